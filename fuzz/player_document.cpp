@@ -8,7 +8,10 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "game/ads-notifications/GameNotificationPlayerModel.hpp"
+#include "game/ads-notifications/PlayerAdsReminderModel.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -20,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto model = std::make_shared<GameModel>();
     model->Parse(JsonAttrParser().ParseString(
         R"({"languages": {"languages": [{"id": "en", "enabled_campaign": true}, {"id": "fr"}]}})"));
+    // The sections the game's installers register for the player's own keys.
+    model->Player()->Sections.Register(std::make_shared<PlayerAdsReminderModel>());
+    model->Player()->Sections.Register(std::make_shared<PlayerGameTypeReminderModel>());
+    model->Player()->Sections.Register(std::make_shared<GameNotificationPlayerModel>());
     return model;
   }();
   AttrPtr<Attr> node;

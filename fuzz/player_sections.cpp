@@ -11,6 +11,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "game/ads-notifications/GameNotificationPlayerModel.hpp"
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/map/LivesModelParser.hpp"
@@ -99,6 +100,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AttrPtr<Attr> node;
     const bool present = document->TryGet(key, node) && node;
     FuzzCheck(once->ContainsKey(key) == present, "a feature's section was dropped or made up");
+  }
+
+  // The player's own sections: what one writes, read again, is written the same.
+  {
+    auto roundTrip = [&document](IPlayerSection& section, IPlayerSection& again) {
+      section.Read(*document);
+      AttrPtr<AttrDic> once = MakeAttr<AttrDic>();
+      section.Write(*once);
+      again.Read(*once);
+      AttrPtr<AttrDic> twice = MakeAttr<AttrDic>();
+      again.Write(*twice);
+      FuzzCheck(JsonAttrSerializer().SerializeString(once) == JsonAttrSerializer().SerializeString(twice),
+                "a player section changed");
+      FuzzCheck(once->ContainsKey(section.Key()), "a player section was dropped");
+    };
+    PlayerAdsReminderModel ads, adsAgain;
+    roundTrip(ads, adsAgain);
+    PlayerGameTypeReminderModel reminder, reminderAgain;
+    roundTrip(reminder, reminderAgain);
+    GameNotificationPlayerModel notification, notificationAgain;
+    roundTrip(notification, notificationAgain);
   }
 
   std::string first = JsonAttrSerializer().SerializeString(out);

@@ -214,12 +214,17 @@ TEST_F(BackendStartup, TheGamesTrackingReachesTheBackEndInItsPackets) {
   auto model = Services::Resolve<GameModel>();
   ASSERT_TRUE(tracking && model && model->Player());
   server->ClearLog();
-  tracking->LevelStart("campaign", true, false, "", 1, 0, "", "", 0, 0, "", false, "");
-  tracking->WordFound("campaign", true, "", 1, 0, "WAS", "", "", "");
+  tracking->Levels.LevelStart({.LevelType = "campaign", .FirstTime = true, .Level = 1});
+  tracking->Levels.WordFound({.LevelType = "campaign", .FirstTime = true, .Level = 1, .Word = "WAS"});
   QPResourcesUtils::ModifyResourceTracked(*model->Player(), QPResourcesUtils::ResourceType::GOLD, 25,
-                                          TrackingManager::RootEconomy(), "level_complete_reward", "", "");
-  tracking->LevelEnd(nullptr, "campaign", true, "", 1, 0, 40, 40, BoardResult::Success, 30, QuitReason::NONE,
-                     "", "", 0, 0, "", "");
+                                          EconomyTracking::FromRoot(), "level_complete_reward", "", "");
+  tracking->Levels.LevelEnd({.LevelType = "campaign",
+                             .FirstTime = true,
+                             .Level = 1,
+                             .LevelPoints = 40,
+                             .TotalPoints = 40,
+                             .Result = BoardResult::Success,
+                             .TimePlayed = 30});
   bool sent = false;
   Services::Resolve<Lanternfold::ServerSync::ICommandQueue>()->Send([&sent] { sent = true; });
   ASSERT_TRUE(StepUntil([&sent] { return sent; }));

@@ -51,7 +51,7 @@
 #include "game/multiplayer/MatchInfo.hpp"
 #include "game/multiplayer/ui/MultiplayerBoardController.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
-#include "game/shell/QPUtils.hpp"
+#include "game/shell/ScreenShotFile.hpp"
 #include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
@@ -422,9 +422,9 @@ TEST_F(BoardScreen, AGoldPaidHintIsABoosterBoughtThenUsed) {
   Open();
   player->Resources().Set(QPResourcesUtils::ResourceTypeToName(QPResourcesUtils::ResourceType::POWER_UP_HINT),
                           0);
-  std::vector<TrackingManager::EconomyTrackData> economy;
-  Services::Resolve<TrackingManager>()->SetEconomySink(
-      [&economy](const TrackingManager::EconomyTrackData& d) { economy.push_back(d); });
+  std::vector<EconomyTrackData> economy;
+  Services::Resolve<TrackingManager>()->Economy.SetSink(
+      [&economy](const EconomyTrackData& d) { economy.push_back(d); });
   std::vector<QPResourcesUtils::ResourceType> used;
   auto s = screen->PowerUpActions.OnPowerUpUsed().Subscribe(
       [&used](QPResourcesUtils::ResourceType t) { used.push_back(t); });
@@ -443,7 +443,7 @@ TEST_F(BoardScreen, AGoldPaidHintIsABoosterBoughtThenUsed) {
   }
   EXPECT_TRUE(paidAsBooster);
   EXPECT_EQ(boosterAmounts, (std::vector<int64_t>{1, -1}));
-  Services::Resolve<TrackingManager>()->SetEconomySink({});
+  Services::Resolve<TrackingManager>()->Economy.SetSink({});
 }
 
 TEST_F(BoardScreen, SelectModeTogglesAndAChosenTileSpendsOnce) {
@@ -523,14 +523,14 @@ TEST_F(BoardScreen, ScreenshotsAlternateBetweenTheTwoFiles) {
   const int32_t index = player->Profile.ScreenShotIndex();
   screen->OnShareScreenShoot();
   Host().StepFrames(5);
-  const std::string first = QPUtils::GetScreenShotPath(true);
+  const std::string first = ScreenShotFile::GetScreenShotPath(true);
   EXPECT_NE(player->Profile.ScreenShotIndex(), index);
   EXPECT_TRUE(std::filesystem::exists(first));
   stack->Pop();
   Host().StepFrames(30);
   screen->OnShareScreenShoot();
   Host().StepFrames(5);
-  const std::string second = QPUtils::GetScreenShotPath(true);
+  const std::string second = ScreenShotFile::GetScreenShotPath(true);
   EXPECT_NE(first, second);
   EXPECT_EQ(player->Profile.ScreenShotIndex(), index);
   EXPECT_TRUE(std::filesystem::exists(second));

@@ -93,9 +93,9 @@ struct ReminderScene : ScreenTest::ScreenFixture {
         std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{});
     data.PlayerDailyPuzzleModel = std::make_shared<PlayerDailyPuzzleModel>(
         *DailyTest::Json("{}"), nullptr, PlayerDailyPuzzleModel::FinishedMap{}, world.collection);
-    data.PlayerGameTypeReminderModel = std::make_shared<PlayerGameTypeReminderModel>();
     data.TutorialPopupsHistory = std::make_shared<TutorialPopupsHistoryModel>();
     world.player->Init(std::move(data));
+    world.player->Sections.Register(std::make_shared<PlayerGameTypeReminderModel>());
     world.player->SetHighestLevelNotCompleted(30);
     world.clock->AdvanceWall(-7200);
     for (GameType type : {GameType::EVENT, GameType::DAILY_PUZZLE, GameType::MULTIPLAYER})

@@ -55,9 +55,16 @@ void BM_LevelEndEvent(benchmark::State& state) {
   for (int i = 0; i < 12; ++i)
     validator.validated.Raise(
         i % 3 ? WordValidatorTracker::Result::InBoard : WordValidatorTracker::Result::Invalid, true, "WORD");
-  for (auto _ : state)
-    manager->LevelEnd(&words, "campaign", false, "city", 39, 38, 120, 1320, BoardResult::Success, 95,
-                      QuitReason::NONE, "", "", 0, 0, "", "");
+  const LevelTrackData level{.LevelType = "campaign",
+                             .City = "city",
+                             .Level = 39,
+                             .LevelModelIndex = 38,
+                             .WordValidatorTracker = &words,
+                             .LevelPoints = 120,
+                             .TotalPoints = 1320,
+                             .Result = BoardResult::Success,
+                             .TimePlayed = 95};
+  for (auto _ : state) manager->Levels.LevelEnd(level);
 }
 BENCHMARK(BM_LevelEndEvent);
 

@@ -357,4 +357,31 @@ bool StringUtils::EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+int32_t StringUtils::StringParameters(std::string_view pattern) {
+  // Escaped braces go first, as a left-to-right replacement of "{{" and "}}" would take them.
+  std::string text;
+  text.reserve(pattern.size());
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if ((pattern[i] == '{' || pattern[i] == '}') && i + 1 < pattern.size() && pattern[i + 1] == pattern[i]) {
+      ++i;
+      continue;
+    }
+    text += pattern[i];
+  }
+  // Then every "{digits" followed by anything up to the next "}".
+  int32_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '{') continue;
+    size_t j = i + 1;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+    if (j == i + 1) continue;
+    size_t close = text.find('}', j);
+    if (close == std::string::npos) continue;
+    // The format part may not hold another "}" (it cannot: the search stops at the first one).
+    ++count;
+    i = close;
+  }
+  return count;
+}
+
 }  // namespace Lanternfold::Utils

@@ -88,6 +88,10 @@ class StringUtils {
   // Equal texts when ASCII letters are compared without case.
   static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+  // The number of format items ({0}, {1:N0}) of a pattern, escaped braces ("{{", "}}") left out;
+  // repeated items count each time.
+  static int32_t StringParameters(std::string_view pattern);
+
   // Line breaks to the platform's form ("\n" here).
   static std::string FixNewLines(std::string_view str);
   static std::string FixNewLines(std::string_view str, bool fromUnixToWin);

@@ -2,10 +2,11 @@
 #include <cstdint>
 
 #include "framework/attributes/AttrDic.hpp"
+#include "game/model/IPlayerSection.hpp"
 #include "platform/engyn/core/Object.hpp"
 
-// The remove-ads reminder's state, section "ads_reminder".
-class PlayerAdsReminderModel : public Engyn::Object {
+// The remove-ads reminder's state, section "ads_reminder": registered by the reminder's installer.
+class PlayerAdsReminderModel : public Engyn::Object, public IPlayerSection {
  public:
   static constexpr const char* kKey = "ads_reminder";
   static constexpr const char* kTimestampKey = "ads_reminder_timestamp";
@@ -16,6 +17,16 @@ class PlayerAdsReminderModel : public Engyn::Object {
   explicit PlayerAdsReminderModel(const Lanternfold::Attributes::AttrDic& dataDic);
   void Serialize(Lanternfold::Attributes::AttrDic& attrDic) const;
 
+  std::string_view Key() const override { return kKey; }
+  int32_t SaveOrder() const override;
+  // Every parse reads it afresh (0 for a missing value).
+  void Read(const Lanternfold::Attributes::AttrDic& document) override;
+  // Nothing until a parse has read it.
+  void Write(Lanternfold::Attributes::AttrDic& document) const override;
+
   int64_t AdsReminderTimestamp = 0;
   int64_t AdsAmountUntilReminder = 0;
+
+ private:
+  bool _read = false;
 };

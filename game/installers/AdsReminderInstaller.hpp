@@ -1,8 +1,9 @@
 #pragma once
 #include "framework/dependency/SubInstaller.hpp"
 
-// The installer of the remove-ads reminder: nothing is bound until that feature is built.
+// The installer of the remove-ads reminder and the notification popup: their saved sections (the
+// features themselves are not built yet).
 class AdsReminderInstaller : public Lanternfold::Dependency::SubInstaller {
  public:
-  void InstallBindings(Lanternfold::Dependency::IBindingContainer&) override {}
+  void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
 };

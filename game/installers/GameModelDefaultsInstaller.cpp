@@ -47,7 +47,7 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   // The wallet's changes go to whichever analytics manager is bound.
   container.BindDefault<IEconomyTracker>().ToMethod([](Lanternfold::Dependency::IResolutionContainer& c) {
     auto tracking = c.Resolve<TrackingManager>();
-    return tracking ? tracking->Economy() : nullptr;
+    return tracking ? tracking->WalletTracker() : nullptr;
   });
   container.BindDefault<IFacebook>().ToSingle<NoFacebook>();
   container.BindDefault<OfferManager>().ToSingle<OfferManager>();

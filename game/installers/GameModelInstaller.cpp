@@ -19,7 +19,9 @@
 #include "game/model/GameParser.hpp"
 #include "game/model/IPlayerParser.hpp"
 #include "game/model/IPlayerResources.hpp"
+#include "game/model/IPlayerSection.hpp"
 #include "game/model/LevelManager.hpp"
+#include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -62,6 +64,8 @@ void GameModelInstaller::InstallBindings(Lanternfold::Dependency::IBindingContai
   container.Bind<GameModel>().ToSingle<GameModel>();
   container.Bind<PlayerModel>().ToMethod(
       [](IResolutionContainer& c) { return c.Resolve<GameModel>()->Player(); });
+  container.Bind<PlayerGameTypeReminderModel>().ToSingle<PlayerGameTypeReminderModel>();
+  container.Bind<IPlayerSection>().ToLookup<PlayerGameTypeReminderModel>();
   container.Bind<ConfigModel>().ToMethod(
       [](IResolutionContainer& c) { return c.Resolve<GameModel>()->Config(); });
   container.Bind<MapModel>().ToMethod([](IResolutionContainer& c) {

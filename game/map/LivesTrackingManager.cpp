@@ -4,7 +4,8 @@
 
 void LivesTrackingManager::TrackLivesChange(int64_t changeAmount, LivesChangeSource category) {
   if (changeAmount == 0 || !_trackingManager) return;
-  _trackingManager->EconomyTrack(QPResourcesUtils::ResourceType::LIVE, changeAmount,
-                                 _boardTrackingInfoHelper.lock().get(),
-                                 TrackingManager::GetTrackingString(category), "", "");
+  _trackingManager->Economy.EconomyTrack({.ResourceType = ResourceType::LIVE,
+                                          .Amount = changeAmount,
+                                          .BaseBoard = _boardTrackingInfoHelper.lock().get(),
+                                          .Category = TrackingNames::GetTrackingString(category)});
 }

@@ -6,15 +6,16 @@
 
 class IBoardTrackingInfoHelper;
 
-// One change of a wallet as the economy tracking hears of it.
+// One change of a wallet as the economy tracking hears of it. Every field has its default, so a
+// caller names only those it sets ({.ResourceType = ..., .Amount = ...}).
 struct EconomyTrackData {
   ::ResourceType ResourceType = ::ResourceType::NONE;
-  std::string Resource;
+  std::string Resource{};
   int64_t Amount = 0;
   IBoardTrackingInfoHelper* BaseBoard = nullptr;
-  std::string Category;
-  std::string Subcategory;
-  std::string ItemReference;
+  std::string Category{};
+  std::string Subcategory{};
+  std::string ItemReference{};
 };
 
 // Hears of every tracked change of a wallet (the analytics' economy events).

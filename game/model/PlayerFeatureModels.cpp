@@ -27,14 +27,11 @@ void PlayerFeatureModels::Init(PlayerInitData& d) {
   _playerMultiplayerModel = std::move(d.PlayerMultiplayerModel);
   _collectibleRemover = std::move(d.CollectibleRemover);
   _lastPlayedGameTypeTimestamp = std::move(d.LastPlayedGameTypeTimestamp);
-  _playerAdsReminderModel = std::move(d.PlayerAdsReminderModel);
-  _playerGameTypeReminderModel = std::move(d.PlayerGameTypeReminderModel);
   _tutorialPlayerModel = std::move(d.TutorialPlayerModel);
   if (_playerDailyPuzzleModel && _playerDailyPuzzleModel != d.PlayerDailyPuzzleModel)
     _playerDailyPuzzleModel->SetPlayerModel(nullptr);
   _playerDailyPuzzleModel = std::move(d.PlayerDailyPuzzleModel);
   if (_playerDailyPuzzleModel) _playerDailyPuzzleModel->SetPlayerModel(&_player);
-  _gameNotificationPlayerModel = std::move(d.GameNotificationPlayerModel);
 }
 
 void PlayerFeatureModels::SetStoredEventRanking(

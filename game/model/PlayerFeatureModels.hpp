@@ -12,15 +12,12 @@ class TutorialPlayerModel;
 }
 
 class CollectibleRemover;
-class GameNotificationPlayerModel;
 class InboxHistoryData;
 class InviteHistoryModel;
 class LivesModel;
 class PlayerAchievementsModel;
-class PlayerAdsReminderModel;
 class PlayerDailyPuzzleModel;
 class PlayerEventsModel;
-class PlayerGameTypeReminderModel;
 class PlayerLinks;
 class PlayerModel;
 class PlayerMultiplayerModel;
@@ -30,8 +27,8 @@ class TutorialPopupsHistoryModel;
 struct PlayerInitData;
 
 // The sub-models of the other features that the player carries and saves: lives, video ads,
-// invitations, links, statistics, events, achievements, duels, the daily puzzle, reminders and
-// notifications, tutorials, the inbox, the stored event ranking and the last play of each game type.
+// invitations, links, statistics, events, achievements, duels, the daily puzzle, tutorials, the
+// inbox, the stored event ranking and the last play of each game type.
 class PlayerFeatureModels {
  public:
   using GameTypeTimestamps = std::vector<std::pair<GameType, int64_t>>;
@@ -59,17 +56,8 @@ class PlayerFeatureModels {
     return _playerMultiplayerModel;
   }
   const std::shared_ptr<::CollectibleRemover>& GetCollectibleRemover() const { return _collectibleRemover; }
-  const std::shared_ptr<::PlayerAdsReminderModel>& GetPlayerAdsReminderModel() const {
-    return _playerAdsReminderModel;
-  }
   const std::shared_ptr<::PlayerDailyPuzzleModel>& GetPlayerDailyPuzzleModel() const {
     return _playerDailyPuzzleModel;
-  }
-  const std::shared_ptr<::GameNotificationPlayerModel>& GetGameNotificationPlayerModel() const {
-    return _gameNotificationPlayerModel;
-  }
-  const std::shared_ptr<::PlayerGameTypeReminderModel>& GetPlayerGameTypeReminderModel() const {
-    return _playerGameTypeReminderModel;
   }
   const std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel>& TutorialPlayerModel() const {
     return _tutorialPlayerModel;
@@ -94,10 +82,7 @@ class PlayerFeatureModels {
   std::shared_ptr<::InboxHistoryData> _inboxHistoryData;
   std::shared_ptr<::PlayerMultiplayerModel> _playerMultiplayerModel;
   std::shared_ptr<::CollectibleRemover> _collectibleRemover;
-  std::shared_ptr<::PlayerAdsReminderModel> _playerAdsReminderModel;
   std::shared_ptr<::PlayerDailyPuzzleModel> _playerDailyPuzzleModel;
-  std::shared_ptr<::GameNotificationPlayerModel> _gameNotificationPlayerModel;
-  std::shared_ptr<::PlayerGameTypeReminderModel> _playerGameTypeReminderModel;
   std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel> _tutorialPlayerModel;
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> _storedEventRanking;
   GameTypeTimestamps _lastPlayedGameTypeTimestamp;

@@ -9,6 +9,7 @@
 #include "game/model/GameTypeReminderModel.hpp"
 #include "game/model/GameTypeUtils.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/PlayerSaveOrder.hpp"
 #include "game/model/RootServices.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -20,9 +21,22 @@ PlayerGameTypeReminderModel::PlayerGameTypeReminderModel() {
 
 PlayerGameTypeReminderModel::PlayerGameTypeReminderModel(const AttrDic& dataDic)
     : PlayerGameTypeReminderModel() {
-  AttrPtr<AttrDic> section = dataDic.Get(kKey)->AsDic();
+  Read(dataDic);
+}
+
+int32_t PlayerGameTypeReminderModel::SaveOrder() const {
+  return PlayerSaveOrder::Of(kKey);
+}
+
+void PlayerGameTypeReminderModel::Read(const AttrDic& document) {
+  AttrPtr<AttrDic> section = document.Get(kKey)->AsDic();
   AttrPtr<AttrDic> stamps = section->Get(kLastRemindedKey)->AsDic();
   for (auto& [type, stamp] : _lastReminded) stamp = stamps->GetValue(GameTypeUtils::ToKey(type))->ToLong();
+  _read = true;
+}
+
+void PlayerGameTypeReminderModel::Write(AttrDic& document) const {
+  if (_read) Serialize(document);
 }
 
 void PlayerGameTypeReminderModel::Serialize(AttrDic& attrDic) const {

@@ -6,14 +6,15 @@
 
 #include "framework/attributes/AttrDic.hpp"
 #include "game/model/GameType.hpp"
+#include "game/model/IPlayerSection.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 class GameTypeReminderModel;
 class PlayerModel;
 
 // When the player was last reminded of each game type (section "game_type_reminder"), and whether
-// a game type's reminder is due.
-class PlayerGameTypeReminderModel : public Engyn::Object {
+// a game type's reminder is due. Registered by the game model's installer.
+class PlayerGameTypeReminderModel : public Engyn::Object, public IPlayerSection {
  public:
   static constexpr const char* kKey = "game_type_reminder";
   static constexpr const char* kLastRemindedKey = "game_type_last_reminded_timestamp";
@@ -24,6 +25,13 @@ class PlayerGameTypeReminderModel : public Engyn::Object {
   explicit PlayerGameTypeReminderModel(const Lanternfold::Attributes::AttrDic& dataDic);
   // Writes all four game types.
   void Serialize(Lanternfold::Attributes::AttrDic& attrDic) const;
+
+  std::string_view Key() const override { return kKey; }
+  int32_t SaveOrder() const override;
+  // Every parse reads it afresh (the sources stay).
+  void Read(const Lanternfold::Attributes::AttrDic& document) override;
+  // Nothing until a parse has read it.
+  void Write(Lanternfold::Attributes::AttrDic& document) const override;
 
   int64_t GetLastReminded(GameType gameType) const;
   void SetLastReminded(GameType gameType, int64_t timestamp);
@@ -49,4 +57,5 @@ class PlayerGameTypeReminderModel : public Engyn::Object {
   std::shared_ptr<const GameTypeReminderModel> _config;
   std::weak_ptr<PlayerModel> _player;
   bool _sourcesSet = false;
+  bool _read = false;
 };

@@ -13,16 +13,13 @@ class TutorialPlayerModel;
 
 class CollectibleRemover;
 class DailyGoalProgressModel;
-class GameNotificationPlayerModel;
 class InboxHistoryData;
 class InviteHistoryModel;
 class LanguagesProgressionData;
 class LivesModel;
 class PlayerAchievementsModel;
-class PlayerAdsReminderModel;
 class PlayerDailyPuzzleModel;
 class PlayerEventsModel;
-class PlayerGameTypeReminderModel;
 class PlayerLinks;
 class PlayerModelRewardStackStates;
 class PlayerMultiplayerModel;
@@ -71,11 +68,8 @@ struct PlayerInitData {
   std::shared_ptr<::PlayerMultiplayerModel> PlayerMultiplayerModel;
   std::shared_ptr<::CollectibleRemover> CollectibleRemover;
   GameTypeTimestamps LastPlayedGameTypeTimestamp;
-  std::shared_ptr<::PlayerAdsReminderModel> PlayerAdsReminderModel;
-  std::shared_ptr<::PlayerGameTypeReminderModel> PlayerGameTypeReminderModel;
   std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel> TutorialPlayerModel;
   std::shared_ptr<::PlayerDailyPuzzleModel> PlayerDailyPuzzleModel;
-  std::shared_ptr<::GameNotificationPlayerModel> GameNotificationPlayerModel;
   int32_t GDPRVersion = 0;
   bool InitServices = false;
   bool MustDisplayMultiPlayerUnlockAnimation = false;

@@ -8,8 +8,6 @@
 #include "framework/base/Log.hpp"
 #include "framework/script-events/IScriptEventProcessor.hpp"
 #include "framework/tutorial/TutorialPlayerModel.hpp"
-#include "game/ads-notifications/GameNotificationPlayerModel.hpp"
-#include "game/ads-notifications/PlayerAdsReminderModel.hpp"
 #include "game/ads-notifications/PlayerVideoAdsData.hpp"
 #include "game/ads-notifications/PlayerVideoAdsDataParser.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
@@ -29,7 +27,6 @@
 #include "game/model/LanguageModelCollection.hpp"
 #include "game/model/LanguageStoredData.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
-#include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/model/PlayerLinks.hpp"
 #include "game/model/PlayerLinksParser.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -191,10 +188,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.PlayerMultiplayerModel = std::make_shared<PlayerMultiplayerModel>(doc);
   d.PlayerDailyPuzzleModel =
       std::make_shared<PlayerDailyPuzzleModel>(doc, savedDailyPuzzle, std::move(finishedDailyPuzzles));
-  d.GameNotificationPlayerModel = std::make_shared<GameNotificationPlayerModel>(doc);
   d.CollectibleRemover = std::make_shared<CollectibleRemover>(doc);
-  d.PlayerAdsReminderModel = std::make_shared<PlayerAdsReminderModel>(doc);
-  d.PlayerGameTypeReminderModel = std::make_shared<PlayerGameTypeReminderModel>(doc);
 
   // Tutorials, offers, inbox, rankings, timed resources, backgrounds.
   d.TutorialPlayerModel = std::make_shared<Lanternfold::Tutorial::TutorialPlayerModel>();
@@ -517,13 +511,7 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
   if (player.Features.GetPlayerMultiplayerModel())
     player.Features.GetPlayerMultiplayerModel()->Serialize(doc);
   if (player.Features.GetCollectibleRemover()) player.Features.GetCollectibleRemover()->Serialize(doc);
-  if (player.Features.GetPlayerAdsReminderModel())
-    player.Features.GetPlayerAdsReminderModel()->Serialize(doc);
-  if (player.Features.GetPlayerGameTypeReminderModel())
-    player.Features.GetPlayerGameTypeReminderModel()->Serialize(doc);
   if (daily) daily->Serialize(doc);
-  if (player.Features.GetGameNotificationPlayerModel())
-    player.Features.GetGameNotificationPlayerModel()->Serialize(doc);
   doc.Set("tutorial", player.Features.TutorialPlayerModel()
                           ? player.Features.TutorialPlayerModel()->Serialize()
                           : AttrPtr<Attr>(MakeAttr<AttrDic>()));

@@ -18,6 +18,13 @@ class PlayerSections {
       if (auto* found = dynamic_cast<T*>(section.get())) return found;
     return nullptr;
   }
+  // The same, shared, for a holder that keeps it past the call.
+  template <class T>
+  std::shared_ptr<T> GetShared() const {
+    for (const auto& section : _sections)
+      if (auto found = std::dynamic_pointer_cast<T>(section)) return found;
+    return nullptr;
+  }
 
  private:
   std::vector<std::shared_ptr<IPlayerSection>> _sections;

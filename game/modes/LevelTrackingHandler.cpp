@@ -12,8 +12,13 @@ void LevelTrackingHandler::LevelStart(const BoardPlayRecord&, bool firstTime, bo
                                       const std::string& city, int32_t level, int32_t levelModelIndex,
                                       const std::string& levelDay) {
   if (!_trackingManager) return;
-  _trackingManager->LevelStart(_levelType, firstTime, hasStarted, city, level, levelModelIndex, levelDay, "",
-                               0, 0, "", false, "");
+  _trackingManager->Levels.LevelStart({.LevelType = _levelType,
+                                       .FirstTime = firstTime,
+                                       .HasStarted = hasStarted,
+                                       .City = city,
+                                       .Level = level,
+                                       .LevelModelIndex = levelModelIndex,
+                                       .LevelDay = levelDay});
 }
 
 void LevelTrackingHandler::LevelEnd(const BoardPlayRecord& board, bool firstTime, const std::string& city,
@@ -21,18 +26,33 @@ void LevelTrackingHandler::LevelEnd(const BoardPlayRecord& board, bool firstTime
                                     int64_t totalPoints, BoardResult result, const std::string& levelDay,
                                     QuitReason quitReason) {
   if (!_trackingManager) return;
-  _trackingManager->LevelEnd(board.WordStatistics, _levelType, firstTime, city, level, levelModelIndex,
-                             levelPoints, totalPoints, result, board.TimePlayed, quitReason, levelDay, "", 0,
-                             0, "", "");
+  _trackingManager->Levels.LevelEnd({.LevelType = _levelType,
+                                     .FirstTime = firstTime,
+                                     .City = city,
+                                     .Level = level,
+                                     .LevelModelIndex = levelModelIndex,
+                                     .LevelDay = levelDay,
+                                     .WordValidatorTracker = board.WordStatistics,
+                                     .LevelPoints = levelPoints,
+                                     .TotalPoints = totalPoints,
+                                     .Result = result,
+                                     .TimePlayed = board.TimePlayed,
+                                     .QuitReason = quitReason});
 }
 
 void LevelTrackingHandler::WordFound(const BoardPlayRecord&, bool firstTime, const std::string& city,
                                      int32_t level, int32_t levelModelIndex, const std::string& word,
                                      const std::string& levelDay) {
   if (!_trackingManager) return;
-  _trackingManager->WordFound(_levelType, firstTime, city, level, levelModelIndex, word, levelDay, "", "");
+  _trackingManager->Levels.WordFound({.LevelType = _levelType,
+                                      .FirstTime = firstTime,
+                                      .City = city,
+                                      .Level = level,
+                                      .LevelModelIndex = levelModelIndex,
+                                      .LevelDay = levelDay,
+                                      .Word = word});
 }
 
 void LevelTrackingHandler::ChooseRegion(int64_t level, const std::string& regionNotSelect) {
-  if (_trackingManager) _trackingManager->ChooseRegion(level, regionNotSelect);
+  if (_trackingManager) _trackingManager->Levels.ChooseRegion(level, regionNotSelect);
 }

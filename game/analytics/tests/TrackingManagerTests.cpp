@@ -108,7 +108,14 @@ struct Tracking : ::testing::Test {
 };
 
 TEST_F(Tracking, LevelEventsCarryTheLevelDataInOrder) {
-  manager->LevelStart("campaign", true, false, "city", 5, 3, "", "ev", 0, 0, "m", false, "r");
+  manager->Levels.LevelStart({.LevelType = "campaign",
+                              .FirstTime = true,
+                              .City = "city",
+                              .Level = 5,
+                              .LevelModelIndex = 3,
+                              .EventId = "ev",
+                              .MatchId = "m",
+                              .MatchRequestId = "r"});
   const std::string common =
       R"({"max_level":12,"level_type":"campaign","level":5,"level_day":"","event_id":"ev",)"
       R"("total_points":300,"level_first_time":true,"region_id":"forest","animal_id":"fox",)"
@@ -117,14 +124,32 @@ TEST_F(Tracking, LevelEventsCarryTheLevelDataInOrder) {
   EXPECT_EQ(Last("game.level_start"), R"({"game":)" + common + R"(,"level_start":false},"language":"es"})");
   EXPECT_EQ(Uid(5), "MTIzNDVlcw==");
 
-  manager->WordFound("campaign", true, "city", 5, 3, "SOL", "", "ev", "m");
+  manager->Levels.WordFound({.LevelType = "campaign",
+                             .FirstTime = true,
+                             .City = "city",
+                             .Level = 5,
+                             .LevelModelIndex = 3,
+                             .EventId = "ev",
+                             .MatchId = "m",
+                             .Word = "SOL"});
   EXPECT_EQ(Last("game.word_found"), R"({"game":)" + common + R"(,"word":"SOL"},"language":"es"})");
 
   Validator validator;
   WordValidatorTracker words(validator);
   validator.validated.Raise(WordValidatorTracker::Result::InBoard, true, "SOL");
-  manager->LevelEnd(&words, "campaign", true, "city", 5, 3, 40, 340, BoardResult::Success, 61,
-                    QuitReason::NONE, "", "ev", 0, 0, "m", "r");
+  manager->Levels.LevelEnd({.LevelType = "campaign",
+                            .FirstTime = true,
+                            .City = "city",
+                            .Level = 5,
+                            .LevelModelIndex = 3,
+                            .EventId = "ev",
+                            .MatchId = "m",
+                            .MatchRequestId = "r",
+                            .WordValidatorTracker = &words,
+                            .LevelPoints = 40,
+                            .TotalPoints = 340,
+                            .Result = BoardResult::Success,
+                            .TimePlayed = 61});
   const std::string end = Last("game.level_end");
   const std::string endCommon =
       R"({"game":{"max_level":12,"level_type":"campaign","level":5,"level_day":"",)"
@@ -147,8 +172,12 @@ TEST_F(Tracking, LevelEndOfACompletedAnimalTakesTheLastRecord) {
   animal->Id = "owl";
   animal->RegionId = "hills";
   saving->LastSavingAnimal->RescuedAnimalData = animal;
-  manager->LevelEnd(nullptr, "campaign", false, "", 6, 0, 1, 2, BoardResult::Failure, 3, QuitReason::NONE, "",
-                    "", 0, 0, "", "");
+  manager->Levels.LevelEnd({.LevelType = "campaign",
+                            .Level = 6,
+                            .LevelPoints = 1,
+                            .TotalPoints = 2,
+                            .Result = BoardResult::Failure,
+                            .TimePlayed = 3});
   const std::string end = Last("game.level_end");
   EXPECT_NE(end.find(R"("region_id":"hills","animal_id":"owl",)"), std::string::npos) << end;
   EXPECT_NE(end.find(R"("animal_pieces_collected":3,"animal_collected":true)"), std::string::npos) << end;
@@ -171,7 +200,7 @@ TEST(TrackingManagerTest, LevelResults) {
       {BoardResult::None, QuitReason::ERROR, "quit_error"},
       {static_cast<BoardResult>(9), QuitReason::NONE, "TODO"},
   };
-  for (const auto& c : cases) EXPECT_EQ(TrackingManager::GetLevelResult(c.result, c.quit), c.text);
+  for (const auto& c : cases) EXPECT_EQ(LevelTracking::GetLevelResult(c.result, c.quit), c.text);
 }
 
 TEST(TrackingManagerTest, TrackingStrings) {
@@ -182,7 +211,7 @@ TEST(TrackingManagerTest, TrackingStrings) {
                {"DAILY_GOAL", "daily__goal"}, {"already_lower", "already_lower"},
                {"TOP_BAR", "top__bar"},       {"", ""},
                {"ABCWord", "abcword"}};
-  for (const auto& c : cases) EXPECT_EQ(TrackingManager::GetTrackingString(std::string_view(c.name)), c.text);
+  for (const auto& c : cases) EXPECT_EQ(TrackingNames::GetTrackingString(std::string_view(c.name)), c.text);
 }
 
 TEST_F(Tracking, EconomyAmountsSaturateAtThe32BitEdges) {
@@ -197,7 +226,8 @@ TEST_F(Tracking, EconomyAmountsSaturateAtThe32BitEdges) {
                {INT32_MIN, INT32_MIN},
                {int64_t{INT32_MIN} - 1, INT32_MIN},
                {INT64_MIN, INT32_MIN}};
-  for (const auto& c : cases) manager->EconomyTrack(RT::GOLD, "gold", c.amount, nullptr, "store", "", "pack");
+  for (const auto& c : cases)
+    manager->Economy.EconomyTrack({RT::GOLD, "gold", c.amount, nullptr, "store", "", "pack"});
   ASSERT_EQ(tracker->Resources.size(), std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(tracker->Resources[i].Amount, cases[i].sent) << cases[i].amount;
@@ -207,8 +237,13 @@ TEST_F(Tracking, EconomyAmountsSaturateAtThe32BitEdges) {
 
 TEST_F(Tracking, EconomyOperationFields) {
   Board board;
-  manager->EconomyTrack(RT::POWER_UP_HINT, 2, &board, "bonus_words", "chest", "item");
-  manager->EconomyTrack(RT::TRAVEL_POINTS, -3, nullptr, "map", "", "");
+  manager->Economy.EconomyTrack({.ResourceType = RT::POWER_UP_HINT,
+                                 .Amount = 2,
+                                 .BaseBoard = &board,
+                                 .Category = "bonus_words",
+                                 .Subcategory = "chest",
+                                 .ItemReference = "item"});
+  manager->Economy.EconomyTrack({.ResourceType = RT::TRAVEL_POINTS, .Amount = -3, .Category = "map"});
   ASSERT_EQ(tracker->Resources.size(), 2u);
   const auto& hint = tracker->Resources[0];
   EXPECT_EQ(hint.ResourceName, "booster");
@@ -226,19 +261,18 @@ TEST_F(Tracking, EconomyOperationFields) {
 
 TEST_F(Tracking, EverySinkCallAlsoReachesTheTracker) {
   int economy = 0, funnel = 0, levels = 0;
-  manager->SetEconomySink([&](const TrackingManager::EconomyTrackData&) { ++economy; });
-  manager->SetFunnelSink([&](FunnelStep) { ++funnel; });
-  manager->SetLevelSink([&](const TrackingManager::LevelTrackData&) { ++levels; });
-  manager->EconomyTrack(RT::GOLD, 1, nullptr, "map", "", "");
+  manager->Economy.SetSink([&](const EconomyTrackData&) { ++economy; });
+  manager->Funnel.SetSink([&](FunnelStep) { ++funnel; });
+  manager->Levels.SetSink([&](const LevelTrackData&) { ++levels; });
+  manager->Economy.EconomyTrack({.ResourceType = RT::GOLD, .Amount = 1, .Category = "map"});
   manager->TrackFunnelStep(FunnelStep::GDPR);
-  manager->LevelStart("campaign", false, true, "", 21, 0, "", "", 0, 0, "", false, "");
-  manager->LevelEnd(nullptr, "campaign", false, "", 21, 0, 0, 0, BoardResult::Success, 0, QuitReason::NONE,
-                    "", "", 0, 0, "", "");
-  manager->WordFound("campaign", false, "", 21, 0, "W", "", "", "");
-  manager->ChooseRegion(21, "desert");
-  manager->TrackTotalLevelsCompleted(30);
-  manager->TrackFunnelLevelEvent(21, FunnelLevelEvent::START_LEVEL);
-  manager->TrackFunnelLevelEvent(15, FunnelLevelEvent::END_LEVEL);
+  manager->Levels.LevelStart({.LevelType = "campaign", .HasStarted = true, .Level = 21});
+  manager->Levels.LevelEnd({.LevelType = "campaign", .Level = 21, .Result = BoardResult::Success});
+  manager->Levels.WordFound({.LevelType = "campaign", .Level = 21, .Word = "W"});
+  manager->Levels.ChooseRegion(21, "desert");
+  manager->Levels.TrackTotalLevelsCompleted(30);
+  manager->Levels.TrackFunnelLevelEvent(21, FunnelLevelEvent::START_LEVEL);
+  manager->Levels.TrackFunnelLevelEvent(15, FunnelLevelEvent::END_LEVEL);
   EXPECT_EQ(economy, 1);
   EXPECT_EQ(funnel, 1);
   EXPECT_EQ(levels, 7);
@@ -282,37 +316,37 @@ TEST_F(Tracking, FunnelOperations) {
 }
 
 TEST_F(Tracking, SmallEventsAndTheLanguageOnEach) {
-  manager->OpenController("Store", "TOP_BAR");
+  manager->Screens.OpenController("Store", "TOP_BAR");
   EXPECT_EQ(Last("controller.open"),
             R"({"opening_data":{"controller":"store","source":"top_bar"},"language":"es"})");
-  manager->TrackClickOfferSideButton();
+  manager->Screens.TrackClickOfferSideButton();
   EXPECT_EQ(Last("offer.open"), R"({"language":"es"})");
-  manager->TrackInviteFriendPopupOpen();
+  manager->Screens.TrackInviteFriendPopupOpen();
   EXPECT_EQ(Last("invite_friend.open"), R"({"language":"es"})");
-  manager->TrackFailImageDownload("animal_list_popup", "Pixel 7", "fox_png");
+  manager->Screens.TrackFailImageDownload("animal_list_popup", "Pixel 7", "fox_png");
   EXPECT_EQ(
       Last("fail_image_dowload"),
       R"({"error":{"error_id":"animal_list_popup","device":"Pixel 7","image_id":"fox_png"},"language":"es"})");
   RegionDataModel region;
   region.Id = "forest";
   region.DisplayName = "Forest";
-  manager->TrackRegionInfo(region);
+  manager->Screens.TrackRegionInfo(region);
   EXPECT_EQ(Last("region_info.open"), R"({"region":{"id":"forest","region_name":"Forest"},"language":"es"})");
   CacheNotificationModel note;
   note.TimeMilli = 1700000000000;
   note.Message = "come back";
-  manager->TrackNotification(note);
+  manager->Notifications.TrackNotification(note);
   EXPECT_EQ(Last("push_notification_sent"),
             R"({"pn":{"scheduled_ts":1700000000000,"sns_message_id":"come back","campaign_id":"",)"
             R"("notification_id":""},"language":"es"})");
-  manager->TrackOpenFromNotification(note);
+  manager->Notifications.TrackOpenFromNotification(note);
   EXPECT_EQ(tracker->Events.back().Name, "push_notification_click");
   const size_t before = tracker->Events.size();
-  manager->FacebookLogin();
+  manager->Social.FacebookLogin();
   EXPECT_EQ(tracker->Events.size(), before) << "no signed-in account: nothing to send";
 
   player->SetCampaignLanguage("fr");
-  manager->TrackClickOfferSideButton();
+  manager->Screens.TrackClickOfferSideButton();
   EXPECT_EQ(Last("offer.open"), R"({"language":"fr"})");
   for (const auto& e : tracker->Events) EXPECT_TRUE(e.Data->ContainsKey("language")) << e.Name;
   for (const auto& e : tracker->Events) EXPECT_FALSE(e.HasDelegate) << e.Name;
@@ -323,7 +357,7 @@ TEST_F(Tracking, DailyGoalEvents) {
   goal.Id = "17";
   goal.Type = DailyGoalType::COMPLETE_BONUS_WORD;
   goal.Amount = 5;
-  manager->TrackDailyGoalOpen(DailyGoalOpenType::Automatic, &goal);
+  manager->DailyGoal.TrackDailyGoalOpen(DailyGoalOpenType::Automatic, &goal);
   EXPECT_EQ(
       Last("daily_goal.open"),
       R"({"daily_goal":{"source":"Automatic","objective_amount":5,"objective_completed":0,"time_left":0,"id":")" +
@@ -332,7 +366,7 @@ TEST_F(Tracking, DailyGoalEvents) {
 
   ResourcePool rewards{{"gold", 50}, {"weight", 3}, {"hint_power_up", 2}};
   ResourcePool onlyWeight{{"weight", 1}};
-  manager->TrackDailyGoalProgress(nullptr, true, &rewards, &onlyWeight);
+  manager->DailyGoal.TrackDailyGoalProgress(nullptr, true, &rewards, &onlyWeight);
   EXPECT_EQ(
       Last("daily_goal.progress"),
       R"({"daily_goal":{"completed":true,"objective_amount":0,"objective_completed":0,"time_left":0,"id":")" +
@@ -344,11 +378,11 @@ TEST(TrackingManagerTest, WithoutATrackerOnlyTheSinksHear) {
   TrackingManager manager;
   manager.Init();
   int levels = 0;
-  manager.SetLevelSink([&](const TrackingManager::LevelTrackData&) { ++levels; });
-  manager.LevelStart("campaign", false, true, "", 1, 0, "", "", 0, 0, "", false, "");
-  manager.EconomyTrack(RT::GOLD, 1, nullptr, "map", "", "");
+  manager.Levels.SetSink([&](const LevelTrackData&) { ++levels; });
+  manager.Levels.LevelStart({.LevelType = "campaign", .HasStarted = true, .Level = 1});
+  manager.Economy.EconomyTrack({.ResourceType = RT::GOLD, .Amount = 1, .Category = "map"});
   manager.TrackFunnelStep(FunnelStep::GDPR);
-  manager.OpenController("Store", "x");
+  manager.Screens.OpenController("Store", "x");
   EXPECT_EQ(levels, 1);
 }
 

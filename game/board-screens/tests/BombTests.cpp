@@ -13,7 +13,6 @@
 #include "game/board-screens/ui/MessageSystemController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "platform/engyn/scene/ParticleSystem.hpp"
 
 namespace {

@@ -57,7 +57,7 @@ std::string ScreenJson(bool topBar, bool goldContainer) {
 struct BonusPopup : Fixture {
   std::shared_ptr<Breadcrumbs> breadcrumbs = std::make_shared<Breadcrumbs>();
   std::shared_ptr<TrackingManager> tracking = std::make_shared<TrackingManager>();
-  std::vector<TrackingManager::EconomyTrackData> economy;
+  std::vector<EconomyTrackData> economy;
   std::shared_ptr<Engyn::CollectingLogSink> log = std::make_shared<Engyn::CollectingLogSink>();
   Engyn::Testing::ScopedLogSink logScope{log};
   Ref<Engyn::SceneObject> screenTemplate;
@@ -66,7 +66,7 @@ struct BonusPopup : Fixture {
 
   BonusPopup() : Fixture(false) {
     // The gold only: the player model tracks the spent words itself.
-    tracking->SetEconomySink([this](const TrackingManager::EconomyTrackData& d) {
+    tracking->Economy.SetSink([this](const EconomyTrackData& d) {
       if (d.ResourceType == Type::GOLD) economy.push_back(d);
     });
     auto base = extraBindings;
@@ -74,6 +74,7 @@ struct BonusPopup : Fixture {
       base(c);
       c.Bind<Lanternfold::Crash::IBreadcrumbManager>().ToInstance(breadcrumbs);
       c.Bind<TrackingManager>().ToInstance(tracking);
+      c.Bind<IEconomyTracker>().ToInstance(tracking->WalletTracker());
       c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
           [this](Lanternfold::Dependency::IResolutionContainer&) {
             return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());

@@ -41,7 +41,7 @@ struct Kinds : ItemsFixture {
   std::vector<Ref<T>> InFx() const {
     return config->BoardFxContainer->GetSceneObject().GetComponentsInChildren<T>();
   }
-  const TrackingManager::EconomyTrackData* Tracked(const std::string& subcategory) const {
+  const EconomyTrackData* Tracked(const std::string& subcategory) const {
     for (const auto& d : tracked)
       if (d.Subcategory == subcategory) return &d;
     return nullptr;

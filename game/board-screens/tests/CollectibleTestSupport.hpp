@@ -84,7 +84,7 @@ struct ItemsFixture : RevealFixtures::RevealFixture {
   Engyn::Ref<Engyn::SceneObject> itemsCanvas;
   Engyn::Ref<CollectibleSpawner> spawner;
   Engyn::Ref<Engyn::SceneObject> hud;
-  std::vector<TrackingManager::EconomyTrackData> tracked;
+  std::vector<EconomyTrackData> tracked;
 
   // The board with the shipped spawner list, the test scene's top bar and a remover; with
   // `withBundles`, the shipped picture bundles load.
@@ -102,7 +102,7 @@ struct ItemsFixture : RevealFixtures::RevealFixture {
       Lanternfold::Dependency::Services::Resolve<Lanternfold::AssetBundlesClient::AssetBundleManager>()
           ->SetBundlesFolder(std::string(MG_SOURCE_DIR) + "/content/Bundles");
     player->Resources().Set("gold", gold);
-    tracking->SetEconomySink([this](const TrackingManager::EconomyTrackData& d) { tracked.push_back(d); });
+    tracking->Economy.SetSink([this](const EconomyTrackData& d) { tracked.push_back(d); });
     for (const char* sound :
          {"sfx_coin_collected_01", "btn_tip", "sfx_hint_letter_placed", "sfx_letter_selection"})
       audio->Library()->sounds.push_back({sound, {}, "sfx", false});

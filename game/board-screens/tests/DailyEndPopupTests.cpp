@@ -34,7 +34,7 @@ std::string Section(const std::string& dailyRewards) {
 struct DailyEnd : Fixture {
   DailyTest::DailyWorld world{2026, 12, 29, 12, Section(R"([{"rewards": {"gold": 5}, "weight": 1}])")};
   std::shared_ptr<TrackingManager> tracking = std::make_shared<TrackingManager>();
-  std::vector<TrackingManager::EconomyTrackData> economy;
+  std::vector<EconomyTrackData> economy;
   ModeFakes::Parts parts;
   ModeFakes::FakeEndLevelPopupHandler* handler = nullptr;
   std::shared_ptr<GameModeScreen> bundle;
@@ -45,7 +45,7 @@ struct DailyEnd : Fixture {
   DailyEnd() : Fixture(false) {
     for (const char* sound : {"stg_victory", "btn_main", "btn_close"})
       audio->Library()->sounds.push_back({sound, {}, "sfx", false});
-    tracking->SetEconomySink([this](const TrackingManager::EconomyTrackData& d) { economy.push_back(d); });
+    tracking->Economy.SetSink([this](const EconomyTrackData& d) { economy.push_back(d); });
     handler = static_cast<ModeFakes::FakeEndLevelPopupHandler*>(parts.endLevelPopup.get());
     parts.tracking = std::make_unique<ModeFakes::FakeLevelTrackingHandler>(parts.calls, "daily_puzzle");
     world.SetPuzzles(2026, 12, {29});
@@ -54,6 +54,7 @@ struct DailyEnd : Fixture {
     extraBindings = [this, base](Lanternfold::Dependency::IBindingContainer& c) {
       base(c);
       c.Bind<TrackingManager>().ToInstance(tracking);
+      c.Bind<IEconomyTracker>().ToInstance(tracking->WalletTracker());
       c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
           [this](Lanternfold::Dependency::IResolutionContainer&) {
             return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());

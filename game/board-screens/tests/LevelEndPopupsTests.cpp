@@ -29,7 +29,7 @@
 #include "game/map/tests/ModeHandlerFakes.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
-#include "game/shell/QPUtils.hpp"
+#include "game/shell/ScreenShotFile.hpp"
 #include "game/shell/ui/PlayableDirectorExtensions.hpp"
 #include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
@@ -95,7 +95,7 @@ struct RecordingShare : Engyn::Object, IShareController {
 
 struct LevelEnd : Fixture {
   std::shared_ptr<TrackingManager> tracking = std::make_shared<TrackingManager>();
-  std::vector<TrackingManager::EconomyTrackData> economy;
+  std::vector<EconomyTrackData> economy;
   std::vector<FunnelStep> funnel;
   std::shared_ptr<IconProvider> left =
       std::make_shared<IconProvider>(EndLevelInfoIconPosition::LEFT, "LeftIcon");
@@ -108,12 +108,13 @@ struct LevelEnd : Fixture {
     for (const char* sound : {"sfx_travel_points", "stg_mp_win", "sfx_negative", "btn_shop",
                               "sfx_stinger_positive_achievement_02", "sfx_stinger_game_lost", "btn_main"})
       audio->Library()->sounds.push_back({sound, {}, "sfx", false});
-    tracking->SetEconomySink([this](const TrackingManager::EconomyTrackData& d) { economy.push_back(d); });
-    tracking->SetFunnelSink([this](FunnelStep s) { funnel.push_back(s); });
+    tracking->Economy.SetSink([this](const EconomyTrackData& d) { economy.push_back(d); });
+    tracking->Funnel.SetSink([this](FunnelStep s) { funnel.push_back(s); });
     auto base = extraBindings;
     extraBindings = [this, base](Lanternfold::Dependency::IBindingContainer& c) {
       base(c);
       c.Bind<TrackingManager>().ToInstance(tracking);
+      c.Bind<IEconomyTracker>().ToInstance(tracking->WalletTracker());
       c.Bind<IShareController>().ToInstance(share);
       c.Bind<IEndLevelInfoIconDataProvider>().ToInstance(left);
       c.Bind<IEndLevelInfoIconDataProvider>().ToInstance(right);
@@ -825,7 +826,7 @@ struct Share : LevelEnd {
         Engyn::ApplicationPaths::ForFolders(dir, std::filesystem::path(MG_SOURCE_DIR) / "content"));
     Lanternfold::IO::PathsManager::ResetForTests();
     Lanternfold::IO::PathsManager::Init();
-    path = QPUtils::GetScreenShotPath(true);
+    path = ScreenShotFile::GetScreenShotPath(true);
     std::filesystem::remove(path);
   }
   ~Share() override {

@@ -75,8 +75,11 @@ void BagCollectible::ParticleFinishAnimation(TravelParticleController& controlle
   if (controller.ResourceType != ResourceType::TRAVEL_POINTS &&
       controller.ResourceType != ResourceType::CURRENT_LEVEL_TRAVEL_POINTS)
     if (auto tracking = RootServices::TryResolve<TrackingManager>())
-      tracking->EconomyTrack(controller.ResourceType, controller.Score, _baseBoardController, "map",
-                             CollectibleRecords::TrackingName(Type()), "");
+      tracking->Economy.EconomyTrack({.ResourceType = controller.ResourceType,
+                                      .Amount = controller.Score,
+                                      .BaseBoard = _baseBoardController,
+                                      .Category = "map",
+                                      .Subcategory = CollectibleRecords::TrackingName(Type())});
   if (_baseBoardController)
     if (Tile* tile = DrawnTile()) _baseBoardController->UpdateFinishedLevelData(*tile, Type());
   Engyn::Destroy(&controller.GetSceneObject());

@@ -10,7 +10,6 @@
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/RootServices.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TransformFxExtension.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"

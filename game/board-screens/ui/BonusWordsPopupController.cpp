@@ -123,7 +123,7 @@ void BonusWordsPopupController::OnClaim() {
   _claim.Running = true;
   try {
     _claim.Reward = _player->BonusWords.BonusWordsRewardAmount();
-    if (!_player->BonusWords.ClaimBonusWords(TrackingManager::RootEconomy(_baseBoard))) {
+    if (!_player->BonusWords.ClaimBonusWords(EconomyTracking::FromRoot(_baseBoard))) {
       // The wallet refused to spend the words: no gold is owed.
       Log::e("Unable to claim Bonus Words: not enough collected");
       _claim.Reward = 0;
@@ -154,7 +154,10 @@ void BonusWordsPopupController::Finish(bool close) {
     QPResourcesUtils::ModifyResource(*_player, ResourceType::GOLD, _claim.RemainingGold, false);
   _claim.RemainingGold = 0;
   if (auto tracking = RootServices::TryResolve<TrackingManager>())
-    tracking->EconomyTrack(ResourceType::GOLD, _claim.Reward, _baseBoard, "bonus_words", "", "");
+    tracking->Economy.EconomyTrack({.ResourceType = ResourceType::GOLD,
+                                    .Amount = _claim.Reward,
+                                    .BaseBoard = _baseBoard,
+                                    .Category = "bonus_words"});
   if (close) Close();
   Breadcrumb("[Bonus Words] Claim End");
 }

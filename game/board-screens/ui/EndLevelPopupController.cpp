@@ -286,7 +286,10 @@ Engyn::Routine EndLevelPopupController::ScoreRoutine(Engyn::Ref<EndLevelPopupCon
     tween->SetEase(Engyn::Ease::Linear);
   }
   if (self->_trackingManager)
-    self->_trackingManager->EconomyTrack(Type::TRAVEL_POINTS, points, self->_baseBoard, "map", "", "");
+    self->_trackingManager->Economy.EconomyTrack({.ResourceType = Type::TRAVEL_POINTS,
+                                                  .Amount = points,
+                                                  .BaseBoard = self->_baseBoard,
+                                                  .Category = "map"});
   self->_movedPointsTracked = true;
   // The sounds, one every 100 milliseconds.
   for (int i = 0; i < sounds; ++i) {
@@ -360,7 +363,10 @@ void EndLevelPopupController::FinishCounting() {
   }
   if (_movedPoints > 0 && !_movedPointsTracked) {
     if (_trackingManager)
-      _trackingManager->EconomyTrack(Type::TRAVEL_POINTS, _movedPoints, _baseBoard, "map", "", "");
+      _trackingManager->Economy.EconomyTrack({.ResourceType = Type::TRAVEL_POINTS,
+                                              .Amount = _movedPoints,
+                                              .BaseBoard = _baseBoard,
+                                              .Category = "map"});
     _movedPointsTracked = true;
   }
   // The count's last value: the total less what the rescue's own popup counts.

@@ -200,8 +200,8 @@ void EndLevelProgressBarWidget::TrackReward() {
   IBoardTrackingInfoHelper* board = popup ? popup->BaseBoard() : nullptr;
   const std::string& category = _trackingCategory;
   for (const auto& [name, amount] : *_reward)
-    _trackingManager->EconomyTrack(QPResourcesUtils::ResourceNameToType(name), name, amount, board, category,
-                                   RewardSubcategory, "");
+    _trackingManager->Economy.EconomyTrack(
+        {QPResourcesUtils::ResourceNameToType(name), name, amount, board, category, RewardSubcategory, ""});
 }
 
 void EndLevelProgressBarWidget::Finish() {

@@ -12,7 +12,6 @@
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/model/ui/ResourceImages.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 

@@ -83,7 +83,7 @@ void ReplayLevelPopup::OnYesPressed() {
   // grants nothing, and the store shows what is missing.
   if (!_player ||
       !QPResourcesUtils::ModifyResourceTracked(*_player, QPResourcesUtils::ResourceType::GOLD, -_cost,
-                                               TrackingManager::RootEconomy(_baseBoard), TrackingCategory,
+                                               EconomyTracking::FromRoot(_baseBoard), TrackingCategory,
                                                _trackingRepeatSubcategory, "")) {
     if (_topBarController && _topBarController->TopBarView())
       _topBarController->TopBarView()->OnBuyButtonPressed();

@@ -5,7 +5,7 @@
 #include "framework/base/Log.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "game/model/RootServices.hpp"
-#include "game/shell/QPUtils.hpp"
+#include "game/shell/ScreenShotFile.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/social/IShareController.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
@@ -29,7 +29,7 @@ void ShareScreenShotHintPopupController::SetUp(Guarded<IBoardTrackingInfoHelper>
 
 void ShareScreenShotHintPopupController::OnStart() {
   UIViewController::OnStart();
-  _imagePath = QPUtils::GetScreenShotPath(true);
+  _imagePath = ScreenShotFile::GetScreenShotPath(true);
   if (_screenShot) _screenShot->GetSceneObject().SetActive(false);
   _polling = true;
   _poll = StartCoroutine(PollRoutine(Engyn::Ref<ShareScreenShotHintPopupController>(this)));

@@ -17,7 +17,6 @@
 #include "game/model/SavedLevelModel.hpp"
 #include "game/modes/growing/ui/GrowingLayoutManager.hpp"
 #include "game/modes/growing/ui/GrowingLayoutScrollAnimationManager.hpp"
-#include "game/shell/QPUtils.hpp"
 
 namespace {
 

@@ -100,12 +100,12 @@ struct RevealFixture : ScreenTest::ScreenFixture {
   // Level `level` of the campaign on the player's side; the board not started yet.
   void SetUpWorld(int32_t highestLevel = 10) {
     player->Init(highestLevel, std::make_shared<ResourcePool>(ResourcePool{{"gold", 100}}));
-    tracking->SetFunnelSink([this](FunnelStep step) { funnel.push_back(step); });
+    tracking->Funnel.SetSink([this](FunnelStep step) { funnel.push_back(step); });
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(player);
       c.Bind<TrackingManager>().ToInstance(tracking);
       // As the game model's defaults bind it: the wallet's changes on the board go to this manager.
-      c.Bind<IEconomyTracker>().ToInstance(tracking->Economy());
+      c.Bind<IEconomyTracker>().ToInstance(tracking->WalletTracker());
       c.Bind<IBoardResultListener>().ToInstance(listener);
       if (moreBindings) moreBindings(c);
       c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(

@@ -29,7 +29,7 @@
 #include "game/model/RootServices.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/BlurBackgroundDataModel.hpp"
-#include "game/shell/QPUtils.hpp"
+#include "game/shell/ScreenShotFile.hpp"
 #include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarController.hpp"
@@ -190,16 +190,18 @@ void BoardScenePowerUps::OnPowerUpSpent(const ResourcesCost& cost, bool usedItem
       handlers ? handlers->Definition().LevelTrackingHandler().TrackingCategory() : std::string();
   IBoardTrackingInfoHelper* board = _screen._baseBoardController.get();
   if (usedItem) {
-    QPResourcesUtils::GiveRewardOrPayCost(player, cost.CostPool, false, TrackingManager::RootEconomy(board),
+    QPResourcesUtils::GiveRewardOrPayCost(player, cost.CostPool, false, EconomyTracking::FromRoot(board),
                                           category, "", "", true);
     return;
   }
-  QPResourcesUtils::GiveRewardOrPayCost(player, cost.CostPool, false, TrackingManager::RootEconomy(board),
+  QPResourcesUtils::GiveRewardOrPayCost(player, cost.CostPool, false, EconomyTracking::FromRoot(board),
                                         category, "booster",
                                         QPResourcesUtils::ResourceTypeToName(resourceType), false);
   if (const auto& tracking = _screen._trackingManager) {
-    tracking->EconomyTrack(resourceType, 1, board, category, "", "");
-    tracking->EconomyTrack(resourceType, -1, board, category, "", "");
+    tracking->Economy.EconomyTrack(
+        {.ResourceType = resourceType, .Amount = 1, .BaseBoard = board, .Category = category});
+    tracking->Economy.EconomyTrack(
+        {.ResourceType = resourceType, .Amount = -1, .BaseBoard = board, .Category = category});
   }
 }
 
@@ -521,10 +523,10 @@ Engyn::Routine BoardSceneOverlays::CaptureScreenShot() {
 Engyn::Routine BoardSceneOverlays::CaptureScreenShotRoutine(Engyn::Ref<BoardSceneController> self) {
   // The previous file goes; the new one is the other of the two.
   std::error_code ignored;
-  std::filesystem::remove(QPUtils::GetScreenShotPath(true), ignored);
+  std::filesystem::remove(ScreenShotFile::GetScreenShotPath(true), ignored);
   if (auto player = self.Get()->_playerModel)
     player->Profile.SetScreenShotIndex(player->Profile.ScreenShotIndex() == 0 ? 1 : 0);
-  const std::string path = QPUtils::GetScreenShotPath(true);
+  const std::string path = ScreenShotFile::GetScreenShotPath(true);
   co_yield Engyn::EndOfFrame{};
   // Written whole or not at all: the share popup decodes this file while it may be written.
   {

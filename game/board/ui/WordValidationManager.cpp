@@ -81,7 +81,7 @@ void WordValidationManager::CollectBonusWord(const std::string& word) {
   _baseBoardController.Model().AddBonusWord(word);
   if (const auto& player = _baseBoardController.Player())
     QPResourcesUtils::ModifyResourceTracked(*player, QPResourcesUtils::ResourceType::BONUS_WORD, 1,
-                                            TrackingManager::RootEconomy(&_baseBoardController), "map", "",
+                                            EconomyTracking::FromRoot(&_baseBoardController), "map", "",
                                             word);
   else
     Lanternfold::Base::Log::w("A bonus word without a player: no BONUS_WORD given");

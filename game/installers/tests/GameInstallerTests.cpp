@@ -61,9 +61,11 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/IEconomyManager.hpp"
 #include "game/model/IGameLoader.hpp"
+#include "game/model/IPlayerSection.hpp"
 #include "game/model/LanguageStoredData.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelManager.hpp"
+#include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -199,6 +201,8 @@ TEST(GameInstallerTest, TheGameModelInstallerRowsInOrder) {
                 "bind " + N<IAttrObjParser<std::shared_ptr<ConfigPatch>>>(),
                 "bind " + N<GameModel>(),
                 "bind " + N<PlayerModel>(),
+                "bind " + N<PlayerGameTypeReminderModel>(),
+                "bind " + N<IPlayerSection>() + " -> " + N<PlayerGameTypeReminderModel>(),
                 "bind " + N<ConfigModel>(),
                 "bind " + N<MapModel>(),
                 "bind " + N<LeaderBoardsModel>(),

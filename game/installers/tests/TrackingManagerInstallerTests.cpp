@@ -26,7 +26,7 @@ TEST(TrackingManagerInstallerTest, OneManagerOverThePlayerAndTheTracker) {
   auto manager = container.Resolve<TrackingManager>();
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(container.Resolve<TrackingManager>(), manager);
-  manager->TrackClickOfferSideButton();
+  manager->Screens.TrackClickOfferSideButton();
   manager->TrackFunnelStep(FunnelStep::TITLE_SCREEN);
   ASSERT_EQ(tracker->Events.size(), 1u);
   EXPECT_EQ(tracker->Events[0].Data->GetValue("language")->ToString(), "de") << "initialised once resolved";

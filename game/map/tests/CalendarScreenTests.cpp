@@ -60,14 +60,14 @@ struct CalendarScreen : ScreenTest::ScreenFixture {
   std::shared_ptr<PlayerDailyPuzzleModel> daily;
   std::shared_ptr<FakeRewardedAds> ads = std::make_shared<FakeRewardedAds>();
   std::shared_ptr<TrackingManager> tracking = std::make_shared<TrackingManager>();
-  std::vector<TrackingManager::EconomyTrackData> economy;
+  std::vector<EconomyTrackData> economy;
   Engyn::Ref<CalendarController> calendar;
   bool started = false;
 
   CalendarScreen() {
     for (const char* sound : {"btn_main", "btn_close", "btn_shop"})
       audio->Library()->sounds.push_back({sound, {}, "sfx", false});
-    tracking->SetEconomySink([this](const TrackingManager::EconomyTrackData& d) { economy.push_back(d); });
+    tracking->Economy.SetSink([this](const EconomyTrackData& d) { economy.push_back(d); });
     world.SetPuzzles(2026, 12, 1, 31);
   }
 
@@ -101,6 +101,7 @@ struct CalendarScreen : ScreenTest::ScreenFixture {
       c.Bind<GameModel>().ToInstance(world.game);
       c.Bind<RewardedAdsManager>().ToInstance(ads);
       c.Bind<TrackingManager>().ToInstance(tracking);
+      c.Bind<IEconomyTracker>().ToInstance(tracking->WalletTracker());
       c.Bind<UIStackController>().ToMethod([this](Lanternfold::Dependency::IResolutionContainer&) {
         return std::shared_ptr<UIStackController>(stack.Owner(), stack.Get());
       });

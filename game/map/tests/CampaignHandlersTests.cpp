@@ -105,13 +105,13 @@ std::shared_ptr<ConfigModel> Globals(const std::string& globals) {
 class CampaignHandlers : public ::testing::Test {
  protected:
   CampaignHandlers() {
-    tracking->SetLevelSink([this](const TrackingManager::LevelTrackData& d) { tracked.push_back(d); });
+    tracking->Levels.SetSink([this](const LevelTrackData& d) { tracked.push_back(d); });
   }
   bool LoggedError(std::string_view text) { return host.Log().Contains(Engyn::LogType::Error, text); }
 
   Engyn::HeadlessHost host;
   std::shared_ptr<TrackingManager> tracking = std::make_shared<TrackingManager>();
-  std::vector<TrackingManager::LevelTrackData> tracked;
+  std::vector<LevelTrackData> tracked;
   std::shared_ptr<GameModel> game = ShippedGame();
 };
 

@@ -41,7 +41,7 @@ class ShippedContentInstaller : public Lanternfold::Dependency::Installer {
 };
 
 struct CampaignWin : RevealFixture {
-  std::vector<TrackingManager::LevelTrackData> tracked;
+  std::vector<LevelTrackData> tracked;
 
   void SetUp() override {
     const std::string resources = std::string(MG_SOURCE_DIR) + "/content/Resources";
@@ -64,7 +64,7 @@ struct CampaignWin : RevealFixture {
     SetUpWorld(1);
     player->SetCampaignLanguage("en");
     player->SetHighestLevelNotCompleted(1);
-    tracking->SetLevelSink([this](const TrackingManager::LevelTrackData& d) { tracked.push_back(d); });
+    tracking->Levels.SetSink([this](const LevelTrackData& d) { tracked.push_back(d); });
     bundle = std::make_shared<NoEventModeHandlers>(player, false);
     board = std::make_shared<CampaignBoard>(screen.Get());
     board->SetCoroutineRunner(runner);

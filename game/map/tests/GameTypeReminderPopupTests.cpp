@@ -123,9 +123,9 @@ struct ReminderPopups : ScreenTest::ScreenFixture {
     data.LanguagesProgressionData =
         std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{});
     data.PlayerDailyPuzzleModel = daily;
-    data.PlayerGameTypeReminderModel = reminders;
     data.TutorialPopupsHistory = std::make_shared<TutorialPopupsHistoryModel>();
     world.player->Init(std::move(data));
+    world.player->Sections.Register(reminders);
     world.player->SetHighestLevelNotCompleted(10);
     world.player->TutorialPopupsHistory()->VisitPopup(CalendarPopupTutorialController::HistoryId);
     if (started) return;

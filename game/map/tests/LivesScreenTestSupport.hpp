@@ -38,6 +38,7 @@ struct LivesScreenFixture : ScreenTest::ScreenFixture {
     extraBindings = [this, fullManager](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(world.player);
       c.Bind<TrackingManager>().ToInstance(world.tracking);
+      c.Bind<IEconomyTracker>().ToInstance(world.tracking->WalletTracker());
       c.Bind<ConfigModel>().ToInstance(world.config);
       c.Bind<Lanternfold::AppEvents::IAppEvents>().ToInstance(world.appEvents);
       c.Bind<Lanternfold::Utils::IUpdateScheduler>().ToInstance(world.scheduler);

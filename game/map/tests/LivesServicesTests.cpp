@@ -129,9 +129,9 @@ TEST(LivesTrackingTest, ChangesAreEconomyEventsOfLivesWithTheSourcesName) {
                         {LivesChangeSource::GoldPurchase, "gold_purchase"},
                         {LivesChangeSource::QuitLevel, "quit_level"},
                         {LivesChangeSource::FailLevel, "fail_level"}};
-  for (const auto& c : cases) EXPECT_EQ(TrackingManager::GetTrackingString(c.source), c.name);
-  EXPECT_EQ(TrackingManager::GetTrackingString(std::string_view("GOLD")), "gold");
-  EXPECT_EQ(TrackingManager::GetTrackingString(std::string_view("NoADs")), "no_ads");
+  for (const auto& c : cases) EXPECT_EQ(TrackingNames::GetTrackingString(c.source), c.name);
+  EXPECT_EQ(TrackingNames::GetTrackingString(std::string_view("GOLD")), "gold");
+  EXPECT_EQ(TrackingNames::GetTrackingString(std::string_view("NoADs")), "no_ads");
 
   LivesWorld world;
   world.livesTracking->TrackLivesChange(0, LivesChangeSource::FailLevel);

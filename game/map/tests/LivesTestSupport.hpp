@@ -47,11 +47,11 @@ struct LivesWorld {
   std::shared_ptr<LivesTrackingManager> livesTracking = std::make_shared<LivesTrackingManager>(tracking);
   std::shared_ptr<LivesConfigProvider> configProvider =
       std::make_shared<LivesConfigProvider>(config, appEvents);
-  std::vector<TrackingManager::EconomyTrackData> tracked;
+  std::vector<EconomyTrackData> tracked;
 
   // `lives` in the wallet (with 2000 gold) and a last refill `agoSeconds` before now.
   explicit LivesWorld(int64_t lives = 5, int64_t agoSeconds = 0) {
-    tracking->SetEconomySink([this](const TrackingManager::EconomyTrackData& d) { tracked.push_back(d); });
+    tracking->Economy.SetSink([this](const EconomyTrackData& d) { tracked.push_back(d); });
     livesModel->SetLastRefillTimestamp(Now() - agoSeconds);
     player->Init(1, std::make_shared<ResourcePool>(ResourcePool{{"lives", lives}, {"gold", 2000}}),
                  livesModel, false, nullptr);

@@ -104,7 +104,7 @@ void ChestMonthRewardController::Claim() {
   if (!stack || !_genericRewardPopupPrefab) {
     // Claimed with no popup to give it: give it here rather than lose it.
     if (_playerModel)
-      QPResourcesUtils::GiveRewardOrPayCost(*_playerModel, *pool, true, TrackingManager::RootEconomy(),
+      QPResourcesUtils::GiveRewardOrPayCost(*_playerModel, *pool, true, EconomyTracking::FromRoot(),
                                             TrackingCategory, TrackingSubcategory, "", false);
     return;
   }

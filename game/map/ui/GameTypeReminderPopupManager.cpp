@@ -45,7 +45,8 @@ void GameTypeReminderPopupManager::QueueAllPopups(PopupPool& pool) {
   if (!game || !player || !game->Config()) return;
   const auto& config = game->Config()->GameTypeReminderModel();
   if (!config || !config->Enabled()) return;
-  std::shared_ptr<PlayerGameTypeReminderModel> reminders = player->Features.GetPlayerGameTypeReminderModel();
+  std::shared_ptr<PlayerGameTypeReminderModel> reminders =
+      player->Sections.GetShared<PlayerGameTypeReminderModel>();
   if (!reminders) return;
   const Engyn::Ref<UIStackController> stack = ScreenStack();
   const Engyn::WeakRef<GameTypeReminderPopupManager> self(Engyn::Ref<GameTypeReminderPopupManager>(this));

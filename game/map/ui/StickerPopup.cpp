@@ -132,7 +132,7 @@ void StickerPopup::InitUnlockTransition(std::shared_ptr<const StickerModel> stic
   SoundPlayer::Play("btn_star_on");
   _player->Collection.SetLastStickerUnlocked(stickerIndex);
   // The stars are kept: a sticker's cost is a threshold, not a price.
-  QPResourcesUtils::GiveRewardOrPayCost(*_player, _sticker->Reward, true, TrackingManager::RootEconomy(),
+  QPResourcesUtils::GiveRewardOrPayCost(*_player, _sticker->Reward, true, EconomyTracking::FromRoot(),
                                         TrackingCategory, _sticker->Id, "", false);
   _showClaimedRewards = true;
 }

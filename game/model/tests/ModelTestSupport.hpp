@@ -74,7 +74,7 @@ class RootFixture : public ::testing::Test {
   // Installs the game model's defaults, the recording analytics manager and `bindings`.
   void InstallRoot(std::function<void(Lanternfold::Dependency::IBindingContainer&)> bindings = {}) {
     Engyn::Resources::SetRoot(std::string(MG_TEST_DATA_DIR) + "/no-resources");
-    tracking->SetEconomySink([this](const TrackingManager::EconomyTrackData& d) { tracked.push_back(d); });
+    tracking->Economy.SetSink([this](const EconomyTrackData& d) { tracked.push_back(d); });
     auto installer = Engyn::ScriptableObject::Create<TestInstaller>();
     installer->Bindings = [this, bindings](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<TrackingManager>().ToInstance(tracking);
@@ -88,7 +88,7 @@ class RootFixture : public ::testing::Test {
 
   Engyn::HeadlessHost host;
   std::shared_ptr<TrackingManager> tracking = std::make_shared<TrackingManager>();
-  std::vector<TrackingManager::EconomyTrackData> tracked;
+  std::vector<EconomyTrackData> tracked;
 };
 
 // A headless offline start on a content folder: a persistent folder and app of its own, the

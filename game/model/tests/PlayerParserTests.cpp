@@ -13,12 +13,16 @@
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
+#include "game/ads-notifications/GameNotificationPlayerModel.hpp"
+#include "game/ads-notifications/PlayerAdsReminderModel.hpp"
 #include "game/features/FeatureStorageManager.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/model/GameType.hpp"
 #include "game/model/IPlayerSection.hpp"
 #include "game/model/LanguageModelCollection.hpp"
 #include "game/model/LanguageStoredData.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
+#include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
 #include "game/model/PlayerSaveOrder.hpp"
@@ -61,7 +65,8 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
     player = game->Player();
     parser = std::make_shared<PlayerParser>(player, game, game->Config(), nullptr);
     for (const std::shared_ptr<IPlayerSection>& section :
-         std::initializer_list<std::shared_ptr<IPlayerSection>>{friends, vanity, piggyBank, wrenna, trivia})
+         std::initializer_list<std::shared_ptr<IPlayerSection>>{adsReminder, gameTypeReminder, notification,
+                                                                friends, vanity, piggyBank, wrenna, trivia})
       player->Sections.Register(section);
     log.log->Errors.clear();  // the root's own set-up
   }
@@ -79,6 +84,10 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
   }
 
   std::shared_ptr<PlayerParser> parser;
+  std::shared_ptr<PlayerAdsReminderModel> adsReminder = std::make_shared<PlayerAdsReminderModel>();
+  std::shared_ptr<PlayerGameTypeReminderModel> gameTypeReminder =
+      std::make_shared<PlayerGameTypeReminderModel>();
+  std::shared_ptr<GameNotificationPlayerModel> notification = std::make_shared<GameNotificationPlayerModel>();
   std::shared_ptr<FriendsManager> friends = std::make_shared<FriendsManager>();
   std::shared_ptr<VanityManager> vanity = std::make_shared<VanityManager>();
   std::shared_ptr<PiggyBankStorageManager> piggyBank = std::make_shared<PiggyBankStorageManager>();
@@ -376,6 +385,26 @@ TEST_F(PlayerParserTest, ARegisteredSectionIsReadAndSavedAtItsPlace) {
   EXPECT_EQ(last->reads, 1) << "no longer registered";
   EXPECT_EQ(again->reads, 1);
   EXPECT_EQ(again->count, 0);
+}
+
+// The reminders and the notification popup are sections kept across parses: each parse reads
+// them afresh, so nothing of an earlier save survives into a save that lacks them.
+TEST_F(PlayerParserTest, ThePlayersOwnSectionsReadEveryParseAfresh) {
+  parser->Parse(Doc(R"({"ads_reminder": {"ads_reminder_timestamp": 77, "ads_amount_until_reminder": 3},
+                        "game_type_reminder": {"game_type_last_reminded_timestamp": {"daily_puzzle": 5}},
+                        "game_notification": {"rewarded": true}})"));
+  EXPECT_EQ(player->Section<PlayerAdsReminderModel>(), adsReminder.get());
+  EXPECT_EQ(adsReminder->AdsReminderTimestamp, 77);
+  EXPECT_EQ(gameTypeReminder->GetLastReminded(GameType::DAILY_PUZZLE), 5);
+  notification->Accepted = true;
+
+  parser->Parse(Doc("{}"));
+  AttrPtr<AttrDic> written = parser->Serialize(player)->AsDic();
+  EXPECT_EQ(Text(written->Get("ads_reminder")),
+            R"({"ads_reminder_timestamp":0,"ads_amount_until_reminder":0})");
+  EXPECT_EQ(gameTypeReminder->GetLastReminded(GameType::DAILY_PUZZLE), 0);
+  EXPECT_EQ(Text(written->Get("game_notification")), "{}");
+  EXPECT_FALSE(notification->Accepted);
 }
 
 // Values from the save reach the log cut and escaped, whatever their size.

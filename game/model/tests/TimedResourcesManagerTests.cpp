@@ -25,7 +25,7 @@ class TimedResourcesTest : public PlayerTest::PlayerFixture {
     player->Init(Data());
     manager = std::make_shared<TimedResourcesManager>();
     Lanternfold::Dependency::ObjectPtr provided[] = {
-        events, player, scheduler, std::dynamic_pointer_cast<Engyn::Object>(tracking->Economy())};
+        events, player, scheduler, std::dynamic_pointer_cast<Engyn::Object>(tracking->WalletTracker())};
     Lanternfold::Dependency::ServiceDependency::Populate(*manager, provided);
     tracked.clear();
   }
@@ -133,7 +133,7 @@ TEST_F(TimedResourcesTest, NewAppEventsTakeTheHandlersOver) {
   EXPECT_EQ(Left(), 100) << "the old events no longer reach it";
   // Before the local save (priority 0) on going to the background.
   std::vector<std::string> order;
-  tracking->SetEconomySink([&](const TrackingManager::EconomyTrackData&) { order.push_back("report"); });
+  tracking->Economy.SetSink([&](const EconomyTrackData&) { order.push_back("report"); });
   other->WillGoBackground().Add(0, [&] { order.push_back("save"); });
   other->TriggerWillGoBackground();
   EXPECT_EQ(order, (std::vector<std::string>{"report", "save"}));

@@ -35,6 +35,6 @@ void StandardEndLevelSaveHandler::OnLevelCompleted(const LevelModel& levelModel)
   _playerModel->LevelCompleted(levelModel.Level());
   const int64_t after = TotalCompletedLevels();
   if (after > before && _tracking)
-    _tracking->TrackTotalLevelsCompleted(
+    _tracking->Levels.TrackTotalLevelsCompleted(
         static_cast<int32_t>(std::min<int64_t>(after, std::numeric_limits<int32_t>::max())));
 }

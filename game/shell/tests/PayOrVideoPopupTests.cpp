@@ -43,7 +43,7 @@ struct PayOrVideo : ScreenFixture {
   std::shared_ptr<PlayerModel> playerModel = std::make_shared<PlayerModel>();
   std::shared_ptr<TrackingManager> tracking = std::make_shared<TrackingManager>();
   std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
-  std::vector<TrackingManager::EconomyTrackData> economy;
+  std::vector<EconomyTrackData> economy;
   std::vector<std::string> calls;
 
   PayOrVideo() {
@@ -51,10 +51,11 @@ struct PayOrVideo : ScreenFixture {
     for (const char* s : {"btn_close", "btn_shop", PayOrVideoPopupController::PaidSound})
       library->sounds.push_back({s, {}, "ui", false});
     audio->SetLibrary(library);
-    tracking->SetEconomySink([this](const TrackingManager::EconomyTrackData& d) { economy.push_back(d); });
+    tracking->Economy.SetSink([this](const EconomyTrackData& d) { economy.push_back(d); });
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(playerModel);
       c.Bind<TrackingManager>().ToInstance(tracking);
+      c.Bind<IEconomyTracker>().ToInstance(tracking->WalletTracker());
       c.Bind<RewardedAdsManager>().ToInstance(std::static_pointer_cast<RewardedAdsManager>(ads));
     };
     StartRoot();

@@ -31,17 +31,18 @@ using Type = QPResourcesUtils::ResourceType;
 struct ProgressBars : ScreenFixture {
   std::shared_ptr<PlayerModel> playerModel = std::make_shared<PlayerModel>();
   std::shared_ptr<TrackingManager> tracking = std::make_shared<TrackingManager>();
-  std::vector<TrackingManager::EconomyTrackData> economy;
+  std::vector<EconomyTrackData> economy;
   Ref<Engyn::SceneObject> canvas;
 
   ProgressBars() {
     auto library = Engyn::ScriptableObject::Create<Engyn::AudioLibrary>();
     library->sounds.push_back({"sfx_coin_collected_01", {}, "ui", false});
     audio->SetLibrary(library);
-    tracking->SetEconomySink([this](const TrackingManager::EconomyTrackData& d) { economy.push_back(d); });
+    tracking->Economy.SetSink([this](const EconomyTrackData& d) { economy.push_back(d); });
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(playerModel);
       c.Bind<TrackingManager>().ToInstance(tracking);
+      c.Bind<IEconomyTracker>().ToInstance(tracking->WalletTracker());
     };
     StartRoot();
     canvas = Engyn::SceneObject::Create("Canvas");

@@ -6,8 +6,10 @@
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/utils/EnumUtils.hpp"
+#include "framework/utils/StringUtils.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/board/WordRules.hpp"
+#include "game/model/ColorHelper.hpp"
 #include "game/model/DateUtils.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ProportionValue.hpp"
@@ -15,8 +17,8 @@
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "game/shell/ColorParser.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "game/shell/RewardValidators.hpp"
+#include "game/shell/ScreenShotFile.hpp"
 #include "platform/engyn/core/Random.hpp"
 
 namespace {
@@ -73,9 +75,10 @@ TEST(QPUtilsTest, ClockTextsAndPlaceholderCounts) {
   const Pattern patterns[] = {
       {"{0} {1:N0} {{2}}", 2}, {"", 0}, {"{0}{0}", 2}, {"{x} {} {3", 0}, {"{{{0}}}", 1}, {"a {12:00.0} b", 1},
   };
-  for (const auto& p : patterns) EXPECT_EQ(QPUtils::StringParameters(p.pattern), p.count) << p.pattern;
+  for (const auto& p : patterns)
+    EXPECT_EQ(Lanternfold::Utils::StringUtils::StringParameters(p.pattern), p.count) << p.pattern;
 
-  EXPECT_EQ(QPUtils::GetScreenShotPath(false), "ScreenShot_0.png") << "no player bound";
+  EXPECT_EQ(ScreenShotFile::GetScreenShotPath(false), "ScreenShot_0.png") << "no player bound";
 
   EXPECT_EQ(QPMathUtils::MathMod(-1, 7), 6);
   EXPECT_EQ(QPMathUtils::MathMod(13, 7), 6);
@@ -149,7 +152,7 @@ TEST(QPUtilsTest, ColoursReadFromListsOfNumbers) {
     EXPECT_EQ(color, c.color);
   }
   Engyn::Color back;
-  const Engyn::Color green = QPUtils::ColorBasicGreen;
+  const Engyn::Color green = ColorHelper::ColorBasicGreen;
   EXPECT_TRUE(ColorParser::DeserializeColor(ColorParser::SerializeColor(green), back));
   EXPECT_EQ(back, green);
   EXPECT_EQ(ColorParser::SerializeColor(green)->Count(), 4);

@@ -46,7 +46,7 @@ constexpr const char* kRow = R"({"root": {"name": "Rewards", "components": [
 struct RewardWidgets : ScreenFixture {
   std::shared_ptr<PlayerModel> playerModel = std::make_shared<PlayerModel>();
   std::shared_ptr<TrackingManager> tracking = std::make_shared<TrackingManager>();
-  std::vector<TrackingManager::EconomyTrackData> economy;
+  std::vector<EconomyTrackData> economy;
   Ref<Engyn::SceneObject> canvas;
   Ref<TopBarView> topBar;
   Ref<Engyn::Transform> fakeTopBar;
@@ -58,10 +58,11 @@ struct RewardWidgets : ScreenFixture {
           "sfx_daily_reward_collect", "sfx_stinger_positive_achievement_02"})
       library->sounds.push_back({s, {}, "ui", false});
     audio->SetLibrary(library);
-    tracking->SetEconomySink([this](const TrackingManager::EconomyTrackData& d) { economy.push_back(d); });
+    tracking->Economy.SetSink([this](const EconomyTrackData& d) { economy.push_back(d); });
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(playerModel);
       c.Bind<TrackingManager>().ToInstance(tracking);
+      c.Bind<IEconomyTracker>().ToInstance(tracking->WalletTracker());
     };
     StartRoot();
     canvas = Engyn::SceneObject::Create("Canvas");

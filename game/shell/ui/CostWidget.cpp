@@ -77,7 +77,7 @@ void CostWidget::OnButtonPressed() {
     if (onSuccess) onSuccess();
     // The success action may have pressed the price again: this purchase is paid once.
     if (payment != _payments) return;
-    QPResourcesUtils::GiveRewardOrPayCost(*player, cost->CostPool, false, TrackingManager::RootEconomy(),
+    QPResourcesUtils::GiveRewardOrPayCost(*player, cost->CostPool, false, EconomyTracking::FromRoot(),
                                           category, subcategory, item, false);
   });
 }

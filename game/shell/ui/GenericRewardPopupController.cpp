@@ -94,7 +94,7 @@ void GenericRewardPopupController::Give() {
   _given = true;
   if (_data.Pool)
     if (auto player = RootServices::TryResolve<PlayerModel>())
-      QPResourcesUtils::GiveRewardOrPayCost(*player, *_data.Pool, true, TrackingManager::RootEconomy(),
+      QPResourcesUtils::GiveRewardOrPayCost(*player, *_data.Pool, true, EconomyTracking::FromRoot(),
                                             _data.TrackingCategory, _data.TrackingSubcategory,
                                             _data.ItemReference, false);
 }

@@ -442,10 +442,10 @@ void MainMenuController::TrackNotifications(int64_t now, const std::optional<std
     const auto& item = items[i];
     // Another subsystem writes the cache: an item without a usable time is kept as it is.
     if (!item.HasTime || item.Model.TimeMilli >= now) continue;
-    if (tracking) tracking->TrackNotification(item.Model);
+    if (tracking) tracking->Notifications.TrackNotification(item.Model);
     if (!deepLink.empty() && !item.Model.DeepLink.empty() &&
         deepLink.find(item.Model.DeepLink) != std::string::npos) {
-      if (tracking) tracking->TrackOpenFromNotification(item.Model);
+      if (tracking) tracking->Notifications.TrackOpenFromNotification(item.Model);
       deepLink.clear();
     }
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));

@@ -135,7 +135,7 @@ void PayOrVideoPopupController::PayResource() {
   }
   if (_playerModel)
     QPResourcesUtils::ModifyResourceTracked(*_playerModel, type, -price.second,
-                                            TrackingManager::RootEconomy(_config.BoardTrackingHelper),
+                                            EconomyTracking::FromRoot(_config.BoardTrackingHelper),
                                             TrackCategory, _config.TrackSubcategory, "");
   SoundPlayer::Play(PaidSound);
   CloseWithDecision(Decision::PayResource);

@@ -7,8 +7,8 @@
 #include "framework/base/Format.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/Localization.hpp"
+#include "framework/utils/StringUtils.hpp"
 #include "game/model/RootServices.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Time.hpp"
 
@@ -29,7 +29,7 @@ bool Approximately(float a, float b) {
 }
 
 bool IsTwoValueFormat(const std::string& format) {
-  if (QPUtils::StringParameters(format) != 2) return false;
+  if (Lanternfold::Utils::StringUtils::StringParameters(format) != 2) return false;
   // Two placeholders that name a third value ("{0} / {2}") would fail every time the bar is drawn.
   try {
     (void)Lanternfold::Utils::Format(format, int64_t{0}, int64_t{0});

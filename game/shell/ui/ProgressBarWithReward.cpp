@@ -1,6 +1,5 @@
 #include "game/shell/ui/ProgressBarWithReward.hpp"
 
-#include "game/analytics/TrackingManager.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
@@ -90,13 +89,9 @@ void ProgressBarWithReward::OnBaseAnimationFinished() {
 
 void ProgressBarWithReward::TrackReward() {
   if (!_reward) return;
-  // Looked up when the reward lands, only when no tracker was given: the bar may be set up before
-  // the root is, so the container cannot hand it the tracker then.
-  std::shared_ptr<TrackingManager> root =
-      _tracking.Tracker ? nullptr : RootServices::TryResolve<TrackingManager>();
-  const EconomyTracking tracking =
-      _tracking.Tracker ? _tracking
-                        : EconomyTracking{root ? root->Economy().get() : nullptr, _tracking.Board};
+  // The root's tracker when the reward lands, only when no tracker was given: the bar may be set
+  // up before the root is, so the container cannot hand it the tracker then.
+  const EconomyTracking tracking = _tracking.Tracker ? _tracking : EconomyTracking::FromRoot(_tracking.Board);
   if (!tracking.Tracker) return;
   for (const auto& [name, amount] : *_reward)
     tracking.Tracker->TrackEconomy({QPResourcesUtils::ResourceNameToType(name), name, amount, tracking.Board,

@@ -53,3 +53,9 @@ void UiEffects::SetAlpha(Engyn::Graphic& graphic, float alpha) {
   c.a = alpha;
   graphic.SetColor(c);
 }
+
+void UiEffects::DeltaUpdateLocalPosition(Engyn::Transform& transform, float deltaX, float deltaY,
+                                         float deltaZ) {
+  Engyn::Vector3 p = transform.LocalPosition();
+  transform.SetLocalPosition({p.x + deltaX, p.y + deltaY, p.z + deltaZ});
+}

@@ -26,4 +26,8 @@ class UiEffects {
 
   // The graphic's colour (a label's, an image's) with another alpha.
   static void SetAlpha(Engyn::Graphic& graphic, float alpha);
+
+  // Moves the local position by the deltas.
+  static void DeltaUpdateLocalPosition(Engyn::Transform& transform, float deltaX = 0.f, float deltaY = 0.f,
+                                       float deltaZ = 0.f);
 };

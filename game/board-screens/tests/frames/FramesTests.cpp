@@ -28,7 +28,6 @@
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/FinishedLevelModel.hpp"
 #include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/app/App.hpp"

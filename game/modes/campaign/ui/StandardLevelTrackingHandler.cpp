@@ -7,7 +7,7 @@ void StandardLevelTrackingHandler::LevelStart(const BoardPlayRecord& board, bool
                                               const std::string& city, int32_t level, int32_t levelModelIndex,
                                               const std::string& levelDay) {
   LevelTrackingHandler::LevelStart(board, firstTime, hasStarted, city, level, levelModelIndex, levelDay);
-  if (Tracking()) Tracking()->TrackFunnelLevelEvent(level, FunnelLevelEvent::START_LEVEL);
+  if (Tracking()) Tracking()->Levels.TrackFunnelLevelEvent(level, FunnelLevelEvent::START_LEVEL);
 }
 
 void StandardLevelTrackingHandler::LevelEnd(const BoardPlayRecord& board, bool firstTime,
@@ -16,5 +16,5 @@ void StandardLevelTrackingHandler::LevelEnd(const BoardPlayRecord& board, bool f
                                             const std::string& levelDay, QuitReason quitReason) {
   LevelTrackingHandler::LevelEnd(board, firstTime, city, level, levelModelIndex, levelPoints, totalPoints,
                                  result, levelDay, quitReason);
-  if (Tracking()) Tracking()->TrackFunnelLevelEvent(level, FunnelLevelEvent::END_LEVEL);
+  if (Tracking()) Tracking()->Levels.TrackFunnelLevelEvent(level, FunnelLevelEvent::END_LEVEL);
 }

@@ -215,7 +215,7 @@ void DailyPuzzleBoardController::ConfigureEndLevelPopup(DailyPuzzleEndLevelPopup
     const DailyPuzzleRules::StarGain gain = DailyPuzzleRules::StarsGained(stars, record.get());
     if (gain.Gain > 0)
       QPResourcesUtils::ModifyResourceTracked(*Player(), ResourceType::STAR, gain.Gain,
-                                              TrackingManager::RootEconomy(this), gain.Category, "", "");
+                                              EconomyTracking::FromRoot(this), gain.Category, "", "");
     // Saved before the popup decides on the daily reward.
     daily->SaveFinishedDailyPuzzle(_dailyPuzzle->DateId(), stars);
   }

@@ -145,8 +145,8 @@ void DailyPuzzleEndLevelPopupController::TrackLevelRewards() {
       _eventModeHandlers ? _eventModeHandlers->Definition().LevelTrackingHandler().TrackingCategory()
                          : std::string();
   for (const auto& entry : *_dailyReward)
-    _trackingManager->EconomyTrack(QPResourcesUtils::ResourceNameToType(entry.first), entry.first,
-                                   entry.second, _baseBoard, category, RewardSubcategory, "");
+    _trackingManager->Economy.EconomyTrack({QPResourcesUtils::ResourceNameToType(entry.first), entry.first,
+                                            entry.second, _baseBoard, category, RewardSubcategory, ""});
 }
 
 void DailyPuzzleEndLevelPopupController::OnAnimationsComplete() {

@@ -13,7 +13,6 @@
 #include "game/model/LevelModel.hpp"
 #include "game/model/WordData.hpp"
 #include "game/modes/growing/ui/GrowingLayoutManager.hpp"
-#include "game/shell/QPUtils.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 

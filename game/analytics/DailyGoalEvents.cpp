@@ -1,0 +1,63 @@
+#include "game/analytics/DailyGoalEvents.hpp"
+
+#include <string>
+
+#include "framework/attributes/AttrValue.hpp"
+#include "framework/base/Format.hpp"
+#include "framework/utils/EnumUtils.hpp"
+#include "game/analytics/TrackingContext.hpp"
+#include "game/model/DateUtils.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/ResourcePool.hpp"
+#include "game/progression/DailyGoalManager.hpp"
+#include "game/progression/DailyGoalProgressModel.hpp"
+
+using Lanternfold::Attributes::AttrDic;
+using Lanternfold::Attributes::MakeAttr;
+
+namespace {
+
+// "<name>_<amount>" per entry but "weight", comma-separated.
+std::string RewardText(const ResourcePool* pool) {
+  std::string out;
+  if (!pool) return out;
+  for (const auto& [name, amount] : *pool) {
+    if (name == "weight") continue;
+    if (!out.empty()) out += ",";
+    out += Lanternfold::Utils::Format("{0}_{1}", name, amount);
+  }
+  return out;
+}
+
+}  // namespace
+
+void DailyGoalEvents::AddDailyGoalData(AttrDic& d, const DailyGoalModel* goal) const {
+  const auto& player = _context.Player();
+  d.SetValue("objective_amount", goal ? goal->Amount : int32_t{0});
+  const auto* progress = player ? player->DailyGoal.DailyGoalProgress().get() : nullptr;
+  d.SetValue("objective_completed", progress ? progress->Progress : int32_t{0});
+  const int64_t left = progress ? progress->EndTime - DateUtils::NowLocalTimestamp() : 0;
+  d.SetValue("time_left", TrackingContext::Saturated(left));
+  d.SetValue("id", TrackingContext::Base64Of(TrackingContext::UserIdText() + "_" +
+                                             (goal ? goal->Id : std::string())));
+  d.SetValue("type",
+             goal ? Lanternfold::Utils::EnumUtils<DailyGoalType>::GetName(goal->Type) : std::string());
+}
+
+void DailyGoalEvents::TrackDailyGoalOpen(DailyGoalOpenType openType,
+                                         const DailyGoalModel* dailyGoalDataModel) {
+  auto d = MakeAttr<AttrDic>();
+  d->SetValue("source", Lanternfold::Utils::EnumUtils<DailyGoalOpenType>::GetName(openType));
+  AddDailyGoalData(*d, dailyGoalDataModel);
+  _context.Track(_kEventDailyGoalOpen, TrackingContext::Wrapped("daily_goal", d));
+}
+
+void DailyGoalEvents::TrackDailyGoalProgress(const DailyGoalModel* dailyGoalDataModel, bool completed,
+                                             const ResourcePool* rewards, const ResourcePool* bonusRewards) {
+  auto d = MakeAttr<AttrDic>();
+  d->SetValue("completed", completed);
+  AddDailyGoalData(*d, dailyGoalDataModel);
+  d->SetValue("reward", RewardText(rewards));
+  d->SetValue("bonus_reward", RewardText(bonusRewards));
+  _context.Track(_kEventDailyGoalProgress, TrackingContext::Wrapped("daily_goal", d));
+}

@@ -1,0 +1,23 @@
+#include "game/analytics/SocialEvents.hpp"
+
+#include "framework/attributes/AttrValue.hpp"
+#include "game/analytics/TrackingContext.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/social/IFacebook.hpp"
+
+using Lanternfold::Attributes::AttrDic;
+using Lanternfold::Attributes::MakeAttr;
+
+void SocialEvents::FacebookLogin() {
+  // Asked at each link: the account is bound after the analytics start.
+  auto facebook = RootServices::TryResolve<IFacebook>();
+  auto user = facebook ? facebook->User() : nullptr;
+  if (!user) return;
+  auto id = MakeAttr<AttrDic>();
+  id->SetValue("id", user->UserId);
+  auto personal = MakeAttr<AttrDic>();
+  personal->SetValue("personal_name", user->Name);
+  auto data = TrackingContext::Wrapped("facebook", id);
+  data->Set("user", personal);
+  _context.Track(_kEventFacebookLink, data);
+}
