@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   constexpr int64_t now = 1'700'000'000;
   Engyn::Prefs::SetCurrent(std::make_shared<Engyn::Prefs>());
-  Engyn::Prefs::Current().SetString(MainMenuController::kNextNotifKey, text);
+  Engyn::Prefs::Current().SetString(TitleStartPopups::kNextNotifKey, text);
   const bool readable = !text.empty() && CacheNotificationCollectionModel::Parse(text).has_value();
-  MainMenuController::TrackNotifications(now, std::string("/daily"));
-  const std::string after = Engyn::Prefs::Current().GetString(MainMenuController::kNextNotifKey);
+  TitleStartPopups::TrackNotifications(now, std::string("/daily"));
+  const std::string after = Engyn::Prefs::Current().GetString(TitleStartPopups::kNextNotifKey);
   if (!readable) {
     FuzzCheck(after == text, "a cache that does not read is left alone");
     return 0;

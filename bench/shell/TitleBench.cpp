@@ -66,7 +66,7 @@ struct TitleGame {
     title = ShownTitle();
     if (!title) return;
     if (auto player = Services::Find<PlayerModel>())
-      player->Profile.SetGDPRVersion(title->CurrentGdprVersion());
+      player->Profile.SetGDPRVersion(title->Look.CurrentGdprVersion());
     Reappear();
   }
   ~TitleGame() {
@@ -83,7 +83,7 @@ struct TitleGame {
   void Reappear() {
     title->OnDisappeared();
     title->OnAppeared();
-    Host().StepUntil([this] { return title->ButtonsReady(); }, 200);
+    Host().StepUntil([this] { return title->SideButtons.ButtonsReady(); }, 200);
   }
 };
 
@@ -96,7 +96,7 @@ void BM_TitleOnAppeared(benchmark::State& state) {
     state.ResumeTiming();
     t.title->OnAppeared();
     state.PauseTiming();
-    t.Host().StepUntil([&] { return t.title->ButtonsReady(); }, 200);
+    t.Host().StepUntil([&] { return t.title->SideButtons.ButtonsReady(); }, 200);
     state.ResumeTiming();
   }
 }
@@ -113,7 +113,7 @@ BENCHMARK(BM_TitleIdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_TitleUpdateOnly(benchmark::State& state) {
   TitleGame t;
   if (!t.title) return state.SkipWithError("no title");
-  auto& pool = t.title->GetPopupPool();
+  auto& pool = t.title->StartPopups.GetPopupPool();
   for (auto _ : state) pool.Update();
 }
 BENCHMARK(BM_TitleUpdateOnly);

@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kTag = "UIStackController";
 constexpr const char* kChildStateKey = "UIStackController.ChildState";
-constexpr const char* kRestartKey = "UIStackController.Restart";
 
 bool IsUnstable(const std::shared_ptr<StackNode>& node) {
   if (!StackNode::IsValid(node)) return false;
@@ -565,12 +564,11 @@ bool UIStackController::CheckPointExists(const std::string& name) const {
 
 void UIStackController::SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> appEvents) {
   Engyn::WeakRef<UIStackController> self(Engyn::Ref<UIStackController>(this));
-  auto restart = Engyn::Action<>::Keyed(this, kRestartKey, [self] {
+  _restartHook.Reset();
+  _appEvents = std::move(appEvents);
+  _restartHook = AppEvents::AppEventsHook(_appEvents, &AppEvents::IAppEvents::GameWillRestart, 0, [self] {
     if (Engyn::Ref<UIStackController> stack = self.Lock()) stack->Restart();
   });
-  if (_appEvents) _appEvents->GameWillRestart().Remove(restart);
-  _appEvents = std::move(appEvents);
-  if (_appEvents) _appEvents->GameWillRestart().Add(0, restart);
 }
 
 void UIStackController::OnSpecialButtonClickedEvent() {
@@ -614,10 +612,8 @@ void UIStackController::OnDisable() {
 }
 
 void UIStackController::OnDestroy() {
-  if (_appEvents) {
-    _appEvents->GameWillRestart().Remove(Engyn::Action<>::Keyed(this, kRestartKey, [] {}));
-    _appEvents = nullptr;
-  }
+  _restartHook.Reset();
+  _appEvents = nullptr;
   // A destroyed stack holds its views no longer: a view that holds the stack (a board screen
   // through its board) would otherwise keep both alive.
   _actionCoroutine = {};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app-events/AppEventsHook.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/StackNode.hpp"
 #include "framework/gui/UIStackActionType.hpp"
@@ -233,6 +234,7 @@ class UIStackController : public Engyn::Behaviour {
   std::shared_ptr<ICloseAppView> _closeAppView;
   std::vector<std::shared_ptr<StackNode>> _views;
   std::shared_ptr<AppEvents::IAppEvents> _appEvents;
+  AppEvents::AppEventsHook _restartHook;
   bool _enabled = false;
   std::vector<std::shared_ptr<StackNode>> _stack;
   std::map<std::string, int> _checkpoints;

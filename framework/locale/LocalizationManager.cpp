@@ -15,22 +15,15 @@ using IO::FileUtils;
 namespace {
 constexpr const char* kTag = "Localization";
 constexpr const char* kDefaultLanguage = "en";
-
-Engyn::Action<> GameLoadedHandler(LocalizationManager* manager, void (LocalizationManager::*method)()) {
-  return Engyn::Action<>::Bind(manager, method);
-}
 }  // namespace
 
-LocalizationManager::~LocalizationManager() {
-  if (_appEvents)
-    _appEvents->GameWasLoaded().Remove(GameLoadedHandler(this, &LocalizationManager::OnGameWasLoaded));
-}
+LocalizationManager::~LocalizationManager() = default;
 
 void LocalizationManager::SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> appEvents) {
-  auto handler = GameLoadedHandler(this, &LocalizationManager::OnGameWasLoaded);
-  if (_appEvents) _appEvents->GameWasLoaded().Remove(handler);
+  _loadedHook.Reset();
   _appEvents = std::move(appEvents);
-  if (_appEvents) _appEvents->GameWasLoaded().Add(0, handler);
+  _loadedHook = AppEvents::AppEventsHook(_appEvents, &AppEvents::IAppEvents::GameWasLoaded, 0,
+                                         [this] { OnGameWasLoaded(); });
 }
 
 const std::unordered_map<std::string, std::string>& LocalizationManager::ConfiguredFallbackLanguages() const {
@@ -292,8 +285,7 @@ void LocalizationManager::OnLanguagesLoaded(const std::function<void()>& finish)
 
 void LocalizationManager::Dispose() {
   _running = false;
-  if (_appEvents)
-    _appEvents->GameWasLoaded().Remove(GameLoadedHandler(this, &LocalizationManager::OnGameWasLoaded));
+  _loadedHook.Reset();
 }
 
 }  // namespace Lanternfold::Locale

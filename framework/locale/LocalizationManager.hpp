@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/app-events/AppEventsHook.hpp"
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/hardware/IAppInfo.hpp"
@@ -147,6 +148,7 @@ class LocalizationManager : public Engyn::Object,
   std::shared_ptr<Hardware::IAppInfo> _appInfo;
   std::shared_ptr<Network::IBackendEnvironment> _backendEnvironment;
   std::shared_ptr<AppEvents::IAppEvents> _appEvents;
+  AppEvents::AppEventsHook _loadedHook;
   std::shared_ptr<LocalizationDownloader> _localizationDownloader;
   std::shared_ptr<LanguagesMapping> _mapping;
   std::shared_ptr<Localization> _localization;

@@ -11,11 +11,7 @@
 
 namespace Lanternfold::Login {
 
-namespace {
-constexpr const char* GameWasLoadedKey = "ConnectivityService.GameWasLoaded";
-constexpr const char* WasOnBackgroundKey = "ConnectivityService.WasOnBackground";
-constexpr const char* GameWillRestartKey = "ConnectivityService.GameWillRestart";
-}  // namespace
+namespace {}  // namespace
 
 using Connectivity::ConnectivityStatus;
 using Connectivity::SessionMode;
@@ -34,28 +30,19 @@ ConnectivityService::ConnectivityService(std::shared_ptr<AppEvents::IAppEvents> 
       _checker(std::move(checker)),
       _standalonePing(std::move(ping)) {}
 
-ConnectivityService::~ConnectivityService() {
-  if (!_started || !_appEvents) return;
-  _appEvents->GameWasLoaded().Remove(Engyn::Action<>::Keyed(this, GameWasLoadedKey, [] {}));
-  _appEvents->WasOnBackground().Remove(Engyn::Action<>::Keyed(this, WasOnBackgroundKey, [] {}));
-  _appEvents->GameWillRestart().Remove(Engyn::Action<>::Keyed(this, GameWillRestartKey, [] {}));
-}
+ConnectivityService::~ConnectivityService() = default;
 
 void ConnectivityService::Start() {
   if (_started) return;
   _started = true;
   LifeGuard alive = _life.Guard();
-  if (_appEvents) {
-    _appEvents->GameWasLoaded().Add(0, Engyn::Action<>::Keyed(this, GameWasLoadedKey, [this, alive] {
-                                      if (alive.Alive()) _startTimestamp = Utils::TimeUtils::Timestamp();
-                                    }));
-    _appEvents->WasOnBackground().Add(0, Engyn::Action<>::Keyed(this, WasOnBackgroundKey, [this, alive] {
-                                        if (alive.Alive()) RestartIfNeeded();
-                                      }));
-    _appEvents->GameWillRestart().Add(0, Engyn::Action<>::Keyed(this, GameWillRestartKey, [this, alive] {
-                                        if (alive.Alive()) Reset();
-                                      }));
-  }
+  using AppEvents::AppEventsHook;
+  using AppEvents::IAppEvents;
+  _loadedHook = AppEventsHook(_appEvents, &IAppEvents::GameWasLoaded, 0, alive,
+                              [this] { _startTimestamp = Utils::TimeUtils::Timestamp(); });
+  _foregroundHook =
+      AppEventsHook(_appEvents, &IAppEvents::WasOnBackground, 0, alive, [this] { RestartIfNeeded(); });
+  _restartHook = AppEventsHook(_appEvents, &IAppEvents::GameWillRestart, 0, alive, [this] { Reset(); });
   if (_checker)
     _checkerSubscription = _checker->ConnectivityChange().Subscribe([this, alive](ConnectivityStatus status) {
       if (alive.Alive()) OnCheckerChange(status);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/app-events/AppEventsHook.hpp"
 #include "framework/base/Liveness.hpp"
 #include "framework/login/ILoginErrorPreprocessor.hpp"
 #include "framework/network/IConnectivityChecker.hpp"
@@ -85,6 +86,7 @@ class ConnectivityService : public Engyn::Object,
   Engyn::Event<Connectivity::ConnectivityStatus> _connectivityChange;
   Engyn::Subscription _checkerSubscription;
   Engyn::Subscription _pingSubscription;
+  AppEvents::AppEventsHook _loadedHook, _foregroundHook, _restartHook;
   bool _started = false;
   Liveness _life;
 };

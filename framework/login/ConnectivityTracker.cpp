@@ -14,9 +14,6 @@ namespace Lanternfold::Login {
 
 namespace {
 constexpr const char* Tag = "ConnectivityTracker";
-constexpr const char* GameWasLoadedKey = "ConnectivityTracker.OnGameWasLoaded";
-constexpr const char* WillGoBackgroundKey = "ConnectivityTracker.OnWillGoBackground";
-constexpr const char* GameWillRestartKey = "ConnectivityTracker.OnGameWillRestart";
 }  // namespace
 
 using Attributes::AttrDic;
@@ -58,20 +55,12 @@ ConnectivityTracker::ConnectivityTracker(std::shared_ptr<AppEvents::IAppEvents> 
       _storage(std::move(storage)),
       _playerData(std::move(playerData)) {}
 
-ConnectivityTracker::~ConnectivityTracker() {
-  if (!_appEvents) return;
-  _appEvents->GameWasLoaded().Remove(Engyn::Action<>::Keyed(this, GameWasLoadedKey, [] {}));
-  _appEvents->WillGoBackground().Remove(Engyn::Action<>::Keyed(this, WillGoBackgroundKey, [] {}));
-  _appEvents->GameWillRestart().Remove(Engyn::Action<>::Keyed(this, GameWillRestartKey, [] {}));
-}
+ConnectivityTracker::~ConnectivityTracker() = default;
 
 void ConnectivityTracker::Start() {
   LoadHistory();
-  if (!_appEvents) return;
-  LifeGuard alive = _life.Guard();
-  _appEvents->GameWasLoaded().Add(0, Engyn::Action<>::Keyed(this, GameWasLoadedKey, [this, alive] {
-                                    if (alive.Alive()) OnGameWasLoaded();
-                                  }));
+  _loadedHook = AppEvents::AppEventsHook(_appEvents, &AppEvents::IAppEvents::GameWasLoaded, 0, _life.Guard(),
+                                         [this] { OnGameWasLoaded(); });
 }
 
 const ConnectivityTracker::SessionData* ConnectivityTracker::CurrentSessionData() const {
@@ -85,14 +74,10 @@ void ConnectivityTracker::BeginOfflineSession(ErrorType type) {
   if (_history.size() >= MaxHistory) _history.erase(_history.begin(), _history.end() - (MaxHistory - 1));
   _history.push_back(data);
   _current = _history.size() - 1;
-  if (!_appEvents) return;
-  LifeGuard alive = _life.Guard();
-  _appEvents->WillGoBackground().Add(0, Engyn::Action<>::Keyed(this, WillGoBackgroundKey, [this, alive] {
-                                       if (alive.Alive()) OnWillGoBackground();
-                                     }));
-  _appEvents->GameWillRestart().Add(0, Engyn::Action<>::Keyed(this, GameWillRestartKey, [this, alive] {
-                                      if (alive.Alive()) OnGameWillRestart();
-                                    }));
+  _backgroundHook = AppEvents::AppEventsHook(_appEvents, &AppEvents::IAppEvents::WillGoBackground, 0,
+                                             _life.Guard(), [this] { OnWillGoBackground(); });
+  _restartHook = AppEvents::AppEventsHook(_appEvents, &AppEvents::IAppEvents::GameWillRestart, 0,
+                                          _life.Guard(), [this] { OnGameWillRestart(); });
 }
 
 void ConnectivityTracker::RestartSuggested() {

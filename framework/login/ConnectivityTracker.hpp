@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app-events/AppEventsHook.hpp"
 #include "framework/attributes/Attr.hpp"
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/base/Liveness.hpp"
@@ -95,6 +96,8 @@ class ConnectivityTracker : public Engyn::Object {
   std::shared_ptr<Base::IPlayerData> _playerData;
   std::vector<SessionData> _history;
   std::optional<size_t> _current;
+  // One entry each, however many offline sessions begin.
+  AppEvents::AppEventsHook _loadedHook, _backgroundHook, _restartHook;
   Liveness _life;
 };
 

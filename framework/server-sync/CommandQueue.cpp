@@ -43,10 +43,6 @@ using Utils::TimeUtils;
 
 namespace {
 constexpr const char* LogTag = "CommandQueue";
-constexpr const char* WillGoBackgroundKey = "CommandQueue.WillGoBackground";
-constexpr const char* GameWillRestartKey = "CommandQueue.GameWillRestart";
-constexpr const char* GameWasLoadedKey = "CommandQueue.GameWasLoaded";
-constexpr const char* WasOnBackgroundKey = "CommandQueue.WasOnBackground";
 constexpr const char* OffsetChangedKey = "CommandQueue.OffsetChanged";
 }  // namespace
 
@@ -59,12 +55,12 @@ struct CommandQueue::Flight {
 CommandQueue::CommandQueue(std::shared_ptr<Login::ILoginEndpoint> loginEndpoint,
                            std::shared_ptr<Connectivity::ISessionWatcher> sessionWatcher,
                            std::shared_ptr<Network::IHttpClient> httpClient,
-                           std::shared_ptr<Utils::IUpdateScheduler> scheduler)
-    : _loginEndpoint(std::move(loginEndpoint)),
-      _sessionWatcher(std::move(sessionWatcher)),
-      _httpClient(std::move(httpClient)),
-      _scheduler(std::move(scheduler)),
-      _forwarder(std::make_shared<Utils::UpdateableForwarder>(this)) {
+                           std::shared_ptr<Utils::IUpdateScheduler> scheduler) {
+  _peers.LoginEndpoint = std::move(loginEndpoint);
+  _peers.SessionWatcher = std::move(sessionWatcher);
+  _peers.HttpClient = std::move(httpClient);
+  _peers.Scheduler = std::move(scheduler);
+  _hooks.Forwarder = std::make_shared<Utils::UpdateableForwarder>(this);
   LifeGuard alive = _life.Guard();
   TimeUtils::OffsetChanged().Add(Utils::TimeUtils::OffsetChangeDelegate::Keyed(
       this, OffsetChangedKey, [this, alive](Utils::TimeSpan change) {
@@ -74,11 +70,11 @@ CommandQueue::CommandQueue(std::shared_ptr<Login::ILoginEndpoint> loginEndpoint,
 }
 
 CommandQueue::~CommandQueue() {
-  _forwarder->Detach();
-  if (_running && _scheduler) _scheduler->Remove(_forwarder.get());
-  if (_flight) {
-    _flight->Released = true;
-    if (_flight->Connection) _flight->Connection->Release();
+  _hooks.Forwarder->Detach();
+  if (_timing.Running && _peers.Scheduler) _peers.Scheduler->Remove(_hooks.Forwarder.get());
+  if (_packets.InFlight) {
+    _packets.InFlight->Released = true;
+    if (_packets.InFlight->Connection) _packets.InFlight->Connection->Release();
   }
   Unhook();
   TimeUtils::OffsetChanged().Remove(
@@ -98,7 +94,7 @@ int64_t CommandQueue::CurrentTimestamp() {
 }
 
 Utils::DateTime CommandQueue::SyncTime() const {
-  return TimeUtils::GetTime(_syncTime);
+  return TimeUtils::GetTime(_timing.SyncTime);
 }
 
 uint64_t CommandQueue::StateHash(const AttrPtr<Attr>& state) {
@@ -108,50 +104,49 @@ uint64_t CommandQueue::StateHash(const AttrPtr<Attr>& state) {
 
 void CommandQueue::SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> appEvents) {
   Unhook();
-  _appEvents = std::move(appEvents);
+  _hooks.Events = std::move(appEvents);
   Hook();
 }
 
 void CommandQueue::Hook() {
-  if (!_appEvents) return;
+  if (!_hooks.Events) return;
+  using AppEvents::AppEventsHook;
+  using AppEvents::IAppEvents;
   LifeGuard alive = _life.Guard();
-  _appEvents->WillGoBackground().Add(-25, Engyn::Action<>::Keyed(this, WillGoBackgroundKey, [this, alive] {
-    if (alive.Alive()) OnWillGoBackground();
-  }));
-  _appEvents->GameWillRestart().Add(-25, Engyn::Action<>::Keyed(this, GameWillRestartKey, [this, alive] {
-    if (alive.Alive()) OnGameWillRestart();
-  }));
-  _appEvents->GameWasLoaded().Add(-1000, Engyn::Action<>::Keyed(this, GameWasLoadedKey, [this, alive] {
-    if (alive.Alive() && !_running) Start();
-  }));
-  _appEvents->WasOnBackground().Add(0, Engyn::Action<>::Keyed(this, WasOnBackgroundKey, [this, alive] {
-                                      if (alive.Alive()) OnWasOnBackground();
-                                    }));
+  _hooks.WillGoBackground = AppEventsHook(_hooks.Events, &IAppEvents::WillGoBackground, -25, alive,
+                                          [this] { OnWillGoBackground(); });
+  _hooks.GameWillRestart =
+      AppEventsHook(_hooks.Events, &IAppEvents::GameWillRestart, -25, alive, [this] { OnGameWillRestart(); });
+  _hooks.GameWasLoaded = AppEventsHook(_hooks.Events, &IAppEvents::GameWasLoaded, -1000, alive, [this] {
+    if (!_timing.Running) Start();
+  });
+  _hooks.WasOnBackground =
+      AppEventsHook(_hooks.Events, &IAppEvents::WasOnBackground, 0, alive, [this] { OnWasOnBackground(); });
 }
 
 void CommandQueue::Unhook() {
-  if (!_appEvents) return;
-  _appEvents->WillGoBackground().Remove(Engyn::Action<>::Keyed(this, WillGoBackgroundKey, [] {}));
-  _appEvents->GameWillRestart().Remove(Engyn::Action<>::Keyed(this, GameWillRestartKey, [] {}));
-  _appEvents->GameWasLoaded().Remove(Engyn::Action<>::Keyed(this, GameWasLoadedKey, [] {}));
-  _appEvents->WasOnBackground().Remove(Engyn::Action<>::Keyed(this, WasOnBackgroundKey, [] {}));
+  _hooks.WillGoBackground.Reset();
+  _hooks.GameWillRestart.Reset();
+  _hooks.GameWasLoaded.Reset();
+  _hooks.WasOnBackground.Reset();
 }
 
 void CommandQueue::Start() {
-  if (_running) return;
-  _currentTimeout = Timeout;
-  _syncTime = Now();
-  _synced = true;
-  if (_loginEndpoint.expired()) throw Engyn::InvalidOperationError(LoginEndpointNotAssignedText);
-  if (_scheduler)
-    _scheduler->Add(std::static_pointer_cast<Utils::IUpdateable>(_forwarder),
-                    Utils::UpdateableTimeMode::GameTimeUnscaled, static_cast<float>(SendIntervalSeconds));
-  _running = true;
+  if (_timing.Running) return;
+  _timing.CurrentTimeout = Timeout;
+  _timing.SyncTime = Now();
+  _timing.Synced = true;
+  if (_peers.LoginEndpoint.expired()) throw Engyn::InvalidOperationError(LoginEndpointNotAssignedText);
+  if (_peers.Scheduler)
+    _peers.Scheduler->Add(std::static_pointer_cast<Utils::IUpdateable>(_hooks.Forwarder),
+                          Utils::UpdateableTimeMode::GameTimeUnscaled,
+                          static_cast<float>(SendIntervalSeconds));
+  _timing.Running = true;
 }
 
 void CommandQueue::Stop() {
-  if (_scheduler) _scheduler->Remove(_forwarder.get());
-  _running = false;
+  if (_peers.Scheduler) _peers.Scheduler->Remove(_hooks.Forwarder.get());
+  _timing.Running = false;
 }
 
 void CommandQueue::Update() {
@@ -159,13 +154,13 @@ void CommandQueue::Update() {
 }
 
 void CommandQueue::SyncEnded(const std::string& commandId, bool stored) {
-  auto it = _syncsInFlight.find(commandId);
-  if (it == _syncsInFlight.end()) return;
-  if (stored && it->second.Seq > _storedSyncSeq) {
-    _storedSyncHash = it->second.Hash;
-    _storedSyncSeq = it->second.Seq;
+  auto it = _syncs.InFlight.find(commandId);
+  if (it == _syncs.InFlight.end()) return;
+  if (stored && it->second.Seq > _syncs.StoredSeq) {
+    _syncs.StoredHash = it->second.Hash;
+    _syncs.StoredSeq = it->second.Seq;
   }
-  _syncsInFlight.erase(it);
+  _syncs.InFlight.erase(it);
   RefreshSyncHash();
 }
 
@@ -176,47 +171,47 @@ void CommandQueue::SyncsEnded(const Packet& packet, bool stored) {
 void CommandQueue::RefreshSyncHash() {
   // The newest state handed out while it may still be stored; once it cannot be, the newest
   // state the back end did store, so that anything else leaves again.
-  for (const auto& [id, record] : _syncsInFlight)
-    if (record.Seq == _syncSeq) {
-      _lastAutoSyncHash = record.Hash;
+  for (const auto& [id, record] : _syncs.InFlight)
+    if (record.Seq == _syncs.Seq) {
+      _syncs.LastAutoSyncHash = record.Hash;
       return;
     }
-  _lastAutoSyncHash = _storedSyncHash;
+  _syncs.LastAutoSyncHash = _syncs.StoredHash;
 }
 
 void CommandQueue::Reset() {
   // Whatever "sync" is dropped here (waiting, in flight or unanswered) never counts as stored.
-  _syncsInFlight.clear();
+  _syncs.InFlight.clear();
   RefreshSyncHash();
-  _lastPacketId = StartPacketId;
-  _openPacket.reset();
-  _sendingPacket.reset();
-  _sending = false;
-  _openPacketFlushed = false;
-  _sentPackets.clear();
-  _pendingAcks.clear();
-  _sendingAcks.clear();
-  if (_flight) {
-    _flight->Released = true;
-    if (_flight->Connection) _flight->Connection->Release();
-    _flight.reset();
+  _packets.LastPacketId = StartPacketId;
+  _packets.Open.reset();
+  _packets.Sending.reset();
+  _packets.SendInProgress = false;
+  _packets.OpenFlushed = false;
+  _packets.Sent.clear();
+  _packets.PendingAcks.clear();
+  _packets.SendingAcks.clear();
+  if (_packets.InFlight) {
+    _packets.InFlight->Released = true;
+    if (_packets.InFlight->Connection) _packets.InFlight->Connection->Release();
+    _packets.InFlight.reset();
   }
 }
 
 void CommandQueue::Dispose() {
   Stop();
   Reset();
-  _autoSync = nullptr;
+  _hooks.AutoSync = nullptr;
   Unhook();
-  _appEvents.reset();
+  _hooks.Events.reset();
   TimeUtils::OffsetChanged().Remove(
       Utils::TimeUtils::OffsetChangeDelegate::Keyed(this, OffsetChangedKey, [](auto) {}));
 }
 
 void CommandQueue::Add(std::shared_ptr<Command> cmd, CommandResponseDelegate callback) {
   if (!cmd) return;
-  if (!_openPacket) _openPacket = std::make_shared<Packet>();
-  if (!_openPacket->Add(std::move(cmd), std::move(callback))) {
+  if (!_packets.Open) _packets.Open = std::make_shared<Packet>();
+  if (!_packets.Open->Add(std::move(cmd), std::move(callback))) {
     RaiseClockChange();
     return;
   }
@@ -225,28 +220,28 @@ void CommandQueue::Add(std::shared_ptr<Command> cmd, CommandResponseDelegate cal
 
 void CommandQueue::TrimWaitingEvents() {
   size_t events = 0;
-  for (const auto& entry : *_openPacket)
+  for (const auto& entry : *_packets.Open)
     if (entry.Command->Name() == EventCommand::CommandName) ++events;
   if (events <= MaxWaitingEvents) return;
   // Without a session the packet may wait for ever: the oldest events give way; saves and
   // other commands are kept.
   const PackedCommand* oldest = nullptr;
-  for (const auto& entry : *_openPacket)
+  for (const auto& entry : *_packets.Open)
     if (entry.Command->Name() == EventCommand::CommandName) {
       oldest = &entry;
       break;
     }
   CommandResponseDelegate finished = oldest->Finished;
-  _openPacket->Remove(oldest);
-  ++_droppedEvents;
+  _packets.Open->Remove(oldest);
+  ++_packets.DroppedEvents;
   if (finished) Guarded([&] { finished(nullptr, Error(CommandDroppedText)); });
 }
 
 int32_t CommandQueue::Remove(const Packet::FilterDelegate& filter) {
-  if (!_openPacket || !filter) return 0;
+  if (!_packets.Open || !filter) return 0;
   // A "sync" taken out here never leaves: its state is not stored.
   std::vector<std::string> removed;
-  const int32_t count = _openPacket->Remove([&](const PackedCommand& entry) {
+  const int32_t count = _packets.Open->Remove([&](const PackedCommand& entry) {
     const bool selected = filter(entry);
     if (selected) removed.push_back(entry.Command->Id());
     return selected;
@@ -262,73 +257,73 @@ void CommandQueue::Flush(std::function<void()> callback) {
 }
 
 void CommandQueue::Flush(Packet::FinishDelegate callback) {
-  if (!_openPacket) _openPacket = std::make_shared<Packet>();
-  _openPacketFlushed = true;
-  if (callback) _openPacket->AddFinished(std::move(callback));
+  if (!_packets.Open) _packets.Open = std::make_shared<Packet>();
+  _packets.OpenFlushed = true;
+  if (callback) _packets.Open->AddFinished(std::move(callback));
 }
 
 void CommandQueue::AddSyncCommand() {
-  if (!_autoSyncEnabled || !_autoSync) return;
+  if (!_hooks.AutoSyncEnabled || !_hooks.AutoSync) return;
   AttrPtr<Attr> state;
   try {
-    state = _autoSync();
+    state = _hooks.AutoSync();
   } catch (const std::exception& e) {
     ReportException(e);
     return;
   }
   if (!state) return;
   const uint64_t hash = StateHash(state);
-  if (hash != _lastAutoSyncHash) {
+  if (hash != _syncs.LastAutoSyncHash) {
     std::string replaced;
-    if (_openPacket)
-      for (const auto& entry : *_openPacket)
+    if (_packets.Open)
+      for (const auto& entry : *_packets.Open)
         if (entry.Command->Name() == SyncCommand::CommandName) replaced = entry.Command->Id();
     auto sync = std::make_shared<SyncCommand>(state);
     Add(sync);
-    if (_openPacket && _openPacket->GetCommand(sync->Id())) {
+    if (_packets.Open && _packets.Open->GetCommand(sync->Id())) {
       // The unique rule took the older "sync" out of the open packet: it never leaves.
-      if (!replaced.empty()) _syncsInFlight.erase(replaced);
-      _syncsInFlight[sync->Id()] = SyncRecord{hash, ++_syncSeq};
-      _lastAutoSyncHash = hash;
+      if (!replaced.empty()) _syncs.InFlight.erase(replaced);
+      _syncs.InFlight[sync->Id()] = Syncs::SyncRecord{hash, ++_syncs.Seq};
+      _syncs.LastAutoSyncHash = hash;
     }
   }
   Flush(Packet::FinishDelegate());
 }
 
 std::shared_ptr<Packet> CommandQueue::PrepareNextPacket(bool withPing) {
-  if (_sendingPacket) return _sendingPacket;
-  if (_openPacket && (_openPacketFlushed || _openPacket->Atomic())) {
-    _sendingPacket = std::move(_openPacket);
-    _openPacket.reset();
-    _openPacketFlushed = false;
-    if (_droppedEvents > 0) {
-      Log::w(LogTag,
-             Utils::Format("{0} event commands were dropped while waiting to be sent", _droppedEvents));
-      _droppedEvents = 0;
+  if (_packets.Sending) return _packets.Sending;
+  if (_packets.Open && (_packets.OpenFlushed || _packets.Open->Atomic())) {
+    _packets.Sending = std::move(_packets.Open);
+    _packets.Open.reset();
+    _packets.OpenFlushed = false;
+    if (_packets.DroppedEvents > 0) {
+      Log::w(LogTag, Utils::Format("{0} event commands were dropped while waiting to be sent",
+                                   _packets.DroppedEvents));
+      _packets.DroppedEvents = 0;
     }
-    return _sendingPacket;
+    return _packets.Sending;
   }
   if (withPing && PingEnabled) {
-    _sendingPacket = std::make_shared<Packet>();
-    return _sendingPacket;
+    _packets.Sending = std::make_shared<Packet>();
+    return _packets.Sending;
   }
   return nullptr;
 }
 
 void CommandQueue::SendUpdate() {
   AddSyncCommand();
-  if (_sending) return;
-  _sending = true;
+  if (_packets.SendInProgress) return;
+  _packets.SendInProgress = true;
   DoSend(PrepareNextPacket(true), [this] { EndSend(); });
 }
 
 void CommandQueue::Send(std::function<void()> finish) {
-  if (_sending) {
-    _sendPending = true;
-    if (finish) _sendFinish.push_back(std::move(finish));
+  if (_packets.SendInProgress) {
+    _packets.SendPending = true;
+    if (finish) _packets.SendFinish.push_back(std::move(finish));
     return;
   }
-  _sending = true;
+  _packets.SendInProgress = true;
   AddSyncCommand();
   auto sendOpen = [this, finish] {
     DoSend(PrepareNextPacket(false), [this, finish] {
@@ -336,12 +331,12 @@ void CommandQueue::Send(std::function<void()> finish) {
       EndSend();
     });
   };
-  if (!_sendingPacket) {
+  if (!_packets.Sending) {
     sendOpen();
     return;
   }
-  DoSend(_sendingPacket, [this, finish, sendOpen] {
-    if (!_sendingPacket) {
+  DoSend(_packets.Sending, [this, finish, sendOpen] {
+    if (!_packets.Sending) {
       sendOpen();
       return;
     }
@@ -351,11 +346,11 @@ void CommandQueue::Send(std::function<void()> finish) {
 }
 
 void CommandQueue::EndSend() {
-  _sending = false;
-  if (!_sendPending) return;
-  _sendPending = false;
-  std::vector<std::function<void()>> callbacks = std::move(_sendFinish);
-  _sendFinish.clear();
+  _packets.SendInProgress = false;
+  if (!_packets.SendPending) return;
+  _packets.SendPending = false;
+  std::vector<std::function<void()>> callbacks = std::move(_packets.SendFinish);
+  _packets.SendFinish.clear();
   if (callbacks.empty()) {
     Send(nullptr);
     return;
@@ -367,16 +362,16 @@ void CommandQueue::EndSend() {
 
 void CommandQueue::DoSend(const std::shared_ptr<Packet>& packet, std::function<void()> followUp) {
   if (!packet) {
-    _lastSendTime = Now();
+    _timing.LastSendTime = Now();
     followUp();
     return;
   }
-  if (!packet->HasId()) packet->Id = _lastPacketId++;
+  if (!packet->HasId()) packet->Id = _packets.LastPacketId++;
   AttrPtr<AttrDic> body = packet->ToRequestAttr();
-  if (!_pendingAcks.empty()) {
-    _sendingAcks = _pendingAcks;
+  if (!_packets.PendingAcks.empty()) {
+    _packets.SendingAcks = _packets.PendingAcks;
     auto acks = MakeAttr<AttrList>();
-    for (const auto& id : _sendingAcks) acks->AddValue(id);
+    for (const auto& id : _packets.SendingAcks) acks->AddValue(id);
     body->Set(AttrKeyAcks, acks);
   }
   auto request = std::make_shared<HttpRequest>();
@@ -387,32 +382,33 @@ void CommandQueue::DoSend(const std::shared_ptr<Packet>& packet, std::function<v
   request->SetAcceptCompressed(true);
   request->SetCompressBody(true);
   request->SetPriority(Network::HttpRequestPriority::High);
-  request->SetTimeout(_currentTimeout);
+  request->SetTimeout(_timing.CurrentTimeout);
   try {
-    auto endpoint = _loginEndpoint.lock();
+    auto endpoint = _peers.LoginEndpoint.lock();
     if (!endpoint) throw Engyn::InvalidOperationError(LoginEndpointNotAssignedText);
     endpoint->SetupHttpRequest(*request, Uri);
   } catch (const std::exception& e) {
     ReportException(e);
   }
-  const auto watcher = _sessionWatcher ? _sessionWatcher : _sessionWatcherWeak.lock();
+  const auto watcher = _peers.SessionWatcher ? _peers.SessionWatcher : _peers.SessionWatcherWeak.lock();
   const bool online = watcher && watcher->Session() == Connectivity::SessionMode::Online;
-  if (!online || !request->HasQueryParam(HttpParamSessionId) || !_httpClient) {
+  if (!online || !request->HasQueryParam(HttpParamSessionId) || !_peers.HttpClient) {
     followUp();
     return;
   }
-  _lastSendTime = Now();
+  _timing.LastSendTime = Now();
   auto flight = std::make_shared<Flight>();
-  _flight = flight;
+  _packets.InFlight = flight;
   LifeGuard alive = _life.Guard();
-  auto connection = _httpClient->Send(request, [this, alive, flight, packet, followUp = std::move(followUp)](
-                                                   const std::shared_ptr<HttpResponse>& resp) {
-    if (!alive.Alive() || flight->Released) return;
-    flight->Released = true;
-    if (_flight == flight) _flight.reset();
-    if (resp) OnAnswer(packet, *resp);
-    followUp();
-  });
+  auto connection =
+      _peers.HttpClient->Send(request, [this, alive, flight, packet, followUp = std::move(followUp)](
+                                           const std::shared_ptr<HttpResponse>& resp) {
+        if (!alive.Alive() || flight->Released) return;
+        flight->Released = true;
+        if (_packets.InFlight == flight) _packets.InFlight.reset();
+        if (resp) OnAnswer(packet, *resp);
+        followUp();
+      });
   if (!flight->Released) flight->Connection = std::move(connection);
 }
 
@@ -436,33 +432,33 @@ void CommandQueue::ProcessAnswer(HttpResponse& response) {
 }
 
 void CommandQueue::SetSynced(bool synced) {
-  if (synced == _synced) return;
-  _synced = synced;
-  _syncTime = Now();
-  if (_tracker) {
+  if (synced == _timing.Synced) return;
+  _timing.Synced = synced;
+  _timing.SyncTime = Now();
+  if (_peers.Tracker) {
     auto game = MakeAttr<AttrDic>();
-    game->SetValue(AttrKeySynced, _synced);
+    game->SetValue(AttrKeySynced, _timing.Synced);
     auto data = MakeAttr<AttrDic>();
     data->Set(AttrKeyGame, game);
-    Guarded([&] { _tracker->TrackEvent(SyncChangeEventName, data, nullptr); });
+    Guarded([&] { _peers.Tracker->TrackEvent(SyncChangeEventName, data, nullptr); });
   }
-  const auto status =
-      _synced ? Connectivity::ConnectivityStatus::Connected : Connectivity::ConnectivityStatus::Disconnected;
-  Guarded([&] { _connectivityChange.Raise(status); });
+  const auto status = _timing.Synced ? Connectivity::ConnectivityStatus::Connected
+                                     : Connectivity::ConnectivityStatus::Disconnected;
+  Guarded([&] { _hooks.ConnectivityChange.Raise(status); });
 }
 
 void CommandQueue::Delivered(const std::shared_ptr<Packet>& packet) {
   if (!packet) return;
-  if (_sendingPacket == packet) _sendingPacket.reset();
+  if (_packets.Sending == packet) _packets.Sending.reset();
   if (packet->Count() == 0) {
     // Nothing to wait for: a ping or a flush of an empty packet is settled by its delivery.
     if (packet->Finished) Guarded([&] { packet->Finished(std::nullopt); });
     return;
   }
-  _sentPackets.push_back(packet);
-  while (_sentPackets.size() > MaxSentPackets) {
-    auto oldest = _sentPackets.front();
-    _sentPackets.pop_front();
+  _packets.Sent.push_back(packet);
+  while (_packets.Sent.size() > MaxSentPackets) {
+    auto oldest = _packets.Sent.front();
+    _packets.Sent.pop_front();
     DropPacket(oldest, PacketDroppedText);
   }
 }
@@ -476,20 +472,20 @@ void CommandQueue::DropPacket(const std::shared_ptr<Packet>& packet, const char*
 }
 
 void CommandQueue::SettleAcks() {
-  for (const auto& id : _sendingAcks) {
-    auto it = std::find(_pendingAcks.begin(), _pendingAcks.end(), id);
-    if (it != _pendingAcks.end()) _pendingAcks.erase(it);
+  for (const auto& id : _packets.SendingAcks) {
+    auto it = std::find(_packets.PendingAcks.begin(), _packets.PendingAcks.end(), id);
+    if (it != _packets.PendingAcks.end()) _packets.PendingAcks.erase(it);
   }
-  _sendingAcks.clear();
+  _packets.SendingAcks.clear();
 }
 
 void CommandQueue::ProcessResponse(const std::shared_ptr<Packet>& packet, HttpResponse& response) {
-  Guarded([&] { _responseReceive.Raise(response); });
+  Guarded([&] { _hooks.ResponseReceive.Raise(response); });
 #ifndef NDEBUG
   if (IgnoreResponses) {
-    if (packet && _sendingPacket == packet) _sendingPacket.reset();
-    _currentTimeout = std::clamp(std::max(static_cast<float>(Now() - _lastSendTime), Timeout), Timeout,
-                                 std::max(Timeout, MaxTimeout));
+    if (packet && _packets.Sending == packet) _packets.Sending.reset();
+    _timing.CurrentTimeout = std::clamp(std::max(static_cast<float>(Now() - _timing.LastSendTime), Timeout),
+                                        Timeout, std::max(Timeout, MaxTimeout));
     if (packet) {
       SyncsEnded(*packet, true);
       for (const auto& entry : packet->Commands())
@@ -502,16 +498,16 @@ void CommandQueue::ProcessResponse(const std::shared_ptr<Packet>& packet, HttpRe
 #endif
   const bool synced = !response.HasRecoverableError();
   SetSynced(synced);
-  if (!_synced && MaxOutOfSyncInterval > 0 && _syncTime + MaxOutOfSyncInterval < Now())
+  if (!_timing.Synced && MaxOutOfSyncInterval > 0 && _timing.SyncTime + MaxOutOfSyncInterval < Now())
     NotifyError(CommandQueueErrorType::OutOfSync, Error(OutOfSyncText), 0);
 
   // The time-out grows after failures but never past MaxTimeout, nor below Timeout.
   const float upper = std::max(Timeout, MaxTimeout);
   if (synced)
-    _currentTimeout =
-        std::clamp(std::max(static_cast<float>(Now() - _lastSendTime), Timeout), Timeout, upper);
+    _timing.CurrentTimeout =
+        std::clamp(std::max(static_cast<float>(Now() - _timing.LastSendTime), Timeout), Timeout, upper);
   else
-    _currentTimeout = std::clamp(_currentTimeout * BackoffMultiplier, Timeout, upper);
+    _timing.CurrentTimeout = std::clamp(_timing.CurrentTimeout * BackoffMultiplier, Timeout, upper);
   if (!synced) return;
 
   const int32_t status = response.StatusCode();
@@ -525,7 +521,7 @@ void CommandQueue::ProcessResponse(const std::shared_ptr<Packet>& packet, HttpRe
       NotifyError(CommandQueueErrorType::SessionLost, response.GetError(), status);
     } else {
       std::string names;
-      for (const auto& p : _sentPackets)
+      for (const auto& p : _packets.Sent)
         for (const auto& entry : *p) names += entry.Command->Name() + ", ";
       NotifyError(CommandQueueErrorType::HttpResponse, Error(names), status);
     }
@@ -567,9 +563,9 @@ void CommandQueue::ReadAnswer(const AttrPtr<AttrDic>& answer) {
       const auto* end = key.data() + key.size();
       auto [ptr, ec] = std::from_chars(key.data(), end, pid);
       if (ec != std::errc() || ptr != end) continue;
-      auto it = std::find_if(_sentPackets.begin(), _sentPackets.end(),
+      auto it = std::find_if(_packets.Sent.begin(), _packets.Sent.end(),
                              [pid](const auto& p) { return p->Id == pid; });
-      if (it == _sentPackets.end()) continue;
+      if (it == _packets.Sent.end()) continue;
       std::shared_ptr<Packet> packet = *it;
       const AttrPtr<AttrDic> entry = entryNode ? entryNode->AsDic() : MakeAttr<AttrDic>();
       if (auto err = Attributes::AttrUtils::GetError(entry)) {
@@ -583,19 +579,19 @@ void CommandQueue::ReadAnswer(const AttrPtr<AttrDic>& answer) {
           if (!pcmd) continue;
           const PackedCommand held = *pcmd;
           packet->Remove(pcmd);
-          _pendingAcks.emplace_back(cid);
+          _packets.PendingAcks.emplace_back(cid);
           AttrPtr<Attr> resp;
           if (!cmdNode || !cmdNode->AsDic()->TryGet(AttrKeyResponse, resp)) resp = nullptr;
-          Guarded([&] { _commandResponse.Raise(*held.Command, resp); });
+          Guarded([&] { _hooks.CommandResponse.Raise(*held.Command, resp); });
           const std::optional<Error> err = Attributes::AttrUtils::GetError(resp);
           SyncEnded(held.Command->Id(), !err);
           if (held.Finished) Guarded([&] { held.Finished(resp, err); });
-          if (err) Guarded([&] { _commandError.Raise(*held.Command, *err, resp); });
+          if (err) Guarded([&] { _hooks.CommandError.Raise(*held.Command, *err, resp); });
         }
       }
       if (packet->Count() == 0) {
-        auto again = std::find(_sentPackets.begin(), _sentPackets.end(), packet);
-        if (again != _sentPackets.end()) _sentPackets.erase(again);
+        auto again = std::find(_packets.Sent.begin(), _packets.Sent.end(), packet);
+        if (again != _packets.Sent.end()) _packets.Sent.erase(again);
         if (packet->Finished) Guarded([&] { packet->Finished(std::nullopt); });
       }
     }
@@ -613,31 +609,31 @@ void CommandQueue::ReadAnswer(const AttrPtr<AttrDic>& answer) {
 void CommandQueue::ReadPush(const AttrPtr<AttrDic>& command) {
   std::string cid = command->GetValue(STCCommand::CommandIdKey)->ToString();
   // Delivery is at least once: a repeat of a command already run is only acknowledged again.
-  if (!_executedPushSet.contains(cid)) {
-    _executedPushIds.push_back(cid);
-    _executedPushSet.insert(cid);
-    while (_executedPushIds.size() > RememberedPushIds) {
-      _executedPushSet.erase(_executedPushIds.front());
-      _executedPushIds.pop_front();
+  if (!_pushes.ExecutedSet.contains(cid)) {
+    _pushes.ExecutedIds.push_back(cid);
+    _pushes.ExecutedSet.insert(cid);
+    while (_pushes.ExecutedIds.size() > RememberedPushIds) {
+      _pushes.ExecutedSet.erase(_pushes.ExecutedIds.front());
+      _pushes.ExecutedIds.pop_front();
     }
     bool handled = false;
-    if (_receiver) {
+    if (_peers.Receiver) {
       std::string id;
-      Guarded([&] { handled = _receiver->Receive(command, id); });
+      Guarded([&] { handled = _peers.Receiver->Receive(command, id); });
     }
     if (!handled) {
       const std::string name = STCCommand::getName(command);
-      if (_unhandledPushNames.insert(name).second)
+      if (_pushes.UnhandledNames.insert(name).second)
         Log::w(LogTag, Utils::Format("No handler for the pushed command \"{0}\"", name));
     }
   }
-  _pendingAcks.push_back(std::move(cid));
+  _packets.PendingAcks.push_back(std::move(cid));
 }
 
 void CommandQueue::SettlePacketError(const std::shared_ptr<Packet>& packet, const Error& err,
                                      const AttrPtr<Attr>& entry) {
-  auto it = std::find(_sentPackets.begin(), _sentPackets.end(), packet);
-  if (it != _sentPackets.end()) _sentPackets.erase(it);
+  auto it = std::find(_packets.Sent.begin(), _packets.Sent.end(), packet);
+  if (it != _packets.Sent.end()) _packets.Sent.erase(it);
   SyncsEnded(*packet, false);
   if (packet->Finished) Guarded([&] { packet->Finished(err); });
   NotifyError(CommandQueueErrorType::ResponseJson, err, 0);
@@ -647,7 +643,7 @@ void CommandQueue::SettlePacketError(const std::shared_ptr<Packet>& packet, cons
 
 void CommandQueue::NotifyError(CommandQueueErrorType type, Error err, int32_t httpCode) {
   if (err.Code == 0) err.Code = static_cast<int32_t>(type);
-  if (_tracker) {
+  if (_peers.Tracker) {
     auto sync = MakeAttr<AttrDic>();
     sync->SetValue(AttrKeyEventErrorType, static_cast<int32_t>(type));
     sync->SetValue(AttrKeyEventErrorMessage, err.Msg);
@@ -657,13 +653,13 @@ void CommandQueue::NotifyError(CommandQueueErrorType type, Error err, int32_t ht
     auto data = MakeAttr<AttrDic>();
     data->Set(AttrKeyEventError, error);
     try {
-      _tracker->TrackEvent(ErrorEventName, data, nullptr);
+      _peers.Tracker->TrackEvent(ErrorEventName, data, nullptr);
     } catch (const std::exception& e) {
       Log::x(e);
     }
   }
   try {
-    _generalError.Raise(type, err);
+    _hooks.GeneralError.Raise(type, err);
   } catch (const std::exception& e) {
     // Reported through the event that threw: only the log is left.
     Log::x(e);
@@ -672,7 +668,7 @@ void CommandQueue::NotifyError(CommandQueueErrorType type, Error err, int32_t ht
 
 void CommandQueue::RaiseClockChange() {
   try {
-    _generalError.Raise(CommandQueueErrorType::ClockChange, Error(ClockChangedText));
+    _hooks.GeneralError.Raise(CommandQueueErrorType::ClockChange, Error(ClockChangedText));
   } catch (const std::exception& e) {
     Log::x(e);
   }
@@ -684,29 +680,29 @@ void CommandQueue::ReportException(const std::exception& e) {
 }
 
 void CommandQueue::OnWillGoBackground() {
-  _backgroundTime = Now();
-  if (_running) SendUpdate();
+  _timing.BackgroundTime = Now();
+  if (_timing.Running) SendUpdate();
 }
 
 void CommandQueue::OnWasOnBackground() {
-  if (Now() < _backgroundTime) RaiseClockChange();
+  if (Now() < _timing.BackgroundTime) RaiseClockChange();
 }
 
 void CommandQueue::OnGameWillRestart() {
-  const bool autoSync = _autoSyncEnabled;
-  _autoSyncEnabled = false;
-  if (_running) {
+  const bool autoSync = _hooks.AutoSyncEnabled;
+  _hooks.AutoSyncEnabled = false;
+  if (_timing.Running) {
     Stop();
     Send(nullptr);
   }
   Reset();
-  _autoSyncEnabled = autoSync;
+  _hooks.AutoSyncEnabled = autoSync;
 }
 
 void CommandQueue::OnOffsetChanged(Utils::TimeSpan change) {
   const auto seconds = static_cast<double>(TimeUtils::GetTimestamp(change));
-  _lastSendTime += seconds;
-  _syncTime += seconds;
+  _timing.LastSendTime += seconds;
+  _timing.SyncTime += seconds;
 }
 
 }  // namespace Lanternfold::ServerSync

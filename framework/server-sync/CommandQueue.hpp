@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "framework/app-events/AppEventsHook.hpp"
 #include "framework/base/Error.hpp"
 #include "framework/base/Liveness.hpp"
 #include "framework/network/HttpResponse.hpp"
@@ -108,36 +109,38 @@ class CommandQueue : public Engyn::Object,
   bool IgnoreResponses = false;
 
   // Optional dependencies.
-  void SetCommandReceiver(std::shared_ptr<ICommandReceiver> receiver) { _receiver = std::move(receiver); }
-  bool HasCommandReceiver() const { return static_cast<bool>(_receiver); }
-  void SetEventTracker(std::shared_ptr<IEventTracker> tracker) { _tracker = std::move(tracker); }
+  void SetCommandReceiver(std::shared_ptr<ICommandReceiver> receiver) {
+    _peers.Receiver = std::move(receiver);
+  }
+  bool HasCommandReceiver() const { return static_cast<bool>(_peers.Receiver); }
+  void SetEventTracker(std::shared_ptr<IEventTracker> tracker) { _peers.Tracker = std::move(tracker); }
   // For a watcher that holds the queue itself (as its connectivity checker): kept weakly, so the
   // two do not keep each other alive.
   void SetSessionWatcher(const std::shared_ptr<Connectivity::ISessionWatcher>& watcher) {
-    _sessionWatcher.reset();
-    _sessionWatcherWeak = watcher;
+    _peers.SessionWatcher.reset();
+    _peers.SessionWatcherWeak = watcher;
   }
   // Unhooks from the old events and hooks to the new.
   void SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> appEvents);
 
   // ICommandQueue
-  CommandQueueErrorEvent& GeneralError() override { return _generalError; }
+  CommandQueueErrorEvent& GeneralError() override { return _hooks.GeneralError; }
   void Stop() override;
-  void SetAutoSync(SyncDelegate sync) override { _autoSync = std::move(sync); }
-  bool AutoSyncEnabled() const override { return _autoSyncEnabled; }
-  void SetAutoSyncEnabled(bool enabled) override { _autoSyncEnabled = enabled; }
+  void SetAutoSync(SyncDelegate sync) override { _hooks.AutoSync = std::move(sync); }
+  bool AutoSyncEnabled() const override { return _hooks.AutoSyncEnabled; }
+  void SetAutoSyncEnabled(bool enabled) override { _hooks.AutoSyncEnabled = enabled; }
   int32_t SendInterval() const override { return SendIntervalSeconds; }
   void Send(std::function<void()> finish) override;
   void Flush(std::function<void()> callback) override;
   void Dispose() override;
 
   void Flush(Packet::FinishDelegate callback);
-  const SyncDelegate& AutoSync() const { return _autoSync; }
-  CommandErrorEvent& CommandError() override { return _commandError; }
-  CommandResponseEvent& CommandResponse() override { return _commandResponse; }
-  Engyn::Event<Network::HttpResponse&>& ResponseReceive() { return _responseReceive; }
-  bool Synced() const { return _synced; }
-  bool Running() const { return _running; }
+  const SyncDelegate& AutoSync() const { return _hooks.AutoSync; }
+  CommandErrorEvent& CommandError() override { return _hooks.CommandError; }
+  CommandResponseEvent& CommandResponse() override { return _hooks.CommandResponse; }
+  Engyn::Event<Network::HttpResponse&>& ResponseReceive() { return _hooks.ResponseReceive; }
+  bool Synced() const { return _timing.Synced; }
+  bool Running() const { return _timing.Running; }
 
   // An InvalidOperationError (LoginEndpointNotAssignedText) without a login endpoint.
   void Start();
@@ -149,22 +152,22 @@ class CommandQueue : public Engyn::Object,
   void Update() override;
   // IConnectivityChecker
   Engyn::Event<Connectivity::ConnectivityStatus>& ConnectivityChange() override {
-    return _connectivityChange;
+    return _hooks.ConnectivityChange;
   }
   void TryRestoreConnectivity() override { Send(nullptr); }
 
   static Utils::DateTime CurrentTime();
   static int64_t CurrentTimestamp();
-  int64_t SyncTimestamp() const { return static_cast<int64_t>(_syncTime); }
+  int64_t SyncTimestamp() const { return static_cast<int64_t>(_timing.SyncTime); }
   Utils::DateTime SyncTime() const;
-  float CurrentTimeout() const { return _currentTimeout; }
+  float CurrentTimeout() const { return _timing.CurrentTimeout; }
   // The content hash of a state, as the auto-sync compares it.
   static uint64_t StateHash(const Attributes::AttrPtr<Attributes::Attr>& state);
   // Reads one answer for the sent packets, as an answer to a request does (for fuzzing and tools).
   void ProcessAnswer(Network::HttpResponse& response);
-  size_t SentPacketCount() const { return _sentPackets.size(); }
-  size_t PendingAckCount() const { return _pendingAcks.size(); }
-  const std::shared_ptr<Packet>& OpenPacket() const { return _openPacket; }
+  size_t SentPacketCount() const { return _packets.Sent.size(); }
+  size_t PendingAckCount() const { return _packets.PendingAcks.size(); }
+  const std::shared_ptr<Packet>& OpenPacket() const { return _packets.Open; }
 
  private:
   struct Flight;
@@ -204,55 +207,79 @@ class CommandQueue : public Engyn::Object,
   void RefreshSyncHash();
   static double Now();
 
-  // Weak: the login service that is the endpoint holds this queue.
-  std::weak_ptr<Login::ILoginEndpoint> _loginEndpoint;
-  std::shared_ptr<Connectivity::ISessionWatcher> _sessionWatcher;
-  std::weak_ptr<Connectivity::ISessionWatcher> _sessionWatcherWeak;
-  std::shared_ptr<Network::IHttpClient> _httpClient;
-  std::shared_ptr<Utils::IUpdateScheduler> _scheduler;
-  std::shared_ptr<ICommandReceiver> _receiver;
-  std::shared_ptr<IEventTracker> _tracker;
-  std::shared_ptr<AppEvents::IAppEvents> _appEvents;
-  std::shared_ptr<Utils::UpdateableForwarder> _forwarder;
-
-  SyncDelegate _autoSync;
-  bool _autoSyncEnabled = true;
-  CommandQueueErrorEvent _generalError;
-  CommandErrorEvent _commandError;
-  CommandResponseEvent _commandResponse;
-  Engyn::Event<Network::HttpResponse&> _responseReceive;
-  Engyn::Event<Connectivity::ConnectivityStatus> _connectivityChange;
-
-  std::shared_ptr<Packet> _openPacket;
-  bool _openPacketFlushed = false;
-  std::shared_ptr<Packet> _sendingPacket;
-  std::deque<std::shared_ptr<Packet>> _sentPackets;
-  std::vector<std::string> _pendingAcks;
-  std::vector<std::string> _sendingAcks;
-  bool _sending = false;
-  bool _sendPending = false;
-  std::vector<std::function<void()>> _sendFinish;
-  int32_t _lastPacketId = StartPacketId;
-  double _lastSendTime = 0;
-  float _currentTimeout = 60;
-  bool _synced = true;
-  double _syncTime = 0;
-  uint64_t _lastAutoSyncHash = 0;
-  struct SyncRecord {
-    uint64_t Hash = 0;
-    uint64_t Seq = 0;
+  // The services the queue talks to. Weak: the login service that is the endpoint holds this queue.
+  struct Peers {
+    std::weak_ptr<Login::ILoginEndpoint> LoginEndpoint;
+    std::shared_ptr<Connectivity::ISessionWatcher> SessionWatcher;
+    std::weak_ptr<Connectivity::ISessionWatcher> SessionWatcherWeak;
+    std::shared_ptr<Network::IHttpClient> HttpClient;
+    std::shared_ptr<Utils::IUpdateScheduler> Scheduler;
+    std::shared_ptr<ICommandReceiver> Receiver;
+    std::shared_ptr<IEventTracker> Tracker;
   };
-  std::unordered_map<std::string, SyncRecord> _syncsInFlight;  // by command id
-  uint64_t _syncSeq = 0;
-  uint64_t _storedSyncHash = 0;
-  uint64_t _storedSyncSeq = 0;
-  double _backgroundTime = 0;
-  bool _running = false;
-  std::shared_ptr<Flight> _flight;
-  size_t _droppedEvents = 0;
-  std::deque<std::string> _executedPushIds;
-  std::unordered_set<std::string> _executedPushSet;
-  std::set<std::string> _unhandledPushNames;
+  // What the queue hears and raises: the app events' entries, the scheduler's forwarder, the
+  // auto-sync and the queue's own events.
+  struct Hooks {
+    std::shared_ptr<AppEvents::IAppEvents> Events;
+    AppEvents::AppEventsHook WillGoBackground, GameWillRestart, GameWasLoaded, WasOnBackground;
+    std::shared_ptr<Utils::UpdateableForwarder> Forwarder;
+    SyncDelegate AutoSync;
+    bool AutoSyncEnabled = true;
+    CommandQueueErrorEvent GeneralError;
+    CommandErrorEvent CommandError;
+    CommandResponseEvent CommandResponse;
+    Engyn::Event<Network::HttpResponse&> ResponseReceive;
+    Engyn::Event<Connectivity::ConnectivityStatus> ConnectivityChange;
+  };
+  // The packets: the open one, the one being sent, those sent and not answered, and the acks.
+  struct Packets {
+    std::shared_ptr<Packet> Open;
+    bool OpenFlushed = false;
+    std::shared_ptr<Packet> Sending;
+    std::deque<std::shared_ptr<Packet>> Sent;
+    std::vector<std::string> PendingAcks;
+    std::vector<std::string> SendingAcks;
+    bool SendInProgress = false;
+    bool SendPending = false;
+    std::vector<std::function<void()>> SendFinish;
+    int32_t LastPacketId = StartPacketId;
+    std::shared_ptr<Flight> InFlight;
+    size_t DroppedEvents = 0;
+  };
+  // The clock of the sends and of the synchronisation.
+  struct Timing {
+    double LastSendTime = 0;
+    float CurrentTimeout = 60;
+    bool Synced = true;
+    double SyncTime = 0;
+    double BackgroundTime = 0;
+    bool Running = false;
+  };
+  // The auto-sync's states sent and stored.
+  struct Syncs {
+    struct SyncRecord {
+      uint64_t Hash = 0;
+      uint64_t Seq = 0;
+    };
+    uint64_t LastAutoSyncHash = 0;
+    std::unordered_map<std::string, SyncRecord> InFlight;  // by command id
+    uint64_t Seq = 0;
+    uint64_t StoredHash = 0;
+    uint64_t StoredSeq = 0;
+  };
+  // The pushes already run (so a push sent again runs once) and the names nobody handles.
+  struct Pushes {
+    std::deque<std::string> ExecutedIds;
+    std::unordered_set<std::string> ExecutedSet;
+    std::set<std::string> UnhandledNames;
+  };
+
+  Peers _peers;
+  Hooks _hooks;
+  Packets _packets;
+  Timing _timing;
+  Syncs _syncs;
+  Pushes _pushes;
   Liveness _life;
 };
 

@@ -313,6 +313,20 @@ TEST_F(Offline, RecordsOutliveARestartAndGoOnceTheTrackerTakesOne) {
   EXPECT_TRUE(reread->History().empty()) << "cleared in storage too";
 }
 
+// The offline sessions of one run share the tracker's app-event entries: a second session adds
+// none, so going to the background saves the history once.
+TEST_F(Offline, ASecondOfflineSessionAddsNoSecondAppEventEntries) {
+  tracker->BeginOfflineSession(ErrorType::Connection);
+  const size_t background = events->WillGoBackground().Count();
+  const size_t restart = events->GameWillRestart().Count();
+  tracker->BeginOfflineSession(ErrorType::MaintenanceMode);
+  EXPECT_EQ(events->WillGoBackground().Count(), background);
+  EXPECT_EQ(events->GameWillRestart().Count(), restart);
+  const int saves = storage->Saves;
+  events->TriggerWillGoBackground();
+  EXPECT_EQ(storage->Saves, saves + 1);
+}
+
 TEST_F(Offline, AStoredHistoryIsReadLenientlyAndBounded) {
   auto list = Attributes::MakeAttr<Attributes::AttrList>();
   for (int i = 0; i < 60; ++i) {

@@ -65,7 +65,7 @@ TEST_F(ShippedDailyScreens, TheDailyTemplatesLoadWithTheirParts) {
   // The bar is the shared template, cloned when the screen wakes.
   auto copy = Engyn::Instantiate(Engyn::Ref<CalendarController>(calendar));
   EXPECT_TRUE(copy->TopBarController()->TopBarView());
-  EXPECT_TRUE(copy->TopBarController()->TopBarView()->CalendarStarsButton());
+  EXPECT_TRUE(copy->TopBarController()->TopBarView()->Elements.CalendarStarsButton);
   Engyn::Destroy(&copy->GetSceneObject());
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(calendar->Star(i)) << i;
   EXPECT_TRUE(CalendarPopupTutorialController::LoadPrefab());

@@ -227,7 +227,7 @@ TEST_F(TitleTest, TheAgreementVersionPicksTheLook) {
     playerModel->Profile.SetGDPRVersion(c.accepted);
     tracking->Steps.clear();
     Open();
-    EXPECT_EQ(title->CurrentGdprVersion(), 1) << "the shipped \"gdpr_version\"";
+    EXPECT_EQ(title->Look.CurrentGdprVersion(), 1) << "the shipped \"gdpr_version\"";
     EXPECT_EQ(title->ConsentLook(), c.consent);
     EXPECT_EQ(At("Middle/GdprState")->ActiveSelf(), c.consent);
     EXPECT_EQ(At("Middle/NormalState")->ActiveSelf(), !c.consent);
@@ -253,11 +253,11 @@ TEST_F(TitleTest, AcceptingRecordsTheAgreementOnceAndPlaysTheNextLevel) {
   Settle();
   EXPECT_EQ(playerModel->Profile.GDPRVersion(), 1);
   EXPECT_EQ(agreement->Acceptances, 1);
-  EXPECT_EQ(agreement->AcceptedAge, MainMenuController::kDefaultUserAge);
+  EXPECT_EQ(agreement->AcceptedAge, TitleLook::kDefaultUserAge);
   EXPECT_EQ(Steps(FunnelStep::GDPR), 1);
   auto board = Engyn::RefCast<BoardSceneController>(TopController());
   ASSERT_TRUE(board) << "the board of the highest level not completed";
-  EXPECT_TRUE(title->FromBoard());
+  EXPECT_TRUE(title->Launch.FromBoard());
   // Back on the title, a second acceptance (an old version above 0) tracks nothing more.
   stack->PopImmediate();
   Settle();
@@ -272,7 +272,7 @@ TEST_F(TitleTest, ARefusedAgreementIsOnlyLoggedAndPlayGoesOn) {
   Open();
   title->AcceptGdprAndPlay();
   Settle();
-  EXPECT_NE(std::find(log.log->Errors.begin(), log.log->Errors.end(), MainMenuController::kAcceptFailed),
+  EXPECT_NE(std::find(log.log->Errors.begin(), log.log->Errors.end(), TitleLook::kAcceptFailed),
             log.log->Errors.end());
   EXPECT_TRUE(Engyn::RefCast<BoardSceneController>(TopController()));
 }
@@ -282,26 +282,27 @@ TEST_F(TitleTest, NoStartUpPopupBeforeTheSideButtonsOrDuringATutorial) {
   StartRoot();
   Open();
   std::vector<int32_t> priorities;
-  for (const auto& [priority, inserter] : title->GetPopupPool().Entries()) priorities.push_back(priority);
+  for (const auto& [priority, inserter] : title->StartPopups.GetPopupPool().Entries())
+    priorities.push_back(priority);
   EXPECT_EQ(priorities, (std::vector<int32_t>{7, 6, 5, 4, 3, 2, 1, 0})) << "blocked: none dropped yet";
   auto inserter = std::make_shared<RecordingInserter>();
-  title->GetPopupPool().Add(inserter, 9);
+  title->StartPopups.GetPopupPool().Add(inserter, 9);
   tutorials->Active = true;
-  const float waited = TimeUntil([&] { return title->ButtonsReady(); });
-  EXPECT_GE(waited, MainMenuController::kSideButtonsDelay);
+  const float waited = TimeUntil([&] { return title->SideButtons.ButtonsReady(); });
+  EXPECT_GE(waited, TitleSideButtons::kSideButtonsDelay);
   host.StepFrames(3);
   EXPECT_EQ(inserter->Starts, 0) << "a tutorial runs";
   tutorials->Active = false;
   host.Step();
   EXPECT_EQ(inserter->Starts, 1);
   // The queue dry (the least inserters are done at once): linking is asked on each idle frame.
-  title->GetPopupPool().Clear();
+  title->StartPopups.GetPopupPool().Clear();
   const int before = linking->Tries;
   host.StepFrames(3);
   EXPECT_EQ(linking->Tries, before + 3);
   // A disappearance blocks the queue again until the next routine ends.
   stack->PopImmediate();
-  EXPECT_FALSE(title->ButtonsReady());
+  EXPECT_FALSE(title->SideButtons.ButtonsReady());
 }
 
 TEST_F(TitleTest, FastPlayStartsNoSideButtonsSoNoStartUpPopupShows) {
@@ -323,9 +324,10 @@ TEST_F(TitleTest, FastPlayStartsNoSideButtonsSoNoStartUpPopupShows) {
   ASSERT_TRUE(GameFlowHelper::IsFastPlayActive(playerModel.get()));
   Open();
   auto inserter = std::make_shared<RecordingInserter>();
-  title->GetPopupPool().Add(inserter, 9);
-  EXPECT_GT(TimeUntil([&] { return title->ButtonsReady(); }, 120), MainMenuController::kSideButtonsDelay);
-  EXPECT_FALSE(title->ButtonsReady());
+  title->StartPopups.GetPopupPool().Add(inserter, 9);
+  EXPECT_GT(TimeUntil([&] { return title->SideButtons.ButtonsReady(); }, 120),
+            TitleSideButtons::kSideButtonsDelay);
+  EXPECT_FALSE(title->SideButtons.ButtonsReady());
   EXPECT_EQ(inserter->Starts, 0);
 }
 
@@ -366,7 +368,7 @@ TEST_F(TitleTest, PlayGoesToTheBoardOrFirstToTheRegionChoice) {
     if (expect == "board" || expect == "random") {
       auto board = Engyn::RefCast<BoardSceneController>(TopController());
       ASSERT_TRUE(board);
-      EXPECT_EQ(title->LevelToPlay(), expect == "random" ? playerModel->NextRandomLevel() : 3);
+      EXPECT_EQ(title->Launch.LevelToPlay(), expect == "random" ? playerModel->NextRandomLevel() : 3);
       EXPECT_TRUE(regions->Asked.empty());
     } else if (expect == "nothing") {
       EXPECT_EQ(stack->Count(), before);
@@ -516,9 +518,9 @@ TEST_F(TitleTest, DeliveredNotificationsAreTrackedAndRemoved) {
   for (const NotificationCase& c : cases) {
     SCOPED_TRACE(c.name);
     Engyn::Prefs::SetCurrent(std::make_shared<Engyn::Prefs>());
-    if (c.cache) Engyn::Prefs::Current().SetString(MainMenuController::kNextNotifKey, *c.cache);
+    if (c.cache) Engyn::Prefs::Current().SetString(TitleStartPopups::kNextNotifKey, *c.cache);
     tracker->Events.clear();
-    MainMenuController::TrackNotifications(now, c.deepLink);
+    TitleStartPopups::TrackNotifications(now, c.deepLink);
     std::vector<std::string> sent, clicked;
     for (const auto& e : tracker->Events) {
       const std::string message = e.Data->Get("pn")->AsDic()->GetValue("sns_message_id")->ToString();
@@ -528,12 +530,12 @@ TEST_F(TitleTest, DeliveredNotificationsAreTrackedAndRemoved) {
     EXPECT_EQ(clicked, c.clicked);
     auto& prefs = Engyn::Prefs::Current();
     if (!c.after) {
-      EXPECT_EQ(prefs.HasKey(MainMenuController::kNextNotifKey), c.cache.has_value());
+      EXPECT_EQ(prefs.HasKey(TitleStartPopups::kNextNotifKey), c.cache.has_value());
       if (c.cache) {
-        EXPECT_EQ(prefs.GetString(MainMenuController::kNextNotifKey), *c.cache);
+        EXPECT_EQ(prefs.GetString(TitleStartPopups::kNextNotifKey), *c.cache);
       }
     } else {
-      EXPECT_EQ(prefs.GetString(MainMenuController::kNextNotifKey), *c.after);
+      EXPECT_EQ(prefs.GetString(TitleStartPopups::kNextNotifKey), *c.after);
     }
   }
 }
@@ -541,9 +543,9 @@ TEST_F(TitleTest, DeliveredNotificationsAreTrackedAndRemoved) {
 TEST_F(TitleTest, TheLaunchDeepLinkIsTheLastDeepLinkParameter) {
   StartRoot();
   Open();
-  EXPECT_EQ(title->LaunchDeepLink(), "");
+  EXPECT_EQ(title->StartPopups.LaunchDeepLink(), "");
   events->SetSource(AppEvents::AppSource("local://open?Deeplink=%2Fa&APP_EXTRA:Deeplink=%2Fb&other=c"));
-  EXPECT_EQ(title->LaunchDeepLink(), "/b");
+  EXPECT_EQ(title->StartPopups.LaunchDeepLink(), "/b");
 }
 
 TEST_F(TitleTest, ADailyGoalRectangleWithoutABottomLeftColumnKeepsItsPlace) {

@@ -130,7 +130,7 @@ TEST_F(TopBarTest, EachScreensFlagsShowTheirElementsAndTheLanguageButtonNever) {
     EXPECT_EQ(counters, c.counters);
     EXPECT_EQ(bar->ButterflyPointsContainer()->ActiveSelf(), c.butterfly);
     EXPECT_TRUE(bar->BackButtonEnabled);
-    EXPECT_FALSE(bar->SmallCoinsContainer().Container->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(bar->Counters.SmallCoinsContainer().Container->GetSceneObject().ActiveSelf());
     Engyn::Destroy(&controller->GetSceneObject());
     host.Step();
   }
@@ -171,34 +171,34 @@ TEST_F(TopBarTest, TheEventCounterSwitchIsCountedAndAFirstHideLeavesMinusOne) {
   auto bar = MakeBar()->TopBarView();
   host.StepFrames(2);
   auto eventShown = [&] { return CounterShown(*bar, Type::CURRENT_LEVEL_EVENT_POINTS); };
-  bar->HideEventContainer();
-  EXPECT_EQ(bar->ShowEventCount(), -1);
+  bar->Counters.HideEventContainer();
+  EXPECT_EQ(bar->Counters.ShowEventCount(), -1);
   EXPECT_FALSE(eventShown()) << "and nothing changes";
-  bar->ShowEventContainer();
-  EXPECT_EQ(bar->ShowEventCount(), 0);
+  bar->Counters.ShowEventContainer();
+  EXPECT_EQ(bar->Counters.ShowEventCount(), 0);
   EXPECT_FALSE(eventShown()) << "that show only brought the count back";
-  bar->ShowEventContainer();
-  bar->ShowEventContainer();
+  bar->Counters.ShowEventContainer();
+  bar->Counters.ShowEventContainer();
   EXPECT_TRUE(eventShown());
   EXPECT_FALSE(bar->LevelLabel()->GetSceneObject().ActiveSelf());
-  EXPECT_EQ(bar->EventsPointsButton()->OnClick().ListenerCount(), 1u);
-  EXPECT_EQ(bar->TravelPointsButton()->OnClick().ListenerCount(), 0u);
-  bar->HideEventContainer();
-  EXPECT_EQ(bar->ShowEventCount(), 1);
+  EXPECT_EQ(bar->Elements.EventsPointsButton->OnClick().ListenerCount(), 1u);
+  EXPECT_EQ(bar->Elements.TravelPointsButton->OnClick().ListenerCount(), 0u);
+  bar->Counters.HideEventContainer();
+  EXPECT_EQ(bar->Counters.ShowEventCount(), 1);
   EXPECT_FALSE(bar->LevelLabel()->GetSceneObject().ActiveSelf()) << "one caller still wants it";
-  bar->HideEventContainer();
+  bar->Counters.HideEventContainer();
   EXPECT_TRUE(bar->LevelLabel()->GetSceneObject().ActiveSelf());
-  EXPECT_EQ(bar->TravelPointsButton()->OnClick().ListenerCount(), 1u);
+  EXPECT_EQ(bar->Elements.TravelPointsButton->OnClick().ListenerCount(), 1u);
   host.StepFrames(60);
   const ResourceContainer* board = bar->GetResourceContainer(Type::CURRENT_LEVEL_TRAVEL_POINTS);
   const ResourceContainer* event = bar->GetResourceContainer(Type::CURRENT_LEVEL_EVENT_POINTS);
   EXPECT_FLOAT_EQ(board->Amount->GetColor().a, 1.f);
   EXPECT_FLOAT_EQ(event->Amount->GetColor().a, 0.f);
   EXPECT_TRUE(eventShown()) << "both stay active";
-  bar->ShowEventContainer();
-  bar->ShowEventContainer();
-  bar->ResetEventContainer();
-  EXPECT_EQ(bar->ShowEventCount(), 0);
+  bar->Counters.ShowEventContainer();
+  bar->Counters.ShowEventContainer();
+  bar->Counters.ResetEventContainer();
+  EXPECT_EQ(bar->Counters.ShowEventCount(), 0);
   EXPECT_TRUE(bar->LevelLabel()->GetSceneObject().ActiveSelf());
 }
 
@@ -217,12 +217,12 @@ TEST_F(TopBarTest, CountersFollowTheWalletInPlainDigitsAfterTheirExtraKey) {
   playerModel->Resources().Set("star", 13);
   EXPECT_EQ(stars.Amount->Text(), "Music 12") << "a counter that does not follow keeps its text";
 
-  bar->DisplaySmallCoinsContainer();
-  EXPECT_TRUE(bar->SmallCoinsContainer().Container->GetSceneObject().ActiveSelf());
+  bar->Counters.DisplaySmallCoinsContainer();
+  EXPECT_TRUE(bar->Counters.SmallCoinsContainer().Container->GetSceneObject().ActiveSelf());
   EXPECT_FALSE(bar->StoreButton->GetSceneObject().ActiveSelf());
   EXPECT_FALSE(CounterShown(*bar, Type::GOLD));
   playerModel->Resources().Set("gold", 77);
-  EXPECT_EQ(bar->SmallCoinsContainer().Amount->Text(), "77");
+  EXPECT_EQ(bar->Counters.SmallCoinsContainer().Amount->Text(), "77");
 }
 
 TEST_F(TopBarTest, ACounterLentToAnotherParentComesBackWhereItWas) {
@@ -234,18 +234,18 @@ TEST_F(TopBarTest, ACounterLentToAnotherParentComesBackWhereItWas) {
   const int index = gold->Container->GetSiblingIndex();
   auto popup = Engyn::SceneObject::Create("Popup");
   popup->AddComponent<Engyn::RectTransform>();
-  bar->SwapParentForContainer(&popup->GetTransform(), Type::GOLD);
+  bar->Counters.SwapParentForContainer(&popup->GetTransform(), Type::GOLD);
   EXPECT_EQ(gold->Container->Parent(), &popup->GetTransform());
   EXPECT_EQ(gold->Container->LocalPosition(), local) << "its local placement kept";
-  bar->SwapParentForContainer(&popup->GetTransform(), Type::CURRENT_LEVEL_EVENT_POINTS);
-  bar->RestoreContainerParent(Type::GOLD);
+  bar->Counters.SwapParentForContainer(&popup->GetTransform(), Type::CURRENT_LEVEL_EVENT_POINTS);
+  bar->Counters.RestoreContainerParent(Type::GOLD);
   EXPECT_EQ(gold->Container->Parent(), home);
   EXPECT_EQ(gold->Container->GetSiblingIndex(), index);
-  bar->SwapParentForContainer(&popup->GetTransform(), Type::GOLD);
+  bar->Counters.SwapParentForContainer(&popup->GetTransform(), Type::GOLD);
   bar->RestoreAllContainersParent();
   EXPECT_EQ(gold->Container->Parent(), home);
   EXPECT_FALSE(bar->GetResourceContainer(Type::NO_ADS)) << "a kind the bar lacks";
-  bar->SwapParentForContainer(&popup->GetTransform(), Type::NO_ADS);
+  bar->Counters.SwapParentForContainer(&popup->GetTransform(), Type::NO_ADS);
 }
 
 TEST_F(TopBarTest, BackPopsAnotherPopupWithItsSoundAndDoesNothingWhileDisabled) {
@@ -312,8 +312,8 @@ TEST_F(TopBarTest, AnElementTheTemplateLacksIsSkippedWithOneWarning) {
   auto sink = std::make_shared<Sink>();
   auto previous = Engyn::Debug::SetSink(sink);
   bar->Init(&canvas->GetTransform(), {1080, 160}, TopBarView::ShowFlags{}, false);
-  bar->ShowEventContainer();
-  bar->HideEventContainer();
+  bar->Counters.ShowEventContainer();
+  bar->Counters.HideEventContainer();
   Engyn::Debug::SetSink(previous);
   EXPECT_EQ(sink->warnings, 1);
 }
@@ -337,8 +337,8 @@ TEST_F(TopBarTest, TheClipsTakenOnTheFirstFramePlayAndTheWaitingCallbacksFireOnc
                                             "Bar.tpl.json");
   auto bar = Engyn::Instantiate(tpl, &canvas->GetTransform())->GetComponent<TopBarView>();
   int trophies = 0, calendar = 0;
-  bar->SetOnTrophiesAnimationFinishedAction([&] { ++trophies; });
-  bar->SetOnCalendarAnimationFinishAction([&] { ++calendar; });
+  bar->Clips.SetOnTrophiesAnimationFinishedAction([&] { ++trophies; });
+  bar->Clips.SetOnCalendarAnimationFinishAction([&] { ++calendar; });
   host.Step(1.0 / 60);  // the first frame
   EXPECT_EQ(calendar, 1) << "no clip playing: at the first check";
   EXPECT_EQ(trophies, 0) << "its clip plays";
@@ -377,7 +377,7 @@ TEST_F(TopBarTest, TheTrophiesButtonOpensTheDuelTutorialAndTheEventOneClosesWith
   audio->Library()->sounds.push_back({"btn_main", {}, "ui", false});
   auto bar = MakeBar(R"("_showTrophies": true)")->TopBarView();
   host.StepFrames(2);
-  bar->MultiplayerTrophiesButton()->OnClick().Invoke();
+  bar->Elements.MultiplayerTrophiesButton->OnClick().Invoke();
   Settle();
   EXPECT_TRUE(stack->IsTop<MultiplayerTutorialPopupController>());
   EXPECT_EQ(Played("btn_main"), 1);
@@ -386,7 +386,7 @@ TEST_F(TopBarTest, TheTrophiesButtonOpensTheDuelTutorialAndTheEventOneClosesWith
   ASSERT_EQ(stack->Count(), 0);
   EXPECT_EQ(Played("btn_close"), 1);
 
-  bar->OnEventPressed();
+  bar->Opens.OnEventPressed();
   host.StepFrames(60);
   EXPECT_EQ(stack->Count(), 0) << "no event runs: it closed itself";
   EXPECT_EQ(Played("btn_main"), 2);

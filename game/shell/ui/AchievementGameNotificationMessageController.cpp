@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/progression/AchievementsLocalizationKey.hpp"
 #include "game/progression/IAchievementsModel.hpp"
 #include "game/progression/IAchievementsTrackingManager.hpp"
@@ -25,8 +26,17 @@ std::string KindName(GameNotificationMessage::MessageType type) {
 }
 }  // namespace
 
+void AchievementGameNotificationMessageController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<AchievementGameNotificationMessageController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&AchievementGameNotificationMessageController::_stack, OptionalDependency());
+  d.Field(&AchievementGameNotificationMessageController::_achievements, OptionalDependency());
+  d.Field(&AchievementGameNotificationMessageController::_tracking, OptionalDependency());
+}
+
 void AchievementGameNotificationMessageController::Init(
     const std::shared_ptr<GameNotificationMessage>& message) {
+  Lanternfold::Dependency::Services::Inject(*this);
   auto achievementMessage = std::dynamic_pointer_cast<AchievementGameNotificationMessage>(message);
   if (!achievementMessage) {
     Lanternfold::Base::Log::e((message ? KindName(message->Type()) : std::string()) +
@@ -73,8 +83,9 @@ void AchievementGameNotificationMessageController::Init(
 }
 
 void AchievementGameNotificationMessageController::OnPress() {
-  auto stack = RootServices::TryResolve<UIStackController>();
-  auto top = stack ? stack->Top() : nullptr;
+  // Injection fills only the members still empty: a view pressed before its Init finds them too.
+  Lanternfold::Dependency::Services::Inject(*this);
+  auto top = _stack ? _stack->Top() : nullptr;
   if (top && top->Controller && top->Controller->GetSceneObject().GetComponent<BoardSceneController>()) {
     if (auto popup = ConfirmationPopupController::SpawnPopup()) {
       popup
@@ -94,24 +105,22 @@ void AchievementGameNotificationMessageController::OnPress() {
 
 void AchievementGameNotificationMessageController::CheckAndOpenAchievements() {
   // The confirmation, then the board screen.
-  if (auto stack = RootServices::TryResolve<UIStackController>()) {
-    stack->PopImmediate();
-    stack->PopImmediate();
+  if (_stack) {
+    _stack->PopImmediate();
+    _stack->PopImmediate();
   }
   OpenAchievements();
 }
 
 void AchievementGameNotificationMessageController::OpenAchievements() {
-  auto stack = RootServices::TryResolve<UIStackController>();
   Engyn::Ref<AchievementsListScreenController> screenTemplate =
       AchievementsListScreenController::LoadPrefab();
-  if (stack && screenTemplate) {
-    auto model = RootServices::TryResolve<IAchievementsModel>();
+  if (_stack && screenTemplate) {
+    auto model = _achievements;
     UIStackControllerExtension::InstantiateAndPushView<AchievementsListScreenController>(
-        *stack, screenTemplate, [model](AchievementsListScreenController& screen) { screen.Init(model); },
+        *_stack, screenTemplate, [model](AchievementsListScreenController& screen) { screen.Init(model); },
         true);
   }
-  if (auto tracking = RootServices::TryResolve<IAchievementsTrackingManager>())
-    tracking->TrackOpenAchievementsScreen(AchievementOpenSource::NOTIFICATION);
+  if (_tracking) _tracking->TrackOpenAchievementsScreen(AchievementOpenSource::NOTIFICATION);
   MessageClicked();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/progression/AchievementModel.hpp"
 #include "game/shell/ui/GameNotificationMessageController.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -8,6 +9,12 @@
 
 // A completed achievement goal: its picture and tier; tapped, it opens the achievements list,
 // leaving the board (after asking) first.
+class IAchievementsModel;
+class IAchievementsTrackingManager;
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
+
 class AchievementGameNotificationMessageController : public GameNotificationMessageController {
   ENGYN_TYPE(AchievementGameNotificationMessageController, (GameNotificationMessageController))
  public:
@@ -29,6 +36,9 @@ class AchievementGameNotificationMessageController : public GameNotificationMess
   const std::shared_ptr<AchievementModel>& Achievement() const { return _achievement; }
   const Engyn::Ref<Engyn::Image>& DefaultIcon() const { return _achievementDefaultIcon; }
   const Engyn::Ref<Engyn::Image>& Icon() const { return _achievementIcon; }
+  // The services the view is given at its Init (Services::Inject), all optional.
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<AchievementGameNotificationMessageController>& d);
 
  private:
   void CheckAndOpenAchievements();
@@ -37,4 +47,7 @@ class AchievementGameNotificationMessageController : public GameNotificationMess
   Engyn::Ref<Engyn::Image> _achievementDefaultIcon;
   Engyn::Ref<Engyn::Image> _achievementIcon;
   std::shared_ptr<AchievementModel> _achievement;
+  std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stack;
+  std::shared_ptr<IAchievementsModel> _achievements;
+  std::shared_ptr<IAchievementsTrackingManager> _tracking;
 };

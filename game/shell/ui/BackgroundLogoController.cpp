@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/asset-bundles/AssetBundleManager.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UILayersControllerHelper.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/collection/RegionManager.hpp"
@@ -11,7 +12,6 @@
 #include "game/events/EventsSkinsModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/BundleDownloader.hpp"
 #include "game/shell/ui/CustomBlurImage.hpp"
 #include "game/shell/ui/FernhavenUtils.hpp"
@@ -31,9 +31,21 @@ bool Blank(const std::string& text) {
 
 }  // namespace
 
+void BackgroundLogoController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<BackgroundLogoController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&BackgroundLogoController::_skinManager, OptionalDependency());
+  d.Field(&BackgroundLogoController::_game, OptionalDependency());
+  d.Field(&BackgroundLogoController::_player, OptionalDependency());
+  d.Field(&BackgroundLogoController::_regions, OptionalDependency());
+  d.Field(&BackgroundLogoController::_stack, OptionalDependency());
+}
+
 void BackgroundLogoController::OnEnable() {
-  auto skinManager = RootServices::TryResolve<EventSkinManager>();
-  auto game = RootServices::TryResolve<GameModel>();
+  // Injection fills only the members still empty.
+  Lanternfold::Dependency::Services::Inject(*this);
+  const auto& skinManager = _skinManager;
+  const auto& game = _game;
   const EventsSkinsModel* skins = game ? game->EventsSkinsModel().get() : nullptr;
   std::optional<StoredBundleData> stored = skinManager ? skinManager->SplashScreen() : std::nullopt;
 
@@ -44,8 +56,8 @@ void BackgroundLogoController::OnEnable() {
     if (self) self->SaveMainTexture(texture);
   };
   std::shared_ptr<RegionDataModel> region;
-  if (auto player = RootServices::TryResolve<PlayerModel>())
-    if (const auto& saving = player->Collection.SavingAnimal()) region = saving->GetCurrentRegion();
+  if (_player)
+    if (const auto& saving = _player->Collection.SavingAnimal()) region = saving->GetCurrentRegion();
 
   const EventSkinData* skin = skins ? &skins->CurrentSkinData() : nullptr;
   if (skin && skin->Id != EventsSkinsModel::kDefaultSkinId) {
@@ -74,9 +86,9 @@ void BackgroundLogoController::OnDisable() {
 }
 
 void BackgroundLogoController::SaveMainTexture(const Engyn::Ref<Engyn::Texture2D>& texture) {
-  auto stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
-  if (!stack) return;
-  for (const auto& node : stack->Stack()) {
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (!_stack) return;
+  for (const auto& node : _stack->Stack()) {
     if (!node || !node->Controller) continue;
     if (node->Controller->GetSceneObject().GetComponent<MainMenuController>()) {
       LoadImage(_backgroundImage, texture);
@@ -109,8 +121,8 @@ void BackgroundLogoController::PlayIdleAnimation() {
 }
 
 void BackgroundLogoController::ChangeRegionBackground(const std::string& regionId, bool blur) {
-  auto regions = RootServices::TryResolve<RegionManager>();
-  std::shared_ptr<RegionDataModel> region = regions ? regions->GetRegionData(regionId) : nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
+  std::shared_ptr<RegionDataModel> region = _regions ? _regions->GetRegionData(regionId) : nullptr;
   if (!region || !_backgroundImage) return;
   Engyn::Ref<BackgroundLogoController> self(this);
   TextureLoadManager::LoadTexture(

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+
+#include "framework/dependency/ServiceDependency.hpp"
 
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -8,6 +11,13 @@
 #include "platform/engyn/ui/Image.hpp"
 
 class CustomBlurImage;
+class EventSkinManager;
+class GameModel;
+class PlayerModel;
+class RegionManager;
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
 class SpineAnimationController;
 
 // The title screen's background and logo: the background picture chosen when it is enabled (an
@@ -56,6 +66,8 @@ class BackgroundLogoController : public Engyn::Behaviour {
   void HideLogo();
 
   const Engyn::Ref<Engyn::Image>& BackgroundImage() const { return _backgroundImage; }
+  // The services, given at the first use that finds them (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BackgroundLogoController>& d);
 
  protected:
   void OnEnable() override;
@@ -67,4 +79,9 @@ class BackgroundLogoController : public Engyn::Behaviour {
   Engyn::Ref<Engyn::ParticleSystem> _particleSystem;
   Engyn::Ref<SpineAnimationController> _logoAnimation;
   Engyn::Ref<CustomBlurImage> _blurImage;
+  std::shared_ptr<EventSkinManager> _skinManager;
+  std::shared_ptr<GameModel> _game;
+  std::shared_ptr<PlayerModel> _player;
+  std::shared_ptr<RegionManager> _regions;
+  std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stack;
 };

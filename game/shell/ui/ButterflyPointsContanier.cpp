@@ -2,21 +2,28 @@
 
 #include <algorithm>
 
+#include "framework/dependency/Services.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/StarWidget.hpp"
 #include "game/shell/ui/TransformExtension.hpp"
 #include "platform/engyn/core/Easing.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Time.hpp"
 
+void ButterflyPointsContanier::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<ButterflyPointsContanier>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&ButterflyPointsContanier::_player, OptionalDependency());
+}
+
 void ButterflyPointsContanier::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle) {
   _lastButterliesCount = 0;
   _fillingDuration = kFillingDuration;
-  _player = RootServices::TryResolve<PlayerModel>();
+  _player = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
   // Marks of an earlier Init stay where they are, no longer followed.
   _starList.clear();
   if (_fillBar) _fillBar->SetValue(0.f);
@@ -44,7 +51,7 @@ void ButterflyPointsContanier::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzl
 }
 
 void ButterflyPointsContanier::OnResourcesUpdate() {
-  if (!_player) _player = RootServices::TryResolve<PlayerModel>();
+  if (!_player) Lanternfold::Dependency::Services::Inject(*this);
   if (!_player) return;
   const int64_t points =
       QPResourcesUtils::GetResource(_player.get(), QPResourcesUtils::ResourceType::BUTTERFLY_POINTS);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/controls/Slider.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/ParticleSystem.hpp"
@@ -54,6 +55,9 @@ class ButterflyPointsContanier : public Engyn::Behaviour {
   int32_t LitStars() const;
   const std::vector<Engyn::Ref<StarWidget>>& StarMarks() const { return _starList; }
   float FillingDuration() const { return _fillingDuration; }
+
+  // The services the widget is given where it starts (Services::Inject), optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<ButterflyPointsContanier>& d);
 
  private:
   Engyn::Routine Fill(int64_t gain);

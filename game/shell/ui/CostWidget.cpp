@@ -3,17 +3,22 @@
 #include <charconv>
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/model/ModelError.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcesCost.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/ui/ResourceImages.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
+
+void CostWidget::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<CostWidget>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&CostWidget::_player, OptionalDependency());
+}
 
 void CostWidget::Awake() {
   Behaviour::Awake();
@@ -31,7 +36,8 @@ void CostWidget::Init(std::shared_ptr<ResourcesCost> cost, std::function<void()>
   _trackItemReference = std::move(trackItemReference);
   _autoResize = autoResize;
   _latched = false;
-  _player = RootServices::TryResolve<PlayerModel>();
+  _player = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
   if (!_cost || _cost->CostPool.Count() == 0) {
     Lanternfold::Base::Log::e(NoCostText);
     return;
@@ -60,7 +66,9 @@ void CostWidget::OnButtonPressed() {
   // A second tap (the owner's next screen may still be on its way) pays nothing more.
   if (_latched) return;
   SoundPlayer::Play(PressSound);
-  std::shared_ptr<PlayerModel> player = _player ? _player : RootServices::TryResolve<PlayerModel>();
+  // Injection fills only the members still empty.
+  if (!_player) Lanternfold::Dependency::Services::Inject(*this);
+  const std::shared_ptr<PlayerModel>& player = _player;
   if (!_cost || !player) return;
   // Kept for the call: an action may set the widget up again.
   std::shared_ptr<ResourcesCost> cost = _cost;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -56,6 +57,9 @@ class CostWidget : public Engyn::Behaviour {
   const Engyn::Ref<Engyn::Image>& CostIcon() const { return _costIcon; }
   const Engyn::Ref<Engyn::RectTransform>& ContainerTransform() const { return _containerTransform; }
   Engyn::Vector2 InitialContainerSize() const { return _initialContainerSize; }
+
+  // The services the widget is given at its set-up or its press (Services::Inject), optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<CostWidget>& d);
 
  protected:
   void Awake() override;

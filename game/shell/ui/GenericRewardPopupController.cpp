@@ -1,11 +1,11 @@
 #include "game/shell/ui/GenericRewardPopupController.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/ui/RewardsWidgetView.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "platform/engyn/anim/Tween.hpp"
@@ -37,8 +37,16 @@ void GenericRewardPopupController::ChangeBoxVisual(RewardPackAnimator::GiftSkin 
   if (_choiceButton && _choiceButton->Animator()) _choiceButton->Animator()->SetSkin(skin);
 }
 
+void GenericRewardPopupController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<GenericRewardPopupController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&GenericRewardPopupController::_player, OptionalDependency());
+  d.Field(&GenericRewardPopupController::_stack, OptionalDependency());
+}
+
 void GenericRewardPopupController::OnLoad() {
   Super::OnLoad();
+  Lanternfold::Dependency::Services::Inject(*this);
   if (_rewardsWidget) _rewardsWidget->OnLoadPopup();
   if (_hideOnReward) _hideOnReward->SetAlpha(1.f);
   if (_choiceButton) {
@@ -92,11 +100,10 @@ void GenericRewardPopupController::OnBoxHighlighted(int) {
 void GenericRewardPopupController::Give() {
   if (_given) return;
   _given = true;
-  if (_data.Pool)
-    if (auto player = RootServices::TryResolve<PlayerModel>())
-      QPResourcesUtils::GiveRewardOrPayCost(*player, *_data.Pool, true, EconomyTracking::FromRoot(),
-                                            _data.TrackingCategory, _data.TrackingSubcategory,
-                                            _data.ItemReference, false);
+  if (_data.Pool && _player)
+    QPResourcesUtils::GiveRewardOrPayCost(*_player, *_data.Pool, true, EconomyTracking::FromRoot(),
+                                          _data.TrackingCategory, _data.TrackingSubcategory,
+                                          _data.ItemReference, false);
 }
 
 void GenericRewardPopupController::Claimed() {
@@ -109,6 +116,8 @@ void GenericRewardPopupController::Claimed() {
 void GenericRewardPopupController::OnCollect() {
   if (_closing) return;
   _closing = true;
+  // Injection fills only the members still empty: a popup collected before its load finds them too.
+  Lanternfold::Dependency::Services::Inject(*this);
   _highlightSubscription.Reset();
   if (_collectButton) _collectButton->OnClick().RemoveAllListeners();
   Give();
@@ -130,10 +139,9 @@ void GenericRewardPopupController::FinishCollect() {
   if (_claimed) return;
   Claimed();
   SoundPlayer::Play(CollectSound);
-  auto stack = RootServices::TryResolve<UIStackController>();
-  auto top = stack ? stack->Top() : nullptr;
+  auto top = _stack ? _stack->Top() : nullptr;
   if (top && top->Controller.Get() == this)
-    stack->Pop();
+    _stack->Pop();
   else
     Close();
   if (_choiceButton) _choiceButton->Hide();

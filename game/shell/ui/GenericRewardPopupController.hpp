@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/model/ui/RewardPackAnimator.hpp"
 #include "game/model/ui/RewardPackController.hpp"
@@ -13,7 +14,11 @@
 #include "platform/engyn/ui/CanvasGroup.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
+class PlayerModel;
 class ResourcePool;
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
 
 // A popup that gives one reward pool: a badge, an optional title and subtitle, a gift box that
 // opens by itself once the popup is shown, the pool, and a collect button. The pool is given
@@ -71,6 +76,9 @@ class GenericRewardPopupController : public Lanternfold::GUIControl::UIViewContr
   const Data& GetData() const { return _data; }
   const Engyn::Ref<Engyn::Button>& CollectButton() const { return _collectButton; }
   const Engyn::Ref<RewardPackController>& ChoiceButton() const { return _choiceButton; }
+  // The services the popup is given at its load or its collect (Services::Inject), optional.
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<GenericRewardPopupController>& d);
 
  protected:
   void OnLoad() override;
@@ -97,6 +105,8 @@ class GenericRewardPopupController : public Lanternfold::GUIControl::UIViewContr
   Data _data;
   RewardPackAnimator::GiftSkin _skin = RewardPackAnimator::GiftSkin::BlueBox;
   Engyn::Subscription _highlightSubscription;
+  std::shared_ptr<PlayerModel> _player;
+  std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stack;
   bool _given = false;
   bool _claimed = false;
   bool _closing = false;

@@ -1,12 +1,18 @@
 #include "game/shell/ui/HelpshiftButtonController.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "framework/support/IHelpshift.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "platform/engyn/controls/Button.hpp"
 
+void HelpshiftButtonController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<HelpshiftButtonController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&HelpshiftButtonController::_helpshift, OptionalDependency());
+}
+
 void HelpshiftButtonController::Start() {
-  _helpshift = RootServices::TryResolve<Lanternfold::Support::IHelpshift>();
+  Lanternfold::Dependency::Services::Inject(*this);
   if (auto button = GetComponent<Engyn::Button>()) {
     button->OnClick().RemoveAllListeners();
     button->OnClick().AddListener(Engyn::Action<>::Bind(this, &HelpshiftButtonController::OnClick));

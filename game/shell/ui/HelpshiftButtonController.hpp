@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 
 namespace Lanternfold::Support {
@@ -13,6 +14,10 @@ class HelpshiftButtonController : public Engyn::Behaviour {
  public:
   // Plays "btn_close" and opens the support FAQ.
   void OnClick();
+
+  // The services the widget is given where it starts (Services::Inject), optional.
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<HelpshiftButtonController>& d);
 
  protected:
   void Start() override;

@@ -1,23 +1,27 @@
 #include "game/shell/ui/NoAdsTimerWidget.hpp"
 
 #include "framework/app-events/IAppEvents.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/model/DateUtils.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/model/RootServices.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+
+void NoAdsTimerWidget::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<NoAdsTimerWidget>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&NoAdsTimerWidget::_player, OptionalDependency());
+  d.Field(&NoAdsTimerWidget::_appEvents, OptionalDependency());
+}
 
 void NoAdsTimerWidget::OnAppear() {
   if (!_player) {
-    _player = RootServices::TryResolve<PlayerModel>();
+    Lanternfold::Dependency::Services::Inject(*this);
     if (_player)
       _modified = _player->Resources().Modified().Subscribe(
           Engyn::Action<>::Bind(this, &NoAdsTimerWidget::UpdateTimer));
-    _appEvents = RootServices::TryResolve<Lanternfold::AppEvents::IAppEvents>();
-    if (_appEvents) {
-      _restart = Engyn::Action<>::Bind(this, &NoAdsTimerWidget::Unsubscribe);
-      _appEvents->GameWillRestart().Add(0, _restart);
-    }
+    _restart = Lanternfold::AppEvents::AppEventsHook(
+        _appEvents, &Lanternfold::AppEvents::IAppEvents::GameWillRestart, 0, [this] { Unsubscribe(); });
   }
   UpdateTimer();
 }
@@ -35,7 +39,7 @@ void NoAdsTimerWidget::UpdateTimer() {
 
 void NoAdsTimerWidget::Unsubscribe() {
   _modified.Reset();
-  if (_appEvents) _appEvents->GameWillRestart().Remove(_restart);
+  _restart.Reset();
   _appEvents.reset();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "framework/app-events/AppEventsHook.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -28,6 +30,8 @@ class NoAdsTimerWidget : public Engyn::Behaviour {
   // Bound to the appearance of the panel that holds it; subscribes the first time.
   void OnAppear();
   void UpdateTimer();
+  // The services the timer is given at its first appearance (Services::Inject), optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<NoAdsTimerWidget>& d);
 
  protected:
   void OnDestroy() override;
@@ -39,5 +43,5 @@ class NoAdsTimerWidget : public Engyn::Behaviour {
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<Lanternfold::AppEvents::IAppEvents> _appEvents;
   Engyn::Subscription _modified;
-  Engyn::Action<> _restart;
+  Lanternfold::AppEvents::AppEventsHook _restart;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -17,6 +18,7 @@ using Lanternfold::GUIControl::UIStackController;
 
 namespace {
 
+// From a static call too (SpawnPopup), and a scene's own stack without a bound one.
 Engyn::Ref<UIStackController> ResolveStack() {
   Engyn::Ref<UIStackController> stack;
   if (auto bound = RootServices::TryResolve<UIStackController>())
@@ -46,10 +48,19 @@ ResourcePool::Entry PayOrVideoPopupController::Price() const {
   return _config.ResourceCost() ? _config.ResourceCost()->FirstElement() : ResourcePool::Entry{};
 }
 
+void PayOrVideoPopupController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<PayOrVideoPopupController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&PayOrVideoPopupController::_playerModel, OptionalDependency());
+  d.Field(&PayOrVideoPopupController::_rewardedAdsManager, OptionalDependency());
+}
+
 void PayOrVideoPopupController::Init(const Config& config) {
   _stackController = ResolveStack();
-  _playerModel = RootServices::TryResolve<PlayerModel>();
-  _rewardedAdsManager = RootServices::TryResolve<RewardedAdsManager>();
+  // Each Init takes the root's services of now.
+  _playerModel = nullptr;
+  _rewardedAdsManager = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
   _config = config;
   if (_titleText) _titleText->SetTextKey(_config.TitleTid);
   if (_descriptionText) _descriptionText->SetTextKey(_config.DescriptionTid);

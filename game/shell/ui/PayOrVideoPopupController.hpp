@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
@@ -69,6 +70,9 @@ class PayOrVideoPopupController : public Lanternfold::GUIControl::UIViewControll
 
   void Init(const Config& config);
   void Close() override;
+  // The services the popup is given at each Init (Services::Inject), all optional.
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<PayOrVideoPopupController>& d);
 
   void PayResource();
   void PlayVideo();

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 
 namespace Lanternfold::Hardware {
@@ -12,6 +13,9 @@ class RateButtonController : public Engyn::Behaviour {
   ENGYN_TYPE(RateButtonController, (Engyn::Behaviour))
  public:
   void OnClick();
+
+  // The services the widget is given where it starts (Services::Inject), optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<RateButtonController>& d);
 
  protected:
   void Start() override;

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/dependency/Services.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/ui/ResourceImages.hpp"
 #include "platform/engyn/core/Text.hpp"
+
+void ResourceWidget::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<ResourceWidget>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&ResourceWidget::_player, OptionalDependency());
+}
 
 void ResourceWidget::Awake() {
   Behaviour::Awake();
@@ -16,7 +21,7 @@ void ResourceWidget::Awake() {
 
 void ResourceWidget::Start() {
   Behaviour::Start();
-  _player = RootServices::TryResolve<PlayerModel>();
+  Lanternfold::Dependency::Services::Inject(*this);
   if (Icon)
     ResourceImages::ShowResourceInImage(*Icon, ResourceType, QPResourcesUtils::ResourceIconSize::Small);
   if (Autoupdate && _player) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourceTypeNames.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -55,6 +56,9 @@ class ResourceWidget : public Engyn::Behaviour {
   QPResourcesUtils::ResourceType ResourceType = QPResourcesUtils::ResourceType::GOLD;
   Engyn::Ref<Engyn::TextLabel> ValueLabel;
   Engyn::Ref<Engyn::SceneObject> bonusGO;
+
+  // The services the widget is given where it starts (Services::Inject), optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<ResourceWidget>& d);
 
  protected:
   void Awake() override;

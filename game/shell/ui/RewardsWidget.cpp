@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/dependency/Services.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/ui/ResourceImages.hpp"
 #include "game/shell/ui/ResourceWidget.hpp"
 #include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
@@ -94,6 +94,11 @@ Engyn::Vector3 MapInto(const Engyn::Vector3& world, const Engyn::Transform& from
 
 }  // namespace
 
+void RewardsWidget::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<RewardsWidget>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&RewardsWidget::_player, OptionalDependency());
+}
+
 std::vector<int64_t> RewardsWidget::Shares(int64_t total) {
   std::vector<int64_t> shares;
   if (total <= 0) return shares;
@@ -117,7 +122,7 @@ void RewardsWidget::Awake() {
   Behaviour::Awake();
   _rectTransform = GetSceneObject().GetComponent<Engyn::RectTransform>();
   if (_rectTransform) _initialContentSize = _rectTransform->SizeDelta();
-  _player = RootServices::TryResolve<PlayerModel>();
+  Lanternfold::Dependency::Services::Inject(*this);
   _created = true;
 }
 
@@ -227,7 +232,7 @@ void RewardsWidget::AnimateReward(Type type, const Engyn::Ref<Engyn::Transform>&
     if (onFinishAction) onFinishAction({});
     return;
   }
-  if (!_player) _player = RootServices::TryResolve<PlayerModel>();
+  if (!_player) Lanternfold::Dependency::Services::Inject(*this);
   auto flight = std::make_shared<ItemFlight>();
   flight->Player = _player;
   flight->ResourceType = type;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -77,6 +78,9 @@ class RewardsWidget : public Engyn::Behaviour {
 
   // One item's flight: what it still owes the wallet.
   struct ItemFlight;
+
+  // The services the widget is given where it starts (Services::Inject), optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<RewardsWidget>& d);
 
  protected:
   void Awake() override;

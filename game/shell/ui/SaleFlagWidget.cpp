@@ -1,14 +1,19 @@
 #include "game/shell/ui/SaleFlagWidget.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/store/OfferManager.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
+void SaleFlagWidget::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<SaleFlagWidget>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&SaleFlagWidget::_player, OptionalDependency());
+  d.Field(&SaleFlagWidget::_offerManager, OptionalDependency());
+}
+
 void SaleFlagWidget::Awake() {
-  _player = RootServices::TryResolve<PlayerModel>();
-  _offerManager = RootServices::TryResolve<OfferManager>();
+  Lanternfold::Dependency::Services::Inject(*this);
 }
 
 void SaleFlagWidget::OnEnable() {
@@ -17,8 +22,8 @@ void SaleFlagWidget::OnEnable() {
 
 void SaleFlagWidget::Refresh() {
   // A flag hidden in its template has not woken yet when the bar first asks.
-  if (!_player) _player = RootServices::TryResolve<PlayerModel>();
-  if (!_offerManager) _offerManager = RootServices::TryResolve<OfferManager>();
+  // Injection fills only the members still empty.
+  if (!_player || !_offerManager) Lanternfold::Dependency::Services::Inject(*this);
   bool show = false;
   if (_offerManager && _offerManager->HasRunningOffer())
     show = true;

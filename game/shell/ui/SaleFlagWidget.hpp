@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 
@@ -27,6 +28,8 @@ class SaleFlagWidget : public Engyn::Behaviour {
   void Refresh();
   // The looping shake; none until first shown.
   const Engyn::tween::SequencePtr& ShakeAnimation() const { return _shakeAnimation; }
+  // The services the flag is given when it wakes, or at its first refresh (Services::Inject).
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<SaleFlagWidget>& d);
 
  protected:
   void Awake() override;

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "framework/base/IPlayerData.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/hardware/IAppInfo.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "framework/network/ISessionWatcher.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/NoAdsTimerWidget.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -16,28 +16,35 @@ Engyn::Ref<SettingsPopupController> SettingsPopupController::LoadTemplate() {
   return Engyn::Resources::Load<SettingsPopupController>(TemplateName);
 }
 
+void SettingsPopupController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<SettingsPopupController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&SettingsPopupController::_session, OptionalDependency());
+  d.Field(&SettingsPopupController::_playerData, OptionalDependency());
+  d.Field(&SettingsPopupController::_appInfo, OptionalDependency());
+  d.Field(&SettingsPopupController::_stack, OptionalDependency());
+}
+
 void SettingsPopupController::OnStart() {
   Super::OnStart();
-  auto session = RootServices::TryResolve<Lanternfold::Connectivity::ISessionWatcher>();
+  Lanternfold::Dependency::Services::Inject(*this);
+  const auto& session = _session;
   const bool offline = !session || session->Session() == Lanternfold::Connectivity::SessionMode::Offline;
   const Engyn::Color& hint = offline ? _noLoginHintColor : _loginHintColor;
   if (_userIdLabel) {
     auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(_userIdLabel->StoredKey());
-    auto playerData = RootServices::TryResolve<Lanternfold::Base::IPlayerData>();
-    key->AddParamText(playerData ? playerData->Id() : std::string());
+    key->AddParamText(_playerData ? _playerData->Id() : std::string());
     _userIdLabel->SetLocalizedTextKey(std::move(key));
     if (const auto& label = _userIdLabel->Label()) label->SetColor(hint);
   }
   if (_versionLabel) {
-    auto appInfo = RootServices::TryResolve<Lanternfold::Hardware::IAppInfo>();
-    if (appInfo) _versionLabel->SetText("v" + appInfo->ShortVersion() + "(" + appInfo->Version() + ")");
+    if (_appInfo) _versionLabel->SetText("v" + _appInfo->ShortVersion() + "(" + _appInfo->Version() + ")");
     _versionLabel->SetColor(hint);
   }
   if (_closeButton) {
     _closeButton->OnClick().RemoveAllListeners();
     _closeButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &SettingsPopupController::Close));
   }
-  _stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
   // The ad-removal timer appears with the popup.
   if (auto timer = GetComponentInChildren<NoAdsTimerWidget>(true)) timer->OnAppear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -8,6 +9,15 @@
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
+namespace Lanternfold::Base {
+class IPlayerData;
+}
+namespace Lanternfold::Connectivity {
+class ISessionWatcher;
+}
+namespace Lanternfold::Hardware {
+class IAppInfo;
+}
 namespace Lanternfold::GUIControl {
 class UIStackController;
 }
@@ -39,6 +49,8 @@ class SettingsPopupController : public Lanternfold::GUIControl::UIViewController
 
   const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& UserIdLabel() const { return _userIdLabel; }
   const Engyn::Ref<Engyn::TextLabel>& VersionLabel() const { return _versionLabel; }
+  // The services the popup is given at its start (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<SettingsPopupController>& d);
 
  protected:
   void OnStart() override;
@@ -50,4 +62,7 @@ class SettingsPopupController : public Lanternfold::GUIControl::UIViewController
   Engyn::Color _loginHintColor{1.f, 1.f, 1.f, 1.f};
   Engyn::Color _noLoginHintColor{1.f, 1.f, 1.f, 1.f};
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stack;
+  std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> _session;
+  std::shared_ptr<Lanternfold::Base::IPlayerData> _playerData;
+  std::shared_ptr<Lanternfold::Hardware::IAppInfo> _appInfo;
 };

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/app-events/AppEventsHook.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/QPResourcesUtils.hpp"
@@ -10,6 +12,7 @@
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/ResourceContainer.hpp"
 #include "game/shell/ui/SaleFlagWidget.hpp"
+#include "game/shell/ui/TopBarParts.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -31,28 +34,35 @@ class SceneObject;
 class PlayerModel;
 class SaleFlagWidget;
 namespace Lanternfold::GUIControl {
+class UIStackController;
 class UIViewController;
-}
+}  // namespace Lanternfold::GUIControl
 namespace Lanternfold::AppEvents {
 class IAppEvents;
 }
 
 // The view of a screen's top bar: its resource counters (gold, travel points), which follow the
-// player's wallet.
+// player's wallet, its buttons and what they open, and its clips.
+//
+// Its behaviour is in parts it owns, each with its own state and held by value under its name
+// (TopBarParts.hpp):
+//   Counters  the resource counters, the level event's points and the small coin counter
+//   Clips     the fades, the gameplay state, the dictionary button and the appearance waits
+//   Opens     what the buttons open
+// The template's button methods, and what the board asks of its bar, stay on the bar and forward
+// to their part.
 class TopBarView : public Engyn::Behaviour {
   ENGYN_TYPE(TopBarView, (Engyn::Behaviour))
  public:
-  static constexpr float kDictionaryDisappearDuration = 0.3f;
-
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
-    v("_resourceContainers", _resourceContainers);
+    v("_resourceContainers", Elements.ResourceContainers);
     v("BonusWordsButton", BonusWordsButton);
     v("BackButton", BackButton);
     v("DictionaryButton", DictionaryButton);
-    v("ButterflyPointsContainer", _butterflyPointsContainer);
-    v("_levelLabel", _levelLabel);
+    v("ButterflyPointsContainer", Elements.ButterflyPointsContainer);
+    v("_levelLabel", Elements.LevelLabel);
     v("SettingsButton", SettingsButton);
     v("SettingsButtonBis", SettingsButtonBis);
     v("EventTimer", EventTimer);
@@ -60,18 +70,18 @@ class TopBarView : public Engyn::Behaviour {
     v("LanguageButton", LanguageButton);
     v("StoreButton", StoreButton);
     v("BonusWordsCircle", BonusWordsCircle);
-    v("_travelPointsButton", _travelPointsButton);
-    v("_eventsPointsButton", _eventsPointsButton);
-    v("_livesInfoButton", _livesInfoButton);
-    v("_multiplayerTrophiesButton", _multiplayerTrophiesButton);
-    v("_calendarStarsButton", _calendarStarsButton);
-    v("_languageId", _languageId);
-    v("_chapterNumTxt", _chapterNumTxt);
+    v("_travelPointsButton", Elements.TravelPointsButton);
+    v("_eventsPointsButton", Elements.EventsPointsButton);
+    v("_livesInfoButton", Elements.LivesInfoButton);
+    v("_multiplayerTrophiesButton", Elements.MultiplayerTrophiesButton);
+    v("_calendarStarsButton", Elements.CalendarStarsButton);
+    v("_languageId", Elements.LanguageId);
+    v("_chapterNumTxt", Elements.ChapterNumTxt);
     v("SaleFlag", SaleFlag);
-    v("_smallCoinsContainer", _smallCoinsContainer);
-    v("_livesPopupTemplate", _livesPopupTemplate);
-    v("_eventFadeDuration", _eventFadeDuration);
-    v("_multiplayerScoreControllers", _multiplayerScoreControllers);
+    v("_smallCoinsContainer", Elements.SmallCoinsContainer);
+    v("_livesPopupTemplate", Elements.LivesPopupTemplate);
+    v("_eventFadeDuration", Elements.EventFadeDuration);
+    v("_multiplayerScoreControllers", Elements.MultiplayerScoreControllers);
   }
   template <class M>
   static void Methods(M& m) {
@@ -85,6 +95,8 @@ class TopBarView : public Engyn::Behaviour {
     m("OnScorePressed", &TopBarView::OnScorePressed);
     m("OnLanguagesPressed", &TopBarView::OnLanguagesPressed);
   }
+
+  TopBarView();
 
   // What a screen's bar shows, in the order of Init's arguments.
   struct ShowFlags {
@@ -117,87 +129,55 @@ class TopBarView : public Engyn::Behaviour {
   // "campaign_language_level_random". Nothing when the bar has no label.
   void UpdateLevel(int32_t level);
   void UpdateLevelRandom();
-  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& LevelLabel() const { return _levelLabel; }
+  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& LevelLabel() const { return Elements.LevelLabel; }
   // The name of the map's place the player is at.
   const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& ChapterNameLabel() const {
-    return _chapterNumTxt;
+    return Elements.ChapterNumTxt;
   }
   void SetLevelLabel(Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> label) {
-    _levelLabel = std::move(label);
+    Elements.LevelLabel = std::move(label);
   }
-
-  // The counter of a resource type; none when the bar shows none for it.
-  const ResourceContainer* GetResourceContainer(QPResourcesUtils::ResourceType type) const;
-  // Every counter back under the bar where it was.
-  void RestoreAllContainersParent();
-  // That counter under `parent` (its local placement kept), and back; nothing without it.
-  void SwapParentForContainer(Engyn::Transform* parent, QPResourcesUtils::ResourceType type);
-  void RestoreContainerParent(QPResourcesUtils::ResourceType type);
-  // The counted switch to the level event's points: the first show switches, the last hide
-  // switches back. A hide without a show leaves the count at -1.
-  void ShowEventContainer();
-  void HideEventContainer();
-  void ResetEventContainer();
-  int ShowEventCount() const { return _showEventCount; }
-  // The duel screens' small coin counter, in place of the store button and the gold counter.
-  void DisplaySmallCoinsContainer();
-  const ResourceContainer& SmallCoinsContainer() const { return _smallCoinsContainer; }
-  // The trophies button swells and settles.
-  void BumpMultiplayerContainer();
-  // The action on each of the bar's duel score widgets, in order.
-  void ForeachMultiplayerScoreController(
-      const std::function<void(MultiplayerScoreController&)>& action) const;
-  void SetOnBonusWordPopupShownAction(std::function<void(BonusWordsPopupController&)> action);
-  void SetOnTrophiesAnimationFinishedAction(std::function<void()> action);
-  void SetOnCalendarAnimationFinishAction(std::function<void()> action);
   // The campaign language's name and the chapter name again.
   void OnCampaignLanguageChange();
   // The chapter of the player's highest level in the campaign's language.
   void UpdateChapterName();
+
+  // The counters' (see TopBarCounters).
+  const ResourceContainer* GetResourceContainer(QPResourcesUtils::ResourceType type) const {
+    return Counters.GetResourceContainer(type);
+  }
+  void RestoreAllContainersParent() { Counters.RestoreAllContainersParent(); }
+  void UpdateView() { Counters.UpdateView(); }
+  // The action on each of the bar's duel score widgets, in order.
+  void ForeachMultiplayerScoreController(
+      const std::function<void(MultiplayerScoreController&)>& action) const;
   // Enables or disables the bar's input.
   void SetInteractable(bool interactable);
   bool Interactable() const { return _interactable; }
-  // Writes the wallet's amounts into the counters: plain digits, after the ExtraKey's text.
-  void UpdateView();
-  void RefreshCounters() { UpdateView(); }
-  // The dictionary button back (grown over the same time as it shrinks, and pressable again):
-  // the board calls it once a word is found, so the button leads to the definitions.
-  void MakeDictionaryAppear();
-  void MakeDictionaryDisappear(bool instant = false);
+  // The clips' (see TopBarClips).
+  void MakeDictionaryAppear() { Clips.MakeDictionaryAppear(); }
+  void MakeDictionaryDisappear(bool instant = false) { Clips.MakeDictionaryDisappear(instant); }
+  void OnAppear() { Clips.OnAppear(); }
+  void OnDisappear() { Clips.OnDisappear(); }
+  void PrepareGameplayState() { Clips.PrepareGameplayState(); }
+  // Run when the bar's calendar-stars animation (its appearance) has finished; none by default.
+  std::function<void()> onCalendarButtonAnimationFinished;
 
   // The back button (and the back key), by the screen on top of the stack: a board leaves its
   // level (asking first when a life would be lost), the calendar and the map go back their own
   // way, anything else is popped.
   void OnBackPressed();
-  // Pushes the settings popup.
-  void OnSettingPressed();
-  // Pushes the bar's lives popup.
-  void OnLivesPressed();
-  // Pushes the score tutorial popup.
-  void OnScorePressed();
-  // Pushes the campaign-language popup.
-  void OnLanguagesPressed();
-  // Push the duel and the level-event tutorial popups, when shipped.
-  static constexpr const char* MultiplayerTutorialTemplate = "Tutorials/PopupTutorialMultiplayerVariant";
-  static constexpr const char* TournamentTutorialTemplate = "Tutorials/PopupTutorialTournamentVariant";
-  void OnMultiplayerTrophiesPressed();
-  void OnEventPressed();
-  // The calendar's stars: the calendar's tutorial popup pushed.
-  void OnCalendarStarsPressed();
-  // Run when the bar's calendar-stars animation (its appearance) has finished; none by default.
-  std::function<void()> onCalendarButtonAnimationFinished;
-  void CalendarButtonAnimationFinished();
-  // The buy action: pushes the store popup, opened from the top bar.
-  void OnBuyButtonPressed();
-  // The bar fades in, and out (its input off while out); the elements' default clips play forward
-  // from their start, or backwards from their end.
-  static constexpr float kAppearDuration = 0.2f;
-  void OnAppear();
-  void OnDisappear();
-  // The board's bar: the second settings button's and the language button's clips backwards.
-  void PrepareGameplayState();
-  bool GameplayState() const { return _gameplayState; }
-  const Engyn::Ref<Engyn::SceneObject>& ButterflyPointsContainer() const { return _butterflyPointsContainer; }
+  // The template's buttons (see TopBarOpens).
+  void OnSettingPressed() { Opens.OnSettingPressed(); }
+  void OnLivesPressed() { Opens.OnLivesPressed(); }
+  void OnScorePressed() { Opens.OnScorePressed(); }
+  void OnLanguagesPressed() { Opens.OnLanguagesPressed(); }
+  void OnCalendarStarsPressed() { Opens.OnCalendarStarsPressed(); }
+  void OnBuyButtonPressed() { Opens.OnBuyButtonPressed(); }
+  void OnBonusWordsPressed() { Opens.OnBonusWordsPressed(); }
+  const Engyn::Ref<Engyn::SceneObject>& ButterflyPointsContainer() const {
+    return Elements.ButterflyPointsContainer;
+  }
 
   Engyn::Ref<Engyn::Button> BackButton;
   Engyn::Ref<Engyn::Button> SettingsButton;
@@ -211,21 +191,44 @@ class TopBarView : public Engyn::Behaviour {
   Engyn::Ref<Engyn::Button> StoreButton;
   Engyn::Ref<Engyn::Image> BonusWordsCircle;
   Engyn::Ref<SaleFlagWidget> SaleFlag;
-  const Engyn::Ref<Engyn::Button>& TravelPointsButton() const { return _travelPointsButton; }
-  const Engyn::Ref<Engyn::Button>& EventsPointsButton() const { return _eventsPointsButton; }
-  const Engyn::Ref<Engyn::Button>& LivesInfoButton() const { return _livesInfoButton; }
-  const Engyn::Ref<Engyn::Button>& MultiplayerTrophiesButton() const { return _multiplayerTrophiesButton; }
-  const Engyn::Ref<Engyn::Button>& CalendarStarsButton() const { return _calendarStarsButton; }
   // The back button reacts.
   bool BackButtonEnabled = true;
   // The board the bar belongs to, while one is in play; the board screen sets it.
   BaseBoardController* BaseBoard = nullptr;
   // Shown on the boards that collect bonus words; none when the bar has none.
   Engyn::Ref<Engyn::Button> BonusWordsButton;
-  // The bonus-words button: the popup pushed, unless it is on top already, for the saved level
-  // (or the highest level not completed, variant 0); the shown event raised with it.
-  void OnBonusWordsPressed();
+  // Raised with the bonus-words popup the button pushed.
   Engyn::Event<BonusWordsPopupController&> OnBonusWordsPopupShown;
+
+  // The template's other parts, read by the bar's parts (the template names each by its own
+  // field name).
+  struct TemplateParts {
+    std::vector<ResourceContainer> ResourceContainers;
+    ResourceContainer SmallCoinsContainer;
+    float EventFadeDuration = 0.5f;
+    Engyn::Ref<Engyn::Button> TravelPointsButton;
+    Engyn::Ref<Engyn::Button> EventsPointsButton;
+    Engyn::Ref<Engyn::Button> LivesInfoButton;
+    Engyn::Ref<Engyn::Button> MultiplayerTrophiesButton;
+    Engyn::Ref<Engyn::Button> CalendarStarsButton;
+    Engyn::Ref<Engyn::TextLabel> LanguageId;
+    Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> ChapterNumTxt;
+    Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> LevelLabel;
+    Engyn::Ref<Engyn::SceneObject> ButterflyPointsContainer;
+    Engyn::Ref<Lanternfold::GUIControl::UIViewController> LivesPopupTemplate;
+    std::vector<Engyn::Ref<MultiplayerScoreController>> MultiplayerScoreControllers;
+  } Elements;
+
+  // The bar's parts (see above).
+  TopBarCounters Counters;
+  TopBarClips Clips;
+  TopBarOpens Opens;
+
+  // The services given when set up, which the parts read.
+  const TopBarServices& Given() const { return _services; }
+  // The stack, which holds the screen that holds this bar: looked up at each use, never kept.
+  static std::shared_ptr<Lanternfold::GUIControl::UIStackController> Stack();
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<TopBarView>& d);
 
  protected:
   void Awake() override;
@@ -237,40 +240,11 @@ class TopBarView : public Engyn::Behaviour {
   bool Has(const void* element, const char* name);
   void SetShown(const Engyn::Ref<Engyn::Button>& button, bool shown, const char* name);
   void SetCounterShown(QPResourcesUtils::ResourceType type, bool shown);
-  void Bind(const Engyn::Ref<Engyn::Button>& button, void (TopBarView::*handler)(), const char* name);
-  void OnGameWasLoaded();
+  void Bind(const Engyn::Ref<Engyn::Button>& button, Engyn::Action<> handler, const char* name);
 
-  std::vector<ResourceContainer> _resourceContainers;
-  Engyn::Ref<Engyn::Button> _travelPointsButton;
-  Engyn::Ref<Engyn::Button> _eventsPointsButton;
-  Engyn::Ref<Engyn::Button> _livesInfoButton;
-  Engyn::Ref<Engyn::Button> _multiplayerTrophiesButton;
-  Engyn::Ref<Engyn::Button> _calendarStarsButton;
-  Engyn::Ref<Engyn::TextLabel> _languageId;
-  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _chapterNumTxt;
-  ResourceContainer _smallCoinsContainer;
-  Engyn::Ref<Lanternfold::GUIControl::UIViewController> _livesPopupTemplate;
-  float _eventFadeDuration = 0.5f;
-  int _showEventCount = 0;
-  std::function<void()> _onTrophiesButtonAnimationFinished;
-  // The elements' clip players, taken on the bar's first frame.
-  struct Clips {
-    Engyn::Ref<Engyn::LegacyAnimation> Dictionary, BonusWords, Butterfly, Settings, SettingsBis, Language,
-        Trophies, Calendar, BoardPoints, Stars, PlayerPoints, Lives;
-  };
-  void TakeClips();
-  // Calls the action once the clip has stopped playing (at once when it is not playing).
-  Engyn::Routine AfterClip(Engyn::Ref<Engyn::LegacyAnimation> clip, std::function<void()> action);
-  Clips _clips;
-  std::vector<Engyn::Ref<MultiplayerScoreController>> _multiplayerScoreControllers;
   bool _warned = false;
-  std::shared_ptr<Lanternfold::AppEvents::IAppEvents> _appEvents;
-  Engyn::Action<> _gameLoaded;
-  Engyn::Subscription _languageChanged;
-  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _levelLabel;
-  Engyn::Ref<Engyn::SceneObject> _butterflyPointsContainer;
-  bool _gameplayState = false;
-  std::shared_ptr<PlayerModel> _player;
-  Engyn::Subscription _modified;
   bool _interactable = true;
+  TopBarServices _services;
+  // Removed with the bar: a destroyed bar must not hear a later game load.
+  Lanternfold::AppEvents::AppEventsHook _gameLoaded;
 };

@@ -1,21 +1,32 @@
 #include "game/shell/ui/UiLanguageButtonController.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LanguageModel.hpp"
 #include "game/model/LanguageModelCollection.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/controls/Button.hpp"
 
+void UiLanguageButtonController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<UiLanguageButtonController>& d) {
+  using namespace Lanternfold::Dependency;
+  // The game's languages (properties are visited before fields), else a bound collection.
+  d.Property([](UiLanguageButtonController&) { return std::shared_ptr<GameModel>(); },
+             [](UiLanguageButtonController& b, std::shared_ptr<GameModel> game) {
+               if (game) b._languages = game->LanguageModelCollection();
+             },
+             OptionalDependency());
+  d.Field(&UiLanguageButtonController::_localizationManager, OptionalDependency());
+  d.Field(&UiLanguageButtonController::_stack, OptionalDependency());
+  d.Field(&UiLanguageButtonController::_languages, OptionalDependency());
+}
+
 void UiLanguageButtonController::Start() {
-  _localizationManager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
-  _stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
-  if (auto game = RootServices::TryResolve<GameModel>()) _languages = game->LanguageModelCollection();
-  if (!_languages) _languages = RootServices::TryResolve<LanguageModelCollection>();
+  Lanternfold::Dependency::Services::Inject(*this);
   LoadFlag();
   if (auto button = GetComponent<Engyn::Button>()) {
     button->OnClick().RemoveAllListeners();

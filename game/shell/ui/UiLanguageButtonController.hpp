@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/ui/UiLanguageChoiceController.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -29,6 +30,9 @@ class UiLanguageButtonController : public Engyn::Behaviour {
   void OnClick();
   // The label: the current language's name key.
   void LoadFlag();
+  // The services the button is given at its first frame (Services::Inject), all optional.
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<UiLanguageButtonController>& d);
 
  protected:
   void Start() override;
