@@ -122,8 +122,8 @@ TEST_F(Giant, TheRulesCountBonusWordsWithoutDictionaryOrOffensiveCheck) {
   EXPECT_TRUE(mode.CollectBonusWords());
   EXPECT_FALSE(mode.AllowsDictionary());
   EXPECT_FALSE(mode.HandleOffensiveWords());
-  EXPECT_EQ(mode.RowsToDisplayCount(), 8);
-  EXPECT_EQ(mode.ColumnsToDisplayCount(), 8);
+  EXPECT_EQ(mode.RowsToDisplayCount(board->Model()), 8);
+  EXPECT_EQ(mode.ColumnsToDisplayCount(board->Model()), 8);
   EXPECT_FALSE(board->Reveal.WordValidationManager()->AreOffensiveWordsActive());
   EXPECT_EQ(mode.View().BackBoard().Get(), panel->GiantTileParent.Get());
   EXPECT_EQ(mode.View().FrontBoard().Get(), &panel->GiantFrontBoard->GetSceneObject());

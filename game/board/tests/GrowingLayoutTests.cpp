@@ -113,7 +113,7 @@ TEST_F(Growing, TheFirstStepsTilesOnRowsSizedByTheLargestStep) {
   GrowingLayoutManager& mode = Mode();
   // Step 0 spans rows 0 to 3 ("acts" down), steps 1 and 2 three rows each.
   EXPECT_EQ(mode.MaxRows(), 5);
-  EXPECT_EQ(mode.RowsToDisplayCount(), 5);
+  EXPECT_EQ(mode.RowsToDisplayCount(board->Model()), 5);
   EXPECT_TRUE(mode.AcceptBonusWords());
   EXPECT_TRUE(mode.CollectBonusWords());
   EXPECT_EQ(mode.CurrentStep(), 0);

@@ -5,11 +5,10 @@
 #include "game/model/LevelModel.hpp"
 #include "game/modes/giant/ui/GiantViewController.hpp"
 
-GiantGameModeManager::GiantGameModeManager(::BaseBoardController& baseBoardController)
-    : GameModeManager(baseBoardController.Model()) {
+GiantGameModeManager::GiantGameModeManager(::BaseBoardController& baseBoardController) {
   if (const auto& level = baseBoardController.Model().Level())
     _giantMode = std::dynamic_pointer_cast<GiantMode>(level->GetSpecificMode());
-  RegisterOnInitializedManager(&_initializedStage);
+  RegisterOnInitializedManager(baseBoardController.Model(), &_initializedStage);
   _view = std::make_unique<GiantViewController>(*this, baseBoardController);
 }
 
@@ -19,10 +18,10 @@ GameModeView& GiantGameModeManager::View() {
   return *_view;
 }
 
-int32_t GiantGameModeManager::RowsToDisplayCount() const {
-  return _giantMode ? _giantMode->MinRowsToShow : GameModeManager::RowsToDisplayCount();
+int32_t GiantGameModeManager::RowsToDisplayCount(const BoardModel& board) const {
+  return _giantMode ? _giantMode->MinRowsToShow : GameModeManager::RowsToDisplayCount(board);
 }
 
-int32_t GiantGameModeManager::ColumnsToDisplayCount() const {
-  return _giantMode ? _giantMode->MinColumnsToShow : GameModeManager::ColumnsToDisplayCount();
+int32_t GiantGameModeManager::ColumnsToDisplayCount(const BoardModel& board) const {
+  return _giantMode ? _giantMode->MinColumnsToShow : GameModeManager::ColumnsToDisplayCount(board);
 }

@@ -21,9 +21,9 @@ class GiantGameModeManager : public GameModeManager {
   bool AcceptBonusWords() const override { return true; }
   bool CollectBonusWords() const override { return true; }
   // The level's MinRowsToShow (its rows without giant data).
-  int32_t RowsToDisplayCount() const override;
+  int32_t RowsToDisplayCount(const BoardModel& board) const override;
   // The level's MinColumnsToShow (its columns without giant data).
-  int32_t ColumnsToDisplayCount() const override;
+  int32_t ColumnsToDisplayCount(const BoardModel& board) const override;
   bool AllowsDictionary() const override { return false; }
 
   // The level's giant data; none when the level has none.

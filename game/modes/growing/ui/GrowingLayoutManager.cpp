@@ -24,12 +24,12 @@ IWordChecker::Result GrowingLayoutWordChecker::ValidateWord(const std::string& w
 }
 
 GrowingLayoutManager::GrowingLayoutManager(::BaseBoardController& baseBoardController)
-    : GameModeManager(baseBoardController.Model()), _board(baseBoardController) {
+    : _board(baseBoardController) {
   if (const auto& level = baseBoardController.Model().Level())
     _mode = std::dynamic_pointer_cast<GrowingLayoutMode>(level->GetSpecificMode());
   _view = std::make_unique<GrowingLayoutScrollAnimationManager>(*this, baseBoardController);
-  RegisterOnStartInitManager(&_startInitStage);
-  RegisterOnInitializedManager(&_initializedStage);
+  RegisterOnStartInitManager(baseBoardController.Model(), &_startInitStage);
+  RegisterOnInitializedManager(baseBoardController.Model(), &_initializedStage);
 }
 
 GrowingLayoutManager::~GrowingLayoutManager() = default;

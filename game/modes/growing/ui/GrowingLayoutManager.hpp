@@ -59,7 +59,7 @@ class GrowingLayoutManager : public GameModeManager {
   GameModeView& View() override;
   bool AcceptBonusWords() const override { return true; }
   bool CollectBonusWords() const override { return true; }
-  int32_t RowsToDisplayCount() const override { return MaxRows(); }
+  int32_t RowsToDisplayCount(const BoardModel&) const override { return MaxRows(); }
 
   // 1 + the most rows the words of one step span, over the steps from 0 up to the first empty one.
   int32_t MaxRows() const;

@@ -1,4 +1,4 @@
-#include "game/map/ui/CalendarController.hpp"
+#include "game/modes/daily/ui/CalendarController.hpp"
 
 #include <string>
 
