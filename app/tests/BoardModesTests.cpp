@@ -28,8 +28,8 @@
 #include "game/map/tests/ModeHandlerFakes.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelShared.hpp"
+#include "game/modes/giant/GiantGameModeManager.hpp"
 #include "game/modes/giant/ui/GiantEnterLevelTileAnimation.hpp"
-#include "game/modes/giant/ui/GiantGameModeManager.hpp"
 #include "game/modes/giant/ui/GiantViewController.hpp"
 #include "game/modes/growing/ui/GrowingLayoutManager.hpp"
 #include "game/modes/ui/StandardGameModeFactory.hpp"
@@ -108,7 +108,7 @@ TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {
   auto mode = WaitForMode<GiantGameModeManager>(driver, *screen);
   ASSERT_TRUE(mode) << "the factory's mode for a giant level";
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
-  GiantViewController& view = mode->GiantView();
+  GiantViewController& view = dynamic_cast<GiantViewController&>(mode->View());
   auto scroll = board->Config()->GiantPanelController->GiantScrollRect;
   ASSERT_TRUE(driver.WaitForWheel(*screen));
   ASSERT_TRUE(driver.WaitUntil([&] { return !view.EnterAnimation()->IsAnimating(); }, 600));
@@ -210,7 +210,7 @@ TEST_F(BoardModes, GiantShotZoomedOutAfterItsEntry) {
   ASSERT_TRUE(screen);
   auto mode = WaitForMode<GiantGameModeManager>(driver, *screen);
   ASSERT_TRUE(mode);
-  GiantViewController& view = mode->GiantView();
+  GiantViewController& view = dynamic_cast<GiantViewController&>(mode->View());
   ASSERT_TRUE(
       driver.WaitUntil([&] { return view.EnterAnimation() && !view.EnterAnimation()->IsAnimating(); }, 600));
   auto scroll = screen->BaseBoardController()->Config()->GiantPanelController->GiantScrollRect;

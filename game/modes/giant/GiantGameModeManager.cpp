@@ -1,15 +1,16 @@
-#include "game/modes/giant/ui/GiantGameModeManager.hpp"
+#include "game/modes/giant/GiantGameModeManager.hpp"
 
-#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/BoardModel.hpp"
 #include "game/model/GiantMode.hpp"
 #include "game/model/LevelModel.hpp"
-#include "game/modes/giant/ui/GiantViewController.hpp"
+#include "game/modes/GameModeView.hpp"
 
-GiantGameModeManager::GiantGameModeManager(::BaseBoardController& baseBoardController) {
-  if (const auto& level = baseBoardController.Model().Level())
+GiantGameModeManager::GiantGameModeManager(BoardModel& board, const ViewFactory& makeView) {
+  if (const auto& level = board.Level())
     _giantMode = std::dynamic_pointer_cast<GiantMode>(level->GetSpecificMode());
-  RegisterOnInitializedManager(baseBoardController.Model(), &_initializedStage);
-  _view = std::make_unique<GiantViewController>(*this, baseBoardController);
+  RegisterOnInitializedManager(board, &_initializedStage);
+  _view = makeView ? makeView(*this) : nullptr;
+  if (!_view) _view = std::make_unique<GameModeView>(board);
 }
 
 GiantGameModeManager::~GiantGameModeManager() = default;
