@@ -31,7 +31,8 @@
 #include "game/modes/giant/GiantGameModeManager.hpp"
 #include "game/modes/giant/ui/GiantEnterLevelTileAnimation.hpp"
 #include "game/modes/giant/ui/GiantViewController.hpp"
-#include "game/modes/growing/ui/GrowingLayoutManager.hpp"
+#include "game/modes/growing/GrowingLayoutManager.hpp"
+#include "game/modes/growing/ui/GrowingLayoutScrollAnimationManager.hpp"
 #include "game/modes/ui/StandardGameModeFactory.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -59,7 +60,7 @@ std::shared_ptr<LevelModel> Fixture(const std::string& name, std::optional<Level
 struct GrowingModes : IGameModeFactory {
   std::shared_ptr<GameModeManager> CreateGameModeManager(const LevelModel&,
                                                          BaseBoardController& board) override {
-    return std::make_shared<GrowingLayoutManager>(board);
+    return GrowingLayoutScrollAnimationManager::MakeMode(board);
   }
 };
 

@@ -15,7 +15,7 @@
 #include "game/board/tests/RevealFixtures.hpp"
 #include "game/model/GrowingLayoutMode.hpp"
 #include "game/model/SavedLevelModel.hpp"
-#include "game/modes/growing/ui/GrowingLayoutManager.hpp"
+#include "game/modes/growing/GrowingLayoutManager.hpp"
 #include "game/modes/growing/ui/GrowingLayoutScrollAnimationManager.hpp"
 #include "game/shell/QPUtils.hpp"
 
@@ -27,7 +27,7 @@ class GrowingModes : public IGameModeFactory {
  public:
   std::shared_ptr<GameModeManager> CreateGameModeManager(const LevelModel&,
                                                          BaseBoardController& board) override {
-    return std::make_shared<GrowingLayoutManager>(board);
+    return GrowingLayoutScrollAnimationManager::MakeMode(board);
   }
 };
 
