@@ -163,7 +163,7 @@ class BoardScreen : public AppTest {
   }
 
   Engyn::HeadlessHost& Host() { return game->Host(); }
-  TopBarView& Bar() { return *screen->TopBarArea.TopBar->TopBarView(); }
+  TopBarView& Bar() { return *Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)->TopBarView(); }
   int Played(const std::string& sound) const {
     int n = 0;
     for (const auto& call : Engyn::CurrentAudioBackend().Calls())
@@ -214,7 +214,9 @@ TEST_F(BoardScreen, TheFourQuitsLeaveAsTheirFlagsSay) {
     ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 300));
     EXPECT_EQ(mapCheckerAsked > 0, c.checkForRewards);
     EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::LIVE), lives) << "the empty lives lose none";
-    EXPECT_TRUE(!screen || left->BaseBoardController()->Layout.TopBarView()->BackButtonEnabled);
+    EXPECT_TRUE(
+        !screen ||
+        Engyn::RefCast<TopBarView>(left->BaseBoardController()->Layout.TopBarView())->BackButtonEnabled);
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 300)) << "hidden, then destroyed";
   }
 }

@@ -72,7 +72,7 @@ class DailyBoard : public DailyGame {
     board.reset();
     RestoreClock();
   }
-  TopBarView& Bar() { return *screen->TopBarArea.TopBar->TopBarView(); }
+  TopBarView& Bar() { return *Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)->TopBarView(); }
   int64_t Owned(ResourceType type) const { return player->Resources().Get(type); }
 
   std::shared_ptr<PlayerModel> player;

@@ -43,8 +43,6 @@
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/multiplayer/ui/MultiplayerIngameController.hpp"
 #include "game/shell/BlurBackgroundDataModel.hpp"
-#include "game/shell/ui/TopBarController.hpp"
-#include "game/shell/ui/TopBarView.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -266,8 +264,8 @@ void BoardSceneController::LoadLevel(bool onStart) {
 
   // The board controller takes the level; the top bar follows it.
   _baseBoardController->Init(config, _levelModel, *_eventModeHandlers);
-  if (TopBarArea.TopBar && TopBarArea.TopBar->TopBarView())
-    TopBarArea.TopBar->TopBarView()->BaseBoard = _baseBoardController.get();
+  if (auto bar = TopBarArea.TopBar ? TopBarArea.TopBar->BoardTopBar() : nullptr)
+    bar->SetBoard(_baseBoardController.get());
   // The tutorial, the timer and the board hear of the loaded level.
   if (BoardArea.BoardTutorialManager) BoardArea.BoardTutorialManager->OnLevelLoaded();
   if (TopBarArea.TimeLeftController) TopBarArea.TimeLeftController->OnLevelLoaded(_baseBoardController);
@@ -296,10 +294,9 @@ void BoardSceneController::OnAppeared() {
   if (!BoardArea.LetterSelector) return;
   Engyn::Ref<Engyn::Camera> camera;
   if (auto canvas = GetSceneObject().GetComponent<Engyn::Canvas>()) camera = canvas->WorldCamera();
-  Engyn::Ref<TopBarView> view =
-      TopBarArea.TopBar ? TopBarArea.TopBar->TopBarView() : Engyn::Ref<TopBarView>{};
-  BoardArea.LetterSelector->OnAppeared(camera, view ? view->BonusWordsButton : Engyn::Ref<Engyn::Button>{},
-                                       view);
+  Engyn::Ref<IBoardTopBar> view = TopBarArea.TopBar ? TopBarArea.TopBar->BoardTopBar() : nullptr;
+  BoardArea.LetterSelector->OnAppeared(
+      camera, view ? view->GetBonusWordsButton() : Engyn::Ref<Engyn::Button>{}, view);
 }
 
 void BoardSceneController::OnDisappearing() {
@@ -316,7 +313,7 @@ bool BoardSceneController::OnBeforeClose() {
 
 void BoardSceneController::Close() {
   if (!TopBarArea.TopBar) return;
-  if (auto view = TopBarArea.TopBar->TopBarView()) view->OnBackPressed();
+  if (auto view = TopBarArea.TopBar->BoardTopBar()) view->OnBackPressed();
 }
 
 void BoardSceneController::OnDestroyed() {

@@ -18,6 +18,7 @@
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
+#include "game/board/ui/IBoardTopBarHolder.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
@@ -27,7 +28,6 @@
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/multiplayer/ui/MultiplayerIngameController.hpp"
 #include "game/shell/ui/ITopBarBackTarget.hpp"
-#include "game/shell/ui/TopBarController.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -185,7 +185,7 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController, p
   // template names each by its own field name (Fields), whatever record holds it.
   // The top bar and what shows over the board's top: time, messages, feedback, the level label.
   struct TopBarParts {
-    Engyn::Ref<::TopBarController> TopBar;
+    Engyn::Ref<IBoardTopBarHolder> TopBar;
     Engyn::Ref<::TimeLeftController> TimeLeftController;
     Engyn::Ref<::MessageSystemController> MessageSystemController;
     Engyn::Ref<::BoardTextFeedbackController> BoardTextFeedbackController;

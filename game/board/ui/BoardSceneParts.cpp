@@ -32,8 +32,6 @@
 #include "game/shell/QPUtils.hpp"
 #include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
-#include "game/shell/ui/TopBarController.hpp"
-#include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
@@ -403,7 +401,7 @@ Engyn::Routine BoardSceneExits::ExitBoard(Engyn::Ref<BoardSceneController> self,
   }
   // The bar and the label leave.
   if (auto bar = self.Get()->TopBarArea.TopBar) {
-    if (auto view = bar->TopBarView()) view->OnDisappear();
+    if (auto view = bar->BoardTopBar()) view->OnDisappear();
   }
   if (auto board = self.Get()->_baseBoardController) {
     board->Popups.LabelDisappear();
@@ -433,7 +431,7 @@ void BoardSceneExits::LoseLiveAndDeleteData(LivesChangeSource source) {
 
 void BoardSceneExits::SetBackButtonEnabled(bool enabled) {
   if (!_screen.TopBarArea.TopBar) return;
-  if (auto view = _screen.TopBarArea.TopBar->TopBarView()) view->BackButtonEnabled = enabled;
+  if (auto view = _screen.TopBarArea.TopBar->BoardTopBar()) view->SetBackButtonEnabled(enabled);
 }
 
 // Background.

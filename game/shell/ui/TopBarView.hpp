@@ -5,6 +5,7 @@
 
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/board/ui/IBoardTopBar.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/multiplayer/ui/MultiplayerScoreController.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
@@ -39,7 +40,7 @@ class IAppEvents;
 
 // The view of a screen's top bar: its resource counters (gold, travel points), which follow the
 // player's wallet.
-class TopBarView : public Engyn::Behaviour {
+class TopBarView : public Engyn::Behaviour, public IBoardTopBar {
   ENGYN_TYPE(TopBarView, (Engyn::Behaviour))
  public:
   static constexpr float kDictionaryDisappearDuration = 0.3f;
@@ -226,6 +227,12 @@ class TopBarView : public Engyn::Behaviour {
   // (or the highest level not completed, variant 0); the shown event raised with it.
   void OnBonusWordsPressed();
   Engyn::Event<BonusWordsPopupController&> OnBonusWordsPopupShown;
+  // The board's view of the bar (IBoardTopBar).
+  const Engyn::Ref<Engyn::Button>& GetBackButton() const override { return BackButton; }
+  const Engyn::Ref<Engyn::Button>& GetDictionaryButton() const override { return DictionaryButton; }
+  const Engyn::Ref<Engyn::Button>& GetBonusWordsButton() const override { return BonusWordsButton; }
+  void SetBackButtonEnabled(bool enabled) override { BackButtonEnabled = enabled; }
+  void SetBoard(BaseBoardController* board) override { BaseBoard = board; }
 
  protected:
   void Awake() override;
