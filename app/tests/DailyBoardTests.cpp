@@ -62,7 +62,9 @@ class DailyBoard : public DailyGame {
     ASSERT_TRUE(stack && prefab);
     Lanternfold::Utils::RandomUtils::InitState(29);
     screen = UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
-        *stack, prefab, [this](BoardSceneController& s) { s.Init(puzzle, {}, bundle); });
+        *stack, prefab, [this](BoardSceneController& s) {
+          s.Init(BoardSceneController::kDailyPuzzleLevel, {}, bundle, false);
+        });
     ASSERT_TRUE(screen);
     board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController());
     ASSERT_TRUE(board);

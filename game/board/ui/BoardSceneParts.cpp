@@ -23,7 +23,6 @@
 #include "game/map/ILivesUIFlowHelper.hpp"
 #include "game/map/LivesChangeSource.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/RootServices.hpp"
@@ -440,14 +439,15 @@ void BoardSceneBackground::LoadBackground(const std::shared_ptr<CustomBackground
   const auto& loader = _screen.BoardArea.BackgroundLoader;
   if (!loader) return;
   loader->Init(_screen._mapModel.get());
-  const auto& daily = _screen._dailyPuzzle;
+  const auto& board = _screen._baseBoardController;
+  const bool own = board && board->HasOwnBackground();
   if (customBackground)
     loader->LoadCustomBackground(*customBackground);
-  else if (daily)
-    loader->LoadDailyBackground(daily->Date());
+  else if (own)
+    board->LoadOwnBackground(*loader);
   else
     loader->LoadLevelBackground(_screen.CurrentLevel);
-  if (!daily && _screen._eventModeHandlers)
+  if (!own && _screen._eventModeHandlers)
     _screen._eventModeHandlers->Definition().BoardModifier().SetLevelBackground(loader->LoadedTexture());
 }
 

@@ -20,6 +20,7 @@
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/modes/daily/ui/CalendarController.hpp"
 #include "game/modes/daily/ui/DailyEventModeHandlers.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/ui/StorePopupController.hpp"
@@ -28,6 +29,11 @@
 #include "platform/engyn/assets/DataFiles.hpp"
 
 namespace {
+
+// The daily board the board screen plays.
+const DailyPuzzleBoardController& DailyBoard(const BoardSceneController& screen) {
+  return dynamic_cast<const DailyPuzzleBoardController&>(*screen.BaseBoardController());
+}
 
 using namespace DailyTest;
 using Lanternfold::GUIControl::UIStackController;
@@ -235,8 +241,8 @@ TEST_F(CalendarScreen, PayingRecordsTheReplayThenPushesTheBoardWithADailyBundle)
     EXPECT_EQ(economy[0].Subcategory, id);
     auto board = PushedBoard();
     ASSERT_TRUE(board);
-    ASSERT_TRUE(board->DailyPuzzle());
-    EXPECT_EQ(board->DailyPuzzle()->DateId(), id);
+    ASSERT_TRUE(DailyBoard(*board).DailyPuzzle());
+    EXPECT_EQ(DailyBoard(*board).DailyPuzzle()->DateId(), id);
     EXPECT_TRUE(std::dynamic_pointer_cast<DailyEventModeHandlers>(board->Handlers()));
     EXPECT_FLOAT_EQ(calendar->CalendarCanvas()->Alpha(), 0.f) << "the calendar faded out";
     stack->PopImmediate();
@@ -291,7 +297,7 @@ TEST_F(CalendarScreen, RepeatedTapsOnAReplaysPricePayOnceAndOpenOneBoard) {
     for (const auto& node : stack->Stack())
       boards += node && node->Controller && dynamic_cast<BoardSceneController*>(node->Controller.Get());
     EXPECT_EQ(boards, 1);
-    EXPECT_EQ(board->DailyPuzzle()->DateId(), id);
+    EXPECT_EQ(DailyBoard(*board).DailyPuzzle()->DateId(), id);
     stack->PopImmediate();
     Engyn::Destroy(&calendar->GetSceneObject());
     stack->PopImmediate();
@@ -323,7 +329,7 @@ TEST_F(CalendarScreen, AWatchedVideoDoesAsPayingAndNoVideoShowsOneToast) {
   EXPECT_EQ(world.player->Resources().Get("gold"), 100) << "a video costs nothing";
   auto board = PushedBoard();
   ASSERT_TRUE(board);
-  EXPECT_EQ(board->DailyPuzzle()->DateId(), "20261220");
+  EXPECT_EQ(DailyBoard(*board).DailyPuzzle()->DateId(), "20261220");
   ads->OnRewardGiven.Raise();
   host.StepFrames(40);
   EXPECT_EQ(stack->Top()->Controller, Engyn::Ref<Lanternfold::GUIControl::UIViewController>(board))

@@ -303,7 +303,8 @@ void CalendarController::LoadPuzzle() {
         std::shared_ptr<DailyPuzzleModel> puzzle =
             calendar->_calendarFiller ? calendar->_calendarFiller->SelectedPuzzle() : nullptr;
         if (!puzzle) return;
-        board.Init(puzzle, calendar->_puzzleBackground, std::make_shared<DailyEventModeHandlers>(puzzle));
+        board.Init(BoardSceneController::kDailyPuzzleLevel, calendar->_puzzleBackground,
+                   std::make_shared<DailyEventModeHandlers>(puzzle), false);
       });
 }
 

@@ -7,6 +7,7 @@
 #include "game/ads-notifications/AdsSource.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
+#include "game/board/ui/BoardBackgroundLoader.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/Tile.hpp"
@@ -104,6 +105,10 @@ void DailyPuzzleBoardController::OnEnterLevel() {
   }
   Model().SetBonusWordsList({});
   PlaceStarCollectible();
+}
+
+void DailyPuzzleBoardController::LoadOwnBackground(BoardBackgroundLoader& loader) const {
+  if (_dailyPuzzle) loader.LoadDailyBackground(_dailyPuzzle->Date());
 }
 
 void DailyPuzzleBoardController::OnLevelLoaded() {
