@@ -8,10 +8,10 @@
 
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "fuzz/FuzzCheck.hpp"
-#include "game/map/InfiniteContentManager.hpp"
 #include "game/map/InfiniteContentModelCollection.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/modes/infinite/InfiniteContentManager.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;

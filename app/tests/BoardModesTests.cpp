@@ -28,10 +28,11 @@
 #include "game/map/tests/ModeHandlerFakes.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelShared.hpp"
+#include "game/modes/giant/GiantGameModeManager.hpp"
 #include "game/modes/giant/ui/GiantEnterLevelTileAnimation.hpp"
-#include "game/modes/giant/ui/GiantGameModeManager.hpp"
 #include "game/modes/giant/ui/GiantViewController.hpp"
-#include "game/modes/growing/ui/GrowingLayoutManager.hpp"
+#include "game/modes/growing/GrowingLayoutManager.hpp"
+#include "game/modes/growing/ui/GrowingLayoutScrollAnimationManager.hpp"
 #include "game/modes/ui/StandardGameModeFactory.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -59,7 +60,7 @@ std::shared_ptr<LevelModel> Fixture(const std::string& name, std::optional<Level
 struct GrowingModes : IGameModeFactory {
   std::shared_ptr<GameModeManager> CreateGameModeManager(const LevelModel&,
                                                          BaseBoardController& board) override {
-    return std::make_shared<GrowingLayoutManager>(board);
+    return GrowingLayoutScrollAnimationManager::MakeMode(board);
   }
 };
 
@@ -108,7 +109,7 @@ TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {
   auto mode = WaitForMode<GiantGameModeManager>(driver, *screen);
   ASSERT_TRUE(mode) << "the factory's mode for a giant level";
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
-  GiantViewController& view = mode->GiantView();
+  GiantViewController& view = dynamic_cast<GiantViewController&>(mode->View());
   auto scroll = board->Config()->GiantPanelController->GiantScrollRect;
   ASSERT_TRUE(driver.WaitForWheel(*screen));
   ASSERT_TRUE(driver.WaitUntil([&] { return !view.EnterAnimation()->IsAnimating(); }, 600));
@@ -210,7 +211,7 @@ TEST_F(BoardModes, GiantShotZoomedOutAfterItsEntry) {
   ASSERT_TRUE(screen);
   auto mode = WaitForMode<GiantGameModeManager>(driver, *screen);
   ASSERT_TRUE(mode);
-  GiantViewController& view = mode->GiantView();
+  GiantViewController& view = dynamic_cast<GiantViewController&>(mode->View());
   ASSERT_TRUE(
       driver.WaitUntil([&] { return view.EnterAnimation() && !view.EnterAnimation()->IsAnimating(); }, 600));
   auto scroll = screen->BaseBoardController()->Config()->GiantPanelController->GiantScrollRect;

@@ -24,6 +24,7 @@
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/ComboController.hpp"
+#include "game/board/ui/HintManager.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
@@ -45,6 +46,7 @@
 #include "game/model/SavedLevelModel.hpp"
 #include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "game/modes/daily/DailyLevelProvider.hpp"
+#include "game/modes/daily/ui/DailyEventModeHandlers.hpp"
 #include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
 #include "game/modes/trivia/ui/TriviaBoardController.hpp"
 #include "game/modes/trivia/ui/TriviaModeHandlers.hpp"
@@ -163,7 +165,7 @@ class BoardScreen : public AppTest {
   }
 
   Engyn::HeadlessHost& Host() { return game->Host(); }
-  TopBarView& Bar() { return *screen->TopBarArea.TopBar->TopBarView(); }
+  TopBarView& Bar() { return *Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)->TopBarView(); }
   int Played(const std::string& sound) const {
     int n = 0;
     for (const auto& call : Engyn::CurrentAudioBackend().Calls())
@@ -214,7 +216,9 @@ TEST_F(BoardScreen, TheFourQuitsLeaveAsTheirFlagsSay) {
     ASSERT_TRUE(driver->WaitUntil([&] { return exits == 1; }, 300));
     EXPECT_EQ(mapCheckerAsked > 0, c.checkForRewards);
     EXPECT_EQ(Owned(QPResourcesUtils::ResourceType::LIVE), lives) << "the empty lives lose none";
-    EXPECT_TRUE(!screen || left->BaseBoardController()->Layout.TopBarView()->BackButtonEnabled);
+    EXPECT_TRUE(
+        !screen ||
+        Engyn::RefCast<TopBarView>(left->BaseBoardController()->Layout.TopBarView())->BackButtonEnabled);
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 300)) << "hidden, then destroyed";
   }
 }
@@ -591,13 +595,19 @@ TEST_F(BoardScreen, EachGameTypesInitMakesItsBoard) {
       {"campaign", {}, 1, BoardModel::GameType::SAGA_MAP},
       {"duel",
        [match](BoardSceneController& s, const std::shared_ptr<GameModeScreen>& bundle) {
-         s.Init(match, 3, {}, bundle);
+         bundle->SetBoardFactory(
+             [match](std::shared_ptr<HintManager> hints, BoardSceneController& screen, bool) {
+               return std::make_shared<MultiplayerBoardController>(match, std::move(hints), &screen);
+             });
+         s.Init(3, {}, bundle, false);
        },
        3, BoardModel::GameType::MULTIPLAYER},
       {"trivia",
        [](BoardSceneController& s, const std::shared_ptr<GameModeScreen>&) {
-         s.Init(std::make_shared<TriviaModeHandlers>(std::vector<std::shared_ptr<LevelModel>>{
-             Services::Resolve<LevelManager>()->Levels()->GetLevel(1, 0)}));
+         s.Init(0, {},
+                std::make_shared<TriviaModeHandlers>(std::vector<std::shared_ptr<LevelModel>>{
+                    Services::Resolve<LevelManager>()->Levels()->GetLevel(1, 0)}),
+                false);
        },
        0, BoardModel::GameType::TRIVIA},
   };
@@ -665,7 +675,8 @@ TEST_F(BoardScreen, TheDailyFormLeavesForTheMapAndItsQuitCostsNoLife) {
   dailyPuzzle = Puzzle();
   ASSERT_TRUE(dailyPuzzle);
   initForm = [this](BoardSceneController& s, const std::shared_ptr<GameModeScreen>& bundle) {
-    s.Init(dailyPuzzle, {}, bundle);
+    bundle->SetBoardFactory(DailyEventModeHandlers::DailyBoard(dailyPuzzle));
+    s.Init(BoardSceneController::kDailyPuzzleLevel, {}, bundle, false);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -708,7 +719,8 @@ TEST_F(BoardScreen, TheBarsBackKeyQuitsByTheBoardsKindAndAsksFirstWhenALifeIsAtS
     initForm = nullptr;
     if (c.daily)
       initForm = [this](BoardSceneController& s, const std::shared_ptr<GameModeScreen>& bundle) {
-        s.Init(dailyPuzzle, {}, bundle);
+        bundle->SetBoardFactory(DailyEventModeHandlers::DailyBoard(dailyPuzzle));
+        s.Init(BoardSceneController::kDailyPuzzleLevel, {}, bundle, false);
       };
     Open();
     const auto& board = screen->BaseBoardController();
@@ -751,7 +763,8 @@ TEST_F(BoardScreen, OnlyTheDailyFormHoldsBothHintButtonsOffUntilTheNextReveal) {
     dailyPuzzle = daily ? Puzzle() : nullptr;
     if (daily)
       initForm = [this](BoardSceneController& s, const std::shared_ptr<GameModeScreen>& bundle) {
-        s.Init(dailyPuzzle, {}, bundle);
+        bundle->SetBoardFactory(DailyEventModeHandlers::DailyBoard(dailyPuzzle));
+        s.Init(BoardSceneController::kDailyPuzzleLevel, {}, bundle, false);
       };
     else
       initForm = {};

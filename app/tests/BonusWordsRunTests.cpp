@@ -94,7 +94,7 @@ TEST_F(BonusWordsRun, ABonusWordOpensItsPopupAndTheClaimFliesTheGold) {
   auto board = screen->BaseBoardController();
   ASSERT_EQ(board->Model().Level()->Level(), kFirstLevelWithBonusWords);
   auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
-  TopBarView& bar = *screen->TopBarArea.TopBar->TopBarView();
+  TopBarView& bar = *Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)->TopBarView();
   ASSERT_TRUE(bar.BonusWordsButton);
   EXPECT_TRUE(bar.BonusWordsButton->GetSceneObject().ActiveInHierarchy()) << "the normal board shows it";
 

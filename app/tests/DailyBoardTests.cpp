@@ -62,7 +62,9 @@ class DailyBoard : public DailyGame {
     ASSERT_TRUE(stack && prefab);
     Lanternfold::Utils::RandomUtils::InitState(29);
     screen = UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
-        *stack, prefab, [this](BoardSceneController& s) { s.Init(puzzle, {}, bundle); });
+        *stack, prefab, [this](BoardSceneController& s) {
+          s.Init(BoardSceneController::kDailyPuzzleLevel, {}, bundle, false);
+        });
     ASSERT_TRUE(screen);
     board = std::dynamic_pointer_cast<DailyPuzzleBoardController>(screen->BaseBoardController());
     ASSERT_TRUE(board);
@@ -72,7 +74,7 @@ class DailyBoard : public DailyGame {
     board.reset();
     RestoreClock();
   }
-  TopBarView& Bar() { return *screen->TopBarArea.TopBar->TopBarView(); }
+  TopBarView& Bar() { return *Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)->TopBarView(); }
   int64_t Owned(ResourceType type) const { return player->Resources().Get(type); }
 
   std::shared_ptr<PlayerModel> player;

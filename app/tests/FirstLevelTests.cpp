@@ -110,8 +110,10 @@ TEST_F(FirstLevel, PlayedHeadless) {
       // The second word of the run: "combo_01", and one travel point flies to the top bar.
       Engyn::Ref<ComboController> combo = screen->BoardArea.ComboController;
       ASSERT_TRUE(combo);
-      const auto* counter = screen->TopBarArea.TopBar->TopBarView()->GetResourceContainer(
-          QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
+      const auto* counter =
+          Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)
+              ->TopBarView()
+              ->GetResourceContainer(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
       ASSERT_TRUE(counter && counter->Icon);
       const int64_t pointsBefore =
           player->Resources().Get(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
@@ -200,7 +202,9 @@ TEST_F(FirstLevel, PlayedHeadless) {
   ASSERT_TRUE(driver.WaitForWheel(*screen));
 
   // The back button returns to the title, which reads "Level 2".
-  driver.TapPath(driver.PathOf(screen->TopBarArea.TopBar->TopBarView()->BackButton->GetSceneObject()));
+  driver.TapPath(driver.PathOf(Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)
+                                   ->TopBarView()
+                                   ->BackButton->GetSceneObject()));
   ASSERT_TRUE(driver.WaitUntil([&] { return !screen; }, 300)) << "the board screen is left and destroyed";
   title = driver.WaitForTitle();
   ASSERT_TRUE(title);
@@ -261,8 +265,9 @@ TEST_F(FirstLevel, TheFirstRewardingLevelsRewardFliesIntoTheTopBarOnce) {
   Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
   ASSERT_TRUE(popup);
   ASSERT_TRUE(popup->ChapterRewardWidget()->Reward());
-  const ResourceContainer* counter =
-      screen->TopBarArea.TopBar->TopBarView()->GetResourceContainer(QPResourcesUtils::ResourceType::GOLD);
+  const ResourceContainer* counter = Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)
+                                         ->TopBarView()
+                                         ->GetResourceContainer(QPResourcesUtils::ResourceType::GOLD);
   ASSERT_TRUE(counter && counter->Container);
   Engyn::Transform* home = counter->Container->GetTransform().Parent();
   // In flight: the counter waits over the popup, the wallet not yet credited.

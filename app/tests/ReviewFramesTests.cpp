@@ -124,7 +124,9 @@ TEST_P(ReviewFrames, TheBoardThePopupAndTheMap) {
       },
       300));
   ASSERT_TRUE(driver.WaitForWheel(*screen));
-  driver.TapPath(driver.PathOf(screen->TopBarArea.TopBar->TopBarView()->BackButton->GetSceneObject()));
+  driver.TapPath(driver.PathOf(Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)
+                                   ->TopBarView()
+                                   ->BackButton->GetSceneObject()));
   ASSERT_TRUE(driver.WaitUntil([&] { return !screen; }, 300));
   Engyn::Ref<MapViewController> map = Engyn::SceneObject::FindFirstComponent<MapViewController>(true);
   ASSERT_TRUE(map);

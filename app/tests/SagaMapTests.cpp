@@ -122,7 +122,9 @@ TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
   board.reset();
 
   // Back: the map appears centred on level 2, the player's node.
-  driver.TapPath(driver.PathOf(screen->TopBarArea.TopBar->TopBarView()->BackButton->GetSceneObject()));
+  driver.TapPath(driver.PathOf(Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)
+                                   ->TopBarView()
+                                   ->BackButton->GetSceneObject()));
   ASSERT_TRUE(driver.WaitUntil([&] { return !screen; }, 300)) << "the board screen is left and destroyed";
   ASSERT_TRUE(driver.WaitUntil([&] { return map->State() == ViewState::Shown && !map->Blocked(); }, 600));
   EXPECT_TRUE(map->List()->IsLevelVisible(2));
@@ -271,7 +273,9 @@ TEST_F(SagaMap, OffscreenShots) {
   ASSERT_TRUE(driver.WaitForWheel(*screen));
 
   // Back to the map: the shot once it has settled.
-  driver.TapPath(driver.PathOf(screen->TopBarArea.TopBar->TopBarView()->BackButton->GetSceneObject()));
+  driver.TapPath(driver.PathOf(Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)
+                                   ->TopBarView()
+                                   ->BackButton->GetSceneObject()));
   ASSERT_TRUE(driver.WaitUntil([&] { return !screen; }, 300));
   Engyn::Ref<MapViewController> map = Engyn::SceneObject::FindFirstComponent<MapViewController>(true);
   ASSERT_TRUE(map);

@@ -120,7 +120,9 @@ TEST_F(TitleScreen, PlaysLevelOneIntoLevelTwoHeadless) {
   popup = {};
 
   // Back: the title in its normal look, reading "Level 2".
-  driver.TapPath(driver.PathOf(screen->TopBarArea.TopBar->TopBarView()->BackButton->GetSceneObject()));
+  driver.TapPath(driver.PathOf(Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)
+                                   ->TopBarView()
+                                   ->BackButton->GetSceneObject()));
   ASSERT_TRUE(driver.WaitUntil([&] { return !screen; }, 300)) << "the board screen is left and destroyed";
   title = driver.WaitForTitle();
   ASSERT_TRUE(title);

@@ -12,7 +12,7 @@
 #include "game/board/tests/TemplateFixtures.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/model/LevelModelShared.hpp"
-#include "game/modes/giant/ui/GiantGameModeManager.hpp"
+#include "game/modes/giant/GiantGameModeManager.hpp"
 #include "game/modes/giant/ui/GiantViewController.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 
@@ -35,10 +35,12 @@ struct GiantBoard {
         Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("Board/GiantPanel"));
     f.config->GiantPanelController = panel->GetComponent<GiantPanelController>();
     f.board->Model().SetLevel(level);
-    mode = std::make_shared<GiantGameModeManager>(*f.board);
+    mode = std::make_shared<GiantGameModeManager>(f.board->Model(), [this](GiantGameModeManager& m) {
+      return std::make_unique<GiantViewController>(m, *f.board);
+    });
     f.Generate(level, mode);
   }
-  GiantViewController& View() { return mode->GiantView(); }
+  GiantViewController& View() { return dynamic_cast<GiantViewController&>(mode->View()); }
 };
 
 void BM_GiantInitialization(benchmark::State& state) {

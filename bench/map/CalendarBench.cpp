@@ -5,12 +5,12 @@
 #include <string>
 
 #include "game/map/tests/DailyTestSupport.hpp"
-#include "game/map/ui/CalendarController.hpp"
-#include "game/map/ui/CalendarViewFiller.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/DateUtils.hpp"
 #include "game/model/YearMonthDay.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/modes/daily/ui/CalendarController.hpp"
+#include "game/modes/daily/ui/CalendarViewFiller.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"

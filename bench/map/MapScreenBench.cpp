@@ -78,8 +78,9 @@ struct MapScreen : Mossglyphs::Testing::AppTest {
   }
   // The board's back button; the board is left and destroyed.
   void Back(Engyn::Ref<BoardSceneController>& board) {
-    driver->TapPath(
-        FirstLevelDriver::PathOf(board->TopBarArea.TopBar->TopBarView()->BackButton->GetSceneObject()));
+    driver->TapPath(FirstLevelDriver::PathOf(Engyn::RefCast<TopBarController>(board->TopBarArea.TopBar)
+                                                 ->TopBarView()
+                                                 ->BackButton->GetSceneObject()));
     if (!driver->WaitUntil([&board] { return !board; }, 300)) throw std::runtime_error("the board stays");
   }
   // The player's node's screen point.
@@ -172,8 +173,9 @@ void BM_MapScreenAppearRoutineFrames(benchmark::State& state) {
   for (auto _ : state) {
     screen.Host().Input().TapAt(screen.PlayerNodePoint());
     Engyn::Ref<BoardSceneController> board = screen.WaitForBoardReady();
-    screen.driver->TapPath(
-        FirstLevelDriver::PathOf(board->TopBarArea.TopBar->TopBarView()->BackButton->GetSceneObject()));
+    screen.driver->TapPath(FirstLevelDriver::PathOf(Engyn::RefCast<TopBarController>(board->TopBarArea.TopBar)
+                                                        ->TopBarView()
+                                                        ->BackButton->GetSceneObject()));
     double longest = 0, longestLater = 0;
     int frames = 0;
     for (int i = 0; i < 900 && !screen.Settled(); ++i) {

@@ -8,13 +8,13 @@
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"
 
-int32_t GameModeManager::RowsToDisplayCount() const {
-  const auto& level = _baseBoardController.Level();
+int32_t GameModeManager::RowsToDisplayCount(const BoardModel& board) const {
+  const auto& level = board.Level();
   return level ? level->Rows() : 0;
 }
 
-int32_t GameModeManager::ColumnsToDisplayCount() const {
-  const auto& level = _baseBoardController.Level();
+int32_t GameModeManager::ColumnsToDisplayCount(const BoardModel& board) const {
+  const auto& level = board.Level();
   return level ? level->Columns() : 0;
 }
 
@@ -32,15 +32,14 @@ int32_t GameModeManager::GetExtraTimeAfterReplaying() const {
   return game->Config()->GetGlobal("replay_time_level_extra_time")->AsValue()->ToInt();
 }
 
-void GameModeManager::RegisterOnStartInitManager(OnBaseBoardStartInitManager* manager) {
-  BoardModel& board = _baseBoardController;
+void GameModeManager::RegisterOnStartInitManager(BoardModel& board, OnBaseBoardStartInitManager* manager) {
   board.BaseBoardInitializationManager().RegisterOnStartInitManager(manager);
   AddOnStopAction(
       [&board, manager] { board.BaseBoardInitializationManager().RemoveOnStartInitManager(manager); });
 }
 
-void GameModeManager::RegisterOnInitializedManager(OnBaseBoardInitializedManager* manager) {
-  BoardModel& board = _baseBoardController;
+void GameModeManager::RegisterOnInitializedManager(BoardModel& board,
+                                                   OnBaseBoardInitializedManager* manager) {
   board.BaseBoardInitializationManager().RegisterOnInitializedManager(manager);
   AddOnStopAction(
       [&board, manager] { board.BaseBoardInitializationManager().RemoveOnInitializedManager(manager); });

@@ -12,10 +12,11 @@ class OnBaseBoardInitializedManager;
 class OnBaseBoardStartInitManager;
 
 // The rules of the mode a board plays one level in. Board components ask it instead of testing
-// the level's type; each way of playing derives its own.
+// the level's type; each way of playing derives its own. The board's model holds it, so it keeps
+// no reference back: what needs the model is given it.
 class GameModeManager {
  public:
-  explicit GameModeManager(BoardModel& baseBoardController) : _baseBoardController(baseBoardController) {}
+  GameModeManager() = default;
   virtual ~GameModeManager() = default;
   GameModeManager(const GameModeManager&) = delete;
   GameModeManager& operator=(const GameModeManager&) = delete;
@@ -28,11 +29,11 @@ class GameModeManager {
   virtual GameModeView& View() = 0;
   virtual bool AcceptBonusWords() const = 0;
   virtual bool CollectBonusWords() const = 0;
-  // The level's rows (0 without a level).
-  virtual int32_t RowsToDisplayCount() const;
+  // The board's level's rows (0 without a level).
+  virtual int32_t RowsToDisplayCount(const BoardModel& board) const;
   virtual bool AllowsCollectibles() const { return true; }
-  // The level's columns (0 without a level).
-  virtual int32_t ColumnsToDisplayCount() const;
+  // The board's level's columns (0 without a level).
+  virtual int32_t ColumnsToDisplayCount(const BoardModel& board) const;
   virtual bool DisableTimeMode() const { return false; }
   virtual bool AllowsDictionary() const { return true; }
   virtual bool HandleOffensiveWords() const { return false; }
@@ -56,16 +57,16 @@ class GameModeManager {
   // The configuration global "replay_time_level_extra_time" (0 without configuration).
   virtual int32_t GetExtraTimeAfterReplaying() const;
 
-  // Registers the stage with the board and adds the stop action that removes it.
-  void RegisterOnStartInitManager(OnBaseBoardStartInitManager* manager);
-  void RegisterOnInitializedManager(OnBaseBoardInitializedManager* manager);
+  // Registers the stage with the board and adds the stop action that removes it (the board
+  // outlives its mode: its model holds it).
+  void RegisterOnStartInitManager(BoardModel& board, OnBaseBoardStartInitManager* manager);
+  void RegisterOnInitializedManager(BoardModel& board, OnBaseBoardInitializedManager* manager);
   void AddOnStopAction(std::function<void()> action);
   // Runs the stop actions in the order they were added; a failing one ends the run and its
   // exception reaches the caller.
   void Stop();
 
  private:
-  BoardModel& _baseBoardController;
   std::vector<std::function<void()>> _stopActions;
   ::QuitReason _quitReason = ::QuitReason::NONE;
   int32_t _hintsOnFail = 0;

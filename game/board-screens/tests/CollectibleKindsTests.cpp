@@ -145,7 +145,7 @@ TEST_F(Kinds, TheResourceIsGivenTrackedAfterItsCoinLandsAndAfterTheTilesRunningS
   EXPECT_EQ(Played("sfx_coin_collected_01"), 1);
   EXPECT_FALSE(resource->CoinIcon()->GetSceneObject().ActiveSelf());
   EXPECT_FALSE(resource->KeepAnimating());
-  const auto* gold = config->TopBarController->TopBarView()->GetResourceContainer(ResourceType::GOLD);
+  const auto* gold = config->TopBarController->BoardTopBar()->GetResourceContainer(ResourceType::GOLD);
   ASSERT_EQ(gold->Container->GetSceneObject().GetComponentsInChildren<TravelingElementUIExtension>().size(),
             1u)
       << "the coin flies under the gold counter";
@@ -169,7 +169,7 @@ TEST_F(Kinds, AResourceWithoutACounterIsGivenAtOnceTrackedRecordedAndTheItemGoes
   Play(LevelWithItems(kRows, R"([{"resource":{"pos":[2,1],"type":"star","amount":2}}])"));
   Ref<ResourceCollectible> resource = ItemAt<ResourceCollectible>(2, 1);
   ASSERT_TRUE(resource);
-  ASSERT_FALSE(config->TopBarController->TopBarView()->GetResourceContainer(ResourceType::STAR));
+  ASSERT_FALSE(config->TopBarController->BoardTopBar()->GetResourceContainer(ResourceType::STAR));
   TileAt(2, 1).RevealLetter();
   EXPECT_EQ(player->Resources().Get(ResourceType::STAR), 2);
   ASSERT_TRUE(Tracked("resource"));

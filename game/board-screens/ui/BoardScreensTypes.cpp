@@ -42,6 +42,7 @@
 #include "game/board-screens/ui/TravelingScalingElement.hpp"
 #include "game/board-screens/ui/WordDefinitionCellView.hpp"
 #include "game/board-screens/ui/WordsDefinitionsScroll.hpp"
+#include "game/shell/ui/TopBarController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 

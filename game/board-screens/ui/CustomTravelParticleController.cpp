@@ -1,7 +1,7 @@
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
 
 void CustomTravelParticleController::Animate(int score, FinishCallback onFinish,
-                                             Engyn::Ref<TopBarController> topBarController,
+                                             Engyn::Ref<IBoardTopBarHolder> topBarController,
                                              Engyn::Ref<TravelingElementUIExtension> travelingElement,
                                              QPResourcesUtils::ResourceType resourceType,
                                              const Engyn::Ref<Engyn::Sprite>& sprite) {

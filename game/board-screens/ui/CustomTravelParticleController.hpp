@@ -14,7 +14,7 @@ class CustomTravelParticleController : public TravelParticleController {
     v("_resourceIcons", _resourceIcons);
   }
 
-  void Animate(int score, FinishCallback onFinish, Engyn::Ref<TopBarController> topBarController,
+  void Animate(int score, FinishCallback onFinish, Engyn::Ref<IBoardTopBarHolder> topBarController,
                Engyn::Ref<TravelingElementUIExtension> travelingElement,
                QPResourcesUtils::ResourceType resourceType, const Engyn::Ref<Engyn::Sprite>& sprite);
 

@@ -57,7 +57,7 @@ void EndLevelPopupController::DescribeDependencies(
   d.Field(&EndLevelPopupController::_interstitialAdsManager, RequiredDependency());
 }
 
-void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref<::TopBarView> topBar,
+void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref<IBoardTopBar> topBar,
                                    BaseBoardController* baseBoard, GameModeScreen* eventModeHandlers) {
   // The services the popup uses, and no notice over it.
   // Each Init takes the root's services of now (a restart makes new ones).
@@ -70,7 +70,7 @@ void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref
     notifications->ClearVisualNotifications();
   // The level, the bar and the board the popup ends.
   _levelModel = std::move(level);
-  _topBar = std::move(topBar);
+  _topBar = Engyn::RefCast<::TopBarView>(topBar);
   _baseBoard = baseBoard;
   _eventModeHandlers = eventModeHandlers;
   // The bundle is the board screen's; a restart may free the screen before this popup, whose

@@ -30,6 +30,7 @@ class OfferManager;
 class PlayerModel;
 class ResourcePool;
 class RewardsWidget;
+class IBoardTopBar;
 class TopBarView;
 class TrackingManager;
 
@@ -93,8 +94,8 @@ class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController
     m("OnIntroFinished", &EndLevelPopupController::OnIntroFinished);
   }
 
-  // Called once, right after the popup is pushed.
-  void Init(std::shared_ptr<LevelModel> level, Engyn::Ref<::TopBarView> topBar,
+  // Called once, right after the popup is pushed; the board hands over its bar as it knows it.
+  void Init(std::shared_ptr<LevelModel> level, Engyn::Ref<IBoardTopBar> topBar,
             BaseBoardController* baseBoard, GameModeScreen* eventModeHandlers);
 
   // The appear timeline's signals.

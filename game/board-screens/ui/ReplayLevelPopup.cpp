@@ -11,6 +11,7 @@
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 

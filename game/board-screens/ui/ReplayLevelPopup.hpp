@@ -6,7 +6,6 @@
 
 #include "framework/base/Liveness.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
-#include "game/shell/ui/TopBarController.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
@@ -15,6 +14,7 @@ class BaseBoardController;
 class HintManager;
 class PlayerModel;
 class TimedHintManager;
+class TopBarController;
 class TrackingManager;
 
 // The second chance of a bomb or timed level: more tries or more time for gold, or giving up.

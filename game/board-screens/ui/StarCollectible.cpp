@@ -6,11 +6,11 @@
 #include "game/board/BoardModel.hpp"
 #include "game/board/WordsFinder.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/IBoardTopBar.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
 #include "game/shell/ui/ButterflyPointsContanier.hpp"
-#include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
@@ -22,7 +22,7 @@ void StarCollectible::Enable() {
 }
 
 ButterflyPointsContanier* StarCollectible::Bar() const {
-  Engyn::Ref<::TopBarView> view;
+  Engyn::Ref<IBoardTopBar> view;
   if (Tile* tile = DrawnTile()) view = tile->TopBarView();
   if (!view && _baseBoardController) view = _baseBoardController->Layout.TopBarView();
   const Engyn::Ref<Engyn::SceneObject> container = view ? view->ButterflyPointsContainer() : nullptr;

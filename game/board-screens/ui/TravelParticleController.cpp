@@ -3,10 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/board/ui/IBoardTopBarHolder.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/shell/ui/ResourceContainer.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
-#include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/TransformExtension.hpp"
 #include "platform/engyn/anim/Tween.hpp"
@@ -15,7 +16,7 @@
 
 void TravelParticleController::Init(int score, FinishCallback onFinish,
                                     std::vector<Engyn::Ref<Engyn::Image>> resourceIcons,
-                                    Engyn::Ref<TopBarController> topBarController,
+                                    Engyn::Ref<IBoardTopBarHolder> topBarController,
                                     Engyn::Ref<TravelingElementUIExtension> travelingElement,
                                     Engyn::Ref<Engyn::TextLabel> particleLabel,
                                     QPResourcesUtils::ResourceType resourceType, bool moveIconsAtStart,
@@ -80,8 +81,8 @@ void TravelParticleController::Animate() {
 }
 
 Engyn::Vector3 TravelParticleController::Destination(const Engyn::Image& icon) const {
-  if (_topBarControllerBase && _topBarControllerBase->TopBarView()) {
-    if (const auto* container = _topBarControllerBase->TopBarView()->GetResourceContainer(ResourceType))
+  if (auto bar = _topBarControllerBase ? _topBarControllerBase->BoardTopBar() : nullptr) {
+    if (const auto* container = bar->GetResourceContainer(ResourceType))
       if (container->Icon) return container->Icon->GetTransform().Position();
   }
   // No counter for the resource: the icon lands where it is.

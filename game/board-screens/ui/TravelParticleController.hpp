@@ -13,7 +13,7 @@
 #include "platform/engyn/ui/TextLabel.hpp"
 
 class PlayerModel;
-class TopBarController;
+class IBoardTopBarHolder;
 
 // A score shown as a rising "+N" and a burst of icons flying to the top bar's counter; the
 // wallet gains the score when the last icon starts to arrive, and the finish callback runs once
@@ -33,7 +33,7 @@ class TravelParticleController : public Engyn::Behaviour {
   }
 
   void Init(int score, FinishCallback onFinish, std::vector<Engyn::Ref<Engyn::Image>> resourceIcons,
-            Engyn::Ref<TopBarController> topBarController,
+            Engyn::Ref<IBoardTopBarHolder> topBarController,
             Engyn::Ref<TravelingElementUIExtension> travelingElement,
             Engyn::Ref<Engyn::TextLabel> particleLabel, QPResourcesUtils::ResourceType resourceType,
             bool moveIconsAtStart, const std::string& soundId);
@@ -57,7 +57,7 @@ class TravelParticleController : public Engyn::Behaviour {
 
   Engyn::Ref<Engyn::TextLabel> _particleLabelBase;
   std::vector<Engyn::Ref<Engyn::Image>> _resourceIconsBase;
-  Engyn::Ref<TopBarController> _topBarControllerBase;
+  Engyn::Ref<IBoardTopBarHolder> _topBarControllerBase;
   Engyn::Ref<TravelingElementUIExtension> _travelingElementBase;
   bool _moveIconsAtStart = false;
   FinishCallback _onFinish;

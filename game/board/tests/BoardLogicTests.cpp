@@ -83,8 +83,8 @@ TEST(GameModes, ClassicAnswersAndStopActions) {
   TestBoard board;
   board.Model().SetLevel(LevelFromBoard(R"([["a","b","c"],["d","",""]])"));
   ClassicGameModeManager mode(board.Model());
-  EXPECT_EQ(mode.RowsToDisplayCount(), 2);
-  EXPECT_EQ(mode.ColumnsToDisplayCount(), 3);
+  EXPECT_EQ(mode.RowsToDisplayCount(board.Model()), 2);
+  EXPECT_EQ(mode.ColumnsToDisplayCount(board.Model()), 3);
   EXPECT_TRUE(mode.AcceptBonusWords() && mode.CollectBonusWords() && mode.HandleOffensiveWords());
   EXPECT_TRUE(mode.AllowsCollectibles() && mode.AllowsDictionary() && mode.IsTilesModificationAllowed());
   EXPECT_FALSE(mode.DisableTimeMode());
@@ -104,7 +104,7 @@ TEST(GameModes, ClassicAnswersAndStopActions) {
   // The mode's stage, registered after the validator's own, runs second; Stop removes it.
   Log log;
   StartStage stage(OnBaseBoardStartInitManagerOrder::LEVEL_COMPLETE_VALIDATOR, "mode", log);
-  mode.RegisterOnStartInitManager(&stage);
+  mode.RegisterOnStartInitManager(board.Model(), &stage);
   const auto& stages = board.Model().BaseBoardInitializationManager().StartInitManagers();
   ASSERT_EQ(stages.size(), 3u);
   EXPECT_EQ(stages[0], &board.Tiles.BoardGenerator());

@@ -15,8 +15,8 @@
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/model/GiantMode.hpp"
 #include "game/model/LevelModelShared.hpp"
+#include "game/modes/giant/GiantGameModeManager.hpp"
 #include "game/modes/giant/ui/GiantEnterLevelTileAnimation.hpp"
-#include "game/modes/giant/ui/GiantGameModeManager.hpp"
 #include "game/modes/giant/ui/GiantViewController.hpp"
 #include "game/modes/ui/StandardGameModeFactory.hpp"
 
@@ -82,7 +82,7 @@ struct Giant : RevealFixture {
   GiantGameModeManager& Mode() {
     return dynamic_cast<GiantGameModeManager&>(*board->Model().GameModeManager());
   }
-  GiantViewController& View() { return Mode().GiantView(); }
+  GiantViewController& View() { return dynamic_cast<GiantViewController&>(Mode().View()); }
   Engyn::RectTransform& RectOf(const Engyn::Ref<TileState>& state) {
     return dynamic_cast<Engyn::RectTransform&>(board->Tiles.TileView(state)->GetTransform());
   }
@@ -122,8 +122,8 @@ TEST_F(Giant, TheRulesCountBonusWordsWithoutDictionaryOrOffensiveCheck) {
   EXPECT_TRUE(mode.CollectBonusWords());
   EXPECT_FALSE(mode.AllowsDictionary());
   EXPECT_FALSE(mode.HandleOffensiveWords());
-  EXPECT_EQ(mode.RowsToDisplayCount(), 8);
-  EXPECT_EQ(mode.ColumnsToDisplayCount(), 8);
+  EXPECT_EQ(mode.RowsToDisplayCount(board->Model()), 8);
+  EXPECT_EQ(mode.ColumnsToDisplayCount(board->Model()), 8);
   EXPECT_FALSE(board->Reveal.WordValidationManager()->AreOffensiveWordsActive());
   EXPECT_EQ(mode.View().BackBoard().Get(), panel->GiantTileParent.Get());
   EXPECT_EQ(mode.View().FrontBoard().Get(), &panel->GiantFrontBoard->GetSceneObject());

@@ -15,7 +15,7 @@
 #include "game/board/tests/RevealFixtures.hpp"
 #include "game/model/GrowingLayoutMode.hpp"
 #include "game/model/SavedLevelModel.hpp"
-#include "game/modes/growing/ui/GrowingLayoutManager.hpp"
+#include "game/modes/growing/GrowingLayoutManager.hpp"
 #include "game/modes/growing/ui/GrowingLayoutScrollAnimationManager.hpp"
 
 namespace {
@@ -26,7 +26,7 @@ class GrowingModes : public IGameModeFactory {
  public:
   std::shared_ptr<GameModeManager> CreateGameModeManager(const LevelModel&,
                                                          BaseBoardController& board) override {
-    return std::make_shared<GrowingLayoutManager>(board);
+    return GrowingLayoutScrollAnimationManager::MakeMode(board);
   }
 };
 
@@ -112,7 +112,7 @@ TEST_F(Growing, TheFirstStepsTilesOnRowsSizedByTheLargestStep) {
   GrowingLayoutManager& mode = Mode();
   // Step 0 spans rows 0 to 3 ("acts" down), steps 1 and 2 three rows each.
   EXPECT_EQ(mode.MaxRows(), 5);
-  EXPECT_EQ(mode.RowsToDisplayCount(), 5);
+  EXPECT_EQ(mode.RowsToDisplayCount(board->Model()), 5);
   EXPECT_TRUE(mode.AcceptBonusWords());
   EXPECT_TRUE(mode.CollectBonusWords());
   EXPECT_EQ(mode.CurrentStep(), 0);

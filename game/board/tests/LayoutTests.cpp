@@ -18,8 +18,8 @@ constexpr float kNear = 0.01f;
 struct CountsMode : ClassicGameModeManager {
   CountsMode(BoardModel& board, int32_t rows, int32_t columns, bool modify = true)
       : ClassicGameModeManager(board), Rows(rows), Columns(columns), Modify(modify) {}
-  int32_t RowsToDisplayCount() const override { return Rows; }
-  int32_t ColumnsToDisplayCount() const override { return Columns; }
+  int32_t RowsToDisplayCount(const BoardModel&) const override { return Rows; }
+  int32_t ColumnsToDisplayCount(const BoardModel&) const override { return Columns; }
   bool IsTilesModificationAllowed() const override { return Modify; }
   int32_t Rows, Columns;
   bool Modify;

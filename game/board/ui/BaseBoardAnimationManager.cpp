@@ -25,7 +25,6 @@
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
-#include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 

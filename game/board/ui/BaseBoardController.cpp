@@ -44,8 +44,6 @@
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/GameFlowHelper.hpp"
 #include "game/shell/Tid.hpp"
-#include "game/shell/ui/TopBarController.hpp"
-#include "game/shell/ui/TopBarView.hpp"
 #include "game/social/LinkingManager.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -190,7 +188,7 @@ void BaseBoardController::CommonInit(::GameModeScreen& eventModeHandlers) {
   Model().SetGameModeDefinition(&eventModeHandlers.Definition());
   InitGameMode(eventModeHandlers);
   if (auto topBar = Layout.TopBarView())
-    GameFlowHelper::HandleLevelBackButton(topBar->BackButton, _services.Player.get());
+    GameFlowHelper::HandleLevelBackButton(topBar->GetBackButton(), _services.Player.get());
   Adverts.StartLevel();
   LevelEnd.Restart();
   Model().BaseBoardInitializationManager().Initialize([this] { LevelStart(); });
@@ -214,10 +212,9 @@ void BaseBoardController::LevelStart() {
   }
   if (Config() && Config()->LetterSelector) Config()->LetterSelector->Init(Model().Level(), this);
   if (auto topBar = Layout.TopBarView()) {
-    if (topBar->DictionaryButton) {
-      topBar->DictionaryButton->OnClick().RemoveAllListeners();
-      topBar->DictionaryButton->OnClick().AddListener(
-          Engyn::Action<>::Bind(&Popups, &BoardPopups::OnDictionaryUISelected));
+    if (const auto& dictionary = topBar->GetDictionaryButton()) {
+      dictionary->OnClick().RemoveAllListeners();
+      dictionary->OnClick().AddListener(Engyn::Action<>::Bind(&Popups, &BoardPopups::OnDictionaryUISelected));
     }
     topBar->MakeDictionaryDisappear(true);
   }

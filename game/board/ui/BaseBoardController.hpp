@@ -31,6 +31,7 @@
 enum class AdsSource : int32_t;
 enum class AdState : int32_t;
 class BaseBoardAnimationManager;
+class BoardBackgroundLoader;
 class BoardConfigData;
 class BoardSceneController;
 class GameModeScreen;
@@ -93,6 +94,10 @@ class BaseBoardController : public Engyn::Object, public IBoardTrackingInfoHelpe
   virtual void TrackChooseRegion(const std::string& regionNotSelect) = 0;
   virtual int32_t GetAdsCurrentLevel() const { return 0; }
   virtual void OnLevelLoaded();
+  // A board kind with a background of its own shows it in its level's stead (unless the screen
+  // shows a custom one), and the mode's board look does not take it.
+  virtual bool HasOwnBackground() const { return false; }
+  virtual void LoadOwnBackground(BoardBackgroundLoader&) const {}
   // The hint power-up: the base's choice of tile (Hints); origin is what the letter flies from.
   // False when no tile may be hinted, so the power-up is not spent.
   virtual bool HintPowerUp(const Engyn::Ref<Engyn::SceneObject>& origin);

@@ -2,9 +2,9 @@
 
 #include "framework/base/Log.hpp"
 #include "framework/utils/DateTime.hpp"
-#include "game/map/InfiniteContentManager.hpp"
 #include "game/map/MapModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/infinite/InfiniteContentManager.hpp"
 #include "game/progression/CustomBackground.hpp"
 #include "game/shell/ui/FernhavenUtils.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/board/ui/IBoardTopBarHolder.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 namespace Engyn {
@@ -22,7 +23,6 @@ class MultiplayerComboController;
 class MultiplayerIngameController;
 class ReplayLevelPopup;
 class Tile;
-class TopBarController;
 class TriviaQuestionsPanelController;
 
 // The settings of one level's board, built by the board screen from its scene references and the
@@ -67,7 +67,7 @@ class BoardConfigData {
   Engyn::Ref<Tile> TilePrefab;
   // Board units between neighbouring tiles, and the standard view's gap between rows.
   int32_t TileSeparation = 1;
-  Engyn::Ref<::TopBarController> TopBarController;
+  Engyn::Ref<IBoardTopBarHolder> TopBarController;
   Engyn::Ref<Engyn::SceneObject> TravelingExtraScoreMultiplayer;
   Engyn::Ref<Engyn::SceneObject> TravelingLetterForLetterSelection;
   Engyn::Ref<Engyn::SceneObject> TravelingLetterHintPrefab;

@@ -87,8 +87,9 @@ void BoardGenerator::CalculateBoardSizes(bool keepGrid) {
 
   const auto& mode = _baseBoardController.Model().GameModeManager();
   const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Model().Level();
-  int32_t columns = mode ? mode->ColumnsToDisplayCount() : (level ? level->Columns() : 0);
-  int32_t rows = mode ? mode->RowsToDisplayCount() : (level ? level->Rows() : 0);
+  int32_t columns =
+      mode ? mode->ColumnsToDisplayCount(_baseBoardController.Model()) : (level ? level->Columns() : 0);
+  int32_t rows = mode ? mode->RowsToDisplayCount(_baseBoardController.Model()) : (level ? level->Rows() : 0);
   // No rows or columns to show count as one: a size, never a division by zero.
   columns = std::max(columns, 1);
   rows = std::max(rows, 1);

@@ -3,20 +3,18 @@
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/LetterSelector.hpp"
-#include "game/shell/ui/TopBarController.hpp"
-#include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
-Engyn::Ref<::TopBarController> BoardLayoutParts::TopBarController() const {
+Engyn::Ref<IBoardTopBarHolder> BoardLayoutParts::TopBarController() const {
   const auto& config = _board.Config();
-  return config ? config->TopBarController : Engyn::Ref<::TopBarController>();
+  return config ? config->TopBarController : Engyn::Ref<IBoardTopBarHolder>();
 }
 
-Engyn::Ref<::TopBarView> BoardLayoutParts::TopBarView() const {
-  Engyn::Ref<::TopBarController> topBar = TopBarController();
-  return topBar ? topBar->TopBarView() : Engyn::Ref<::TopBarView>();
+Engyn::Ref<IBoardTopBar> BoardLayoutParts::TopBarView() const {
+  Engyn::Ref<IBoardTopBarHolder> topBar = TopBarController();
+  return topBar ? topBar->BoardTopBar() : Engyn::Ref<IBoardTopBar>();
 }
 
 Engyn::Ref<Engyn::RectTransform> BoardLayoutParts::BoardFxContainer() const {

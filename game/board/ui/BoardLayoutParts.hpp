@@ -2,6 +2,8 @@
 #include <cstdint>
 
 #include "game/board/IBoardLayout.hpp"
+#include "game/board/ui/IBoardTopBar.hpp"
+#include "game/board/ui/IBoardTopBarHolder.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 namespace Engyn {
@@ -10,8 +12,6 @@ class RectTransform;
 class SceneObject;
 }  // namespace Engyn
 class BaseBoardController;
-class TopBarController;
-class TopBarView;
 
 // The screen's parts the board drives, read from the board's settings (none each without them),
 // and the layout the modes' views read. A part of the board controller, which owns it.
@@ -21,8 +21,9 @@ class BoardLayoutParts : public IBoardLayout {
   BoardLayoutParts(const BoardLayoutParts&) = delete;
   BoardLayoutParts& operator=(const BoardLayoutParts&) = delete;
 
-  Engyn::Ref<::TopBarController> TopBarController() const;
-  Engyn::Ref<::TopBarView> TopBarView() const;
+  // The screen's top bar, through what the board asks of it.
+  Engyn::Ref<IBoardTopBarHolder> TopBarController() const;
+  Engyn::Ref<IBoardTopBar> TopBarView() const;
   Engyn::Ref<Engyn::RectTransform> BoardFxContainer() const;
   Engyn::Ref<Engyn::RectTransform> OutScreenLeft() const;
   Engyn::Ref<Engyn::RectTransform> OutScreenRight() const;

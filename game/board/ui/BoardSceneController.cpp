@@ -20,7 +20,6 @@
 #include "game/board/ui/GiantPanelController.hpp"
 #include "game/board/ui/HintManager.hpp"
 #include "game/board/ui/LetterSelector.hpp"
-#include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
@@ -28,25 +27,18 @@
 #include "game/map/ILivesManager.hpp"
 #include "game/map/ILivesUIFlowHelper.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IBoardDataTracker.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/SavedLevelModel.hpp"
-#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
-#include "game/modes/trivia/ui/TriviaBoardController.hpp"
-#include "game/modes/trivia/ui/TriviaModeHandlers.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
-#include "game/multiplayer/MatchInfo.hpp"
-#include "game/multiplayer/ui/MultiplayerBoardController.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/multiplayer/ui/MultiplayerIngameController.hpp"
 #include "game/shell/BlurBackgroundDataModel.hpp"
-#include "game/shell/ui/TopBarController.hpp"
-#include "game/shell/ui/TopBarView.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
@@ -65,57 +57,22 @@ Engyn::Ref<BoardSceneController> BoardSceneController::SelfRef() {
 
 void BoardSceneController::OnAwake() {
   UIViewController::OnAwake();
-  // A daily puzzle's Init runs after this and sets the puzzle again.
-  _dailyPuzzle = nullptr;
   _modeTraits = GameModeTraits();
   if (BoardArea.TriviaQuestionsPanel) BoardArea.TriviaQuestionsPanel->GetSceneObject().SetActive(false);
 }
 
 // Entry.
 
-void BoardSceneController::InitWith(
-    int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground, std::shared_ptr<GameModeScreen> eventModeHandlers,
-    const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make) {
+void BoardSceneController::Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
+                                std::shared_ptr<GameModeScreen> eventModeHandlers, bool isInfiniteContent) {
+  if (!eventModeHandlers) throw Engyn::ArgumentError("BoardSceneController: no mode");
   _hintManager = std::make_shared<::HintManager>(PowerUps.HintPowerUpButton, PowerUps.SelectPowerUpButton,
                                                  PowerUps.SuperHintPowerUpButton, PowerUps.HintArrowPrefab,
                                                  this, PowerUps.HintLayer);
   CurrentLevel = level;
-  _baseBoardController = make(_hintManager);
+  _baseBoardController = eventModeHandlers->MakeBoard(_hintManager, *this, isInfiniteContent);
   _modeTraits = _baseBoardController->Model().ModeTraits();
   CommonInit(std::move(oldBackground), std::move(eventModeHandlers));
-}
-
-void BoardSceneController::Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-                                std::shared_ptr<GameModeScreen> eventModeHandlers, bool isInfiniteContent) {
-  InitWith(level, std::move(oldBackground), std::move(eventModeHandlers),
-           [this, isInfiniteContent](std::shared_ptr<HintManager> hints) {
-             return std::make_shared<NormalBoardController>(std::move(hints), this, isInfiniteContent);
-           });
-}
-
-void BoardSceneController::Init(std::shared_ptr<MatchInfo> matchInfo, int32_t level,
-                                Engyn::Ref<Engyn::Sprite> oldBackground,
-                                std::shared_ptr<GameModeScreen> eventModeHandlers) {
-  InitWith(level, std::move(oldBackground), std::move(eventModeHandlers),
-           [this, matchInfo](std::shared_ptr<HintManager> hints) {
-             return std::make_shared<MultiplayerBoardController>(matchInfo, std::move(hints), this);
-           });
-}
-
-void BoardSceneController::Init(std::shared_ptr<TriviaModeHandlers> eventModeHandlers) {
-  InitWith(0, {}, std::move(eventModeHandlers), [this](std::shared_ptr<HintManager> hints) {
-    return std::make_shared<TriviaBoardController>(std::move(hints), this);
-  });
-}
-
-void BoardSceneController::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle,
-                                Engyn::Ref<Engyn::Sprite> oldBackground,
-                                std::shared_ptr<GameModeScreen> eventModeHandlers) {
-  _dailyPuzzle = dailyPuzzle;
-  InitWith(kDailyPuzzleLevel, std::move(oldBackground), std::move(eventModeHandlers),
-           [this, dailyPuzzle](std::shared_ptr<HintManager> hints) {
-             return std::make_shared<DailyPuzzleBoardController>(dailyPuzzle, std::move(hints), this);
-           });
 }
 
 void BoardSceneController::CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground,
@@ -266,8 +223,8 @@ void BoardSceneController::LoadLevel(bool onStart) {
 
   // The board controller takes the level; the top bar follows it.
   _baseBoardController->Init(config, _levelModel, *_eventModeHandlers);
-  if (TopBarArea.TopBar && TopBarArea.TopBar->TopBarView())
-    TopBarArea.TopBar->TopBarView()->BaseBoard = _baseBoardController.get();
+  if (auto bar = TopBarArea.TopBar ? TopBarArea.TopBar->BoardTopBar() : nullptr)
+    bar->SetBoard(_baseBoardController.get());
   // The tutorial, the timer and the board hear of the loaded level.
   if (BoardArea.BoardTutorialManager) BoardArea.BoardTutorialManager->OnLevelLoaded();
   if (TopBarArea.TimeLeftController) TopBarArea.TimeLeftController->OnLevelLoaded(_baseBoardController);
@@ -296,10 +253,9 @@ void BoardSceneController::OnAppeared() {
   if (!BoardArea.LetterSelector) return;
   Engyn::Ref<Engyn::Camera> camera;
   if (auto canvas = GetSceneObject().GetComponent<Engyn::Canvas>()) camera = canvas->WorldCamera();
-  Engyn::Ref<TopBarView> view =
-      TopBarArea.TopBar ? TopBarArea.TopBar->TopBarView() : Engyn::Ref<TopBarView>{};
-  BoardArea.LetterSelector->OnAppeared(camera, view ? view->BonusWordsButton : Engyn::Ref<Engyn::Button>{},
-                                       view);
+  Engyn::Ref<IBoardTopBar> view = TopBarArea.TopBar ? TopBarArea.TopBar->BoardTopBar() : nullptr;
+  BoardArea.LetterSelector->OnAppeared(
+      camera, view ? view->GetBonusWordsButton() : Engyn::Ref<Engyn::Button>{}, view);
 }
 
 void BoardSceneController::OnDisappearing() {
@@ -316,7 +272,7 @@ bool BoardSceneController::OnBeforeClose() {
 
 void BoardSceneController::Close() {
   if (!TopBarArea.TopBar) return;
-  if (auto view = TopBarArea.TopBar->TopBarView()) view->OnBackPressed();
+  if (auto view = TopBarArea.TopBar->BoardTopBar()) view->OnBackPressed();
 }
 
 void BoardSceneController::OnDestroyed() {

@@ -18,6 +18,7 @@
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/GiantPanelController.hpp"
+#include "game/board/ui/IBoardTopBarHolder.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
@@ -27,7 +28,6 @@
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/multiplayer/ui/MultiplayerIngameController.hpp"
 #include "game/shell/ui/ITopBarBackTarget.hpp"
-#include "game/shell/ui/TopBarController.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -45,7 +45,6 @@ namespace Lanternfold::GUIControl {
 class UIStackController;
 }
 class BaseBoardController;
-class DailyPuzzleModel;
 class GameModeScreen;
 class GameModel;
 class HintManager;
@@ -54,14 +53,12 @@ class ILivesManager;
 class ILivesUIFlowHelper;
 class LevelModel;
 class MapModel;
-class MatchInfo;
 class PlayerModel;
 class TrackingManager;
-class TriviaModeHandlers;
 
 // The level screen: one board (a campaign level, a duel, the puzzle of the day or a trivia
-// question) with its wheel, top bar, power-up buttons and popups. An Init picks the board
-// controller before the screen starts; the screen loads the level into it when it starts, relays
+// question) with its wheel, top bar, power-up buttons and popups. Init takes the mode, which makes
+// its board kind, before the screen starts; the screen loads the level into it when it starts, relays
 // the power-up buttons, shows or hides the input blocker, ticks its listeners every frame and
 // runs the ways out (next level, replay, back to the map).
 //
@@ -144,20 +141,11 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController, p
   BoardSceneController();
   ~BoardSceneController() override;
 
-  // Entry, once before the screen starts. The screen keeps the bundle for as long as it lives.
+  // Entry, once before the screen starts: the hint manager, and the board kind the mode makes
+  // for it (GameModeScreen::MakeBoard), then CommonInit. The screen keeps the mode for as long as
+  // it lives.
   void Init(int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
             std::shared_ptr<GameModeScreen> eventModeHandlers, bool isInfiniteContent);
-  void Init(std::shared_ptr<MatchInfo> matchInfo, int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-            std::shared_ptr<GameModeScreen> eventModeHandlers);
-  void Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, Engyn::Ref<Engyn::Sprite> oldBackground,
-            std::shared_ptr<GameModeScreen> eventModeHandlers);
-  // A trivia run: question 0 first, no previous background.
-  void Init(std::shared_ptr<TriviaModeHandlers> eventModeHandlers);
-  // Builds the hint manager and the board controller `make` gives for it, then CommonInit.
-  void InitWith(
-      int32_t level, Engyn::Ref<Engyn::Sprite> oldBackground,
-      std::shared_ptr<GameModeScreen> eventModeHandlers,
-      const std::function<std::shared_ptr<::BaseBoardController>(std::shared_ptr<HintManager>)>& make);
   void CommonInit(Engyn::Ref<Engyn::Sprite> oldBackground, std::shared_ptr<GameModeScreen> eventModeHandlers);
 
   // Builds the board's settings and loads the current level into the board controller.
@@ -179,13 +167,12 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController, p
   int32_t CurrentLevelModelIndex() const { return _currentLevelModelIndex; }
   const std::shared_ptr<GameModeScreen>& Handlers() const { return _eventModeHandlers; }
   const std::shared_ptr<::HintManager>& GetHintManager() const { return _hintManager; }
-  const std::shared_ptr<DailyPuzzleModel>& DailyPuzzle() const { return _dailyPuzzle; }
 
   // The scene parts set on the template, grouped by the part of the screen they belong to; the
   // template names each by its own field name (Fields), whatever record holds it.
   // The top bar and what shows over the board's top: time, messages, feedback, the level label.
   struct TopBarParts {
-    Engyn::Ref<::TopBarController> TopBar;
+    Engyn::Ref<IBoardTopBarHolder> TopBar;
     Engyn::Ref<::TimeLeftController> TimeLeftController;
     Engyn::Ref<::MessageSystemController> MessageSystemController;
     Engyn::Ref<::BoardTextFeedbackController> BoardTextFeedbackController;
@@ -285,7 +272,6 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController, p
   // Services and state.
   std::shared_ptr<::BaseBoardController> _baseBoardController;
   int32_t _currentLevelModelIndex = 0;
-  std::shared_ptr<DailyPuzzleModel> _dailyPuzzle;
   GameModeTraits _modeTraits;
   std::shared_ptr<GameModeScreen> _eventModeHandlers;
   std::shared_ptr<::HintManager> _hintManager;

@@ -23,7 +23,6 @@
 #include "game/map/ILivesUIFlowHelper.hpp"
 #include "game/map/LivesChangeSource.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/RootServices.hpp"
@@ -32,8 +31,6 @@
 #include "game/shell/ScreenShotFile.hpp"
 #include "game/shell/ui/ConfirmQuitLevelPopupController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
-#include "game/shell/ui/TopBarController.hpp"
-#include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
@@ -405,7 +402,7 @@ Engyn::Routine BoardSceneExits::ExitBoard(Engyn::Ref<BoardSceneController> self,
   }
   // The bar and the label leave.
   if (auto bar = self.Get()->TopBarArea.TopBar) {
-    if (auto view = bar->TopBarView()) view->OnDisappear();
+    if (auto view = bar->BoardTopBar()) view->OnDisappear();
   }
   if (auto board = self.Get()->_baseBoardController) {
     board->Popups.LabelDisappear();
@@ -435,7 +432,7 @@ void BoardSceneExits::LoseLiveAndDeleteData(LivesChangeSource source) {
 
 void BoardSceneExits::SetBackButtonEnabled(bool enabled) {
   if (!_screen.TopBarArea.TopBar) return;
-  if (auto view = _screen.TopBarArea.TopBar->TopBarView()) view->BackButtonEnabled = enabled;
+  if (auto view = _screen.TopBarArea.TopBar->BoardTopBar()) view->SetBackButtonEnabled(enabled);
 }
 
 // Background.
@@ -444,14 +441,15 @@ void BoardSceneBackground::LoadBackground(const std::shared_ptr<CustomBackground
   const auto& loader = _screen.BoardArea.BackgroundLoader;
   if (!loader) return;
   loader->Init(_screen._mapModel.get());
-  const auto& daily = _screen._dailyPuzzle;
+  const auto& board = _screen._baseBoardController;
+  const bool own = board && board->HasOwnBackground();
   if (customBackground)
     loader->LoadCustomBackground(*customBackground);
-  else if (daily)
-    loader->LoadDailyBackground(daily->Date());
+  else if (own)
+    board->LoadOwnBackground(*loader);
   else
     loader->LoadLevelBackground(_screen.CurrentLevel);
-  if (!daily && _screen._eventModeHandlers)
+  if (!own && _screen._eventModeHandlers)
     _screen._eventModeHandlers->Definition().BoardModifier().SetLevelBackground(loader->LoadedTexture());
 }
 

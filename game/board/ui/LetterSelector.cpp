@@ -112,7 +112,7 @@ void LetterSelector::ApplyLook(const LevelModel& level) {
 }
 
 void LetterSelector::OnAppeared(Engyn::Ref<Engyn::Camera> camera, Engyn::Ref<Engyn::Button> bonusWords,
-                                Engyn::Ref<::TopBarView> topBarView) {
+                                Engyn::Ref<IBoardTopBar> topBarView) {
   _camera = std::move(camera);
   if (!_preview) return;
   _preview->SetBonusWordsButton(std::move(bonusWords));

@@ -29,7 +29,7 @@ class Camera;
 }  // namespace Engyn
 class BaseBoardController;
 class LevelModel;
-class TopBarView;
+class IBoardTopBar;
 
 // The letter wheel's controller: sets the wheel up for a level, turns a drag over its letters
 // into a word for the board, and reacts to the word's result.
@@ -74,7 +74,7 @@ class LetterSelector : public Engyn::Behaviour, public Engyn::IPointerDownHandle
   void Init(const std::shared_ptr<LevelModel>& level, BaseBoardController* baseBoardController);
   // The board screen appeared: the camera for the pointer, the top bar's bonus-words button and view.
   void OnAppeared(Engyn::Ref<Engyn::Camera> camera, Engyn::Ref<Engyn::Button> bonusWords,
-                  Engyn::Ref<::TopBarView> topBarView);
+                  Engyn::Ref<IBoardTopBar> topBarView);
 
   // Input.
   void OnPointerDown(Engyn::PointerEventData& eventData) override;

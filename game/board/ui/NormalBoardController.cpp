@@ -18,8 +18,6 @@
 #include "game/model/SavedLevelModel.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
-#include "game/shell/ui/TopBarController.hpp"
-#include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
@@ -72,7 +70,7 @@ void NormalBoardController::Init(std::shared_ptr<BoardConfigData> config, std::s
     Config()->MultiplayerComboController->SetEnabled(false);
   // The bar's bonus words shown, its butterfly points hidden.
   if (auto view = Layout.TopBarView()) {
-    if (auto bonus = view->BonusWordsButton) bonus->GetSceneObject().SetActive(true);
+    if (auto bonus = view->GetBonusWordsButton()) bonus->GetSceneObject().SetActive(true);
     if (auto butterfly = view->ButterflyPointsContainer()) butterfly->SetActive(false);
   }
   // What every board does.

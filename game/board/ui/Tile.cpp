@@ -81,7 +81,7 @@ void Tile::Bind(Engyn::Ref<TileState> cell) {
   _state->SetObserver(this);
 }
 
-void Tile::Init(BaseBoardController* boardController, int32_t x, int32_t y, Engyn::Ref<::TopBarView> topBar,
+void Tile::Init(BaseBoardController* boardController, int32_t x, int32_t y, Engyn::Ref<IBoardTopBar> topBar,
                 SelectionAction onTileSelected, const Engyn::Color& baseColor, const Engyn::Color& textColor,
                 const Engyn::Color& wheelLetterColor, std::shared_ptr<CustomTile> customization) {
   _customization = std::move(customization);

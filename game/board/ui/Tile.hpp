@@ -23,7 +23,7 @@
 
 class BaseBoardController;
 class CustomTile;
-class TopBarView;
+class IBoardTopBar;
 
 // One cell of the board on screen: it hides a letter until a found word, a hint or a power-up
 // shows it, carries the item placed on it and plays the small animations of the board. It shows
@@ -79,7 +79,7 @@ class Tile : public Engyn::Behaviour, public ITileStateView, private ITileStateO
 
   // A fresh hidden tile at row x, column y of the controller's level (its cell takes the place
   // and the letter).
-  void Init(BaseBoardController* boardController, int32_t x, int32_t y, Engyn::Ref<::TopBarView> topBar,
+  void Init(BaseBoardController* boardController, int32_t x, int32_t y, Engyn::Ref<IBoardTopBar> topBar,
             SelectionAction onTileSelected, const Engyn::Color& baseColor, const Engyn::Color& textColor,
             const Engyn::Color& wheelLetterColor, std::shared_ptr<CustomTile> customization);
   // A preview of a cosmetic tile: its pictures, the letter "W" and the filled look.
@@ -152,7 +152,7 @@ class Tile : public Engyn::Behaviour, public ITileStateView, private ITileStateO
   const Engyn::Ref<Engyn::RectTransform>& FxContainer() const { return _fxContainer; }
   const std::shared_ptr<CustomTile>& Customization() const { return _customization; }
   BaseBoardController* BoardController() const { return _boardController; }
-  const Engyn::Ref<::TopBarView>& TopBarView() const { return _topBarView; }
+  const Engyn::Ref<IBoardTopBar>& TopBarView() const { return _topBarView; }
   const Engyn::Color& TextColor() const { return _textColor; }
   const Engyn::Color& WheelLetterColor() const { return _wheelLetterColor; }
   // Raised with the tile whenever its letter is shown.
@@ -204,7 +204,7 @@ class Tile : public Engyn::Behaviour, public ITileStateView, private ITileStateO
   SelectionAction _onTileSelected;
   SelectionAction _onTileSelectedBackup;
   std::shared_ptr<CustomTile> _customization;
-  Engyn::Ref<::TopBarView> _topBarView;
+  Engyn::Ref<IBoardTopBar> _topBarView;
   Guarded<::BaseBoardController> _boardController;
   Engyn::Event<Tile&> _onTileRevealed;
   Engyn::Ref<TileState> _state;

@@ -1,7 +1,6 @@
 #include "game/board/ui/TravelPointsComboParticleController.hpp"
 
 #include "game/shell/ui/TextureLoadManager.hpp"
-#include "game/shell/ui/TopBarController.hpp"
 
 void TravelPointsComboParticleController::Animate(int score, FinishCallback onFinish) {
   Start(score, QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS, std::move(onFinish));

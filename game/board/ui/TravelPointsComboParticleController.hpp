@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/board-screens/ui/TravelParticleController.hpp"
-#include "game/shell/ui/TopBarController.hpp"
+#include "game/board/ui/IBoardTopBarHolder.hpp"
 
 // The travel points a combo awards: a rising "+N" and its flying labels, paid into the player's
 // travel points of the level in play when they reach the top bar.
@@ -27,13 +27,13 @@ class TravelPointsComboParticleController : public TravelParticleController {
                FinishCallback onFinish);
 
   const std::vector<Engyn::Ref<Engyn::Image>>& ResourceIcons() const { return _resourceIcons; }
-  const Engyn::Ref<TopBarController>& GetTopBarController() const { return _topBarController; }
+  const Engyn::Ref<IBoardTopBarHolder>& GetTopBarController() const { return _topBarController; }
 
  private:
   void Start(int score, QPResourcesUtils::ResourceType resourceType, FinishCallback onFinish);
 
   Engyn::Ref<Engyn::TextLabel> _particleLabel;
   std::vector<Engyn::Ref<Engyn::Image>> _resourceIcons;
-  Engyn::Ref<TopBarController> _topBarController;
+  Engyn::Ref<IBoardTopBarHolder> _topBarController;
   Engyn::Ref<TravelingElementUIExtension> _travelingElement;
 };

@@ -25,7 +25,7 @@ class Tween;
 class BannerSizeAndPositionHelper;
 class BaseBoardController;
 class PlayerModel;
-class TopBarView;
+class IBoardTopBar;
 
 // The label above the letter wheel: the word being traced, then what became of it (a shake for
 // a wrong word, a swell for a known one, a flight to the bonus-words button for a bonus word),
@@ -89,8 +89,8 @@ class WordPreview : public Engyn::Behaviour {
   Engyn::Event<>& OnWordFoundEvent() { return _onWordFoundEvent; }
   Engyn::Event<>& OnBonusWordEvent() { return _onBonusWordEvent; }
 
-  const Engyn::Ref<::TopBarView>& TopBarView() const { return _topBarView; }
-  void SetTopBarView(Engyn::Ref<::TopBarView> topBarView) { _topBarView = std::move(topBarView); }
+  const Engyn::Ref<IBoardTopBar>& TopBarView() const { return _topBarView; }
+  void SetTopBarView(Engyn::Ref<IBoardTopBar> topBarView) { _topBarView = std::move(topBarView); }
   const Engyn::Color& BaseColor() const { return _baseColor; }
   void SetBaseColor(const Engyn::Color& color) { _baseColor = color; }
   void SetTextColor(const Engyn::Color& color);
@@ -129,7 +129,7 @@ class WordPreview : public Engyn::Behaviour {
   std::shared_ptr<Engyn::tween::Sequence> _growAnim;
   std::shared_ptr<Engyn::tween::Sequence> _blinkGrowAnim;
   std::shared_ptr<Engyn::tween::Tween> _punchAnim;
-  Engyn::Ref<::TopBarView> _topBarView;
+  Engyn::Ref<IBoardTopBar> _topBarView;
   Engyn::Color _baseColor = Engyn::Color::white();
   Guarded<::BaseBoardController> _baseBoardController;
   Engyn::Subscription _sceneUpdate;

@@ -13,7 +13,6 @@
 #include "game/model/RootServices.hpp"
 #include "game/modes/GameModeManager.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
-#include "game/shell/ui/TopBarView.hpp"
 
 WordValidationManager::WordValidationManager(
     BaseBoardController& baseBoardController,

@@ -14,12 +14,13 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/tests/DailyTestSupport.hpp"
-#include "game/map/ui/CalendarController.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/modes/daily/ui/CalendarController.hpp"
 #include "game/modes/daily/ui/DailyEventModeHandlers.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/ui/StorePopupController.hpp"
@@ -28,6 +29,11 @@
 #include "platform/engyn/assets/DataFiles.hpp"
 
 namespace {
+
+// The daily board the board screen plays.
+const DailyPuzzleBoardController& DailyBoard(const BoardSceneController& screen) {
+  return dynamic_cast<const DailyPuzzleBoardController&>(*screen.BaseBoardController());
+}
 
 using namespace DailyTest;
 using Lanternfold::GUIControl::UIStackController;
@@ -236,8 +242,8 @@ TEST_F(CalendarScreen, PayingRecordsTheReplayThenPushesTheBoardWithADailyBundle)
     EXPECT_EQ(economy[0].Subcategory, id);
     auto board = PushedBoard();
     ASSERT_TRUE(board);
-    ASSERT_TRUE(board->DailyPuzzle());
-    EXPECT_EQ(board->DailyPuzzle()->DateId(), id);
+    ASSERT_TRUE(DailyBoard(*board).DailyPuzzle());
+    EXPECT_EQ(DailyBoard(*board).DailyPuzzle()->DateId(), id);
     EXPECT_TRUE(std::dynamic_pointer_cast<DailyEventModeHandlers>(board->Handlers()));
     EXPECT_FLOAT_EQ(calendar->CalendarCanvas()->Alpha(), 0.f) << "the calendar faded out";
     stack->PopImmediate();
@@ -292,7 +298,7 @@ TEST_F(CalendarScreen, RepeatedTapsOnAReplaysPricePayOnceAndOpenOneBoard) {
     for (const auto& node : stack->Stack())
       boards += node && node->Controller && dynamic_cast<BoardSceneController*>(node->Controller.Get());
     EXPECT_EQ(boards, 1);
-    EXPECT_EQ(board->DailyPuzzle()->DateId(), id);
+    EXPECT_EQ(DailyBoard(*board).DailyPuzzle()->DateId(), id);
     stack->PopImmediate();
     Engyn::Destroy(&calendar->GetSceneObject());
     stack->PopImmediate();
@@ -324,7 +330,7 @@ TEST_F(CalendarScreen, AWatchedVideoDoesAsPayingAndNoVideoShowsOneToast) {
   EXPECT_EQ(world.player->Resources().Get("gold"), 100) << "a video costs nothing";
   auto board = PushedBoard();
   ASSERT_TRUE(board);
-  EXPECT_EQ(board->DailyPuzzle()->DateId(), "20261220");
+  EXPECT_EQ(DailyBoard(*board).DailyPuzzle()->DateId(), "20261220");
   ads->OnRewardGiven.Raise();
   host.StepFrames(40);
   EXPECT_EQ(stack->Top()->Controller, Engyn::Ref<Lanternfold::GUIControl::UIViewController>(board))

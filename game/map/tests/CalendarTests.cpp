@@ -8,9 +8,9 @@
 
 #include "framework/gui/UIStackController.hpp"
 #include "game/map/tests/DailyTestSupport.hpp"
-#include "game/map/ui/CalendarViewFiller.hpp"
 #include "game/map/ui/MonthRewardBarController.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/modes/daily/ui/CalendarViewFiller.hpp"
 #include "game/shell/ui/GenericRewardPopupController.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/Resources.hpp"

@@ -48,7 +48,7 @@
 #include "game/modes/campaign/ui/StandardEndLevelPopupHandler.hpp"
 #include "game/modes/campaign/ui/StandardLevelTrackingHandler.hpp"
 #include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
-#include "game/modes/giant/ui/GiantGameModeManager.hpp"
+#include "game/modes/giant/GiantGameModeManager.hpp"
 #include "game/modes/infinite/InfiniteContentEndLevelSaveHandler.hpp"
 #include "game/modes/infinite/InfiniteContentLevelProvider.hpp"
 #include "game/modes/infinite/InfiniteContentLevelTrackingHandler.hpp"

@@ -8,12 +8,12 @@
 
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/board/ui/BoardBackgroundLoader.hpp"
-#include "game/map/InfiniteContentManager.hpp"
 #include "game/map/InfiniteContentModelCollection.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "game/modes/infinite/InfiniteContentEndLevelSaveHandler.hpp"
 #include "game/modes/infinite/InfiniteContentLevelProvider.hpp"
+#include "game/modes/infinite/InfiniteContentManager.hpp"
 #include "game/modes/infinite/ui/InfiniteContentEndLevelPopupHandler.hpp"
 #include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"

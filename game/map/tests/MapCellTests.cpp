@@ -8,7 +8,6 @@
 
 #include "game/map/IMapCellPointTransformer.hpp"
 #include "game/map/IMapLevelLoader.hpp"
-#include "game/map/InfiniteContentManager.hpp"
 #include "game/map/InfiniteContentModelCollection.hpp"
 #include "game/map/MapCellLayout.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
@@ -25,6 +24,7 @@
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/LevelModelShared.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
+#include "game/modes/infinite/InfiniteContentManager.hpp"
 #include "platform/engyn/anim/SkeletonGraphic.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/Resources.hpp"

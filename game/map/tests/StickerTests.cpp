@@ -7,11 +7,11 @@
 
 #include "framework/gui/UIStackController.hpp"
 #include "game/map/tests/DailyTestSupport.hpp"
-#include "game/map/ui/CalendarStickersController.hpp"
 #include "game/map/ui/StickersScrollList.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/StickersModelCollection.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/modes/daily/ui/CalendarStickersController.hpp"
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 

@@ -1,12 +1,6 @@
 #include "game/map/ui/MapTypes.hpp"
 
 #include "game/map/ui/AchievementsButtonController.hpp"
-#include "game/map/ui/CalendarButtonController.hpp"
-#include "game/map/ui/CalendarButtonSpawner.hpp"
-#include "game/map/ui/CalendarController.hpp"
-#include "game/map/ui/CalendarDayController.hpp"
-#include "game/map/ui/CalendarStickersController.hpp"
-#include "game/map/ui/CalendarViewFiller.hpp"
 #include "game/map/ui/CenterButtonController.hpp"
 #include "game/map/ui/ChestMonthRewardController.hpp"
 #include "game/map/ui/ComingSoonNodeController.hpp"
@@ -74,9 +68,6 @@ void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<MapNameController>(registry, 0, "game");
   Engyn::RegisterComponent<UISetActiveController>(registry, 0, "game");
   Engyn::RegisterComponent<AchievementsButtonController>(registry, 0, "game");
-  Engyn::RegisterComponent<CalendarButtonController>(registry, 0, "game");
-  Engyn::RegisterComponent<CalendarButtonSpawner>(registry, 0, "game");
-  Engyn::RegisterComponent<CalendarController>(registry, 0, "game");
   Engyn::RegisterComponent<FacebookButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<FacebookCommunityButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<FeatureMapButtonController>(registry, 0, "game");
@@ -90,13 +81,10 @@ void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<LivesPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<LivesTimerWidget>(registry, 0, "game");
   Engyn::RegisterComponent<LivesUIFlowHelper>(registry, 0, "game");
-  Engyn::RegisterComponent<CalendarViewFiller>(registry, 0, "game");
-  Engyn::RegisterComponent<CalendarDayController>(registry, 0, "game");
   Engyn::RegisterComponent<WeekDayController>(registry, 0, "game");
   Engyn::RegisterComponent<MonthRewardBarController>(registry, 0, "game");
   Engyn::RegisterComponent<ChestMonthRewardController>(registry, 0, "game");
   Engyn::RegisterComponent<StickerController>(registry, 0, "game");
   Engyn::RegisterComponent<StickerPopup>(registry, 0, "game");
   Engyn::RegisterComponent<StickersScrollList>(registry, 0, "game");
-  Engyn::RegisterComponent<CalendarStickersController>(registry, 0, "game");
 }

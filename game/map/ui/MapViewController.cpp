@@ -156,7 +156,7 @@ void MapViewController::SetupEventView(bool, std::shared_ptr<LevelModelCollectio
                            CounterComponent::DisplayType::FULL);
   if (bar && _eventModeHandlers && _eventModeHandlers->Definition().MapModifier()) {
     IMapModifier& modifier = *_eventModeHandlers->Definition().MapModifier();
-    Engyn::Ref<Engyn::Image> background = bar->EventTimerBackground;
+    Engyn::Ref<Engyn::Image> background = bar->Elements.EventTimerBackground;
     modifier.DoWithTimerBackground([background](const std::string& texture) {
       if (background) TextureLoadManager::LoadTexture(texture, background, ShowSpinner::FALSE, 0.5f);
     });

@@ -1,11 +1,11 @@
 #include "game/map/ui/NodeInfiniteContent.hpp"
 
 #include "game/map/IMapLevelLoader.hpp"
-#include "game/map/InfiniteContentManager.hpp"
 #include "game/map/ui/NodePressController.hpp"
 #include "game/map/ui/NodeStateController.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/infinite/InfiniteContentManager.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/ui/Image.hpp"
 

@@ -6,8 +6,7 @@
 // words are handled, and the view is the plain one.
 class ClassicGameModeManager : public GameModeManager {
  public:
-  explicit ClassicGameModeManager(BoardModel& baseBoardController)
-      : GameModeManager(baseBoardController), _view(baseBoardController) {}
+  explicit ClassicGameModeManager(BoardModel& baseBoardController) : _view(baseBoardController) {}
 
   GameModeView& View() override { return _view; }
   bool AcceptBonusWords() const override { return true; }

@@ -6,8 +6,7 @@
 // a plain one of its own.
 class DailyPuzzleGameModeManager : public GameModeManager {
  public:
-  explicit DailyPuzzleGameModeManager(BoardModel& baseBoardController)
-      : GameModeManager(baseBoardController), _view(baseBoardController) {}
+  explicit DailyPuzzleGameModeManager(BoardModel& baseBoardController) : _view(baseBoardController) {}
 
   GameModeView& View() override { return _view; }
   bool AcceptBonusWords() const override { return true; }

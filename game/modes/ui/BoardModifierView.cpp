@@ -2,9 +2,9 @@
 
 #include "game/board/ui/BoardBackgroundLoader.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/IBoardTopBar.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/modes/BoardModifier.hpp"
-#include "game/shell/ui/TopBarView.hpp"
 
 void BoardModifierView::LoadBackground(BoardModifier& modifier, BoardSceneController& boardScene,
                                        bool isNewLevel) {
@@ -20,7 +20,7 @@ void BoardModifierView::LoadBackground(BoardModifier& modifier, BoardSceneContro
   modifier.SetLevelBackground(loader->LoadedTexture());
 }
 
-void BoardModifierView::UpdateLevelNumber(const BoardModifier& modifier, TopBarView& topBar,
+void BoardModifierView::UpdateLevelNumber(const BoardModifier& modifier, IBoardTopBar& topBar,
                                           int32_t newLevel) {
   if (modifier.LevelLabel() == BoardModifier::LevelLabelKind::Random) {
     topBar.UpdateLevelRandom();

@@ -3,7 +3,7 @@
 
 class BoardModifier;
 class BoardSceneController;
-class TopBarView;
+class IBoardTopBar;
 
 // What a mode's board modifier does on the board screen and its top bar.
 class BoardModifierView {
@@ -14,5 +14,5 @@ class BoardModifierView {
   static void LoadBackground(BoardModifier& modifier, BoardSceneController& boardScene, bool isNewLevel);
   // Called by the board controller when the level is loaded: the top bar shows the level's
   // number, or the random level's label.
-  static void UpdateLevelNumber(const BoardModifier& modifier, TopBarView& topBar, int32_t newLevel);
+  static void UpdateLevelNumber(const BoardModifier& modifier, IBoardTopBar& topBar, int32_t newLevel);
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/board/ui/HintManager.hpp"
+#include "game/board/ui/NormalBoardController.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace {
@@ -41,4 +43,11 @@ GameModeScreen::GameModeScreen(
 void GameModeScreen::SetStartLevelPopupHandler(std::unique_ptr<IStartLevelPopupHandler> handler) {
   Require(handler, "StartLevelPopupHandler");
   _startLevelPopupHandler = std::move(handler);
+}
+
+std::shared_ptr<::BaseBoardController> GameModeScreen::MakeBoard(std::shared_ptr<HintManager> hints,
+                                                                 ::BoardSceneController& screen,
+                                                                 bool isInfiniteContent) const {
+  if (_boardFactory) return _boardFactory(std::move(hints), screen, isInfiniteContent);
+  return std::make_shared<NormalBoardController>(std::move(hints), &screen, isInfiniteContent);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -7,10 +8,14 @@
 #include "game/modes/ui/IGameModeFactory.hpp"
 #include "game/modes/ui/IStartLevelPopupHandler.hpp"
 
+class BaseBoardController;
+class BoardSceneController;
+class HintManager;
+
 // A mode as the screens hold it: its definition (the data handlers, which the board's model
-// holds), and what works on the board screen (the rules made over the board's controller, the
-// popups at the start and the end of a level). Every mode is a subclass; it holds its definition
-// and is none.
+// holds), and what works on the board screen (its board kind, the rules made over the board's
+// controller, the popups at the start and the end of a level). Every mode is a subclass; it holds
+// its definition and is none.
 class GameModeScreen {
  public:
   // The definition's handlers in its order, the three screen handlers at their old places; a
@@ -40,6 +45,15 @@ class GameModeScreen {
   void SetStartLevelPopupHandler(std::unique_ptr<IStartLevelPopupHandler> handler);
   ::EndLevelPopupView& EndLevelPopupView() const { return *_endLevelPopupView; }
   IGameModeFactory& GameModeFactory() const { return *_gameModeFactory; }
+  // The board kind the mode plays, made for the board screen with the screen's hint manager: the
+  // campaign's (its infinite content's when the screen opens that) unless the mode sets its own,
+  // or whoever opens the board screen for a board kind that has no mode of its own yet (the duel's).
+  using BoardFactory = std::function<std::shared_ptr<::BaseBoardController>(
+      std::shared_ptr<HintManager> hints, ::BoardSceneController& screen, bool isInfiniteContent)>;
+  std::shared_ptr<::BaseBoardController> MakeBoard(std::shared_ptr<HintManager> hints,
+                                                   ::BoardSceneController& screen,
+                                                   bool isInfiniteContent) const;
+  void SetBoardFactory(BoardFactory factory) { _boardFactory = std::move(factory); }
   // Ends with the screen's half: what points back to it holds a guard of it (Guarded).
   const Liveness& Life() const { return _life; }
 
@@ -49,5 +63,6 @@ class GameModeScreen {
   std::unique_ptr<IStartLevelPopupHandler> _startLevelPopupHandler;
   std::unique_ptr<::EndLevelPopupView> _endLevelPopupView;
   std::unique_ptr<IGameModeFactory> _gameModeFactory;
+  BoardFactory _boardFactory;
   Liveness _life;
 };

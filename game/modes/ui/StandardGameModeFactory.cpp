@@ -9,7 +9,8 @@
 #include "game/model/LevelModelShared.hpp"
 #include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
-#include "game/modes/giant/ui/GiantGameModeManager.hpp"
+#include "game/modes/giant/GiantGameModeManager.hpp"
+#include "game/modes/giant/ui/GiantViewController.hpp"
 #include "game/modes/trivia/TriviaGameModeManager.hpp"
 
 std::shared_ptr<GameModeManager> StandardGameModeFactory::CreateGameModeManager(
@@ -23,7 +24,10 @@ std::shared_ptr<GameModeManager> StandardGameModeFactory::CreateGameModeManager(
     case LevelType::SQUIRREL:
       return std::make_shared<ClassicGameModeManager>(baseBoardController.Model());
     case LevelType::GIANT:
-      return std::make_shared<GiantGameModeManager>(baseBoardController);
+      return std::make_shared<GiantGameModeManager>(
+          baseBoardController.Model(), [&baseBoardController](GiantGameModeManager& mode) {
+            return std::make_unique<GiantViewController>(mode, baseBoardController);
+          });
     case LevelType::TRIVIA:
       return std::make_shared<TriviaGameModeManager>(baseBoardController.Model());
   }

@@ -116,10 +116,13 @@ TEST_F(TopBarTest, EachScreensFlagsShowTheirElementsAndTheLanguageButtonNever) {
     auto bar = controller->TopBarView();
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->GetTransform().Parent(), &controller->GetTransform());
-    const std::vector<bool> buttons{Shown(bar->BackButton.Get()),        Shown(bar->SettingsButton.Get()),
-                                    Shown(bar->SettingsButtonBis.Get()), Shown(bar->BonusWordsButton.Get()),
-                                    Shown(bar->DictionaryButton.Get()),  Shown(bar->StoreButton.Get()),
-                                    Shown(bar->LanguageButton.Get())};
+    const std::vector<bool> buttons{Shown(bar->BackButton.Get()),
+                                    Shown(bar->SettingsButton.Get()),
+                                    Shown(bar->SettingsButtonBis.Get()),
+                                    Shown(bar->BonusWordsButton.Get()),
+                                    Shown(bar->DictionaryButton.Get()),
+                                    Shown(bar->Elements.StoreButton.Get()),
+                                    Shown(bar->Elements.LanguageButton.Get())};
     EXPECT_EQ(buttons, c.buttons);
     const std::vector<bool> counters{CounterShown(*bar, Type::GOLD),
                                      CounterShown(*bar, Type::TRAVEL_POINTS),
@@ -219,7 +222,7 @@ TEST_F(TopBarTest, CountersFollowTheWalletInPlainDigitsAfterTheirExtraKey) {
 
   bar->Counters.DisplaySmallCoinsContainer();
   EXPECT_TRUE(bar->Counters.SmallCoinsContainer().Container->GetSceneObject().ActiveSelf());
-  EXPECT_FALSE(bar->StoreButton->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(bar->Elements.StoreButton->GetSceneObject().ActiveSelf());
   EXPECT_FALSE(CounterShown(*bar, Type::GOLD));
   playerModel->Resources().Set("gold", 77);
   EXPECT_EQ(bar->Counters.SmallCoinsContainer().Amount->Text(), "77");
@@ -277,14 +280,14 @@ TEST_F(TopBarTest, SettingsOpensTheSettingsPopupAndTheStoreButtonHidesTheSaleFla
 
   EXPECT_FALSE(playerModel->Store.StoreSown);
   appEvents->TriggerGameWasLoaded();
-  EXPECT_FALSE(bar->SaleFlag->GetSceneObject().ActiveSelf()) << "no offer runs and none is left";
+  EXPECT_FALSE(bar->Elements.SaleFlag->GetSceneObject().ActiveSelf()) << "no offer runs and none is left";
   offers->Running = true;
   appEvents->TriggerGameWasLoaded();
-  EXPECT_TRUE(bar->SaleFlag->GetSceneObject().ActiveSelf()) << "the game's load refreshes the flag";
+  EXPECT_TRUE(bar->Elements.SaleFlag->GetSceneObject().ActiveSelf()) << "the game's load refreshes the flag";
   offers->Running = false;
   bar->OnBuyButtonPressed();
   EXPECT_TRUE(playerModel->Store.StoreSown);
-  EXPECT_FALSE(bar->SaleFlag->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(bar->Elements.SaleFlag->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(TopBarTest, DestroyedBarsLeaveTheGameLoadedListAsItWas) {

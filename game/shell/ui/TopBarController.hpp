@@ -1,4 +1,5 @@
 #pragma once
+#include "game/board/ui/IBoardTopBarHolder.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -7,7 +8,7 @@
 // A screen's top bar: made from the bar template when the screen wakes, so the screen's set-up
 // finds it, and told what to show. A screen whose bar is part of its own template names it in
 // "_topBarView" instead, and that bar stays as the template has it.
-class TopBarController : public Engyn::Behaviour {
+class TopBarController : public Engyn::Behaviour, public IBoardTopBarHolder {
   ENGYN_TYPE(TopBarController, (Engyn::Behaviour))
  public:
   template <class V>
@@ -35,6 +36,7 @@ class TopBarController : public Engyn::Behaviour {
 
   const Engyn::Ref<::TopBarView>& TopBarView() const { return _topBarView; }
   void SetTopBarView(Engyn::Ref<::TopBarView> view) { _topBarView = std::move(view); }
+  Engyn::Ref<IBoardTopBar> BoardTopBar() const override { return _topBarView; }
   const TopBarView::ShowFlags& Flags() const { return _flags; }
 
  protected:

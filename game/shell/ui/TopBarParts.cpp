@@ -130,7 +130,7 @@ void TopBarCounters::ResetEventContainer() {
 
 void TopBarCounters::DisplaySmallCoinsContainer() {
   _bar.Elements.SmallCoinsContainer.SetActive(true);
-  if (_bar.StoreButton) _bar.StoreButton->GetSceneObject().SetActive(false);
+  if (_bar.Elements.StoreButton) _bar.Elements.StoreButton->GetSceneObject().SetActive(false);
   if (const ResourceContainer* gold = GetResourceContainer(QPResourcesUtils::ResourceType::GOLD))
     gold->SetActive(false);
   UpdateView();
@@ -155,7 +155,7 @@ void TopBarClips::Take() {
                    : Engyn::Ref<Engyn::LegacyAnimation>();
   _settings = of(_bar.SettingsButton.Get());
   _settingsBis = of(_bar.SettingsButtonBis.Get());
-  _language = of(_bar.LanguageButton.Get());
+  _language = of(_bar.Elements.LanguageButton.Get());
   _trophies = of(elements.MultiplayerTrophiesButton.Get());
   _calendar = of(elements.CalendarStarsButton.Get());
   _boardPoints = counter(Type::CURRENT_LEVEL_TRAVEL_POINTS);
@@ -281,7 +281,7 @@ void TopBarOpens::SetOnBonusWordPopupShownAction(std::function<void(BonusWordsPo
 
 void TopBarOpens::OnBuyButtonPressed() {
   if (const auto& player = _bar.Given().Player) player->Store.StoreSown = true;
-  if (_bar.SaleFlag) _bar.SaleFlag->Refresh();
+  if (_bar.Elements.SaleFlag) _bar.Elements.SaleFlag->Refresh();
   StorePopupController::Open(StorePopupController::ShopOpeningSource::TOP_BAR);
   SoundPlayer::Play("btn_close");
   SoundPlayer::Play("btn_shop");

@@ -110,7 +110,7 @@ void TopBarView::Init(Engyn::Transform* parent, Engyn::Vector2 size, const ShowF
   if (_services.AppEvents && !_gameLoaded.Active())
     _gameLoaded = Lanternfold::AppEvents::AppEventsHook(
         _services.AppEvents, &Lanternfold::AppEvents::IAppEvents::GameWasLoaded, 0, [this] {
-          if (SaleFlag) SaleFlag->Refresh();
+          if (Elements.SaleFlag) Elements.SaleFlag->Refresh();
         });
   auto* rect = dynamic_cast<Engyn::RectTransform*>(&GetTransform());
   if (parent) GetTransform().SetParent(parent, false);
@@ -130,8 +130,8 @@ void TopBarView::Init(Engyn::Transform* parent, Engyn::Vector2 size, const ShowF
     Elements.ButterflyPointsContainer->SetActive(flags.Butterfly);
   SetShown(DictionaryButton, flags.Dictionary, "dictionary button");
   // Never shown at start, whatever the screen asks.
-  SetShown(LanguageButton, false, "language button");
-  SetShown(StoreButton, flags.Store, "store button");
+  SetShown(Elements.LanguageButton, false, "language button");
+  SetShown(Elements.StoreButton, flags.Store, "store button");
   SetCounterShown(Type::CURRENT_LEVEL_TRAVEL_POINTS, flags.BoardTravelPoints);
   SetCounterShown(Type::GOLD, flags.Gold);
   SetCounterShown(Type::TRAVEL_POINTS, flags.TravelPoints);
@@ -156,9 +156,10 @@ void TopBarView::Start() {
     Elements.LivesInfoButton->OnClick().RemoveAllListeners();
     Elements.LivesInfoButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &TopBarView::OnLivesPressed));
   }
-  if (LanguageButton) {
-    LanguageButton->OnClick().RemoveAllListeners();
-    LanguageButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &TopBarView::OnLanguagesPressed));
+  if (Elements.LanguageButton) {
+    Elements.LanguageButton->OnClick().RemoveAllListeners();
+    Elements.LanguageButton->OnClick().AddListener(
+        Engyn::Action<>::Bind(this, &TopBarView::OnLanguagesPressed));
   }
   // A bar no screen set up takes its services at its first frame.
   if (!_services.Player) Lanternfold::Dependency::Services::Inject(*this);

@@ -7,6 +7,7 @@
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/board/ui/IBoardTopBar.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/multiplayer/ui/MultiplayerScoreController.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
@@ -51,7 +52,7 @@ class IAppEvents;
 //   Opens     what the buttons open
 // The template's button methods, and what the board asks of its bar, stay on the bar and forward
 // to their part.
-class TopBarView : public Engyn::Behaviour {
+class TopBarView : public Engyn::Behaviour, public IBoardTopBar {
   ENGYN_TYPE(TopBarView, (Engyn::Behaviour))
  public:
   template <class V>
@@ -66,10 +67,10 @@ class TopBarView : public Engyn::Behaviour {
     v("SettingsButton", SettingsButton);
     v("SettingsButtonBis", SettingsButtonBis);
     v("EventTimer", EventTimer);
-    v("EventTimerBackground", EventTimerBackground);
-    v("LanguageButton", LanguageButton);
-    v("StoreButton", StoreButton);
-    v("BonusWordsCircle", BonusWordsCircle);
+    v("EventTimerBackground", Elements.EventTimerBackground);
+    v("LanguageButton", Elements.LanguageButton);
+    v("StoreButton", Elements.StoreButton);
+    v("BonusWordsCircle", Elements.BonusWordsCircle);
     v("_travelPointsButton", Elements.TravelPointsButton);
     v("_eventsPointsButton", Elements.EventsPointsButton);
     v("_livesInfoButton", Elements.LivesInfoButton);
@@ -77,7 +78,7 @@ class TopBarView : public Engyn::Behaviour {
     v("_calendarStarsButton", Elements.CalendarStarsButton);
     v("_languageId", Elements.LanguageId);
     v("_chapterNumTxt", Elements.ChapterNumTxt);
-    v("SaleFlag", SaleFlag);
+    v("SaleFlag", Elements.SaleFlag);
     v("_smallCoinsContainer", Elements.SmallCoinsContainer);
     v("_livesPopupTemplate", Elements.LivesPopupTemplate);
     v("_eventFadeDuration", Elements.EventFadeDuration);
@@ -183,14 +184,9 @@ class TopBarView : public Engyn::Behaviour {
   Engyn::Ref<Engyn::Button> SettingsButton;
   // The settings button of an event's map, in the main one's stead.
   Engyn::Ref<Engyn::Button> SettingsButtonBis;
-  // The countdown to an event's end on its map, and the picture behind it; none when the bar has none.
+  // The countdown to an event's end on its map; none when the bar has none.
   Engyn::Ref<CounterComponent> EventTimer;
-  Engyn::Ref<Engyn::Image> EventTimerBackground;
   Engyn::Ref<Engyn::Button> DictionaryButton;
-  Engyn::Ref<Engyn::Button> LanguageButton;
-  Engyn::Ref<Engyn::Button> StoreButton;
-  Engyn::Ref<Engyn::Image> BonusWordsCircle;
-  Engyn::Ref<SaleFlagWidget> SaleFlag;
   // The back button reacts.
   bool BackButtonEnabled = true;
   // The board the bar belongs to, while one is in play; the board screen sets it.
@@ -199,6 +195,12 @@ class TopBarView : public Engyn::Behaviour {
   Engyn::Ref<Engyn::Button> BonusWordsButton;
   // Raised with the bonus-words popup the button pushed.
   Engyn::Event<BonusWordsPopupController&> OnBonusWordsPopupShown;
+  // The board's view of the bar (IBoardTopBar).
+  const Engyn::Ref<Engyn::Button>& GetBackButton() const override { return BackButton; }
+  const Engyn::Ref<Engyn::Button>& GetDictionaryButton() const override { return DictionaryButton; }
+  const Engyn::Ref<Engyn::Button>& GetBonusWordsButton() const override { return BonusWordsButton; }
+  void SetBackButtonEnabled(bool enabled) override { BackButtonEnabled = enabled; }
+  void SetBoard(BaseBoardController* board) override { BaseBoard = board; }
 
   // The template's other parts, read by the bar's parts (the template names each by its own
   // field name).
@@ -217,6 +219,11 @@ class TopBarView : public Engyn::Behaviour {
     Engyn::Ref<Engyn::SceneObject> ButterflyPointsContainer;
     Engyn::Ref<Lanternfold::GUIControl::UIViewController> LivesPopupTemplate;
     std::vector<Engyn::Ref<MultiplayerScoreController>> MultiplayerScoreControllers;
+    Engyn::Ref<Engyn::Button> LanguageButton;
+    Engyn::Ref<Engyn::Image> BonusWordsCircle;
+    Engyn::Ref<Engyn::Button> StoreButton;
+    Engyn::Ref<SaleFlagWidget> SaleFlag;
+    Engyn::Ref<Engyn::Image> EventTimerBackground;
   } Elements;
 
   // The bar's parts (see above).

@@ -10,14 +10,20 @@
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/io/FileUtils.hpp"
+#include "game/board/BaseBoardInitializationManager.hpp"
 #include "game/board/BoardModel.hpp"
+#include "game/board/OnBaseBoardInitializedManager.hpp"
 #include "game/board/TileState.hpp"
 #include "game/board/WordRules.hpp"
 #include "game/level-editor/WordFreqExtensions.hpp"
 #include "game/model/LevelModel.hpp"
+#include "game/model/LevelModelShared.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "game/modes/daily/DailyPuzzleGameModeManager.hpp"
+#include "game/modes/giant/GiantGameModeManager.hpp"
+#include "game/modes/growing/GrowingLayoutManager.hpp"
 
 namespace {
 
@@ -258,6 +264,95 @@ TEST(WordRulesTable, ModesGiveTheirRuleSet) {
   EXPECT_FALSE(daily.CollectBonusWords());
   EXPECT_TRUE(daily.HandleOffensiveWords()) << "kept, though only the campaign family's boards apply it";
   EXPECT_EQ(&daily.View().BaseBoardController(), &model) << "its own plain view of the board";
+}
+
+// The giant rules stand on the model alone: played headless they answer the level's least rows
+// and columns, their word rules, and their start stage, which the mode's stop takes back.
+TEST(WordRulesTable, GiantRulesPlayHeadless) {
+  auto data = Lanternfold::Attributes::JsonAttrParser()
+                  .ParseString(Lanternfold::IO::FileUtils::ReadAllText(std::string(MG_TEST_DATA_DIR) +
+                                                                       "/giant-level.json"))
+                  ->AsDic();
+  auto level = std::make_shared<LevelModel>(*data, 0, 1, nullptr, LevelType::GIANT);
+  BoardModel model;
+  model.SetBoard(BoardModel::BuildPlainBoard(*level), level);
+  ASSERT_NE(level->Rows(), 8);
+  GiantGameModeManager giant(model, nullptr);
+  ASSERT_TRUE(giant.Mode());
+  EXPECT_EQ(giant.RowsToDisplayCount(model), 8);
+  EXPECT_EQ(giant.ColumnsToDisplayCount(model), 8);
+  EXPECT_EQ(giant.WordRules(), (WordRuleSet{true, true, false}));
+  EXPECT_FALSE(giant.AllowsDictionary());
+  EXPECT_EQ(giant.View().VerticalTileSeparation(), 1) << "a plain view without the board screen";
+
+  const auto& stages = model.BaseBoardInitializationManager().InitializedManagers();
+  ASSERT_EQ(stages.size(), 1u);
+  EXPECT_EQ(stages[0]->Order(), static_cast<int32_t>(OnBaseBoardInitializedManagerOrder::GIANT));
+  int raised = 0;
+  auto subscription = giant.OnInitialized().Subscribe([&] { ++raised; });
+  model.BaseBoardInitializationManager().Initialize({});
+  EXPECT_EQ(raised, 1);
+  giant.Stop();
+  EXPECT_TRUE(stages.empty());
+}
+
+// A level without giant data shows its own rows and columns.
+TEST(WordRulesTable, GiantRulesWithoutGiantDataShowTheLevel) {
+  BoardModel model;
+  auto level = LevelOf({"ab", "c."});
+  model.SetBoard(BoardModel::BuildPlainBoard(*level), level);
+  GiantGameModeManager giant(model, nullptr);
+  EXPECT_FALSE(giant.Mode());
+  EXPECT_EQ(giant.RowsToDisplayCount(model), level->Rows());
+  EXPECT_EQ(giant.ColumnsToDisplayCount(model), level->Columns());
+}
+
+// The growing rules keep their steps on the model alone: a step's last word found shows the next
+// step, whose board waits for the last generation lock.
+TEST(WordRulesTable, GrowingRulesPlayTheirStepsHeadless) {
+  auto data = Lanternfold::Attributes::JsonAttrParser()
+                  .ParseString(Lanternfold::IO::FileUtils::ReadAllText(std::string(MG_TEST_DATA_DIR) +
+                                                                       "/growing-level.json"))
+                  ->AsDic();
+  auto level = std::make_shared<LevelModel>(*data, 0, 1, nullptr, std::nullopt);
+  BoardModel model;
+  model.SetBoard(BoardModel::BuildPlainBoard(*level), level);
+  const auto& stages = model.BaseBoardInitializationManager();
+  const size_t boardStages = stages.StartInitManagers().size();
+  GrowingLayoutManager growing(model, nullptr);
+  ASSERT_TRUE(growing.Mode());
+  EXPECT_EQ(stages.StartInitManagers().size(), boardStages + 1);
+  EXPECT_EQ(stages.InitializedManagers().size(), 1u);
+  EXPECT_EQ(growing.RowsToDisplayCount(model), 5);
+  EXPECT_EQ(growing.WordRules(), (WordRuleSet{true, true, false}));
+  EXPECT_EQ(growing.GetWordListForStep(1), (std::vector<std::string>{"sac", "cat"}));
+
+  model.BaseBoardInitializationManager().Initialize({});
+  EXPECT_EQ(growing.CurrentStep(), 0);
+  EXPECT_TRUE(growing.CanBePlayedAtOtherStep("sat"));
+  EXPECT_FALSE(growing.CanBePlayedAtOtherStep("acts"));
+
+  int newSteps = 0, generated = 0;
+  auto stepped = growing.OnNewStep().Subscribe([&] { ++newSteps; });
+  auto made = growing.OnBoardGenerated().Subscribe([&] { ++generated; });
+  const int lock = 0;
+  growing.AddBoardGenerationLock(&lock);
+  growing.OnWordRevealAnimationFinished(*level->GetWord("act"));
+  EXPECT_EQ(newSteps, 0) << "a word of the step is left";
+  growing.OnWordRevealAnimationFinished(*level->GetWord("acts"));
+  EXPECT_EQ(growing.CurrentStep(), 1);
+  EXPECT_EQ(newSteps, 1);
+  EXPECT_TRUE(growing.MustGenerateBoard()) << "held by the lock";
+  EXPECT_EQ(generated, 0);
+  growing.RemoveBoardGenerationLock(&lock);
+  EXPECT_FALSE(growing.MustGenerateBoard());
+  EXPECT_EQ(generated, 1);
+  EXPECT_FALSE(growing.CanBePlayedAtOtherStep("sac"));
+  EXPECT_TRUE(growing.CanBePlayedAtOtherStep("sat"));
+
+  growing.Stop();
+  EXPECT_EQ(stages.StartInitManagers().size(), boardStages);
+  EXPECT_TRUE(stages.InitializedManagers().empty());
 }
 
 }  // namespace

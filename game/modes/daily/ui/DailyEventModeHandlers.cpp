@@ -1,5 +1,6 @@
 #include "game/modes/daily/ui/DailyEventModeHandlers.hpp"
 
+#include "game/board/ui/HintManager.hpp"
 #include "game/map/MapModel.hpp"
 #include "game/model/GameTypeUtils.hpp"
 #include "game/model/RootServices.hpp"
@@ -11,6 +12,7 @@
 #include "game/modes/daily/DailyLevelProvider.hpp"
 #include "game/modes/daily/DailyLevelTrackingHandler.hpp"
 #include "game/modes/daily/ui/DailyEndLevelPopupHandler.hpp"
+#include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
 #include "game/modes/ui/StandardGameModeFactory.hpp"
 #include "game/modes/ui/StandardStartLevelPopupHandler.hpp"
 #include "game/modes/ui/StaticBoardModifier.hpp"
@@ -28,5 +30,13 @@ DailyEventModeHandlers::DailyEventModeHandlers(const std::shared_ptr<DailyPuzzle
           std::make_unique<StandardGameModeFactory>(), nullptr, std::make_unique<EmptyContentHandler>()) {
   // Built above as the daily view.
   static_cast<DailyEndLevelPopupView&>(EndLevelPopupView()).SetHandlers(this);
+  SetBoardFactory(DailyBoard(dailyPuzzleModel));
   GameTypeUtils::SetLastPlayedTimeStamp(GameType::DAILY_PUZZLE);
+}
+
+GameModeScreen::BoardFactory DailyEventModeHandlers::DailyBoard(
+    std::shared_ptr<DailyPuzzleModel> dailyPuzzle) {
+  return [dailyPuzzle](std::shared_ptr<HintManager> hints, ::BoardSceneController& screen, bool) {
+    return std::make_shared<DailyPuzzleBoardController>(dailyPuzzle, std::move(hints), &screen);
+  };
 }

@@ -9,4 +9,6 @@ class DailyPuzzleModel;
 class DailyEventModeHandlers : public GameModeScreen {
  public:
   explicit DailyEventModeHandlers(const std::shared_ptr<DailyPuzzleModel>& dailyPuzzleModel);
+  // The daily puzzle's board for that puzzle.
+  static GameModeScreen::BoardFactory DailyBoard(std::shared_ptr<DailyPuzzleModel> dailyPuzzle);
 };

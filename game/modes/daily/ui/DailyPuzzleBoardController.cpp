@@ -7,6 +7,7 @@
 #include "game/ads-notifications/AdsSource.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/LosePopupController.hpp"
+#include "game/board/ui/BoardBackgroundLoader.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/ComboController.hpp"
 #include "game/board/ui/Tile.hpp"
@@ -23,7 +24,7 @@
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/shell/DateLocalizationUtils.hpp"
 #include "game/shell/ui/ButterflyPointsContanier.hpp"
-#include "game/shell/ui/TopBarView.hpp"
+#include "game/shell/ui/ResourceContainer.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/TypeInfo.hpp"
@@ -86,7 +87,7 @@ void DailyPuzzleBoardController::Init(std::shared_ptr<BoardConfigData> config, s
             view->GetResourceContainer(ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
         travel && travel->Container)
       travel->Container->GetSceneObject().SetActive(false);
-    if (const auto& bonus = view->BonusWordsButton) bonus->GetSceneObject().SetActive(false);
+    if (const auto& bonus = view->GetBonusWordsButton()) bonus->GetSceneObject().SetActive(false);
   }
   // 5. No combos, and never the duel's.
   if (Config() && Config()->ComboController) Config()->ComboController->SetEnabled(false);
@@ -104,6 +105,10 @@ void DailyPuzzleBoardController::OnEnterLevel() {
   }
   Model().SetBonusWordsList({});
   PlaceStarCollectible();
+}
+
+void DailyPuzzleBoardController::LoadOwnBackground(BoardBackgroundLoader& loader) const {
+  if (_dailyPuzzle) loader.LoadDailyBackground(_dailyPuzzle->Date());
 }
 
 void DailyPuzzleBoardController::OnLevelLoaded() {

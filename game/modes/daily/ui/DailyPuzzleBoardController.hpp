@@ -37,6 +37,9 @@ class DailyPuzzleBoardController : public BaseBoardController {
   // The bar's level label: the puzzle's day ("December 29"), not the daily level's number.
   static constexpr const char* kLevelLabelKey = "daily_puzzle_level_label";
   void OnLevelLoaded() override;
+  // The background of the puzzle's weekday.
+  bool HasOwnBackground() const override { return _dailyPuzzle != nullptr; }
+  void LoadOwnBackground(BoardBackgroundLoader& loader) const override;
   // The key with the month's name key and the day of the month in digits.
   Lanternfold::Locale::LocalizeTextKey GetLevelLabel(const std::string& key) override;
   void ConfigureLevelLosePopup(LosePopupController& losePopup) override;

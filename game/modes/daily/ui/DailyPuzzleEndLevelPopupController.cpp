@@ -55,7 +55,7 @@ std::shared_ptr<ResourcePool> DrawDailyReward() {
 }  // namespace
 
 void DailyPuzzleEndLevelPopupController::Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, int32_t stars,
-                                              Engyn::Ref<::TopBarView> topBar, BaseBoardController* baseBoard,
+                                              Engyn::Ref<IBoardTopBar> topBar, BaseBoardController* baseBoard,
                                               GameModeScreen* eventModeHandlers) {
   // Each Init takes the root's services of now (a restart makes new ones).
   _trackingManager = nullptr;
@@ -66,7 +66,7 @@ void DailyPuzzleEndLevelPopupController::Init(std::shared_ptr<DailyPuzzleModel> 
   _baseBoard = baseBoard;
   _dailyPuzzleStars = stars;
   _levelModel = _dailyPuzzleModel ? _dailyPuzzleModel->LevelModel() : nullptr;
-  _topBar = std::move(topBar);
+  _topBar = Engyn::RefCast<::TopBarView>(topBar);
   _eventModeHandlers = eventModeHandlers;
   _dictionaryButton = (_topBar && _topBar->DictionaryButton)
                           ? _topBar->DictionaryButton->GetSceneObject().GetComponent<ParentSwaper>()

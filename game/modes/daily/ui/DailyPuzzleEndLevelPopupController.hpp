@@ -23,6 +23,7 @@ class InterstitialAdsManager;
 class LevelModel;
 class OfferManager;
 class ResourcePool;
+class IBoardTopBar;
 class TopBarView;
 class TrackingManager;
 
@@ -50,7 +51,7 @@ class DailyPuzzleEndLevelPopupController : public Lanternfold::GUIControl::UIVie
   }
 
   // Right after the board has credited the stars and recorded the finished puzzle.
-  void Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, int32_t stars, Engyn::Ref<::TopBarView> topBar,
+  void Init(std::shared_ptr<DailyPuzzleModel> dailyPuzzle, int32_t stars, Engyn::Ref<IBoardTopBar> topBar,
             BaseBoardController* baseBoard, GameModeScreen* eventModeHandlers);
   void OnAppeared() override;
   // The popup closes only through its next button.

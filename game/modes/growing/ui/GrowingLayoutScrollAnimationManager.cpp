@@ -9,10 +9,11 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/EnterLevelTileAnimationManager.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/board/ui/WordValidationManager.hpp"
 #include "game/model/GrowingLayoutMode.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/WordData.hpp"
-#include "game/modes/growing/ui/GrowingLayoutManager.hpp"
+#include "game/modes/growing/GrowingLayoutManager.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
@@ -39,7 +40,7 @@ void MoveUp(const BaseBoardController& board, const TileState& tile, float by) {
 
 GrowingLayoutScrollAnimationManager::GrowingLayoutScrollAnimationManager(GrowingLayoutManager& manager,
                                                                          ::BaseBoardController& board)
-    : GameModeView(board.Model()), _manager(manager), _board(board) {
+    : GameModeView(board.Model()), _manager(manager), _board(board), _liveBoard(board) {
   _levelSuccess = board.LevelEnd.OnLevelSuccessBeforeAnimations().Subscribe([this] { _sceneUpdate.Reset(); });
   _newStep = manager.OnNewStep().Subscribe([this] { OnNewStep(); });
 }
@@ -48,6 +49,72 @@ GrowingLayoutScrollAnimationManager::~GrowingLayoutScrollAnimationManager() {
   // Their callbacks reach this view.
   for (const auto& tween : _tweens)
     if (tween) tween->Kill();
+}
+
+std::shared_ptr<GrowingLayoutManager> GrowingLayoutScrollAnimationManager::MakeMode(
+    ::BaseBoardController& board) {
+  return std::make_shared<GrowingLayoutManager>(board.Model(), [&board](GrowingLayoutManager& mode) {
+    return std::make_unique<GrowingLayoutScrollAnimationManager>(mode, board);
+  });
+}
+
+void GrowingLayoutScrollAnimationManager::RegisterTileValidator(IBoardGeneratorTileValidator* validator) {
+  if (auto* board = _liveBoard.Get()) board->Tiles.BoardGenerator().RegisterTileValidator(validator);
+}
+
+void GrowingLayoutScrollAnimationManager::UnRegisterTileValidator(IBoardGeneratorTileValidator* validator) {
+  if (auto* board = _liveBoard.Get()) board->Tiles.BoardGenerator().UnRegisterTileValidator(validator);
+}
+
+void GrowingLayoutScrollAnimationManager::GenerateBoard(bool keepTiles) {
+  auto* board = _liveBoard.Get();
+  if (!board) return;
+  if (keepTiles)
+    board->Tiles.BoardGenerator().GenerateBoardKeepingTiles();
+  else
+    board->Tiles.BoardGenerator().GenerateBoard();
+}
+
+Engyn::Subscription GrowingLayoutScrollAnimationManager::OnWordRevealAnimationFinished(
+    std::function<void(const WordData&)> handler) {
+  auto* board = _liveBoard.Get();
+  return board ? board->Reveal.OnWordRevealAnimationFinished().Subscribe(std::move(handler))
+               : Engyn::Subscription();
+}
+
+void GrowingLayoutScrollAnimationManager::RegisterWordChecker(std::shared_ptr<IWordChecker> checker) {
+  auto* board = _liveBoard.Get();
+  if (const auto& validation = board ? board->Reveal.WordValidationManager() : nullptr)
+    validation->RegisterWordChecker(std::move(checker));
+}
+
+std::shared_ptr<LevelModel> GrowingLayoutScrollAnimationManager::Level() const {
+  auto* board = _liveBoard.Get();
+  return board ? board->Model().Level() : nullptr;
+}
+
+std::vector<std::string> GrowingLayoutScrollAnimationManager::WordsFound() const {
+  auto* board = _liveBoard.Get();
+  return board ? board->Model().WordsFound() : std::vector<std::string>();
+}
+
+bool GrowingLayoutScrollAnimationManager::HasTile(int32_t row, int32_t column) const {
+  auto* board = _liveBoard.Get();
+  if (!board) return false;
+  const auto& grid = board->Model().Board();
+  return row >= 0 && static_cast<size_t>(row) < grid.size() && column >= 0 &&
+         static_cast<size_t>(column) < grid[static_cast<size_t>(row)].size() &&
+         grid[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+void GrowingLayoutScrollAnimationManager::OnFirstBoardGenerated() {
+  auto* board = _liveBoard.Get();
+  if (!board) return;
+  Start(StartMode::LEVEL_INITIALIZATION);
+  // The save is read again over the tiles now there; its words replace the ones read before
+  // the tiles existed, so none is listed twice.
+  if (board->SavedLevelData()) board->Model().ClearWordsFound();
+  board->Save.Load();
 }
 
 std::vector<Engyn::Ref<TileState>> GrowingLayoutScrollAnimationManager::StepTiles(bool earlierSteps) const {

@@ -4,7 +4,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "framework/base/Liveness.hpp"
 #include "game/modes/GameModeView.hpp"
+#include "game/modes/growing/IGrowingLayoutBoard.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -15,8 +17,9 @@ class GrowingLayoutManager;
 class TileState;
 
 // The growing layout's view: a step's tiles pop in at the bottom of the board and everything
-// moves up; tiles low on the board fade by their height over the layout's bottom.
-class GrowingLayoutScrollAnimationManager : public GameModeView {
+// moves up; tiles low on the board fade by their height over the layout's bottom. It is also the
+// board the mode's rules act on.
+class GrowingLayoutScrollAnimationManager : public GameModeView, public IGrowingLayoutBoard {
  public:
   enum class StartMode : int32_t { LEVEL_INITIALIZATION = 0, PLAYING = 1 };
 
@@ -30,6 +33,19 @@ class GrowingLayoutScrollAnimationManager : public GameModeView {
 
   GrowingLayoutScrollAnimationManager(GrowingLayoutManager& manager, ::BaseBoardController& board);
   ~GrowingLayoutScrollAnimationManager() override;
+  // The growing rules over the board, with this view.
+  static std::shared_ptr<GrowingLayoutManager> MakeMode(::BaseBoardController& board);
+
+  // The board the rules act on (IGrowingLayoutBoard); nothing once the board is gone.
+  void RegisterTileValidator(IBoardGeneratorTileValidator* validator) override;
+  void UnRegisterTileValidator(IBoardGeneratorTileValidator* validator) override;
+  void GenerateBoard(bool keepTiles) override;
+  Engyn::Subscription OnWordRevealAnimationFinished(std::function<void(const WordData&)> handler) override;
+  void RegisterWordChecker(std::shared_ptr<IWordChecker> checker) override;
+  std::shared_ptr<LevelModel> Level() const override;
+  std::vector<std::string> WordsFound() const override;
+  bool HasTile(int32_t row, int32_t column) const override;
+  void OnFirstBoardGenerated() override;
 
   void Start(StartMode mode);
   void OnNewStep();
@@ -45,6 +61,8 @@ class GrowingLayoutScrollAnimationManager : public GameModeView {
 
   GrowingLayoutManager& _manager;
   ::BaseBoardController& _board;
+  // The mode may be stopped after the board is gone (the board's model holds the mode).
+  Guarded<::BaseBoardController> _liveBoard;
   float _totalTranslation = 0.f;
   std::unordered_set<const TileState*> _translatedTiles;
   std::vector<const TileState*> _excludedTiles;

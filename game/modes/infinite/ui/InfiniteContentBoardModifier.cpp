@@ -1,7 +1,7 @@
 #include "game/modes/infinite/ui/InfiniteContentBoardModifier.hpp"
 
-#include "game/map/InfiniteContentManager.hpp"
 #include "game/model/RootServices.hpp"
+#include "game/modes/infinite/InfiniteContentManager.hpp"
 
 InfiniteContentBoardModifier::InfiniteContentBoardModifier()
     : StandardBoardModifier(), _infiniteContent(RootServices::TryResolve<InfiniteContentManager>()) {}

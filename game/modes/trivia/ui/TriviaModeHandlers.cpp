@@ -1,5 +1,6 @@
 #include "game/modes/trivia/ui/TriviaModeHandlers.hpp"
 
+#include "game/board/ui/HintManager.hpp"
 #include "game/map/MapModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/RootServices.hpp"
@@ -9,6 +10,7 @@
 #include "game/modes/StandardMusicHandler.hpp"
 #include "game/modes/StandardSaveLevelHandler.hpp"
 #include "game/modes/trivia/TriviaLevelProvider.hpp"
+#include "game/modes/trivia/ui/TriviaBoardController.hpp"
 #include "game/modes/trivia/ui/TriviaEndLevelPopupHandler.hpp"
 #include "game/modes/ui/EmptyStartLevelPopupHandler.hpp"
 #include "game/modes/ui/StandardBoardModifier.hpp"
@@ -26,4 +28,8 @@ TriviaModeHandlers::TriviaModeHandlers(std::vector<std::shared_ptr<LevelModel>> 
           // The trivia look (the bucket's background) comes with the trivia feature.
           std::make_unique<StandardBoardModifier>(),
           std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
-          std::make_unique<StandardGameModeFactory>(), nullptr, std::make_unique<EmptyContentHandler>()) {}
+          std::make_unique<StandardGameModeFactory>(), nullptr, std::make_unique<EmptyContentHandler>()) {
+  SetBoardFactory([](std::shared_ptr<HintManager> hints, ::BoardSceneController& screen, bool) {
+    return std::make_shared<TriviaBoardController>(std::move(hints), &screen);
+  });
+}

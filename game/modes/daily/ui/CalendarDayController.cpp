@@ -1,4 +1,4 @@
-#include "game/map/ui/CalendarDayController.hpp"
+#include "game/modes/daily/ui/CalendarDayController.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/map/ui/CalendarViewFiller.hpp"
+#include "game/modes/daily/ui/CalendarViewFiller.hpp"
 
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"

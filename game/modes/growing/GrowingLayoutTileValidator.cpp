@@ -1,14 +1,14 @@
-#include "game/modes/growing/ui/GrowingLayoutTileValidator.hpp"
+#include "game/modes/growing/GrowingLayoutTileValidator.hpp"
 
-#include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/GrowingLayoutMode.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/WordData.hpp"
+#include "game/modes/growing/IGrowingLayoutBoard.hpp"
 #include "platform/engyn/core/Text.hpp"
 
-void GrowingLayoutTileValidator::Init(std::shared_ptr<LevelModel> level, BaseBoardController& board) {
+void GrowingLayoutTileValidator::Init(std::shared_ptr<LevelModel> level, const IGrowingLayoutBoard* board) {
   _level = std::move(level);
-  _board = &board;
+  _board = board;
   _mode = _level ? std::dynamic_pointer_cast<GrowingLayoutMode>(_level->GetSpecificMode()) : nullptr;
 }
 
@@ -27,12 +27,8 @@ bool GrowingLayoutTileValidator::Passes(const WordData& word) const {
 }
 
 bool GrowingLayoutTileValidator::CanDisplayTile(int32_t row, int32_t column) {
-  if (!_level || !_board) return false;
-  const auto& grid = _board->Model().Board();
-  if (row >= 0 && static_cast<size_t>(row) < grid.size() && column >= 0 &&
-      static_cast<size_t>(column) < grid[static_cast<size_t>(row)].size() &&
-      grid[static_cast<size_t>(row)][static_cast<size_t>(column)])
-    return false;
+  if (!_level) return false;
+  if (_board && _board->HasTile(row, column)) return false;
   for (const WordData& word : _level->Words()) {
     if (!Passes(word)) continue;
     const int32_t length = static_cast<int32_t>(Engyn::Utf8::CodePointCount(word.Word));

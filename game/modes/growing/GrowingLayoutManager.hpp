@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,12 +12,13 @@
 #include "game/board/OnBaseBoardStartInitManager.hpp"
 #include "game/board/WordRules.hpp"
 #include "game/modes/GameModeManager.hpp"
-#include "game/modes/growing/ui/GrowingLayoutTileValidator.hpp"
+#include "game/modes/growing/GrowingLayoutTileValidator.hpp"
 #include "platform/engyn/core/Action.hpp"
 
-class BaseBoardController;
+class BoardModel;
 class GrowingLayoutMode;
-class GrowingLayoutScrollAnimationManager;
+class IGrowingLayoutBoard;
+class LevelModel;
 class WordData;
 
 // The current step of a growing layout; the tile filter follows it.
@@ -51,15 +53,18 @@ class GrowingLayoutWordChecker : public IWordChecker {
 
 // The growing layout: a level played in steps, each showing only its words' tiles; when a step's
 // last word is found the board grows by the next step's tiles. The earlier steps' tiles stay.
+// The view is the board screen's half, made over the mode by the factory that makes the mode; it
+// is also the board the rules act on (IGrowingLayoutBoard). A plain one plays the steps headless.
 class GrowingLayoutManager : public GameModeManager {
  public:
-  explicit GrowingLayoutManager(::BaseBoardController& baseBoardController);
+  using ViewFactory = std::function<std::unique_ptr<GameModeView>(GrowingLayoutManager&)>;
+  GrowingLayoutManager(BoardModel& board, const ViewFactory& makeView);
   ~GrowingLayoutManager() override;
 
   GameModeView& View() override;
   bool AcceptBonusWords() const override { return true; }
   bool CollectBonusWords() const override { return true; }
-  int32_t RowsToDisplayCount() const override { return MaxRows(); }
+  int32_t RowsToDisplayCount(const BoardModel&) const override { return MaxRows(); }
 
   // 1 + the most rows the words of one step span, over the steps from 0 up to the first empty one.
   int32_t MaxRows() const;
@@ -78,10 +83,7 @@ class GrowingLayoutManager : public GameModeManager {
   const std::map<std::string, int32_t, std::less<>>& WordsToDiscover() const { return _wordsToDiscover; }
   bool MustGenerateBoard() const { return _mustGenerateBoard; }
   GrowingLayoutTileValidator& TileValidator() { return _tileValidator; }
-  GrowingLayoutScrollAnimationManager& ScrollAnimationManager() const { return *_view; }
   const std::shared_ptr<GrowingLayoutMode>& Mode() const { return _mode; }
-  // The board while it lives (the mode runs only on a live board).
-  ::BaseBoardController& Board() const { return *_board; }
   Engyn::Event<>& OnNewStep() { return _onNewStep; }
   Engyn::Event<>& OnBoardGenerated() { return _onBoardGenerated; }
 
@@ -107,13 +109,17 @@ class GrowingLayoutManager : public GameModeManager {
 
   void OnStartInit();
   void OnInitialized();
+  // The board's level (the mode's own, headless).
+  std::shared_ptr<LevelModel> CurrentLevel() const;
 
-  // The board plays the mode; the board's model holds the mode and may be kept past the board.
-  Guarded<::BaseBoardController> _board;
+  // The level the mode plays (the mode is made for one level).
+  std::shared_ptr<LevelModel> _level;
   std::shared_ptr<GrowingLayoutMode> _mode;
   GrowingLayoutTileValidator _tileValidator;
   GrowingLayoutManagerCurrentStep _currentStep{_tileValidator};
-  std::unique_ptr<GrowingLayoutScrollAnimationManager> _view;
+  std::unique_ptr<GameModeView> _view;
+  // The view as the board the rules act on; none headless.
+  IGrowingLayoutBoard* _board = nullptr;
   std::map<std::string, int32_t, std::less<>> _wordsToDiscover;
   std::vector<const void*> _boardGenerationLocks;
   bool _mustGenerateBoard = false;

@@ -1,4 +1,4 @@
-#include "game/map/ui/CalendarButtonSpawner.hpp"
+#include "game/modes/daily/ui/CalendarButtonSpawner.hpp"
 
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"

@@ -1,4 +1,4 @@
-#include "game/map/InfiniteContentManager.hpp"
+#include "game/modes/infinite/InfiniteContentManager.hpp"
 
 #include <algorithm>
 

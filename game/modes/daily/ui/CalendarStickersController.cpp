@@ -1,4 +1,4 @@
-#include "game/map/ui/CalendarStickersController.hpp"
+#include "game/modes/daily/ui/CalendarStickersController.hpp"
 
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/Localization.hpp"

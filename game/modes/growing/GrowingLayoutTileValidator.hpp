@@ -2,11 +2,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/base/Liveness.hpp"
 #include "game/board/IBoardGeneratorTileValidator.hpp"
 
-class BaseBoardController;
 class GrowingLayoutMode;
+class IGrowingLayoutBoard;
 class LevelModel;
 class WordData;
 
@@ -23,7 +22,8 @@ class GrowingLayoutTileValidator : public IBoardGeneratorTileValidator {
     None = 2
   };
 
-  void Init(std::shared_ptr<LevelModel> level, BaseBoardController& board);
+  // The board's tiles are read through `board` (none: no cell has a tile yet).
+  void Init(std::shared_ptr<LevelModel> level, const IGrowingLayoutBoard* board);
   bool CanDisplayTile(int32_t row, int32_t column) override;
   // The word's step lets it through the filter.
   bool Passes(const WordData& word) const;
@@ -33,6 +33,6 @@ class GrowingLayoutTileValidator : public IBoardGeneratorTileValidator {
 
  private:
   std::shared_ptr<LevelModel> _level;
-  Guarded<::BaseBoardController> _board;
+  const IGrowingLayoutBoard* _board = nullptr;
   std::shared_ptr<GrowingLayoutMode> _mode;
 };

@@ -1,4 +1,4 @@
-#include "game/map/ui/CalendarButtonController.hpp"
+#include "game/modes/daily/ui/CalendarButtonController.hpp"
 
 #include <string>
 
@@ -7,7 +7,6 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
-#include "game/map/ui/CalendarController.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DateUtils.hpp"
@@ -16,6 +15,7 @@
 #include "game/model/PlayerModelExtension.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/ui/CalendarController.hpp"
 #include "game/shell/ui/ButtonClickListener.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"

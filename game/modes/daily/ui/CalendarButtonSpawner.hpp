@@ -1,5 +1,5 @@
 #pragma once
-#include "game/map/ui/CalendarButtonController.hpp"
+#include "game/modes/daily/ui/CalendarButtonController.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"

@@ -1,4 +1,4 @@
-#include "game/map/ui/CalendarController.hpp"
+#include "game/modes/daily/ui/CalendarController.hpp"
 
 #include <string>
 
@@ -303,7 +303,8 @@ void CalendarController::LoadPuzzle() {
         std::shared_ptr<DailyPuzzleModel> puzzle =
             calendar->_calendarFiller ? calendar->_calendarFiller->SelectedPuzzle() : nullptr;
         if (!puzzle) return;
-        board.Init(puzzle, calendar->_puzzleBackground, std::make_shared<DailyEventModeHandlers>(puzzle));
+        board.Init(BoardSceneController::kDailyPuzzleLevel, calendar->_puzzleBackground,
+                   std::make_shared<DailyEventModeHandlers>(puzzle), false);
       });
 }
 

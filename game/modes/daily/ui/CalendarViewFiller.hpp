@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "framework/utils/DateTime.hpp"
-#include "game/map/ui/CalendarDayController.hpp"
-#include "game/map/ui/CalendarDayState.hpp"
 #include "game/map/ui/WeekDayController.hpp"
+#include "game/modes/daily/ui/CalendarDayController.hpp"
+#include "game/modes/daily/ui/CalendarDayState.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector2.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"

@@ -1,15 +1,14 @@
-#include "game/modes/growing/ui/GrowingLayoutManager.hpp"
+#include "game/modes/growing/GrowingLayoutManager.hpp"
 
 #include <algorithm>
 #include <limits>
 
-#include "game/board/ui/BaseBoardController.hpp"
-#include "game/board/ui/BoardGenerator.hpp"
-#include "game/board/ui/WordValidationManager.hpp"
+#include "game/board/BoardModel.hpp"
 #include "game/model/GrowingLayoutMode.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/WordData.hpp"
-#include "game/modes/growing/ui/GrowingLayoutScrollAnimationManager.hpp"
+#include "game/modes/GameModeView.hpp"
+#include "game/modes/growing/IGrowingLayoutBoard.hpp"
 #include "platform/engyn/core/Text.hpp"
 
 IWordChecker::Result GrowingLayoutWordChecker::ValidateWord(const std::string& word, bool) const {
@@ -23,16 +22,21 @@ IWordChecker::Result GrowingLayoutWordChecker::ValidateWord(const std::string& w
   return Result::NO_RESULT;
 }
 
-GrowingLayoutManager::GrowingLayoutManager(::BaseBoardController& baseBoardController)
-    : GameModeManager(baseBoardController.Model()), _board(baseBoardController) {
-  if (const auto& level = baseBoardController.Model().Level())
-    _mode = std::dynamic_pointer_cast<GrowingLayoutMode>(level->GetSpecificMode());
-  _view = std::make_unique<GrowingLayoutScrollAnimationManager>(*this, baseBoardController);
-  RegisterOnStartInitManager(&_startInitStage);
-  RegisterOnInitializedManager(&_initializedStage);
+GrowingLayoutManager::GrowingLayoutManager(BoardModel& board, const ViewFactory& makeView)
+    : _level(board.Level()) {
+  if (_level) _mode = std::dynamic_pointer_cast<GrowingLayoutMode>(_level->GetSpecificMode());
+  _view = makeView ? makeView(*this) : nullptr;
+  if (!_view) _view = std::make_unique<GameModeView>(board);
+  _board = dynamic_cast<IGrowingLayoutBoard*>(_view.get());
+  RegisterOnStartInitManager(board, &_startInitStage);
+  RegisterOnInitializedManager(board, &_initializedStage);
 }
 
 GrowingLayoutManager::~GrowingLayoutManager() = default;
+
+std::shared_ptr<LevelModel> GrowingLayoutManager::CurrentLevel() const {
+  return _board ? _board->Level() : _level;
+}
 
 GameModeView& GrowingLayoutManager::View() {
   return *_view;
@@ -41,31 +45,32 @@ GameModeView& GrowingLayoutManager::View() {
 void GrowingLayoutManager::OnStartInit() {
   // Back to the first step; the generator keeps only the tiles of the steps shown.
   _currentStep.SetValue(0);
-  _tileValidator.Init(_board->Model().Level(), *_board);
+  _tileValidator.Init(CurrentLevel(), _board);
   _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::None;
-  _board->Tiles.BoardGenerator().RegisterTileValidator(&_tileValidator);
-  // Each revealed word may finish a step.
-  _revealSubscription = _board->Reveal.OnWordRevealAnimationFinished().Subscribe(
-      [this](const WordData& word) { OnWordRevealAnimationFinished(word); });
+  if (_board) {
+    _board->RegisterTileValidator(&_tileValidator);
+    // Each revealed word may finish a step.
+    _revealSubscription = _board->OnWordRevealAnimationFinished(
+        [this](const WordData& word) { OnWordRevealAnimationFinished(word); });
+  }
   _wordsToDiscover = _mode ? _mode->GetDictionaryCopy() : decltype(_wordsToDiscover)();
   _maxRows.reset();
-  // Stopping the mode takes both back.
+  // Stopping the mode takes both back (the board answers nothing once gone).
   AddOnStopAction([this] {
     _revealSubscription.Reset();
-    // Whoever stops the mode may do so after the board is gone.
-    if (_board) _board->Tiles.BoardGenerator().UnRegisterTileValidator(&_tileValidator);
+    if (_board) _board->UnRegisterTileValidator(&_tileValidator);
   });
 }
 
 void GrowingLayoutManager::OnInitialized() {
-  const auto& level = _board->Model().Level();
+  const auto level = CurrentLevel();
   if (!_mode || !level || level->GetSpecificMode() != _mode) return;
   // Words of later steps count only once their step is shown.
-  if (const auto& validation = _board->Reveal.WordValidationManager())
-    validation->RegisterWordChecker(
+  if (_board)
+    _board->RegisterWordChecker(
         std::make_shared<GrowingLayoutWordChecker>(Guarded<const GrowingLayoutManager>(this, _life.Guard())));
   // A restored level.
-  for (const auto& found : _board->Model().WordsFound()) {
+  for (const auto& found : _board ? _board->WordsFound() : std::vector<std::string>()) {
     if (auto it = _wordsToDiscover.find(found); it != _wordsToDiscover.end()) _wordsToDiscover.erase(it);
   }
   // Every step shown when nothing is left to find.
@@ -78,19 +83,15 @@ void GrowingLayoutManager::OnInitialized() {
   _currentStep.SetValue(step);
   // The first generation is the ordinary one.
   _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::Loading;
-  _board->Tiles.BoardGenerator().GenerateBoard();
+  if (_board) _board->GenerateBoard(false);
   _tileValidator.Mode = GrowingLayoutTileValidator::FilterMode::Classic;
-  // The save is read again over the tiles now there; its words replace the ones read before
-  // the tiles existed, so none is listed twice.
-  _view->Start(GrowingLayoutScrollAnimationManager::StartMode::LEVEL_INITIALIZATION);
-  if (_board->SavedLevelData()) _board->Model().ClearWordsFound();
-  _board->Save.Load();
+  if (_board) _board->OnFirstBoardGenerated();
 }
 
 int32_t GrowingLayoutManager::MaxRows() const {
   if (_maxRows) return *_maxRows;
   int32_t largest = 0;
-  const auto& level = _board->Model().Level();
+  const auto level = CurrentLevel();
   for (int32_t step = 0; _mode && level; ++step) {
     int32_t top = std::numeric_limits<int32_t>::max();
     int32_t bottom = std::numeric_limits<int32_t>::min();
@@ -138,7 +139,7 @@ void GrowingLayoutManager::RemoveBoardGenerationLock(const void* locker) {
 void GrowingLayoutManager::GenerateBoard() {
   if (!_mustGenerateBoard) return;
   _mustGenerateBoard = false;
-  _board->Tiles.BoardGenerator().GenerateBoardKeepingTiles();
+  if (_board) _board->GenerateBoard(true);
   _onBoardGenerated.Raise();
 }
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/map/ui/CalendarDayState.hpp"
+#include "game/modes/daily/ui/CalendarDayState.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Color.hpp"
