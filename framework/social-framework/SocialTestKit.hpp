@@ -102,7 +102,10 @@ inline AttrPtr<AttrDic> Reply(const AttrPtr<AttrDic>& result) {
 
 // Answers the last recorded call with `result` under "result".
 inline void AnswerLast(Connection::FakeConnectionManager& connection, const AttrPtr<AttrDic>& result) {
-  connection.Answer(connection.Calls.size() - 1, std::nullopt, nullptr, Reply(result));
+  // Straight to the handler: a success raises nothing on the connection.
+  Connection::FakeConnectionManager::RecordedCall& call = connection.Calls.back();
+  call.Answered = true;
+  if (call.OnResult) call.OnResult(std::nullopt, nullptr, Reply(result));
 }
 
 }  // namespace Lanternfold::Social::TestKit
