@@ -22,10 +22,10 @@ std::shared_ptr<GoalTypeModel> Goal(std::string id, GoalTypeModel::Conditions co
   return std::make_shared<GoalTypeModel>(std::move(id), std::move(conditions), nullptr, reward);
 }
 
-class GoalsModelTest : public Fixture {
+class GoalsModel : public Fixture {
  protected:
   // Counts the completions and claims it hears.
-  void Listen(GoalsModel& model) {
+  void Listen(::GoalsModel& model) {
     completedSub = model.GoalCompleted.Subscribe([this](GoalModel& g) { completed.push_back(g.Id()); });
     claimedSub = model.GoalClaimed.Subscribe([this](GoalModel& g) { claimed.push_back(g.Id()); });
   }
@@ -33,12 +33,12 @@ class GoalsModelTest : public Fixture {
   Engyn::Subscription completedSub, claimedSub;
 };
 
-TEST_F(GoalsModelTest, UnregisterDuringDispatch) {
+TEST_F(GoalsModel, UnregisterDuringDispatch) {
   auto first = std::make_shared<FlagCondition>("tick");
   auto second = std::make_shared<FlagCondition>("tick", 3);
   auto definitions = std::make_shared<GoalsTypeModel>(
       GoalsTypeModel::Goals{Goal("first", {first}), Goal("second", {second})});
-  GoalsModel model;
+  ::GoalsModel model;
   Listen(model);
   model.Init({}, definitions, processor, player);
   player->Init(PlayerModel::InitData{});
@@ -60,12 +60,12 @@ TEST_F(GoalsModelTest, UnregisterDuringDispatch) {
   EXPECT_EQ(model.ListenerCount(), 0u);
 }
 
-TEST_F(GoalsModelTest, AGoalCompletedByOneConditionIgnoresTheOthersInTheSameDispatch) {
+TEST_F(GoalsModel, AGoalCompletedByOneConditionIgnoresTheOthersInTheSameDispatch) {
   // Both conditions match; the first completes the goal (the second needs no repetitions) and its
   // handlers leave. The processor still holds the second in this dispatch: it must not count.
   auto a = std::make_shared<FlagCondition>("tick");
   auto b = std::make_shared<FlagCondition>("tick", 0);
-  GoalsModel model;
+  ::GoalsModel model;
   Listen(model);
   model.Init({}, std::make_shared<GoalsTypeModel>(GoalsTypeModel::Goals{Goal("g", {a, b})}), processor,
              player);
@@ -76,10 +76,10 @@ TEST_F(GoalsModelTest, AGoalCompletedByOneConditionIgnoresTheOthersInTheSameDisp
   EXPECT_EQ(b->Events, 0);
 }
 
-TEST_F(GoalsModelTest, ClaimTable) {
+TEST_F(GoalsModel, ClaimTable) {
   auto definitions = std::make_shared<GoalsTypeModel>(GoalsTypeModel::Goals{
       Goal("g0", {}, 25), Goal("open", {std::make_shared<FlagCondition>("x")}, 25), Goal("done", {}, 25)});
-  GoalsModel model;
+  ::GoalsModel model;
   Listen(model);
   model.Init({std::make_shared<GoalModel>("open", false, false, definitions->GetGoalById("open")),
               std::make_shared<GoalModel>("done", true, true, definitions->GetGoalById("done")),
@@ -138,10 +138,10 @@ TEST_F(GoalsModelTest, ClaimTable) {
   }
 }
 
-TEST_F(GoalsModelTest, TheClaimGrantsUnderAchievementsWithItsSubcategory) {
+TEST_F(GoalsModel, TheClaimGrantsUnderAchievementsWithItsSubcategory) {
   // The economy tracking reads its category and subcategory from the grant.
   auto definitions = std::make_shared<GoalsTypeModel>(GoalsTypeModel::Goals{Goal("g0", {}, 10)});
-  GoalsModel model;
+  ::GoalsModel model;
   model.Init({std::make_shared<GoalModel>("g0", true, false, definitions->GetGoalById("g0"))}, definitions,
              processor, player);
   std::vector<std::pair<std::string, int64_t>> gains;
@@ -151,7 +151,7 @@ TEST_F(GoalsModelTest, TheClaimGrantsUnderAchievementsWithItsSubcategory) {
   EXPECT_EQ(gains, (std::vector<std::pair<std::string, int64_t>>{{"gold", 10}}));
 }
 
-TEST_F(GoalsModelTest, LoadTable) {
+TEST_F(GoalsModel, LoadTable) {
   // The configuration's goals, as the player's saved states are read against them.
   auto config = std::make_shared<ConfigModel>();
   auto condition = std::make_shared<FlagCondition>("tick", 2);
@@ -160,15 +160,15 @@ TEST_F(GoalsModelTest, LoadTable) {
   auto definitions = std::make_shared<GoalsTypeModel>(GoalsTypeModel::Goals{
       Goal("empty", {}), Goal("pair", {condition, std::make_shared<FlagCondition>("tock", 0)}),
       Goal("model", {satisfied}), Goal("extra", {std::make_shared<FlagCondition>("tick", 5)})});
-  GoalsModel model;
+  ::GoalsModel model;
   Listen(model);
-  GoalsModelParser parser(std::shared_ptr<GoalsModel>(&model, [](GoalsModel*) {}), nullptr, processor,
+  GoalsModelParser parser(std::shared_ptr<::GoalsModel>(&model, [](::GoalsModel*) {}), nullptr, processor,
                           player);
   // No configuration: every saved state is dropped.
   parser.Parse(Json(R"([{"id": "pair"}])"));
   EXPECT_TRUE(model.Goals().empty());
 
-  GoalsModelParser withConfig(std::shared_ptr<GoalsModel>(&model, [](GoalsModel*) {}), config, processor,
+  GoalsModelParser withConfig(std::shared_ptr<::GoalsModel>(&model, [](::GoalsModel*) {}), config, processor,
                               player);
   config->Init({}, {}, {}, {}, {}, {}, {}, {}, definitions, nullptr, nullptr, nullptr, nullptr);
   withConfig.Parse(Json(R"([
@@ -223,16 +223,16 @@ TEST_F(GoalsModelTest, LoadTable) {
   EXPECT_EQ(condition->Events, before);
 }
 
-TEST_F(GoalsModelTest, AGoneProcessorOrPlayerIsNoFault) {
+TEST_F(GoalsModel, AGoneProcessorOrPlayerIsNoFault) {
   auto definitions = std::make_shared<GoalsTypeModel>(
       GoalsTypeModel::Goals{Goal("g", {std::make_shared<FlagCondition>("x")})});
   {
-    GoalsModel model;
+    ::GoalsModel model;
     model.Init({}, definitions, nullptr, player);
     player->Init(PlayerModel::InitData{});
     EXPECT_EQ(model.ListenerCount(), 0u) << "no processor: nothing listens";
   }
-  GoalsModel model;
+  ::GoalsModel model;
   {
     auto transient = std::make_shared<PlayerModel>();
     model.Init({std::make_shared<GoalModel>("g", true, false, definitions->GetGoalById("g"))}, definitions,
@@ -242,7 +242,7 @@ TEST_F(GoalsModelTest, AGoneProcessorOrPlayerIsNoFault) {
   EXPECT_FALSE(model.GetGoalById("g")->Claimed());
 }
 
-TEST_F(GoalsModelTest, ASavedCounterAtTheTopStaysThere) {
+TEST_F(GoalsModel, ASavedCounterAtTheTopStaysThere) {
   // A condition that never blocks may still count; a hostile saved counter must not wrap.
   auto config = std::make_shared<ConfigModel>();
   auto free = std::make_shared<FlagCondition>("free", 0);
@@ -251,8 +251,8 @@ TEST_F(GoalsModelTest, ASavedCounterAtTheTopStaysThere) {
   config->Init({}, {}, {}, {}, {}, {}, {}, {},
                std::make_shared<GoalsTypeModel>(GoalsTypeModel::Goals{Goal("g", {free, blocked})}), nullptr,
                nullptr, nullptr, nullptr);
-  GoalsModel model;
-  GoalsModelParser(std::shared_ptr<GoalsModel>(&model, [](GoalsModel*) {}), config, processor, player)
+  ::GoalsModel model;
+  GoalsModelParser(std::shared_ptr<::GoalsModel>(&model, [](::GoalsModel*) {}), config, processor, player)
       .Parse(Json(R"([{"id": "g", "repetitions_validated": [2147483647, -3]}])"));
   player->Init(PlayerModel::InitData{});
   processor->Process("free", nullptr);
