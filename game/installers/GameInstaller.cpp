@@ -10,6 +10,7 @@
 #include "framework/server-sync/ICommandQueue.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
+#include "game/installers/AchievementsInstaller.hpp"
 #include "game/installers/AdsReminderInstaller.hpp"
 #include "game/installers/AvatarSystemInstaller.hpp"
 #include "game/installers/DictionaryInstaller.hpp"
@@ -94,6 +95,7 @@ void GameInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   container.Install(std::make_shared<WrennaFeatureInstaller>());
   container.Install(std::make_shared<InfiniteContentInstaller>());
   container.Install(std::make_shared<TriviaFeatureInstaller>());
+  container.Install(std::make_shared<AchievementsInstaller>());
 }
 
 std::shared_ptr<GameLoader> GameInstaller::CreateGameLoader(IResolutionContainer& c,

@@ -1,5 +1,6 @@
 #include "game/installers/GameModelInstaller.hpp"
 
+#include "framework/attributes/FamilyParser.hpp"
 #include "framework/attributes/IAttrObjParser.hpp"
 #include "framework/attributes/IAttrObjSerializer.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
@@ -27,8 +28,10 @@
 #include "game/model/ResourcePool.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/modes/campaign/StandardLevelProvider.hpp"
+#include "game/progression/AndConditionTypeModelParser.hpp"
 #include "game/progression/GoalsTypeModel.hpp"
 #include "game/progression/GoalsTypeModelParser.hpp"
+#include "game/progression/OrConditionTypeModelParser.hpp"
 #include "game/social/LeaderBoardsModel.hpp"
 #include "game/social/LeaderBoardsModelParser.hpp"
 #include "game/store/StoreModel.hpp"
@@ -92,5 +95,16 @@ void GameModelInstaller::InstallBindings(Lanternfold::Dependency::IBindingContai
   });
   container.Bind<IPlayerResources>().ToLookup<PlayerModel>();
   container.Bind<IPlayerVideoAdsDataProvider>().ToLookup<PlayerModel>();
-  container.Bind<ParserOf<GoalsTypeModel>>().ToSingle<GoalsTypeModelParser>();
+  // The goal conditions the configuration's goals are built from.
+  using ConditionChild = Lanternfold::Attributes::IChildParser<std::shared_ptr<IModelCondition>>;
+  container.Bind<ConditionChild>().ToSingle<AndConditionTypeModelParser>();
+  container.Bind<ConditionChild>().ToSingle<OrConditionTypeModelParser>();
+  container.Bind<ParserOf<IModelCondition>>().ToMethod([](IResolutionContainer& c) {
+    return std::make_shared<Lanternfold::Attributes::FamilyParser<std::shared_ptr<IModelCondition>>>(
+        c.ResolveList<ConditionChild>());
+  });
+  container.Bind<ParserOf<GoalsTypeModel>>().ToMethod([](IResolutionContainer& c) {
+    return std::make_shared<GoalsTypeModelParser>(c.Resolve<ParserOf<IModelCondition>>(),
+                                                  c.Resolve<ParserOf<IResourcesReward>>());
+  });
 }

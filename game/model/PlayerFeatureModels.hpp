@@ -15,7 +15,6 @@ class CollectibleRemover;
 class InboxHistoryData;
 class InviteHistoryModel;
 class LivesModel;
-class PlayerAchievementsModel;
 class PlayerDailyPuzzleModel;
 class PlayerEventsModel;
 class PlayerLinks;
@@ -27,8 +26,8 @@ class TutorialPopupsHistoryModel;
 struct PlayerInitData;
 
 // The sub-models of the other features that the player carries and saves: lives, video ads,
-// invitations, links, statistics, events, achievements, duels, the daily puzzle, tutorials, the
-// inbox, the stored event ranking and the last play of each game type.
+// invitations, links, statistics, events, duels, the daily puzzle, tutorials, the inbox, the
+// stored event ranking and the last play of each game type.
 class PlayerFeatureModels {
  public:
   using GameTypeTimestamps = std::vector<std::pair<GameType, int64_t>>;
@@ -48,7 +47,6 @@ class PlayerFeatureModels {
   const std::shared_ptr<TutorialPopupsHistoryModel>& TutorialPopupsHistory() const {
     return _tutorialPopupsHistory;
   }
-  const std::shared_ptr<PlayerAchievementsModel>& AchievementsModel() const { return _achievementsModel; }
   const std::shared_ptr<::PlayerStatistics>& GetPlayerStatistics() const { return _playerStatistics; }
   const std::shared_ptr<PlayerEventsModel>& EventsModel() const { return _eventsModel; }
   const std::shared_ptr<::InboxHistoryData>& GetInboxHistoryData() const { return _inboxHistoryData; }
@@ -76,7 +74,6 @@ class PlayerFeatureModels {
   std::shared_ptr<InviteHistoryModel> _inviteHistory;
   std::shared_ptr<PlayerLinks> _links;
   std::shared_ptr<TutorialPopupsHistoryModel> _tutorialPopupsHistory;
-  std::shared_ptr<PlayerAchievementsModel> _achievementsModel;
   std::shared_ptr<::PlayerStatistics> _playerStatistics;
   std::shared_ptr<PlayerEventsModel> _eventsModel;
   std::shared_ptr<::InboxHistoryData> _inboxHistoryData;

@@ -17,7 +17,6 @@ class InboxHistoryData;
 class InviteHistoryModel;
 class LanguagesProgressionData;
 class LivesModel;
-class PlayerAchievementsModel;
 class PlayerDailyPuzzleModel;
 class PlayerEventsModel;
 class PlayerLinks;
@@ -64,7 +63,6 @@ struct PlayerInitData {
   int64_t TimeResourcesLastSaveTimestamp = 0;
   int32_t ScreenShotIndex = 0;
   std::shared_ptr<PlayerEventsModel> EventsModel;
-  std::shared_ptr<PlayerAchievementsModel> AchievementsModel;
   std::shared_ptr<::PlayerMultiplayerModel> PlayerMultiplayerModel;
   std::shared_ptr<::CollectibleRemover> CollectibleRemover;
   GameTypeTimestamps LastPlayedGameTypeTimestamp;

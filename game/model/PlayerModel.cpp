@@ -307,3 +307,7 @@ std::string PlayerModel::ToString() const {
          ", Goals=" + (_goals ? _goals->ToString() : std::string("Null")) +
          ", SavedLevel=" + (_savedLevel ? _savedLevel->ToString() : std::string("Null")) + "]";
 }
+
+PlayerAchievementsModel* PlayerModel::AchievementsModel() const {
+  return Section<PlayerAchievementsModel>();
+}

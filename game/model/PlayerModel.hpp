@@ -165,9 +165,7 @@ class PlayerModel : public Engyn::Object,
   const std::shared_ptr<TutorialPopupsHistoryModel>& TutorialPopupsHistory() const override {
     return Features.TutorialPopupsHistory();
   }
-  const std::shared_ptr<PlayerAchievementsModel>& AchievementsModel() const override {
-    return Features.AchievementsModel();
-  }
+  PlayerAchievementsModel* AchievementsModel() const override;
   const std::shared_ptr<::PlayerStatistics>& GetPlayerStatistics() const override {
     return Features.GetPlayerStatistics();
   }

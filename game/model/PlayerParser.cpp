@@ -48,7 +48,6 @@
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/GoalsModelParser.hpp"
-#include "game/progression/PlayerAchievementsModel.hpp"
 #include "game/social/InboxHistoryData.hpp"
 #include "game/social/InviteHistoryModel.hpp"
 #include "game/social/InviteHistoryModelParser.hpp"
@@ -135,6 +134,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
       d.Resources->Set(name, amount);
     }
   }
+  // The general goals are read only: the writer leaves "goals" out.
   _goalsParser->Parse(doc.Get("goals"));
 
   // Lives, settings, privacy terms, video ads.
@@ -184,7 +184,6 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
 
   // The sub-models that read their own sections.
   d.EventsModel = std::make_shared<PlayerEventsModel>(doc);
-  d.AchievementsModel = std::make_shared<PlayerAchievementsModel>(doc);
   d.PlayerMultiplayerModel = std::make_shared<PlayerMultiplayerModel>(doc);
   d.PlayerDailyPuzzleModel =
       std::make_shared<PlayerDailyPuzzleModel>(doc, savedDailyPuzzle, std::move(finishedDailyPuzzles));
@@ -507,7 +506,6 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
   doc.SetValue("share_popup_last_shown_time", player.Profile.SharePopupLastShown);
   doc.SetValue("screen_shot_index", player.Profile.ScreenShotIndex());
   if (player.Features.EventsModel()) player.Features.EventsModel()->Serialize(doc);
-  if (player.AchievementsModel()) player.AchievementsModel()->Serialize(doc);
   if (player.Features.GetPlayerMultiplayerModel())
     player.Features.GetPlayerMultiplayerModel()->Serialize(doc);
   if (player.Features.GetCollectibleRemover()) player.Features.GetCollectibleRemover()->Serialize(doc);

@@ -9,7 +9,8 @@ class ResourcePool;
 class IPlayerAchievementsProvider {
  public:
   virtual ~IPlayerAchievementsProvider() = default;
-  virtual const std::shared_ptr<PlayerAchievementsModel>& AchievementsModel() const = 0;
+  // The registered "achievements" section; none when the feature registered none.
+  virtual PlayerAchievementsModel* AchievementsModel() const = 0;
   virtual ResourcePool& Resources() = 0;
   virtual const std::shared_ptr<::PlayerStatistics>& GetPlayerStatistics() const = 0;
 };

@@ -9,6 +9,7 @@
 
 #include "framework/app-events/FakeAppEvents.hpp"
 #include "framework/attributes/IAttrObjSerializer.hpp"
+#include "framework/attributes/IChildParser.hpp"
 #include "framework/base/IPlayerData.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/dependency/IInitializable.hpp"
@@ -71,6 +72,7 @@
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/GameLoaderTestSupport.hpp"
 #include "game/progression/GoalsTypeModel.hpp"
+#include "game/progression/IModelCondition.hpp"
 #include "game/shell/ui/GameErrorHandler.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/social/LeaderBoardsModelParser.hpp"
@@ -150,12 +152,13 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
     if (line.rfind("install ", 0) == 0) installs.push_back(line.substr(8));
   EXPECT_EQ(installs,
             (std::vector<std::string>{
-                "GameModelDefaultsInstaller", "GameModelInstaller", "GameSocialInstaller",
-                "LivesSystemInstaller", "EconomyInstaller", "DictionaryInstaller", "TrackingManagerInstaller",
-                "AvatarSystemInstaller", "AdsReminderInstaller", "LevelManagerInstaller",
-                "FriendsManagerInstaller", "FriendlyMatchManagerInstaller", "InGameNotificationInstaller",
-                "TournamentPreviewInstaller", "VanityManagerInstaller", "EventSkinInstaller",
-                "WrennaFeatureInstaller", "InfiniteContentInstaller", "TriviaFeatureInstaller"}));
+                "GameModelDefaultsInstaller",  "GameModelInstaller",         "GameSocialInstaller",
+                "LivesSystemInstaller",        "EconomyInstaller",           "DictionaryInstaller",
+                "TrackingManagerInstaller",    "AvatarSystemInstaller",      "AdsReminderInstaller",
+                "LevelManagerInstaller",       "FriendsManagerInstaller",    "FriendlyMatchManagerInstaller",
+                "InGameNotificationInstaller", "TournamentPreviewInstaller", "VanityManagerInstaller",
+                "EventSkinInstaller",          "WrennaFeatureInstaller",     "InfiniteContentInstaller",
+                "TriviaFeatureInstaller",      "AchievementsInstaller"}));
   // The error handler's and the loader's rows between the social installer and the lives installer.
   auto at = [&](const std::string& line) {
     return std::find(container.Log.begin(), container.Log.end(), line) - container.Log.begin();
@@ -213,6 +216,9 @@ TEST(GameInstallerTest, TheGameModelInstallerRowsInOrder) {
                 "bind " + N<ResourcePool>(),
                 "bind " + N<IPlayerResources>() + " -> " + N<PlayerModel>(),
                 "bind " + N<IPlayerVideoAdsDataProvider>() + " -> " + N<PlayerModel>(),
+                "bind " + N<Attributes::IChildParser<std::shared_ptr<IModelCondition>>>(),
+                "bind " + N<Attributes::IChildParser<std::shared_ptr<IModelCondition>>>(),
+                "bind " + N<IAttrObjParser<std::shared_ptr<IModelCondition>>>(),
                 "bind " + N<IAttrObjParser<std::shared_ptr<GoalsTypeModel>>>(),
             }));
 }

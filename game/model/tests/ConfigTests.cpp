@@ -263,7 +263,14 @@ TEST_F(ShippedConfigTest, ReadsBackEveryPart) {
                                       "multiplayer_reward 11 [ResourcePool: super_hint_power_up=2]"}));
 
   EXPECT_EQ(Text(config.Store()->Table()), R"({"items":[{"id":"pack.small","gold":500}]})");
-  EXPECT_EQ(Text(config.Goals()->Table()), R"({"goals":[{"id":"g1"}]})");
+  // The goal definitions: one condition needing two repetitions and its reward; the goal whose
+  // condition names no reader is left out.
+  ASSERT_EQ(config.Goals()->Count(), 1u);
+  const auto goal = config.Goals()->GetGoalById("g1");
+  ASSERT_NE(goal, nullptr);
+  ASSERT_EQ(goal->GetConditions().size(), 1u);
+  EXPECT_EQ(goal->GetConditions()[0]->RequiredRepetitions(), 2);
+  EXPECT_EQ(goal->Reward()->Resources().ToString(), "[ResourcePool: gold=30]");
   EXPECT_EQ(Text(config.Achievements()), R"({"achievements":[{"id":"a1"}]})");
   EXPECT_EQ(Text(config.NotificationData()->Data()), R"([{"key":"daily","value":{"hour":19}}])");
   EXPECT_EQ(Text(config.VideoAdsData()->VideoAds()), R"({"videos_show_loading":false})");

@@ -29,6 +29,7 @@
 #include "game/model/PlayerSettings.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/PlayerTestSupport.hpp"
+#include "game/progression/PlayerAchievementsModel.hpp"
 #include "game/progression/VanityManager.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/store/PiggyBankStorageManager.hpp"
@@ -66,7 +67,8 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
     parser = std::make_shared<PlayerParser>(player, game, game->Config(), nullptr);
     for (const std::shared_ptr<IPlayerSection>& section :
          std::initializer_list<std::shared_ptr<IPlayerSection>>{adsReminder, gameTypeReminder, notification,
-                                                                friends, vanity, piggyBank, wrenna, trivia})
+                                                                friends, vanity, piggyBank, wrenna, trivia,
+                                                                achievements})
       player->Sections.Register(section);
     log.log->Errors.clear();  // the root's own set-up
   }
@@ -93,6 +95,7 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
   std::shared_ptr<PiggyBankStorageManager> piggyBank = std::make_shared<PiggyBankStorageManager>();
   std::shared_ptr<FeatureStorageManager> wrenna = std::make_shared<FeatureStorageManager>("feed_wrenna");
   std::shared_ptr<FeatureStorageManager> trivia = std::make_shared<FeatureStorageManager>("trivia");
+  std::shared_ptr<PlayerAchievementsModel> achievements = std::make_shared<PlayerAchievementsModel>();
   ModelTest::ScopedLogCapture log;
 };
 

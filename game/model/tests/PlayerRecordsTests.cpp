@@ -137,7 +137,7 @@ TEST(PlayerSubModels, EveryForeignSectionIsWrittenBackUnchanged) {
     "invited_players":{"invited_players":[{"player_id":"x","payload":"y"}],"referrer_id":"r","last_reward_milestone":2},
     "tutorial_popups_history":{"visited_tutorial_popups":["a"]},
     "player_events":{"events":[{"id":1}],"trophies":5},
-    "achievements":{"achievements":[{"id":"a"}],"must_display_unlock_animation":false},
+    "achievements":{"achievements":[{"achievement_id":"a","completed":false,"goals":[]}],"must_display_unlock_animation":false},
     "multiplayer":{"trophies":3,"x":{"y":null}},
     "game_notification":{"rewarded":true,"timestamp_to_appear":9,"level_to_appear":4},
     "tutorial":{"finished_tutorials":["t1"],"tutorial_checkpoints":{"c":1}},
@@ -163,7 +163,7 @@ TEST(PlayerSubModels, EveryForeignSectionIsWrittenBackUnchanged) {
   PlayerEventsModel(*document).Serialize(*out);
   PlayerAchievementsModel achievements(*document);
   EXPECT_FALSE(achievements.MustDisplayUnlockAnimation());
-  EXPECT_EQ(achievements.SavedAchievements()->Count(), 1);
+  EXPECT_EQ(achievements.SavedAchievements().size(), 1u);
   achievements.Serialize(*out);
   PlayerMultiplayerModel multiplayer(*document);
   EXPECT_FALSE(multiplayer.IsMultiplayerUnlocked());
