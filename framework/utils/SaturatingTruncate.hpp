@@ -14,6 +14,8 @@ inline int32_t SaturatingTruncate(double value) {
   return static_cast<int32_t>(value);
 }
 
-inline int32_t SaturatingTruncate(float value) { return SaturatingTruncate(static_cast<double>(value)); }
+inline int32_t SaturatingTruncate(float value) {
+  return SaturatingTruncate(static_cast<double>(value));
+}
 
 }  // namespace Lanternfold::Utils

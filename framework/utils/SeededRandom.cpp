@@ -25,7 +25,9 @@ int32_t SeededRandom::Next(int32_t min, int32_t maxExclusive) {
   return static_cast<int32_t>(static_cast<int64_t>(min) + static_cast<int64_t>((r * range) >> 32));
 }
 
-double SeededRandom::NextDouble() { return static_cast<double>(Step() >> 11) * 0x1.0p-53; }
+double SeededRandom::NextDouble() {
+  return static_cast<double>(Step() >> 11) * 0x1.0p-53;
+}
 
 float SeededRandom::Range(float min, float max) {
   if (!(max > min)) return min;

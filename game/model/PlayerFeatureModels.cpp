@@ -24,7 +24,6 @@ void PlayerFeatureModels::Init(PlayerInitData& d) {
   if (_playerStatistics) _playerStatistics->SetPlayerModel(&_player);
   _eventsModel = std::move(d.EventsModel);
   _achievementsModel = std::move(d.AchievementsModel);
-  _playerMultiplayerModel = std::move(d.PlayerMultiplayerModel);
   _collectibleRemover = std::move(d.CollectibleRemover);
   _lastPlayedGameTypeTimestamp = std::move(d.LastPlayedGameTypeTimestamp);
   _playerAdsReminderModel = std::move(d.PlayerAdsReminderModel);

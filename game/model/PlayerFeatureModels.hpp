@@ -23,7 +23,6 @@ class PlayerEventsModel;
 class PlayerGameTypeReminderModel;
 class PlayerLinks;
 class PlayerModel;
-class PlayerMultiplayerModel;
 class PlayerStatistics;
 class PlayerVideoAdsData;
 class TutorialPopupsHistoryModel;
@@ -55,9 +54,6 @@ class PlayerFeatureModels {
   const std::shared_ptr<::PlayerStatistics>& GetPlayerStatistics() const { return _playerStatistics; }
   const std::shared_ptr<PlayerEventsModel>& EventsModel() const { return _eventsModel; }
   const std::shared_ptr<::InboxHistoryData>& GetInboxHistoryData() const { return _inboxHistoryData; }
-  const std::shared_ptr<::PlayerMultiplayerModel>& GetPlayerMultiplayerModel() const {
-    return _playerMultiplayerModel;
-  }
   const std::shared_ptr<::CollectibleRemover>& GetCollectibleRemover() const { return _collectibleRemover; }
   const std::shared_ptr<::PlayerAdsReminderModel>& GetPlayerAdsReminderModel() const {
     return _playerAdsReminderModel;
@@ -92,7 +88,6 @@ class PlayerFeatureModels {
   std::shared_ptr<::PlayerStatistics> _playerStatistics;
   std::shared_ptr<PlayerEventsModel> _eventsModel;
   std::shared_ptr<::InboxHistoryData> _inboxHistoryData;
-  std::shared_ptr<::PlayerMultiplayerModel> _playerMultiplayerModel;
   std::shared_ptr<::CollectibleRemover> _collectibleRemover;
   std::shared_ptr<::PlayerAdsReminderModel> _playerAdsReminderModel;
   std::shared_ptr<::PlayerDailyPuzzleModel> _playerDailyPuzzleModel;

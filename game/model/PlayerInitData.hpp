@@ -25,7 +25,6 @@ class PlayerEventsModel;
 class PlayerGameTypeReminderModel;
 class PlayerLinks;
 class PlayerModelRewardStackStates;
-class PlayerMultiplayerModel;
 class PlayerSettings;
 class PlayerStatistics;
 class PlayerVideoAdsData;
@@ -68,7 +67,6 @@ struct PlayerInitData {
   int32_t ScreenShotIndex = 0;
   std::shared_ptr<PlayerEventsModel> EventsModel;
   std::shared_ptr<PlayerAchievementsModel> AchievementsModel;
-  std::shared_ptr<::PlayerMultiplayerModel> PlayerMultiplayerModel;
   std::shared_ptr<::CollectibleRemover> CollectibleRemover;
   GameTypeTimestamps LastPlayedGameTypeTimestamp;
   std::shared_ptr<::PlayerAdsReminderModel> PlayerAdsReminderModel;

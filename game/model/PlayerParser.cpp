@@ -188,7 +188,6 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   // The sub-models that read their own sections.
   d.EventsModel = std::make_shared<PlayerEventsModel>(doc);
   d.AchievementsModel = std::make_shared<PlayerAchievementsModel>(doc);
-  d.PlayerMultiplayerModel = std::make_shared<PlayerMultiplayerModel>(doc);
   d.PlayerDailyPuzzleModel =
       std::make_shared<PlayerDailyPuzzleModel>(doc, savedDailyPuzzle, std::move(finishedDailyPuzzles));
   d.GameNotificationPlayerModel = std::make_shared<GameNotificationPlayerModel>(doc);
@@ -219,7 +218,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
     d.MustDisplayMultiPlayerUnlockAnimation = node->AsValue()->ToBool();
   } else {
     deferred.push_back([&player] {
-      auto multiplayer = player.Features.GetPlayerMultiplayerModel();
+      auto* multiplayer = player.Section<PlayerMultiplayerModel>();
       player.Display.MustDisplayMultiPlayerUnlockAnimation =
           !(multiplayer && multiplayer->IsMultiplayerUnlocked());
     });
@@ -514,8 +513,6 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
   doc.SetValue("screen_shot_index", player.Profile.ScreenShotIndex());
   if (player.Features.EventsModel()) player.Features.EventsModel()->Serialize(doc);
   if (player.AchievementsModel()) player.AchievementsModel()->Serialize(doc);
-  if (player.Features.GetPlayerMultiplayerModel())
-    player.Features.GetPlayerMultiplayerModel()->Serialize(doc);
   if (player.Features.GetCollectibleRemover()) player.Features.GetCollectibleRemover()->Serialize(doc);
   if (player.Features.GetPlayerAdsReminderModel())
     player.Features.GetPlayerAdsReminderModel()->Serialize(doc);

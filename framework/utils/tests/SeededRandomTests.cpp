@@ -25,7 +25,8 @@ std::vector<int32_t> Draws(int32_t seed, int n) {
 }
 
 TEST(SeededRandom, TheFirstDrawsOfASeedAreThoseTheContentWasMadeWith) {
-  EXPECT_EQ(Draws(0, 8), (std::vector<int32_t>{883310, 431527, 26433, 970881, 106346, 327325, 173867, 771546}));
+  EXPECT_EQ(Draws(0, 8),
+            (std::vector<int32_t>{883310, 431527, 26433, 970881, 106346, 327325, 173867, 771546}));
   EXPECT_EQ(Draws(12345, 8),
             (std::vector<int32_t>{133079, 204816, 119542, 176117, 506880, 337034, 122652, 431458}));
   SeededRandom doubles(12345);

@@ -102,12 +102,14 @@ TEST(WeightedList, MinMaxAndTheTextForm) {
   EXPECT_EQ(list.MinValue(), 3);
   EXPECT_EQ(list.MaxValue(), 9);
   EXPECT_EQ(list.ToString(),
-            "Weighted list: { [w:2]-->5  [w:1.5]-->3  [w:1]-->9 }  [ MinValue: 3  MaxValue: 9  TotalWeight: 4.5 ]\n");
+            "Weighted list: { [w:2]-->5  [w:1.5]-->3  [w:1]-->9 }  [ MinValue: 3  MaxValue: 9  TotalWeight: "
+            "4.5 ]\n");
   WeightedList<std::string> words;
   words.Add("owl", 1);
   words.Add("ant", 2);
-  EXPECT_EQ(words.ToString(),
-            "Weighted list: { [w:1]-->owl  [w:2]-->ant }  [ MinValue: ant  MaxValue: owl  TotalWeight: 3 ]\n");
+  EXPECT_EQ(
+      words.ToString(),
+      "Weighted list: { [w:1]-->owl  [w:2]-->ant }  [ MinValue: ant  MaxValue: owl  TotalWeight: 3 ]\n");
 }
 
 }  // namespace
