@@ -11,6 +11,7 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
+#include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -20,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto model = std::make_shared<GameModel>();
     model->Parse(JsonAttrParser().ParseString(
         R"({"languages": {"languages": [{"id": "en", "enabled_campaign": true}, {"id": "fr"}]}})"));
+    // The duel state is a section of its own, registered as its installer does in the game.
+    model->Player()->Sections.Register(std::make_shared<PlayerMultiplayerModel>(model));
     return model;
   }();
   AttrPtr<Attr> node;
