@@ -14,6 +14,7 @@
 #include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
+#include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/progression/PlayerAchievementsModel.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model->Player()->Sections.Register(std::make_shared<PlayerGameTypeReminderModel>());
     model->Player()->Sections.Register(std::make_shared<GameNotificationPlayerModel>());
     model->Player()->Sections.Register(std::make_shared<PlayerAchievementsModel>());
+    model->Player()->Sections.Register(std::make_shared<PlayerMultiplayerModel>(model));
     return model;
   }();
   AttrPtr<Attr> node;

@@ -5,17 +5,7 @@
 #include <utility>
 #include <vector>
 
-// A generator of its own for seeded shuffles, so a seed gives the same order on every run and
-// platform.
-class SeededRandom {
- public:
-  explicit SeededRandom(int32_t seed);
-  // [min, maxExclusive); max <= min gives min.
-  int32_t Next(int32_t min, int32_t maxExclusive);
-
- private:
-  uint64_t _state;
-};
+#include "framework/utils/SeededRandom.hpp"
 
 class ListExtensions {
  public:
@@ -33,7 +23,7 @@ class ListExtensions {
   // swapped when they differ.
   template <class T>
   static void Shuffle(std::vector<T>& list, int32_t seed = kUnseeded) {
-    SeededRandom random(seed == kUnseeded ? NextUnseededSeed() : seed);
+    Lanternfold::Utils::SeededRandom random(seed == kUnseeded ? NextUnseededSeed() : seed);
     const int32_t count = static_cast<int32_t>(list.size());
     for (int32_t i = 0; i < count - 1; ++i) {
       const int32_t j = random.Next(i, count);

@@ -1,9 +1,9 @@
 #pragma once
 #include "framework/dependency/SubInstaller.hpp"
 
-// The installer of the social features (friends, invites, leaderboards): nothing is bound until that feature
-// is built.
+// The installer of the social features and the duels: the duel tracking and the player's duel
+// state (its "multiplayer" section).
 class GameSocialInstaller : public Lanternfold::Dependency::SubInstaller {
  public:
-  void InstallBindings(Lanternfold::Dependency::IBindingContainer&) override {}
+  void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
 };

@@ -45,6 +45,7 @@
 #include "game/model/ResourcesCost.hpp"
 #include "game/model/ResourcesCostParser.hpp"
 #include "game/model/WordValuesAsset.hpp"
+#include "game/multiplayer/MultiplayerModel.hpp"
 #include "game/progression/GoalsTypeModelParser.hpp"
 #include "game/store/PiggyBankModel.hpp"
 #include "game/store/StoreParser.hpp"
@@ -722,6 +723,14 @@ void ContentChecker::CheckGameConfig(const std::string& gameJson, const std::str
     fault("\"daily_puzzles_v2\" has no \"rewards\" stack");
   if (Rows(Table(*config, "multiplayer").get(), "rewards").empty())
     fault("\"multiplayer\" has no \"rewards\" stack");
+  // The bot's strength divides by these.
+  if (const auto& duels = model->MultiplayerModel()) {
+    const auto& settings = duels->Settings();
+    if (settings.MaxTrophies <= 0) fault("\"multiplayer\" has no positive \"max_trophies\"");
+    if (!(settings.MinTimerIncrement > 0) || !(settings.MaxTimerIncrement > 0))
+      fault("\"multiplayer\" has a timer increment that is not positive");
+    if (duels->OpponentDataCount() < 1) fault("\"multiplayer\" has no opponent");
+  }
   if (model->Avatars()->AvatarsCollection().empty()) fault("no avatar");
   const std::string& code = _dictionary.CurrentLanguage().Code;
   auto language = model->LanguageModelCollection()->Get(code);

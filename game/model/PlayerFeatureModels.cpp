@@ -23,7 +23,6 @@ void PlayerFeatureModels::Init(PlayerInitData& d) {
   _playerStatistics = std::move(d.PlayerStatistics);
   if (_playerStatistics) _playerStatistics->SetPlayerModel(&_player);
   _eventsModel = std::move(d.EventsModel);
-  _playerMultiplayerModel = std::move(d.PlayerMultiplayerModel);
   _collectibleRemover = std::move(d.CollectibleRemover);
   _lastPlayedGameTypeTimestamp = std::move(d.LastPlayedGameTypeTimestamp);
   _tutorialPlayerModel = std::move(d.TutorialPlayerModel);

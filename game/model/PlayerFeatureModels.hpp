@@ -19,7 +19,6 @@ class PlayerDailyPuzzleModel;
 class PlayerEventsModel;
 class PlayerLinks;
 class PlayerModel;
-class PlayerMultiplayerModel;
 class PlayerStatistics;
 class PlayerVideoAdsData;
 class TutorialPopupsHistoryModel;
@@ -50,9 +49,6 @@ class PlayerFeatureModels {
   const std::shared_ptr<::PlayerStatistics>& GetPlayerStatistics() const { return _playerStatistics; }
   const std::shared_ptr<PlayerEventsModel>& EventsModel() const { return _eventsModel; }
   const std::shared_ptr<::InboxHistoryData>& GetInboxHistoryData() const { return _inboxHistoryData; }
-  const std::shared_ptr<::PlayerMultiplayerModel>& GetPlayerMultiplayerModel() const {
-    return _playerMultiplayerModel;
-  }
   const std::shared_ptr<::CollectibleRemover>& GetCollectibleRemover() const { return _collectibleRemover; }
   const std::shared_ptr<::PlayerDailyPuzzleModel>& GetPlayerDailyPuzzleModel() const {
     return _playerDailyPuzzleModel;
@@ -77,7 +73,6 @@ class PlayerFeatureModels {
   std::shared_ptr<::PlayerStatistics> _playerStatistics;
   std::shared_ptr<PlayerEventsModel> _eventsModel;
   std::shared_ptr<::InboxHistoryData> _inboxHistoryData;
-  std::shared_ptr<::PlayerMultiplayerModel> _playerMultiplayerModel;
   std::shared_ptr<::CollectibleRemover> _collectibleRemover;
   std::shared_ptr<::PlayerDailyPuzzleModel> _playerDailyPuzzleModel;
   std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel> _tutorialPlayerModel;

@@ -21,7 +21,6 @@ class PlayerDailyPuzzleModel;
 class PlayerEventsModel;
 class PlayerLinks;
 class PlayerModelRewardStackStates;
-class PlayerMultiplayerModel;
 class PlayerSettings;
 class PlayerStatistics;
 class PlayerVideoAdsData;
@@ -63,7 +62,6 @@ struct PlayerInitData {
   int64_t TimeResourcesLastSaveTimestamp = 0;
   int32_t ScreenShotIndex = 0;
   std::shared_ptr<PlayerEventsModel> EventsModel;
-  std::shared_ptr<::PlayerMultiplayerModel> PlayerMultiplayerModel;
   std::shared_ptr<::CollectibleRemover> CollectibleRemover;
   GameTypeTimestamps LastPlayedGameTypeTimestamp;
   std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel> TutorialPlayerModel;

@@ -184,7 +184,6 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
 
   // The sub-models that read their own sections.
   d.EventsModel = std::make_shared<PlayerEventsModel>(doc);
-  d.PlayerMultiplayerModel = std::make_shared<PlayerMultiplayerModel>(doc);
   d.PlayerDailyPuzzleModel =
       std::make_shared<PlayerDailyPuzzleModel>(doc, savedDailyPuzzle, std::move(finishedDailyPuzzles));
   d.CollectibleRemover = std::make_shared<CollectibleRemover>(doc);
@@ -212,7 +211,7 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
     d.MustDisplayMultiPlayerUnlockAnimation = node->AsValue()->ToBool();
   } else {
     deferred.push_back([&player] {
-      auto multiplayer = player.Features.GetPlayerMultiplayerModel();
+      auto* multiplayer = player.Section<PlayerMultiplayerModel>();
       player.Display.MustDisplayMultiPlayerUnlockAnimation =
           !(multiplayer && multiplayer->IsMultiplayerUnlocked());
     });
@@ -506,8 +505,6 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
   doc.SetValue("share_popup_last_shown_time", player.Profile.SharePopupLastShown);
   doc.SetValue("screen_shot_index", player.Profile.ScreenShotIndex());
   if (player.Features.EventsModel()) player.Features.EventsModel()->Serialize(doc);
-  if (player.Features.GetPlayerMultiplayerModel())
-    player.Features.GetPlayerMultiplayerModel()->Serialize(doc);
   if (player.Features.GetCollectibleRemover()) player.Features.GetCollectibleRemover()->Serialize(doc);
   if (daily) daily->Serialize(doc);
   doc.Set("tutorial", player.Features.TutorialPlayerModel()

@@ -255,7 +255,8 @@ TEST_F(Kinds, ThePowerUpShowsTheBigIconOfItsPowerUp) {
 TEST_F(Kinds, ExtraScoreLabelsScoresAndTierColours) {
   using Function = ExtraScoreCollectibleModel::Function;
   auto configuration = Lanternfold::Attributes::JsonAttrParser().ParseString(
-      R"({"multiplayer": {"collectibles_sum_tiers": [2, 4, 6], "collectibles_mult_tiers": [2, 3]}})");
+      R"({"multiplayer": {"globals": [{"key": "collectibles_sum_tiers", "value": [2, 4, 6]},
+                                      {"key": "collectibles_mult_tiers", "value": [2, 3]}]}})");
   game->Parse(configuration);
   const std::vector<Engyn::Color> text = {Engyn::Color::red(), Engyn::Color::green(), Engyn::Color::blue()};
   const std::vector<Engyn::Color> value = {Engyn::Color::black(), Engyn::Color::gray(),

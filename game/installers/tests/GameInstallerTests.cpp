@@ -71,6 +71,8 @@
 #include "game/model/PlayerParser.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/GameLoaderTestSupport.hpp"
+#include "game/multiplayer/IMultiplayerTrackingManager.hpp"
+#include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/progression/GoalsTypeModel.hpp"
 #include "game/progression/IModelCondition.hpp"
 #include "game/shell/ui/GameErrorHandler.hpp"
@@ -159,13 +161,17 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
                 "InGameNotificationInstaller", "TournamentPreviewInstaller", "VanityManagerInstaller",
                 "EventSkinInstaller",          "WrennaFeatureInstaller",     "InfiniteContentInstaller",
                 "TriviaFeatureInstaller",      "AchievementsInstaller"}));
-  // The error handler's and the loader's rows between the social installer and the lives installer.
+  // The social installer's rows (the duel tracking and the duel state's section), then the error
+  // handler's and the loader's rows, before the lives installer.
   auto at = [&](const std::string& line) {
     return std::find(container.Log.begin(), container.Log.end(), line) - container.Log.begin();
   };
   const auto social = at("install GameSocialInstaller");
   const auto lives = at("install LivesSystemInstaller");
   const std::string loaderRows[] = {
+      "bind " + N<IMultiplayerTrackingManager>(),
+      "bind " + N<PlayerMultiplayerModel>(),
+      "bind " + N<IPlayerSection>() + " -> " + N<PlayerMultiplayerModel>(),
       "bind " + N<GameErrorHandler>(),
       "bind " + N<Lanternfold::GameLoading::IGlobalErrorHandler>() + " -> " + N<GameErrorHandler>(),
       "bind " + N<GameLoader>(),

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/io/FileUtils.hpp"
@@ -161,7 +165,10 @@ TEST_F(ContentCheckerTest, TheConfigurationMustAgreeWithTheContent) {
     "tutorials": [{"key": "min_level_for_hint", "value": 2}, {"key": "min_level_for_select_hint", "value": 3},
       {"key": "min_level_for_lighting", "value": 4}]},
     "daily_puzzles_v2": {"config": [{"words_amount": 5, "reward_data": [2, 3, 5]}], "rewards": [{"id": 1, "rewards": {"gold": 1}}]},
-    "multiplayer": {"rewards": [{"id": 1, "rewards": {"gold": 2}}]}, "avatars_v3": {"avatars": [{"id": "owl"}]},
+    "multiplayer": {"rewards": [{"id": 1, "rewards": {"gold": 2}}], "opponents": [{"name": "Fox"}],
+      "globals": [{"key": "max_trophies", "value": 1000}, {"key": "multi_min_timer_increment", "value": 1},
+                  {"key": "multi_max_timer_increment", "value": 2}]},
+    "avatars_v3": {"avatars": [{"id": "owl"}]},
     "languages": {"languages": [{"id": "en", "config": "en", "enabled_campaign": true}]},
     "infinite_content": {"infinite_content": [{"language": "en", "min_level": 1, "max_level": 40}]}}, "user": {}})";
   ContentChecker::Report good;
@@ -173,6 +180,19 @@ TEST_F(ContentCheckerTest, TheConfigurationMustAgreeWithTheContent) {
   EXPECT_TRUE(Has(bad, "config_version.json does not hold")) << All(bad);
   EXPECT_TRUE(Has(bad, "no \"config\" row for daily puzzles of 6 words")) << All(bad);
   EXPECT_TRUE(Has(bad, "does not cover levels 1 to 41")) << All(bad);
+
+  // The duels' table: a positive maximum of bot trophies, positive timer increments, an opponent.
+  std::string noDuels = game;
+  for (const auto& [from, to] :
+       std::vector<std::pair<std::string, std::string>>{{R"("opponents": [{"name": "Fox"}],)", ""},
+                                                        {R"("value": 1000})", R"("value": 0})"},
+                                                        {R"("value": 2}]})", R"("value": 0}]})"}})
+    noDuels.replace(noDuels.find(from), from.size(), to);
+  ContentChecker::Report duels;
+  checker.CheckGameConfig(noDuels, R"({"config_version": 7})", 40, {5, 5}, duels);
+  EXPECT_TRUE(Has(duels, "\"multiplayer\" has no positive \"max_trophies\"")) << All(duels);
+  EXPECT_TRUE(Has(duels, "\"multiplayer\" has a timer increment that is not positive")) << All(duels);
+  EXPECT_TRUE(Has(duels, "\"multiplayer\" has no opponent")) << All(duels);
 
   ContentChecker::Report refused;
   checker.CheckGameConfig(

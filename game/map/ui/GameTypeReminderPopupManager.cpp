@@ -102,7 +102,7 @@ std::shared_ptr<const ::EventsModel> GameTypeReminderPopupManager::Events(const 
 }
 
 bool GameTypeReminderPopupManager::IsMultiplayerAvailable(const GameModel& game, PlayerModel& player) const {
-  const auto& duels = player.Features.GetPlayerMultiplayerModel();
+  const auto* duels = player.Section<PlayerMultiplayerModel>();
   return game.MultiplayerModel() && game.MultiplayerModel()->Active() && duels &&
          duels->IsMultiplayerUnlocked();
 }

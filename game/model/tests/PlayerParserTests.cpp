@@ -29,6 +29,7 @@
 #include "game/model/PlayerSettings.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/PlayerTestSupport.hpp"
+#include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/progression/PlayerAchievementsModel.hpp"
 #include "game/progression/VanityManager.hpp"
 #include "game/social/FriendsManager.hpp"
@@ -68,17 +69,19 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
     for (const std::shared_ptr<IPlayerSection>& section :
          std::initializer_list<std::shared_ptr<IPlayerSection>>{adsReminder, gameTypeReminder, notification,
                                                                 friends, vanity, piggyBank, wrenna, trivia,
-                                                                achievements})
+                                                                achievements, multiplayer})
       player->Sections.Register(section);
     log.log->Errors.clear();  // the root's own set-up
   }
-  // The configuration in force: version 412, the daily puzzle from level 10, the collection from
-  // level 20, and the language table.
+  // The configuration in force: version 412, the daily puzzle and the duels from level 10, the
+  // collection from level 20, and the language table.
   void Configure(const std::string& languages) {
     SetGlobals(R"({"config_version": 412, "daily_puzzle_unlock_level": 10, "bonus_words_progression": [5, 10],
                    "bonus_words_gold_rewards": [25, 50]})",
                R"({"region_list_unlock_level": 20})");
-    game->Parse(JsonAttrParser().ParseString(R"({"languages": {"languages": )" + languages + "}}"));
+    game->Parse(JsonAttrParser().ParseString(
+        R"({"multiplayer": {"globals": [{"key": "min_player_level", "value": 10}]}, "languages": {"languages": )" +
+        languages + "}}"));
   }
   std::string RoundTrip(const std::string& json) {
     parser->Parse(Doc(json));
@@ -96,6 +99,7 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
   std::shared_ptr<FeatureStorageManager> wrenna = std::make_shared<FeatureStorageManager>("feed_wrenna");
   std::shared_ptr<FeatureStorageManager> trivia = std::make_shared<FeatureStorageManager>("trivia");
   std::shared_ptr<PlayerAchievementsModel> achievements = std::make_shared<PlayerAchievementsModel>();
+  std::shared_ptr<PlayerMultiplayerModel> multiplayer = std::make_shared<PlayerMultiplayerModel>(game);
   ModelTest::ScopedLogCapture log;
 };
 

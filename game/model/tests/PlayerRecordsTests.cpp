@@ -19,7 +19,6 @@
 #include "game/model/tests/BoardTestSupport.hpp"
 #include "game/model/tests/PlayerTestSupport.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
-#include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/PlayerAchievementsModel.hpp"
 #include "game/social/InboxHistoryData.hpp"
@@ -138,7 +137,6 @@ TEST(PlayerSubModels, EveryForeignSectionIsWrittenBackUnchanged) {
     "tutorial_popups_history":{"visited_tutorial_popups":["a"]},
     "player_events":{"events":[{"id":1}],"trophies":5},
     "achievements":{"achievements":[{"achievement_id":"a","completed":false,"goals":[]}],"must_display_unlock_animation":false},
-    "multiplayer":{"trophies":3,"x":{"y":null}},
     "game_notification":{"rewarded":true,"timestamp_to_appear":9,"level_to_appear":4},
     "tutorial":{"finished_tutorials":["t1"],"tutorial_checkpoints":{"c":1}},
     "inbox_history_data":{"claimed_messages":["m1","m2"]},
@@ -165,9 +163,6 @@ TEST(PlayerSubModels, EveryForeignSectionIsWrittenBackUnchanged) {
   EXPECT_FALSE(achievements.MustDisplayUnlockAnimation());
   EXPECT_EQ(achievements.SavedAchievements().size(), 1u);
   achievements.Serialize(*out);
-  PlayerMultiplayerModel multiplayer(*document);
-  EXPECT_FALSE(multiplayer.IsMultiplayerUnlocked());
-  multiplayer.Serialize(*out);
   GameNotificationPlayerModel notification(*document);
   notification.Accepted = true;
   notification.Serialize(*out);

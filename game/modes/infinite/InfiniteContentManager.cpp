@@ -18,12 +18,12 @@ using Lanternfold::Base::Log;
 namespace {
 
 // Seeds the global generator for one use and gives the others their sequence back afterwards.
-class SeededRandom {
+class ScopedEngineSeed {
  public:
-  explicit SeededRandom(int32_t seed) : _saved(Random::GetState()) { Random::InitState(seed); }
-  ~SeededRandom() { Random::SetState(_saved); }
-  SeededRandom(const SeededRandom&) = delete;
-  SeededRandom& operator=(const SeededRandom&) = delete;
+  explicit ScopedEngineSeed(int32_t seed) : _saved(Random::GetState()) { Random::InitState(seed); }
+  ~ScopedEngineSeed() { Random::SetState(_saved); }
+  ScopedEngineSeed(const ScopedEngineSeed&) = delete;
+  ScopedEngineSeed& operator=(const ScopedEngineSeed&) = delete;
 
  private:
   Random::State _saved;
@@ -76,7 +76,7 @@ std::vector<int32_t> InfiniteContentManager::BuildRandomOrder(int32_t minLevel, 
   const int64_t size = int64_t{maxLevel} - minLevel + 1;
   if (size < 1 || size > kMaxIndexSize) return {};
   // The seed is the two bounds' sum, wrapping on overflow, so stored orders stay the same.
-  SeededRandom seeded(
+  ScopedEngineSeed seeded(
       static_cast<int32_t>(static_cast<uint32_t>(minLevel) + static_cast<uint32_t>(maxLevel)));
   std::vector<int32_t> order(static_cast<size_t>(size));
   for (int32_t i = 0; i < static_cast<int32_t>(size); ++i) {
@@ -124,7 +124,7 @@ std::vector<BackgroundData> InfiniteContentManager::BuildBackgrounds(const MapMo
       continue;
     collected.push_back({name, cell->BackgroundParticles()});
   }
-  SeededRandom seeded(mapModel.TotalCells());
+  ScopedEngineSeed seeded(mapModel.TotalCells());
   std::vector<BackgroundData> list;
   list.reserve(collected.size());
   while (!collected.empty()) {

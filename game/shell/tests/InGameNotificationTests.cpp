@@ -91,7 +91,7 @@ void RegisterFakes() {
 class FakeFriendlyMatchManager : public FriendlyMatchManager {
  public:
   bool PopupIsShown() const override { return Shown; }
-  void ShowPopupConfirm(const MatchInfo& info) override { Confirmed.push_back(info.MatchId); }
+  void ShowPopupConfirm(const MatchInfo& info) override { Confirmed.push_back(info.MatchId()); }
   bool Shown = false;
   std::vector<std::string> Confirmed;
 };
@@ -211,8 +211,8 @@ struct ToastTest : ScreenTest::ScreenFixture {
   }
   static std::shared_ptr<GameNotificationMessage> Friendly(const std::string& id, const std::string& name) {
     MatchInfo info;
-    info.MatchId = id;
-    info.OpponentData.Name = name;
+    info.SetMatchId(id);
+    info.SetOpponentData(std::make_shared<MatchInfo::PlayerMatchInfo>(name, 1, 0, 0, "", "", "", ""));
     return std::make_shared<FriendlyMatchGameNotificationMessage>(info);
   }
   Ref<GameNotificationMessageController> Shown() { return Slide().Notification(); }
@@ -475,7 +475,7 @@ TEST_F(ToastTest, TheQueueKeepsTheNewestThirtyTwo) {
   ASSERT_EQ(manager->MessageQueue().size(), InGameNotificationManager::kMaxQueuedMessages);
   auto head =
       std::dynamic_pointer_cast<FriendlyMatchGameNotificationMessage>(manager->MessageQueue().front());
-  EXPECT_EQ(head->MatchInfo().MatchId, "m1");
+  EXPECT_EQ(head->MatchInfo().MatchId(), "m1");
   ASSERT_EQ(log.log->Errors.size(), 1u);
   EXPECT_EQ(log.log->Errors[0], "In-game message queue full, dropping the oldest: FriendlyMatch");
 }
@@ -560,7 +560,7 @@ TEST_F(ToastTest, AFriendlyToastOverTheDuelEndPopupAcceptsTheRematch) {
   ASSERT_TRUE(Shown());
   Shown()->OnPress();
   ASSERT_TRUE(end->AcceptedRematch());
-  EXPECT_EQ(end->AcceptedRematch()->MatchId, "rematch");
+  EXPECT_EQ(end->AcceptedRematch()->MatchId(), "rematch");
   EXPECT_TRUE(friendly->Confirmed.empty());
 }
 

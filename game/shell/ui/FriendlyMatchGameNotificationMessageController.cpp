@@ -48,7 +48,7 @@ void FriendlyMatchGameNotificationMessageController::Init(
   _matchInfo = friendly->MatchInfo();
   if (_description) {
     auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(kChallengedKey);
-    key->AddParamText(_matchInfo.OpponentData.Name);
+    key->AddParamText(_matchInfo.OpponentData() ? _matchInfo.OpponentData()->Name : std::string());
     _description->SetLocalizedTextKey(std::move(key));
   }
   Subscribe();

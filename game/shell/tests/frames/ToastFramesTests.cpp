@@ -88,7 +88,7 @@ TEST_P(ToastFrames, ToastsOverAScreenAndTheReminderPopup) {
 
   view->ClaimReward();
   MatchInfo info;
-  info.OpponentData.Name = "Ada";
+  info.SetOpponentData(std::make_shared<MatchInfo::PlayerMatchInfo>("Ada", 1, 0, 0, "", "", "", ""));
   manager.AddMessage(std::make_shared<FriendlyMatchGameNotificationMessage>(info));
   ASSERT_TRUE(host.StepUntil(
       [&] { return view->Animation()->GetState() == NotificationAnimationController::State::SHOWN; }, 240));

@@ -1,0 +1,16 @@
+#include "game/installers/GameSocialInstaller.hpp"
+
+#include "framework/dependency/IBindingContainer.hpp"
+#include "framework/dependency/IResolutionContainer.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/IPlayerSection.hpp"
+#include "game/multiplayer/MultiplayerTrackingManager.hpp"
+#include "game/multiplayer/PlayerMultiplayerModel.hpp"
+
+void GameSocialInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
+  container.Bind<IMultiplayerTrackingManager>().ToSingle<MultiplayerTrackingManager>();
+  container.Bind<PlayerMultiplayerModel>().ToMethod([](Lanternfold::Dependency::IResolutionContainer& c) {
+    return std::make_shared<PlayerMultiplayerModel>(c.Resolve<GameModel>());
+  });
+  container.Bind<IPlayerSection>().ToLookup<PlayerMultiplayerModel>();
+}
