@@ -1,9 +1,9 @@
 #pragma once
 #include "framework/dependency/SubInstaller.hpp"
 
-// The installer of the social features (friends, invites, leaderboards): nothing is bound until that feature
-// is built.
+// The installer of the social features (friends, invites, leaderboards) and of the tournaments'
+// services: the events' tracking and the player's event sections.
 class GameSocialInstaller : public Lanternfold::Dependency::SubInstaller {
  public:
-  void InstallBindings(Lanternfold::Dependency::IBindingContainer&) override {}
+  void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
 };

@@ -22,7 +22,6 @@ void PlayerFeatureModels::Init(PlayerInitData& d) {
     _playerStatistics->SetPlayerModel(nullptr);
   _playerStatistics = std::move(d.PlayerStatistics);
   if (_playerStatistics) _playerStatistics->SetPlayerModel(&_player);
-  _eventsModel = std::move(d.EventsModel);
   _achievementsModel = std::move(d.AchievementsModel);
   _playerMultiplayerModel = std::move(d.PlayerMultiplayerModel);
   _collectibleRemover = std::move(d.CollectibleRemover);
@@ -35,12 +34,6 @@ void PlayerFeatureModels::Init(PlayerInitData& d) {
   _playerDailyPuzzleModel = std::move(d.PlayerDailyPuzzleModel);
   if (_playerDailyPuzzleModel) _playerDailyPuzzleModel->SetPlayerModel(&_player);
   _gameNotificationPlayerModel = std::move(d.GameNotificationPlayerModel);
-}
-
-void PlayerFeatureModels::SetStoredEventRanking(
-    Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> ranking) {
-  _storedEventRanking = std::move(ranking);
-  _player.MarkChanged();
 }
 
 void PlayerFeatureModels::SetLastPlayedGameTypeTimeStamp(GameType gameType) {

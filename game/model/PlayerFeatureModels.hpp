@@ -19,7 +19,6 @@ class LivesModel;
 class PlayerAchievementsModel;
 class PlayerAdsReminderModel;
 class PlayerDailyPuzzleModel;
-class PlayerEventsModel;
 class PlayerGameTypeReminderModel;
 class PlayerLinks;
 class PlayerModel;
@@ -30,8 +29,8 @@ class TutorialPopupsHistoryModel;
 struct PlayerInitData;
 
 // The sub-models of the other features that the player carries and saves: lives, video ads,
-// invitations, links, statistics, events, achievements, duels, the daily puzzle, reminders and
-// notifications, tutorials, the inbox, the stored event ranking and the last play of each game type.
+// invitations, links, statistics, achievements, duels, the daily puzzle, reminders and
+// notifications, tutorials, the inbox and the last play of each game type.
 class PlayerFeatureModels {
  public:
   using GameTypeTimestamps = std::vector<std::pair<GameType, int64_t>>;
@@ -53,7 +52,6 @@ class PlayerFeatureModels {
   }
   const std::shared_ptr<PlayerAchievementsModel>& AchievementsModel() const { return _achievementsModel; }
   const std::shared_ptr<::PlayerStatistics>& GetPlayerStatistics() const { return _playerStatistics; }
-  const std::shared_ptr<PlayerEventsModel>& EventsModel() const { return _eventsModel; }
   const std::shared_ptr<::InboxHistoryData>& GetInboxHistoryData() const { return _inboxHistoryData; }
   const std::shared_ptr<::PlayerMultiplayerModel>& GetPlayerMultiplayerModel() const {
     return _playerMultiplayerModel;
@@ -74,10 +72,6 @@ class PlayerFeatureModels {
   const std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel>& TutorialPlayerModel() const {
     return _tutorialPlayerModel;
   }
-  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& StoredEventRanking() const {
-    return _storedEventRanking;
-  }
-  void SetStoredEventRanking(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> ranking);
   const GameTypeTimestamps& LastPlayedGameTypeTimestamp() const { return _lastPlayedGameTypeTimestamp; }
   void SetLastPlayedGameTypeTimeStamp(GameType gameType);
 
@@ -90,7 +84,6 @@ class PlayerFeatureModels {
   std::shared_ptr<TutorialPopupsHistoryModel> _tutorialPopupsHistory;
   std::shared_ptr<PlayerAchievementsModel> _achievementsModel;
   std::shared_ptr<::PlayerStatistics> _playerStatistics;
-  std::shared_ptr<PlayerEventsModel> _eventsModel;
   std::shared_ptr<::InboxHistoryData> _inboxHistoryData;
   std::shared_ptr<::PlayerMultiplayerModel> _playerMultiplayerModel;
   std::shared_ptr<::CollectibleRemover> _collectibleRemover;
@@ -99,6 +92,5 @@ class PlayerFeatureModels {
   std::shared_ptr<::GameNotificationPlayerModel> _gameNotificationPlayerModel;
   std::shared_ptr<::PlayerGameTypeReminderModel> _playerGameTypeReminderModel;
   std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel> _tutorialPlayerModel;
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> _storedEventRanking;
   GameTypeTimestamps _lastPlayedGameTypeTimestamp;
 };

@@ -21,7 +21,6 @@ class LivesModel;
 class PlayerAchievementsModel;
 class PlayerAdsReminderModel;
 class PlayerDailyPuzzleModel;
-class PlayerEventsModel;
 class PlayerGameTypeReminderModel;
 class PlayerLinks;
 class PlayerModelRewardStackStates;
@@ -66,7 +65,6 @@ struct PlayerInitData {
   int64_t LastSaveTimestamp = 0;
   int64_t TimeResourcesLastSaveTimestamp = 0;
   int32_t ScreenShotIndex = 0;
-  std::shared_ptr<PlayerEventsModel> EventsModel;
   std::shared_ptr<PlayerAchievementsModel> AchievementsModel;
   std::shared_ptr<::PlayerMultiplayerModel> PlayerMultiplayerModel;
   std::shared_ptr<::CollectibleRemover> CollectibleRemover;

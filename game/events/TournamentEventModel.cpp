@@ -1,0 +1,22 @@
+#include "game/events/TournamentEventModel.hpp"
+
+TournamentEventModel::TournamentEventModel(const TournamentEventModel& other, std::string newEventId,
+                                           int64_t start, int64_t end)
+    : EventModel(other, std::move(newEventId), start, end),
+      ButtonPositionColor(other.ButtonPositionColor),
+      EnterLevelPopupDescriptionTid(other.EnterLevelPopupDescriptionTid),
+      EventBackgroundFinished(other.EventBackgroundFinished),
+      EventBackgroundPlaying(other.EventBackgroundPlaying),
+      EventBigIcon(other.EventBigIcon),
+      EventRibbon(other.EventRibbon),
+      EventSmallIcon(other.EventSmallIcon),
+      PopupTitleTid(other.PopupTitleTid),
+      PreviewPopupDescriptionTid(other.PreviewPopupDescriptionTid),
+      PreviewPopupTitleTid(other.PreviewPopupTitleTid),
+      ShowRankingPosition(other.ShowRankingPosition) {}
+
+std::shared_ptr<EventModel> TournamentEventModel::Duplicate(const std::string& tournamentId,
+                                                            int64_t startTimeStamp,
+                                                            int64_t endTimeStamp) const {
+  return std::make_shared<TournamentEventModel>(*this, tournamentId, startTimeStamp, endTimeStamp);
+}
