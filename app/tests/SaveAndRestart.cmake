@@ -16,6 +16,12 @@ string(JSON level ERROR_VARIABLE jsonError GET "${text}" language_progression en
 if(jsonError)
   message(FATAL_ERROR "the save has no level of en: ${jsonError}\n${text}")
 endif()
+# A fresh player's events: no trophies, no records.
+string(JSON events ERROR_VARIABLE jsonError GET "${text}" events)
+string(REGEX REPLACE "[ \n]" "" events "${events}")
+if(jsonError OR NOT events STREQUAL "{\"trophies\":[],\"player_events\":[]}")
+  message(FATAL_ERROR "the save's events are not two empty lists: ${events} ${jsonError}")
+endif()
 string(JSON text SET "${text}" language_progression en level 7)
 file(WRITE "${save}" "${text}")
 execute_process(COMMAND "${EXE}" --until-loaded --data-dir "${DATA_DIR}"

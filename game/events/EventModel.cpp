@@ -1,5 +1,7 @@
 #include "game/events/EventModel.hpp"
 
+#include <limits>
+
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/utils/TimeUtils.hpp"
@@ -25,9 +27,10 @@ EventModel::EventModel(const Attr& rowNode) {
   EventButtonBackground = Text(row, "button_background");
   EventId = Text(row, "id");
   StartTimestamp = row.GetValue("starting_timestamp")->ToLong();
-  // Wraps rather than overflows on a hostile row; such an event never runs.
-  EndTimestamp = static_cast<int64_t>(static_cast<uint64_t>(StartTimestamp) +
-                                      static_cast<uint64_t>(row.GetValue("duration")->ToLong()));
+  // Saturates rather than overflows on an out-of-range duration.
+  const int64_t duration = row.GetValue("duration")->ToLong();
+  if (__builtin_add_overflow(StartTimestamp, duration, &EndTimestamp))
+    EndTimestamp = duration > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
   EventBanner = Text(row, "banner");
   EventTrophy = Text(row, "trophy");
   EventBannerText = Tid(Text(row, "banner_text_tid"));

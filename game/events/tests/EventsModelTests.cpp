@@ -97,6 +97,11 @@ TEST_F(EventsModelTest, TheRowsParsedIntoTheCalendarAndTheBlueprints) {
        "1.9.5",
        "early:LEVELS late:LEVELS",
        ""},
+      {"an end past the last second saturates",
+       {Row("LEVELS", "far", -10, INT64_MAX)},
+       "1.9.5",
+       "far:LEVELS",
+       ""},
       {"a second row of one id is dropped",
        {Row("LEVELS", "a", 10, 100), Row("LEVELS", "a", 20, 100)},
        "1.9.5",
@@ -111,6 +116,9 @@ TEST_F(EventsModelTest, TheRowsParsedIntoTheCalendarAndTheBlueprints) {
     EXPECT_EQ(Listed(events->Blueprints()), c.blueprints);
     EXPECT_EQ(log->Errors.size(), c.errors);
   }
+  auto far = Events(Config({Row("LEVELS", "far", -10, INT64_MAX)}));
+  ASSERT_EQ(far->Events().size(), 1u);
+  EXPECT_TRUE(far->Events()[0]->IsRunning());
   log->Errors.clear();
   Events(Config({Row("QUIZ", "q", 10, 100)}));
   ASSERT_EQ(log->Errors.size(), 1u);
