@@ -8,6 +8,8 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "game/events/PlayerEventRankingSection.hpp"
+#include "game/events/PlayerEventsModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
@@ -20,6 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto model = std::make_shared<GameModel>();
     model->Parse(JsonAttrParser().ParseString(
         R"({"languages": {"languages": [{"id": "en", "enabled_campaign": true}, {"id": "fr"}]}})"));
+    // The events' sections, as the game's installers register them.
+    auto events = std::make_shared<PlayerEventsModel>();
+    events->SetGame(model);
+    model->Player()->Sections.Register(events);
+    model->Player()->Sections.Register(std::make_shared<PlayerEventRankingSection>());
     return model;
   }();
   AttrPtr<Attr> node;
