@@ -1,6 +1,6 @@
 // The events' outside data: the player's "events" section (and its earlier "player_events" form)
 // read, written and read again to the same text; the configuration's event rows and reward tables
-// parsed, every position of every table asked.
+// parsed with the tournaments' looks, every position of every table asked.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -20,3 +20,21 @@ std::shared_ptr<EventModel> TournamentEventModel::Duplicate(const std::string& t
                                                             int64_t endTimeStamp) const {
   return std::make_shared<TournamentEventModel>(*this, tournamentId, startTimeStamp, endTimeStamp);
 }
+
+TournamentEventModel::TournamentEventModel(
+    const Lanternfold::Attributes::Attr& row, Tid enterLevelPopupDescriptionTid, std::string eventRibbon,
+    std::string eventSmallIcon, std::string eventBigIcon, std::string eventBackgroundFinished,
+    std::string eventBackgroundPlaying, Engyn::Color buttonPositionColor, Tid previewPopupTitleTid,
+    Tid previewPopupDescriptionTid, Tid popupTitleTid, bool showRankingPosition)
+    : EventModel(row),
+      ButtonPositionColor(buttonPositionColor),
+      EnterLevelPopupDescriptionTid(std::move(enterLevelPopupDescriptionTid)),
+      EventBackgroundFinished(std::move(eventBackgroundFinished)),
+      EventBackgroundPlaying(std::move(eventBackgroundPlaying)),
+      EventBigIcon(std::move(eventBigIcon)),
+      EventRibbon(std::move(eventRibbon)),
+      EventSmallIcon(std::move(eventSmallIcon)),
+      PopupTitleTid(std::move(popupTitleTid)),
+      PreviewPopupDescriptionTid(std::move(previewPopupDescriptionTid)),
+      PreviewPopupTitleTid(std::move(previewPopupTitleTid)),
+      ShowRankingPosition(showRankingPosition) {}

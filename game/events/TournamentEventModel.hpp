@@ -10,6 +10,12 @@ class TournamentEventModel : public EventModel {
  public:
   // The common fields of the row; the look stays empty (white position colour).
   explicit TournamentEventModel(const Lanternfold::Attributes::Attr& row) : EventModel(row) {}
+  // The common fields of the row and the look of its "tournament_events" element.
+  TournamentEventModel(const Lanternfold::Attributes::Attr& row, Tid enterLevelPopupDescriptionTid,
+                       std::string eventRibbon, std::string eventSmallIcon, std::string eventBigIcon,
+                       std::string eventBackgroundFinished, std::string eventBackgroundPlaying,
+                       Engyn::Color buttonPositionColor, Tid previewPopupTitleTid,
+                       Tid previewPopupDescriptionTid, Tid popupTitleTid, bool showRankingPosition);
   // The common copy, then every tournament field; OnTryTriggerTutorial starts without subscribers.
   TournamentEventModel(const TournamentEventModel& other, std::string newEventId, int64_t start, int64_t end);
   // A tournament known by its times alone.

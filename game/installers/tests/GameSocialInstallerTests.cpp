@@ -8,7 +8,9 @@
 #include "game/events/EventsTrackingManager.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
+#include "game/events/TournamentPreviewController.hpp"
 #include "game/installers/GameSocialInstaller.hpp"
+#include "game/installers/TournamentPreviewInstaller.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IPlayerSection.hpp"
 
@@ -40,6 +42,15 @@ TEST(GameSocialInstallerTest, TheEventsSectionsAndTrackingAreBoundOnce) {
   tracking->TrackEventsStart();
   ASSERT_EQ(tracker->Events.size(), 1u);
   EXPECT_EQ(tracker->Events[0].Name, "events.start");
+}
+
+TEST(TournamentPreviewInstallerTest, OneEmptyPreviewListForTheApp) {
+  Dependency::DependencyContainer container;
+  TournamentPreviewInstaller().InstallBindings(container);
+  auto previews = container.Resolve<TournamentPreviewController>();
+  ASSERT_TRUE(previews);
+  EXPECT_TRUE(previews->Previews().empty());
+  EXPECT_EQ(container.Resolve<TournamentPreviewController>(), previews);
 }
 
 }  // namespace
