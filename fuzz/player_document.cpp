@@ -10,6 +10,8 @@
 #include "fuzz/FuzzCheck.hpp"
 #include "game/ads-notifications/GameNotificationPlayerModel.hpp"
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
+#include "game/events/PlayerEventRankingSection.hpp"
+#include "game/events/PlayerEventsModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -31,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model->Player()->Sections.Register(std::make_shared<GameNotificationPlayerModel>());
     model->Player()->Sections.Register(std::make_shared<PlayerAchievementsModel>());
     model->Player()->Sections.Register(std::make_shared<PlayerMultiplayerModel>(model));
+    auto events = std::make_shared<PlayerEventsModel>();
+    events->SetGame(model);
+    model->Player()->Sections.Register(events);
+    model->Player()->Sections.Register(std::make_shared<PlayerEventRankingSection>());
     return model;
   }();
   AttrPtr<Attr> node;

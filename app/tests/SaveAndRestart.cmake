@@ -16,6 +16,13 @@ string(JSON level ERROR_VARIABLE jsonError GET "${text}" language_progression en
 if(jsonError)
   message(FATAL_ERROR "the save has no level of en: ${jsonError}\n${text}")
 endif()
+# A fresh player's events: no trophies, no records.
+foreach(list trophies player_events)
+  string(JSON count ERROR_VARIABLE jsonError LENGTH "${text}" events ${list})
+  if(jsonError OR NOT count EQUAL 0)
+    message(FATAL_ERROR "the save's events hold no empty ${list} list: ${count} ${jsonError}")
+  endif()
+endforeach()
 string(JSON text SET "${text}" language_progression en level 7)
 file(WRITE "${save}" "${text}")
 execute_process(COMMAND "${EXE}" --until-loaded --data-dir "${DATA_DIR}"

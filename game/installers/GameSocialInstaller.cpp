@@ -2,6 +2,9 @@
 
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
+#include "game/events/EventsTrackingManager.hpp"
+#include "game/events/PlayerEventRankingSection.hpp"
+#include "game/events/PlayerEventsModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IPlayerSection.hpp"
 #include "game/multiplayer/MultiplayerTrackingManager.hpp"
@@ -13,4 +16,9 @@ void GameSocialInstaller::InstallBindings(Lanternfold::Dependency::IBindingConta
     return std::make_shared<PlayerMultiplayerModel>(c.Resolve<GameModel>());
   });
   container.Bind<IPlayerSection>().ToLookup<PlayerMultiplayerModel>();
+  container.Bind<EventsTrackingManager>().ToSingle<EventsTrackingManager>();
+  container.Bind<PlayerEventsModel>().ToSingle<PlayerEventsModel>();
+  container.Bind<IPlayerSection>().ToLookup<PlayerEventsModel>();
+  container.Bind<PlayerEventRankingSection>().ToSingle<PlayerEventRankingSection>();
+  container.Bind<IPlayerSection>().ToLookup<PlayerEventRankingSection>();
 }

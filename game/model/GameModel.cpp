@@ -2,6 +2,7 @@
 
 #include "framework/attributes/AttrList.hpp"
 #include "framework/base/Format.hpp"
+#include "framework/hardware/IAppInfo.hpp"
 #include "game/collection/AnimalCollectionModel.hpp"
 #include "game/collection/AnimalMilestoneCollectionDataModel.hpp"
 #include "game/collection/RegionCollectionModel.hpp"
@@ -56,7 +57,10 @@ void GameModel::Parse(const AttrPtr<Attr>& data) {
   _rankedRewards = std::make_shared<::RankedRewards>(config);
   _avatars = std::make_shared<AvatarsModelCollection>(config);
   _inviteRewardConfig = std::make_shared<::InviteRewardConfig>(*_config);
-  _eventsModel = std::make_shared<::EventsModel>(config);
+  // The app's facts are a device service the configuration parse asks once, when it runs.
+  auto appInfo = RootServices::TryResolve<Lanternfold::Hardware::IAppInfo>();
+  _eventsModel = std::make_shared<::EventsModel>(config, _config, _player,
+                                                 appInfo ? appInfo->ShortVersion() : std::string());
   _multiplayerModel = std::make_shared<::MultiplayerModel>(config, levelManager.get());
   _languageModelCollection = std::make_shared<::LanguageModelCollection>(config);
   _spinningWheelModel = std::make_shared<::SpinningWheelModel>(config);

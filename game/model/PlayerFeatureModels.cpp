@@ -22,7 +22,6 @@ void PlayerFeatureModels::Init(PlayerInitData& d) {
     _playerStatistics->SetPlayerModel(nullptr);
   _playerStatistics = std::move(d.PlayerStatistics);
   if (_playerStatistics) _playerStatistics->SetPlayerModel(&_player);
-  _eventsModel = std::move(d.EventsModel);
   _collectibleRemover = std::move(d.CollectibleRemover);
   _lastPlayedGameTypeTimestamp = std::move(d.LastPlayedGameTypeTimestamp);
   _tutorialPlayerModel = std::move(d.TutorialPlayerModel);
@@ -30,12 +29,6 @@ void PlayerFeatureModels::Init(PlayerInitData& d) {
     _playerDailyPuzzleModel->SetPlayerModel(nullptr);
   _playerDailyPuzzleModel = std::move(d.PlayerDailyPuzzleModel);
   if (_playerDailyPuzzleModel) _playerDailyPuzzleModel->SetPlayerModel(&_player);
-}
-
-void PlayerFeatureModels::SetStoredEventRanking(
-    Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> ranking) {
-  _storedEventRanking = std::move(ranking);
-  _player.MarkChanged();
 }
 
 void PlayerFeatureModels::SetLastPlayedGameTypeTimeStamp(GameType gameType) {

@@ -16,7 +16,6 @@ class InboxHistoryData;
 class InviteHistoryModel;
 class LivesModel;
 class PlayerDailyPuzzleModel;
-class PlayerEventsModel;
 class PlayerLinks;
 class PlayerModel;
 class PlayerStatistics;
@@ -25,8 +24,8 @@ class TutorialPopupsHistoryModel;
 struct PlayerInitData;
 
 // The sub-models of the other features that the player carries and saves: lives, video ads,
-// invitations, links, statistics, events, duels, the daily puzzle, tutorials, the inbox, the
-// stored event ranking and the last play of each game type.
+// invitations, links, statistics, the daily puzzle, tutorials, the inbox and the last play of
+// each game type.
 class PlayerFeatureModels {
  public:
   using GameTypeTimestamps = std::vector<std::pair<GameType, int64_t>>;
@@ -47,7 +46,6 @@ class PlayerFeatureModels {
     return _tutorialPopupsHistory;
   }
   const std::shared_ptr<::PlayerStatistics>& GetPlayerStatistics() const { return _playerStatistics; }
-  const std::shared_ptr<PlayerEventsModel>& EventsModel() const { return _eventsModel; }
   const std::shared_ptr<::InboxHistoryData>& GetInboxHistoryData() const { return _inboxHistoryData; }
   const std::shared_ptr<::CollectibleRemover>& GetCollectibleRemover() const { return _collectibleRemover; }
   const std::shared_ptr<::PlayerDailyPuzzleModel>& GetPlayerDailyPuzzleModel() const {
@@ -56,10 +54,6 @@ class PlayerFeatureModels {
   const std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel>& TutorialPlayerModel() const {
     return _tutorialPlayerModel;
   }
-  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& StoredEventRanking() const {
-    return _storedEventRanking;
-  }
-  void SetStoredEventRanking(Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> ranking);
   const GameTypeTimestamps& LastPlayedGameTypeTimestamp() const { return _lastPlayedGameTypeTimestamp; }
   void SetLastPlayedGameTypeTimeStamp(GameType gameType);
 
@@ -71,11 +65,9 @@ class PlayerFeatureModels {
   std::shared_ptr<PlayerLinks> _links;
   std::shared_ptr<TutorialPopupsHistoryModel> _tutorialPopupsHistory;
   std::shared_ptr<::PlayerStatistics> _playerStatistics;
-  std::shared_ptr<PlayerEventsModel> _eventsModel;
   std::shared_ptr<::InboxHistoryData> _inboxHistoryData;
   std::shared_ptr<::CollectibleRemover> _collectibleRemover;
   std::shared_ptr<::PlayerDailyPuzzleModel> _playerDailyPuzzleModel;
   std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel> _tutorialPlayerModel;
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> _storedEventRanking;
   GameTypeTimestamps _lastPlayedGameTypeTimestamp;
 };

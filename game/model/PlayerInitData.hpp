@@ -18,7 +18,6 @@ class InviteHistoryModel;
 class LanguagesProgressionData;
 class LivesModel;
 class PlayerDailyPuzzleModel;
-class PlayerEventsModel;
 class PlayerLinks;
 class PlayerModelRewardStackStates;
 class PlayerSettings;
@@ -61,7 +60,6 @@ struct PlayerInitData {
   int64_t LastSaveTimestamp = 0;
   int64_t TimeResourcesLastSaveTimestamp = 0;
   int32_t ScreenShotIndex = 0;
-  std::shared_ptr<PlayerEventsModel> EventsModel;
   std::shared_ptr<::CollectibleRemover> CollectibleRemover;
   GameTypeTimestamps LastPlayedGameTypeTimestamp;
   std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel> TutorialPlayerModel;

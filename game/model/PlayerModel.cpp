@@ -11,7 +11,6 @@
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
-#include "game/events/PlayerEventsModel.hpp"
 #include "game/map/LivesModel.hpp"
 #include "game/model/CollectibleRemover.hpp"
 #include "game/model/ConfigModel.hpp"

@@ -11,7 +11,6 @@
 #include "game/ads-notifications/PlayerVideoAdsData.hpp"
 #include "game/ads-notifications/PlayerVideoAdsDataParser.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
-#include "game/events/PlayerEventsModel.hpp"
 #include "game/map/LivesModel.hpp"
 #include "game/map/LivesModelParser.hpp"
 #include "game/model/CollectibleRemover.hpp"
@@ -183,7 +182,6 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.ScreenShotIndex = doc.GetValue("screen_shot_index")->ToInt();
 
   // The sub-models that read their own sections.
-  d.EventsModel = std::make_shared<PlayerEventsModel>(doc);
   d.PlayerDailyPuzzleModel =
       std::make_shared<PlayerDailyPuzzleModel>(doc, savedDailyPuzzle, std::move(finishedDailyPuzzles));
   d.CollectibleRemover = std::make_shared<CollectibleRemover>(doc);
@@ -193,7 +191,6 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   d.LocallyEnabledOffers = DeserializeHashSet(doc.Get("locally_enabled_offers"));
   d.TutorialPlayerModel->Deserialize(*DicAt(doc, "tutorial"));
   d.InboxHistoryData = std::make_shared<InboxHistoryData>(doc.Get("inbox_history_data"));
-  AttrPtr<AttrDic> eventRanking = DicAt(doc, "event_ranking");
   d.TimeResourcesLastSaveTimestamp = doc.GetValue("time_resources_last_saved_timestamp")->ToLong();
   d.CurrentRandomBackgroundIndex = doc.GetValue("current_random_background_index")->ToInt();
   d.CurrentRandomBackgroundCount = doc.GetValue("current_random_background_count")->ToInt();
@@ -267,7 +264,6 @@ std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   std::unique_ptr<Pending> pending = std::move(_pending);
   player.Init(std::move(pending->Data));
   for (auto& step : pending->Deferred) step();
-  player.Features.SetStoredEventRanking(eventRanking);
   return _playerModel;
 }
 
@@ -471,9 +467,6 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
   doc.Set("inbox_history_data", player.Features.GetInboxHistoryData()
                                     ? player.Features.GetInboxHistoryData()->Serialize()
                                     : InboxHistoryData(nullptr).Serialize());
-  doc.Set("event_ranking", player.Features.StoredEventRanking()
-                               ? AttrPtr<Attr>(player.Features.StoredEventRanking())
-                               : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   if (player.SavedLevel()) doc.Set("saved_level", _savedLevelParser->Serialize(*player.SavedLevel()));
   auto daily = player.Features.GetPlayerDailyPuzzleModel();
   if (daily && daily->SavedDailyPuzzle())
@@ -504,7 +497,6 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
                                : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   doc.SetValue("share_popup_last_shown_time", player.Profile.SharePopupLastShown);
   doc.SetValue("screen_shot_index", player.Profile.ScreenShotIndex());
-  if (player.Features.EventsModel()) player.Features.EventsModel()->Serialize(doc);
   if (player.Features.GetCollectibleRemover()) player.Features.GetCollectibleRemover()->Serialize(doc);
   if (daily) daily->Serialize(doc);
   doc.Set("tutorial", player.Features.TutorialPlayerModel()

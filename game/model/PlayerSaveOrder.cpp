@@ -39,7 +39,7 @@ constexpr std::array<std::string_view, 57> kKeys = {
     "store_history",
     "share_popup_last_shown_time",
     "screen_shot_index",
-    "player_events",
+    "events",
     "achievements",
     "multiplayer",
     "collectible_remover",

@@ -5,7 +5,9 @@
 #include <typeinfo>
 
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/utils/TimeUtils.hpp"
 #include "game/events/EventsModel.hpp"
+#include "game/events/LevelEventModel.hpp"
 #include "game/events/TournamentEventModel.hpp"
 #include "game/events/ui/TournamentEventHandler.hpp"
 #include "game/events/ui/TournamentStartLevelPopupHandler.hpp"
@@ -23,16 +25,19 @@ namespace {
 
 using Type = EventModel::EventType;
 
-// The events' state as the events' subsystem would give it.
+// Events whose state is set through their times: `start` orders them, and a running one started
+// before now, an upcoming one starts after, a finished one has ended.
 class FakeEventsModel : public EventsModel {
  public:
   FakeEventsModel() : EventsModel(*Lanternfold::Attributes::JsonAttrParser().ParseString("{}")->AsDic()) {}
   std::shared_ptr<EventModel> Add(Type type, int64_t start, bool running, bool finished = false) {
-    std::shared_ptr<EventModel> event = type == Type::TOURNAMENT
-                                            ? std::make_shared<TournamentEventModel>(start, start + 100)
-                                            : std::make_shared<EventModel>(type, start, start + 100);
-    event->Running = running;
-    event->Finished = finished;
+    const int64_t now = Lanternfold::Utils::TimeUtils::Timestamp();
+    const int64_t begin = running || finished ? now - 1000 + start : now + start;
+    const int64_t end = finished ? now : begin + 100000;
+    std::shared_ptr<EventModel> event =
+        type == Type::TOURNAMENT
+            ? std::shared_ptr<EventModel>(std::make_shared<TournamentEventModel>(begin, end))
+            : std::make_shared<LevelEventModel>("", begin, end);
     auto events = Events();
     events.push_back(event);
     SetEvents(std::move(events));
@@ -122,7 +127,7 @@ TEST(BundleChoice, TheTournamentsEndLevelHookGoesOnAtOnce) {
   EXPECT_EQ(wentOn, 1);
 }
 
-TEST(EventsModel, WithoutTheEventsSubsystemNoEventIsOffered) {
+TEST(EventsModel, WithoutAPlayerNoEventIsOffered) {
   EventsModel events(
       *Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"events":{"events":[{"id":1}]}})")->AsDic());
   int none = 0, other = 0;

@@ -183,9 +183,12 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
       "bind " + N<Base::IPlayerData>(),
       "bind " + N<Lanternfold::GUIControl::UIStackController::ICloseAppView>(),
   };
+  // The social installer's own rows come first.
+  const auto loader = at(loaderRows[0]);
+  EXPECT_GT(loader, social);
   for (size_t i = 0; i < std::size(loaderRows); ++i) {
     SCOPED_TRACE(loaderRows[i]);
-    EXPECT_EQ(at(loaderRows[i]), social + 1 + static_cast<long>(i));
+    EXPECT_EQ(at(loaderRows[i]), loader + static_cast<long>(i));
   }
   EXPECT_EQ(at("bind " + N<Lanternfold::GUIControl::UIStackController::ICloseAppView>()) + 1, lives);
   // The game model's rows come before the social installer, its own first.

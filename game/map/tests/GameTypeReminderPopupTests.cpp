@@ -11,6 +11,7 @@
 #include "framework/utils/TimeUtils.hpp"
 #include "game/events/EventModel.hpp"
 #include "game/events/EventsModel.hpp"
+#include "game/events/LevelEventModel.hpp"
 #include "game/map/LivesModel.hpp"
 #include "game/map/tests/DailyTestSupport.hpp"
 #include "game/map/ui/GameTypeReminderPopupInserter.hpp"
@@ -206,15 +207,15 @@ TEST_F(ReminderPopups, TheEventReminderRecallsOnlyARunningEvent) {
   manager->GivenEvents = events;
   EXPECT_TRUE(Queued().empty()) << "no event";
   const int64_t now = Lanternfold::Utils::TimeUtils::Timestamp();
-  auto event = std::make_shared<EventModel>(EventModel::EventType::LEVELS, now + kDay, now + 2 * kDay);
+  auto event = std::make_shared<LevelEventModel>("", now + kDay, now + 2 * kDay);
   events->SetEvents({event});
   EXPECT_TRUE(Queued().empty()) << "an event still to come";
-  event->Running = true;
+  event->StartTimestamp = now - kDay;
   event->EventTrophy = "trophy_levels";
   EXPECT_EQ(Queued(), (std::vector<std::string>{kEventTitle})) << "a running event";
-  event->Finished = true;
+  event->EndTimestamp = now;
   EXPECT_TRUE(Queued().empty()) << "a finished event";
-  event->Finished = false;
+  event->EndTimestamp = now + 2 * kDay;
   Play(GameType::EVENT, 1);
   EXPECT_TRUE(Queued().empty()) << "played a day ago";
 }

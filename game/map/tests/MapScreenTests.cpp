@@ -12,7 +12,7 @@
 
 #include "framework/locale/Localization.hpp"
 #include "framework/utils/TimeUtils.hpp"
-#include "game/events/EventModel.hpp"
+#include "game/events/LevelEventModel.hpp"
 #include "game/map/IFeatureIconComponent.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/MapModel.hpp"
@@ -414,7 +414,7 @@ TEST_F(MapScreen, AnEventMapHidesTheLeftButtonsCountsDownToTheEventsEndAndKeepsI
   parts.mapModifier = std::make_unique<TimerLook>();
   std::shared_ptr<GameModeScreen> bundle = parts.Build();
   const int64_t end = Lanternfold::Utils::TimeUtils::Timestamp() + 3600;
-  auto event = std::make_shared<EventModel>(EventModel::EventType::LEVELS, end - 7200, end);
+  auto event = std::make_shared<LevelEventModel>("", end - 7200, end);
 
   Engyn::Ref<TopBarView> bar;
   Engyn::Ref<Engyn::SceneObject> timerObject;

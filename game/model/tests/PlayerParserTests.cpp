@@ -15,6 +15,8 @@
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "game/ads-notifications/GameNotificationPlayerModel.hpp"
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
+#include "game/events/PlayerEventRankingSection.hpp"
+#include "game/events/PlayerEventsModel.hpp"
 #include "game/features/FeatureStorageManager.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/GameType.hpp"
@@ -65,11 +67,12 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
                   {"id": "fr", "enabled_campaign": true, "config": "fr"},
                   {"id": "de", "enabled_campaign": false, "config": "de"}])");
     player = game->Player();
+    events->SetGame(game);
     parser = std::make_shared<PlayerParser>(player, game, game->Config(), nullptr);
     for (const std::shared_ptr<IPlayerSection>& section :
          std::initializer_list<std::shared_ptr<IPlayerSection>>{adsReminder, gameTypeReminder, notification,
                                                                 friends, vanity, piggyBank, wrenna, trivia,
-                                                                achievements, multiplayer})
+                                                                achievements, multiplayer, events, ranking})
       player->Sections.Register(section);
     log.log->Errors.clear();  // the root's own set-up
   }
@@ -93,6 +96,8 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
   std::shared_ptr<PlayerGameTypeReminderModel> gameTypeReminder =
       std::make_shared<PlayerGameTypeReminderModel>();
   std::shared_ptr<GameNotificationPlayerModel> notification = std::make_shared<GameNotificationPlayerModel>();
+  std::shared_ptr<PlayerEventsModel> events = std::make_shared<PlayerEventsModel>();
+  std::shared_ptr<PlayerEventRankingSection> ranking = std::make_shared<PlayerEventRankingSection>();
   std::shared_ptr<FriendsManager> friends = std::make_shared<FriendsManager>();
   std::shared_ptr<VanityManager> vanity = std::make_shared<VanityManager>();
   std::shared_ptr<PiggyBankStorageManager> piggyBank = std::make_shared<PiggyBankStorageManager>();
@@ -144,7 +149,7 @@ const std::vector<std::string> kWriteOrder = {"multi_language_saved",
                                               "store_history",
                                               "share_popup_last_shown_time",
                                               "screen_shot_index",
-                                              "player_events",
+                                              "events",
                                               "achievements",
                                               "multiplayer",
                                               "collectible_remover",
@@ -195,6 +200,13 @@ TEST_F(PlayerParserTest, AGoldenSaveReadsAndWritesBackByteForByte) {
   EXPECT_EQ(RoundTrip(golden) + "\n", golden);
   EXPECT_EQ(KeysOf(*Doc(golden)), kWriteOrder);
   EXPECT_EQ(log.log->Errors, std::vector<std::string>{});
+  // The events' section of the earlier form is read once and written in the new one, in its place.
+  std::string earlier = golden;
+  const std::string section = R"("events":{"trophies":["cup"],"player_events":[]})";
+  ASSERT_NE(earlier.find(section), std::string::npos);
+  earlier.replace(earlier.find(section), section.size(),
+                  R"("player_events":{"events":[],"trophies":["cup"]})");
+  EXPECT_EQ(RoundTrip(earlier) + "\n", golden);
 }
 
 TEST_F(PlayerParserTest, AnEmptyDocumentIsAFreshPlayer) {
@@ -214,7 +226,8 @@ TEST_F(PlayerParserTest, AnEmptyDocumentIsAFreshPlayer) {
   EXPECT_TRUE(player->Display.MustDisplayCollectionUnlockAnimation);
   EXPECT_EQ(player->SavedLevel(), nullptr);
   EXPECT_EQ(player->Profile.LastSaveTimestamp(), 0);
-  EXPECT_NE(player->Features.StoredEventRanking(), nullptr);
+  ASSERT_NE(player->Section<PlayerEventRankingSection>(), nullptr);
+  EXPECT_NE(player->Section<PlayerEventRankingSection>()->StoredEventRanking(), nullptr);
   // Init gives a new player the first animal and a goal of the day.
   EXPECT_NE(player->Collection.SavingAnimal(), nullptr);
   EXPECT_EQ(Text(parser->Serialize(player)) + "\n", ReadData("fresh.json"));

@@ -9,7 +9,6 @@
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
 #include "game/ads-notifications/PlayerVideoAdsDataParser.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
-#include "game/events/PlayerEventsModel.hpp"
 #include "game/map/LivesModelParser.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/PlayerGameTypeReminderModel.hpp"
@@ -135,7 +134,6 @@ TEST(PlayerSubModels, EveryForeignSectionIsWrittenBackUnchanged) {
     "store_history":{"products":[{"id":"p","history":[1,2]}]},
     "invited_players":{"invited_players":[{"player_id":"x","payload":"y"}],"referrer_id":"r","last_reward_milestone":2},
     "tutorial_popups_history":{"visited_tutorial_popups":["a"]},
-    "player_events":{"events":[{"id":1}],"trophies":5},
     "achievements":{"achievements":[{"achievement_id":"a","completed":false,"goals":[]}],"must_display_unlock_animation":false},
     "game_notification":{"rewarded":true,"timestamp_to_appear":9,"level_to_appear":4},
     "tutorial":{"finished_tutorials":["t1"],"tutorial_checkpoints":{"c":1}},
@@ -158,7 +156,6 @@ TEST(PlayerSubModels, EveryForeignSectionIsWrittenBackUnchanged) {
   out->Set("tutorial_popups_history",
            TutorialPopupsHistoryModelParser().Serialize(
                *TutorialPopupsHistoryModelParser().Deserialize(document->Get("tutorial_popups_history"))));
-  PlayerEventsModel(*document).Serialize(*out);
   PlayerAchievementsModel achievements(*document);
   EXPECT_FALSE(achievements.MustDisplayUnlockAnimation());
   EXPECT_EQ(achievements.SavedAchievements().size(), 1u);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/utils/TimeUtils.hpp"
 #include "game/events/EventsModel.hpp"
+#include "game/events/LevelEventModel.hpp"
 #include "game/events/TournamentEventModel.hpp"
 #include "game/features/WrennaFeatureSagaMapIconComponent.hpp"
 #include "game/map/ui/FeatureMapButtonController.hpp"
@@ -384,8 +386,8 @@ TEST_F(Columns, TheAnimatorIsGivenTheCornersTriggers) {
 }
 
 TEST_F(Columns, TheRunningTournamentIsAskedForItsTutorialOncePerAppearance) {
-  auto tournament = std::make_shared<TournamentEventModel>(0, 100);
-  tournament->Running = true;
+  const int64_t now = Lanternfold::Utils::TimeUtils::Timestamp();
+  auto tournament = std::make_shared<TournamentEventModel>(now - 100, now + 100);
   events->Run({tournament});
   int asked = 0;
   auto sub = tournament->OnTryTriggerTutorial.Subscribe([&asked](TournamentEventModel&) { ++asked; });
@@ -412,8 +414,7 @@ TEST_F(Columns, TheRunningTournamentIsAskedForItsTutorialOncePerAppearance) {
       Make(R"({"id": "o", "position": "BottomRight", "type": "Button", "buttonIds": ["profile"]})", menu);
   host.StepFrames(3);
   EXPECT_EQ(asked, 2);
-  events->Run({std::make_shared<EventModel>(EventModel::EventType::LEVELS, 0, 100)});
-  events->Events()[0]->Running = true;
+  events->Run({std::make_shared<LevelEventModel>("", now - 100, now + 100)});
   column->OnDisappeared();
   host.StepFrames(3);
   EXPECT_EQ(asked, 2);

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/dependency/DependencyContainer.hpp"
+#include "framework/dependency/DependencyContainerExtensions.hpp"
+#include "framework/server-sync/FakeEventTracker.hpp"
+#include "game/events/EventsTrackingManager.hpp"
+#include "game/events/PlayerEventRankingSection.hpp"
+#include "game/events/PlayerEventsModel.hpp"
+#include "game/events/TournamentPreviewController.hpp"
+#include "game/installers/GameSocialInstaller.hpp"
+#include "game/installers/TournamentPreviewInstaller.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/IPlayerSection.hpp"
+
+namespace {
+
+using namespace Lanternfold;
+
+TEST(GameSocialInstallerTest, TheEventsSectionsAndTrackingAreBoundOnce) {
+  Dependency::DependencyContainer container;
+  auto game = std::make_shared<GameModel>();
+  auto tracker = std::make_shared<ServerSync::FakeEventTracker>();
+  container.Bind<GameModel>().ToInstance(game);
+  container.Bind<ServerSync::IEventTracker>().ToInstance(tracker);
+  GameSocialInstaller().InstallBindings(container);
+
+  auto records = container.Resolve<PlayerEventsModel>();
+  auto ranking = container.Resolve<PlayerEventRankingSection>();
+  ASSERT_TRUE(records && ranking);
+  EXPECT_EQ(records->Game(), game) << "the game model injected";
+  EXPECT_EQ(ranking->Game(), game);
+  auto sections = container.ResolveList<IPlayerSection>();
+  ASSERT_EQ(sections.size(), 2u);
+  EXPECT_EQ(sections[0].get(), static_cast<IPlayerSection*>(records.get()));
+  EXPECT_EQ(sections[1].get(), static_cast<IPlayerSection*>(ranking.get()));
+
+  auto tracking = container.Resolve<EventsTrackingManager>();
+  ASSERT_TRUE(tracking);
+  EXPECT_EQ(container.Resolve<EventsTrackingManager>(), tracking);
+  tracking->TrackEventsStart();
+  ASSERT_EQ(tracker->Events.size(), 1u);
+  EXPECT_EQ(tracker->Events[0].Name, "events.start");
+}
+
+TEST(TournamentPreviewInstallerTest, OneEmptyPreviewListForTheApp) {
+  Dependency::DependencyContainer container;
+  TournamentPreviewInstaller().InstallBindings(container);
+  auto previews = container.Resolve<TournamentPreviewController>();
+  ASSERT_TRUE(previews);
+  EXPECT_TRUE(previews->Previews().empty());
+  EXPECT_EQ(container.Resolve<TournamentPreviewController>(), previews);
+}
+
+}  // namespace
