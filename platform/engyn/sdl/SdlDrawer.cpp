@@ -56,8 +56,9 @@ bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SdlTextLayout* text) : _renderer(renderer), _text(text) {
   if (_text) _textCache = std::make_unique<SdlTextCache>(renderer, *_text);
   SDL_RendererInfo info{};
-  _softwareRaster =
-      Sdl().SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  const bool known = Sdl().SDL_GetRendererInfo(renderer, &info) == 0;
+  _softwareRaster = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  _keepLayers = known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 SdlDrawer::~SdlDrawer() {
@@ -195,7 +196,7 @@ bool SdlDrawer::SameAsDrawn(const DrawList& list, const GameArea& area) const {
 
 void SdlDrawer::Draw(const DrawList& list, const GameArea& area) {
   ++_frame;
-  const size_t prefix = _softwareRaster ? SamePrefix(list, area) : 0;
+  const size_t prefix = _keepLayers ? SamePrefix(list, area) : 0;
   // The layer holds its commands as every Draw since it was made had them, or it is of no use.
   if (prefix < _layerCommands) _layerCommands = 0;
   _stablePrefix = prefix == _lastPrefix ? prefix : 0;
@@ -346,7 +347,7 @@ void SdlDrawer::CopyLayer() {
 
 void SdlDrawer::Replay(const DrawList& list) {
   size_t from = 0;
-  if (_softwareRaster) {
+  if (_keepLayers) {
     // A longer run shared twice in a row than the layer holds: the layer is drawn again up to it.
     if (_stablePrefix > _layerCommands) DrawLayer(list, _stablePrefix);
     if (_layer && _layerCommands > 0) {

@@ -27,9 +27,10 @@ namespace Engyn {
 // Texture2D until it is destroyed or its pixels change. Triangle items (lines) go through
 // their index lists. Graphics under the "UI/Greyscale" shader draw from a grey copy of their
 // texture (made once per upload), or in the luma of their colours without one.
-// On the software renderer the commands a frame shares with the frames before it, from the first on
-// (the canvases under the one that moves), are drawn once into a layer kept from frame to frame,
-// which later frames copy before drawing the rest: an unmoved canvas below is not drawn again.
+// On a renderer that draws into textures (the software one, and GL on a software rasteriser) the
+// commands a frame shares with the frames before it, from the first on (the canvases under the one
+// that moves), are drawn once into a layer kept from frame to frame, which later frames copy before
+// drawing the rest: an unmoved canvas below is not drawn again.
 class SdlDrawer {
  public:
   SdlDrawer(SDL_Renderer* renderer, const SdlTextLayout* text);
@@ -58,6 +59,11 @@ class SdlDrawer {
   uint64_t FramesDrawn() const { return _frame; }
   // How many commands were drawn in all; those kept in the layer are copied, not counted again.
   uint64_t CommandsDrawn() const { return _commandsDrawn; }
+  // Off, every frame draws every command (the benchmarks' comparison); on by default.
+  void KeepLayers(bool keep) {
+    _keepLayers = keep;
+    if (!keep) DropLayer();
+  }
   // The game area's pixels of the frame drawn last, as a texture (bottom row first); none when
   // they cannot be read.
   Ref<Texture2D> Capture();
@@ -137,6 +143,7 @@ class SdlDrawer {
   std::vector<int> _gridScratch;
   std::vector<Color32> _rowScratch;
   bool _softwareRaster = false;
+  bool _keepLayers = false;  // the renderer draws into textures, and layers are not turned off
   bool _deferred = false;
   bool _waiting = false;                        // _kept is not drawn yet
   DrawList _kept;                               // deferred: the list of the last Draw
