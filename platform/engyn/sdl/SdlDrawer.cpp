@@ -349,6 +349,11 @@ void SdlDrawer::Replay(const DrawList& list) {
   size_t from = 0;
   if (_keepLayers) {
     // A longer run shared twice in a row than the layer holds: the layer is drawn again up to it.
+    // The output grew or shrank under the same area (the bars): the layer is of the old size.
+    int w = 0, h = 0;
+    if (_layer &&
+        (Sdl().SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w != _layerWidth || h != _layerHeight))
+      _layerCommands = 0;
     if (_stablePrefix > _layerCommands) DrawLayer(list, _stablePrefix);
     if (_layer && _layerCommands > 0) {
       CopyLayer();
