@@ -276,6 +276,10 @@ const std::vector<Doc>& Docs() {
     d.push_back({"config, indented", Indent(config)});
     d.push_back({"number rows, compact", numbers});
     d.push_back({"number rows, indented", Indent(numbers)});
+    // Public test documents, after the project's own so their indices stay as before.
+    d.push_back({"twitter (public)", ReadFile("twitter.json")});
+    d.push_back({"citm catalog (public)", ReadFile("citm_catalog.json")});
+    d.push_back({"canada (public)", ReadFile("canada.json")});
     return d;
   }();
   return docs;

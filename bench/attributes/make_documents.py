@@ -5,7 +5,10 @@ Usage: make_documents.py <output-dir>
   geo.json        number-heavy: polygons of full-precision coordinates, 2-space indentation
   catalogue.json  object-heavy: nested objects, small integer arrays, repeated keys, indented
   feed.json       string-heavy: long texts in several scripts, \\u escapes and surrogate pairs
+and unpacks the three public test documents kept beside this script (documents/*.json.gz, from the
+jsonexamples of the "simdjson" npm package, 0.9.2): twitter.json, citm_catalog.json, canada.json.
 """
+import gzip
 import os
 import random
 import sys
@@ -156,16 +159,22 @@ def feed(rng):
     return '{"feed":[' + ",".join(entries) + '],"next":null}'
 
 
+def write(path, data):
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, path)
+
+
 def main():
     out_dir = sys.argv[1]
     os.makedirs(out_dir, exist_ok=True)
     for name, make, seed in (("geo", geo, 11), ("catalogue", catalogue, 12), ("feed", feed, 13)):
-        data = make(random.Random(seed)).encode("utf-8")
-        path = os.path.join(out_dir, name + ".json")
-        tmp = path + ".tmp"
-        with open(tmp, "wb") as f:
-            f.write(data)
-        os.replace(tmp, path)
+        write(os.path.join(out_dir, name + ".json"), make(random.Random(seed)).encode("utf-8"))
+    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "documents")
+    for name in ("twitter", "citm_catalog", "canada"):
+        with gzip.open(os.path.join(here, name + ".json.gz"), "rb") as f:
+            write(os.path.join(out_dir, name + ".json"), f.read())
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 // The desktop host's drawing of a 540x960 screen of about 300 quads and 20 text labels on the
 // software renderer: the draw list turned into geometry and submitted, and the whole frame; a
 // still title-like screen's whole frame (pump, step, end) when nothing on it changes, as a share
-// of one core at 60 frames a second; and a board-like screen's frame drawn in full.
+// of one core at 60 frames a second; a board-like screen's frame drawn in full; and a map-like
+// screen scrolled a little every frame, with the unmoved canvas under it kept in a layer or drawn
+// again, off-screen and in a window (under an X server, when one is given in DISPLAY).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -210,5 +212,91 @@ void BM_BoardFrameDraw(benchmark::State& state) {
   state.SetLabel("target: within 16.7 ms");
 }
 BENCHMARK(BM_BoardFrameDraw)->Unit(benchmark::kMicrosecond);
+
+SdlHostOptions Window() {
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  SdlHostOptions o;
+  o.offscreen = false;
+  return o;
+}
+
+// A map: a backdrop picture with scenery on its own canvas, a column of 40 path cells with their
+// level numbers that scrolls two pixels a frame on the canvas above it, and a top bar over both.
+struct MapScreen {
+  HeadlessHost host{HeadlessOptions{.collectLog = false, .screen = {540, 960}}};
+  SdlHost sdl;
+  Ref<RectTransform> content;
+  float y = 0.f;
+  static Ref<RectTransform> CanvasAt(const char* name, int order) {
+    Ref<SceneObject> root = SceneObject::Create(name);
+    Ref<RectTransform> rt = root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>()->SetSortingOrder(order);
+    return rt;
+  }
+  static Ref<Texture2D> Picture(int w, int h, Color32 c, const char* name) {
+    Ref<Texture2D> t = Texture2D::Create(w, h, name);
+    t->SetPixels32(std::vector<Color32>(static_cast<size_t>(w) * static_cast<size_t>(h), c));
+    t->Apply();
+    return t;
+  }
+  explicit MapScreen(bool window) : sdl(host.GetEngine(), App::Current(), window ? Window() : Offscreen()) {
+    Ref<RectTransform> back = CanvasAt("Backdrop", 0);
+    Ref<Texture2D> forest = Picture(360, 640, Color32(46, 74, 58, 255), "forest");
+    Box(*back, "Background", {540, 960}, {0, 0})
+        ->GetSceneObject()
+        .AddComponent<Image>()
+        ->SetSprite(Sprite::Create(forest, Rect(0, 0, 360, 640), {0.5f, 0.5f}));
+    Ref<Texture2D> tree = Picture(64, 96, Color32(30, 60, 40, 200), "tree");
+    for (int i = 0; i < 30; ++i)
+      Box(*back, "Tree", {64, 96}, {(i % 6) * 90.f - 225.f, (i / 6) * 180.f - 380.f})
+          ->GetSceneObject()
+          .AddComponent<Image>()
+          ->SetSprite(Sprite::Create(tree, Rect(0, 0, 64, 96), {0.5f, 0.5f}));
+    Ref<RectTransform> list = CanvasAt("MapList", 1);
+    content = Box(*list, "Content", {540, 2400}, {0, 0});
+    Ref<Texture2D> cell = Picture(96, 96, Color32(220, 190, 120, 255), "cell");
+    for (int i = 0; i < 40; ++i) {
+      Ref<RectTransform> c = Box(*content, "Cell", {88, 88}, {std::sin(i * 0.7f) * 160.f, i * 60.f - 1170.f});
+      c->GetSceneObject().AddComponent<Image>()->SetSprite(
+          Sprite::Create(cell, Rect(0, 0, 96, 96), {0.5f, 0.5f}));
+      Label(*c, std::to_string(i + 1), {80, 50}, {0, 0}, 30);
+    }
+    Ref<RectTransform> top = CanvasAt("TopBar", 2);
+    Ref<RectTransform> bar = Box(*top, "Bar", {540, 70}, {0, 445});
+    bar->GetSceneObject().AddComponent<Image>()->SetColor(Color(0.106f, 0.165f, 0.137f, 1.f));
+    Label(*bar, "120", {120, 50}, {-150, 0}, 32);
+    Label(*bar, "340", {120, 50}, {150, 0}, 32);
+    for (int i = 0; i < 3; ++i) Step();  // the text cache and the textures warm, the layer made
+  }
+  void Step() {
+    y = y > 600.f ? 0.f : y + 2.f;
+    content->SetAnchoredPosition({0.f, -y});
+    sdl.BeginFrame();
+    host.Step();
+    sdl.EndFrame(true);
+  }
+};
+
+// A frame of the map's steady scroll, pump to present; arg 0 off-screen, 1 in a window; arg 1 keeps
+// the layer (1) or draws every command (0).
+void BM_MapScrollFrame(benchmark::State& state) {
+  const bool window = state.range(0) == 1;
+  if (window && !std::getenv("DISPLAY")) return state.SkipWithError("no X server (DISPLAY is not set)");
+  MapScreen s(window);
+  if (window && s.sdl.SoftwareRenderer()) return state.SkipWithError("the window has no GL renderer");
+  s.sdl.Drawer().KeepLayers(state.range(1) == 1);
+  const uint64_t drawn = s.sdl.CommandsDrawn();
+  for (auto _ : state) s.Step();
+  state.counters["drawn"] = benchmark::Counter(static_cast<double>(s.sdl.CommandsDrawn() - drawn) /
+                                               static_cast<double>(state.iterations()));
+  state.SetLabel(std::string(window ? "window" : "off-screen") +
+                 (state.range(1) ? ", layer kept" : ", all drawn") + "; target: frame CPU within 2 ms");
+}
+BENCHMARK(BM_MapScrollFrame)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

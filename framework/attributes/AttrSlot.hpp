@@ -108,6 +108,8 @@ class AttrSlot {
     return Raw(reinterpret_cast<uintptr_t>(text), length | Top(kPendingInput));
   }
   static AttrSlot Leaf(uint8_t tag, const char* leaf) { return Make(tag, leaf); }
+  // A slot from its two words as LowWord and HighWord give them.
+  static AttrSlot FromWords(uint64_t lo, uint64_t hi) { return Raw(lo, hi); }
   // A reference from inside a leaf, `offset` bytes from the leaf's start.
   static AttrSlot Relative(uint8_t tag, int64_t offset) { return Make(tag, offset); }
   // A leaf at `position` of the reader's staging buffer: `count` children, `weight` slots with those of

@@ -202,6 +202,10 @@ struct JsonAttrParser::Scratch {
   TextBuffer text;          // decoded texts longer than a slot holds, until their container closes
   std::vector<LeafStage::Chunk> stage;  // where closed leaves lie, in the document's arena
   std::vector<uint32_t> keyTable;  // open-addressed positions of a large dictionary's keys, to find repeats
+  // KeyHash10 of each key of the open dictionaries, beside their members; not a byte type, since a
+  // byte store may alias anything and the stacks' pointers would be read again after each.
+  std::unique_ptr<uint16_t[]> keyHashes;
+  size_t keyHashCapacity = 0;
 };
 
 namespace {
@@ -218,6 +222,8 @@ class TreeBuilder {
         _members(scratch.members),
         _text(scratch.text),
         _keyTable(scratch.keyTable),
+        _hashRoom(scratch.keyHashes),
+        _hashCapacity(scratch.keyHashCapacity),
         _arena(Detail::AttrArena::Create(std::min<size_t>(input.size() / 4, 64 << 10))),
         _stage(scratch.stage, *_arena) {
     _s.begin = _s.p = input.data();
@@ -340,9 +346,10 @@ class TreeBuilder {
     const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kWindow + 16 - n));
     const __m128i v =
         _mm_or_si128(_mm_and_si128(x, keep), _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(n)), 15));
-    AttrSlot s;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(&s), v);
-    return s;
+    // Out of the register as two words: the builder's other slots are made in general registers, and
+    // a slot stored as two words and loaded back as one block waits for both stores.
+    return AttrSlot::FromWords(static_cast<uint64_t>(_mm_cvtsi128_si64(v)),
+                               static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v))));
   }
 #endif
 
@@ -662,6 +669,14 @@ class TreeBuilder {
   uint64_t KeyBit(const AttrSlot& key) const {
     return uint64_t{1} << (KeyHash(key) >> 38);
   }
+  // 1,024 ways: the open dictionary's filter of the keys read so far (see Object). The hash's low and
+  // high bits folded: keys that differ in a few middle bytes ("t_05", "t_17") share most top bits.
+  static uint16_t Fold10(uint64_t keyHash) {
+    return static_cast<uint16_t>((keyHash ^ (keyHash >> 32)) & 1023);
+  }
+  uint16_t KeyHash10(const AttrSlot& key) const {
+    return Fold10(KeyHash(key));
+  }
   std::string_view KeyText(const AttrSlot& s) const {
     return IsPending(s) ? PendingText(s) : s.TextView();
   }
@@ -704,30 +719,69 @@ class TreeBuilder {
   }
 
   // Whether the key equals one of the open dictionary's keys from `base` on.
-  static constexpr size_t kRepeatScanMax = 16;
-  // The key by value, so the builder's copy can stay in registers.
   [[gnu::noinline]] bool RepeatsKey(size_t base, AttrSlot key) const {
     for (size_t i = base; i < _members.Size(); i += 2)
       if (SameKey(_members[i], key)) return true;
     return false;
   }
+  // The keys of a dictionary compared with all the earlier ones on a shared bit (see Object).
+  static constexpr size_t kFewKeys = 4;
+  static constexpr size_t kFilterWords = 16;
+  // The filter and the hashes of the first kFewKeys keys, for the keys after them.
+  [[gnu::noinline]] void StartFilter(size_t base, uint64_t* filter) {
+    std::fill_n(filter, kFilterWords, 0);
+    for (size_t i = base; i < _members.Size(); i += 2) {
+      const uint16_t hash = KeyHash10(_members[i]);
+      filter[hash >> 6] |= uint64_t{1} << (hash & 63);
+      PushHash(hash);
+    }
+  }
+  // Whether the key equals one of the open dictionary's keys from `base` on (their hashes from
+  // `hashBase` on): only those with the same hash are compared.
+  // The key by value, so the builder's copy can stay in registers.
+  [[gnu::noinline]] bool RepeatsKey(size_t base, size_t hashBase, uint16_t hash, AttrSlot key) const {
+    const uint16_t* hashes = _hashRoom.get();
+    for (const uint16_t* h = hashes + hashBase; h != _hashEnd; ++h)
+      if (*h == hash && SameKey(_members[base + 2 * static_cast<size_t>(h - hashes - hashBase)], key))
+        return true;
+    return false;
+  }
+  [[gnu::always_inline]] void PushHash(uint16_t hash) {
+    if (_hashEnd == _hashLimit) [[unlikely]]
+      GrowHashes();
+    *_hashEnd++ = hash;
+  }
+  [[gnu::noinline]] void GrowHashes() {
+    const size_t size = static_cast<size_t>(_hashEnd - _hashRoom.get());
+    const size_t capacity = std::max<size_t>(256, 2 * _hashCapacity);
+    auto room = std::make_unique_for_overwrite<uint16_t[]>(capacity);
+    if (size) std::memcpy(room.get(), _hashRoom.get(), sizeof(uint16_t) * size);
+    _hashRoom = std::move(room);
+    _hashCapacity = capacity;
+    _hashEnd = _hashRoom.get() + size;
+    _hashLimit = _hashRoom.get() + capacity;
+  }
 
 #if defined(__SSE2__)
   // A key as Text reads it, with the colon after it and the white space before the value, when the
   // key is ASCII of up to 14 bytes without escapes, closed within the 16 bytes after its quote and
-  // followed straight by the colon; `bit` is its KeyBit. False (nothing read) otherwise.
-  [[gnu::always_inline]] bool ShortKey(AttrSlot& key, uint64_t& bit, Tally& tally) {
+  // followed straight by the colon; `hash` is its KeyHash10. False (nothing read) otherwise.
+  [[gnu::always_inline]] bool ShortKey(AttrSlot& key, uint16_t& hash, Tally& tally) {
     const char* t = _s.p + 1;
     // The block, and the colon and two bytes after the longest key it takes.
     if (_s.end - t < 18) return false;
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
     // A non-ASCII byte stops the key too, so a quote at k has only ASCII before it.
     const unsigned stops = Detail::JsonScanner::StringStops(x) | static_cast<unsigned>(_mm_movemask_epi8(x));
-    const unsigned k = static_cast<unsigned>(__builtin_ctz(stops | 0x10000u));
-    if (k > AttrSlot::kInlineTextMax || t[k] != '"' || t[k + 1] != ':') return false;
+    unsigned k = static_cast<unsigned>(__builtin_ctz(stops | 0x10000u));
+    if (k <= AttrSlot::kInlineTextMax) {
+      if (t[k] != '"' || t[k + 1] != ':') return false;
+      key = InlineText(x, k);
+      hash = Fold10(key.WordMix() >> 20);
+    } else if (!LongKey(t, k, x, key, hash, tally)) {
+      return false;
+    }
     ++tally.weight;
-    key = InlineText(x, k);
-    bit = uint64_t{1} << (key.WordMix() >> 58);
     // The value: straight after the colon, or after one space (indented text).
     const char* v = t + k + 2;
     if (static_cast<unsigned char>(*v) <= ' ') {
@@ -742,8 +796,31 @@ class TreeBuilder {
     _s.p = v;
     return true;
   }
+  // The same for a key of 15 to 31 bytes (many keys are): left in the input until its container
+  // closes, its hash taken as KeyHash10 takes it. `k` is the first block's first stop (16 for none); the
+  // key's length on success.
+  [[gnu::always_inline]] bool LongKey(const char* t, unsigned& k, __m128i, AttrSlot& key, uint16_t& hash,
+                                      Tally& tally) {
+    if (k == 16) {
+      if (_s.end - t < 32) return false;
+      const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + 16));
+      const unsigned stops =
+          Detail::JsonScanner::StringStops(y) | static_cast<unsigned>(_mm_movemask_epi8(y));
+      k = 16 + static_cast<unsigned>(__builtin_ctz(stops | 0x10000u));
+    }
+    // The quote, the colon and the two bytes the value's white space check reads.
+    if (k == 32 || _s.end - t < static_cast<ptrdiff_t>(k) + 4 || t[k] != '"' || t[k + 1] != ':') return false;
+    key = AttrSlot::PendingInput(t, k);
+    uint64_t a, b;
+    std::memcpy(&a, t, 8);
+    std::memcpy(&b, t + k - 8, 8);
+    hash = Fold10(((a ^ (b * 0x9E3779B97F4A7C15ULL) ^ k) * 0xFF51AFD7ED558CCDULL) >> 20);
+    tally.room += AttrSlot::TextRoom(k);
+    tally.Mark();
+    return true;
+  }
 #else
-  bool ShortKey(AttrSlot&, uint64_t&, Tally&) {
+  bool ShortKey(AttrSlot&, uint16_t&, Tally&) {
     return false;
   }
 #endif
@@ -755,10 +832,14 @@ class TreeBuilder {
     const size_t base = _members.Size();
     const size_t textBase = _text.size();
     const size_t stageBase = _stage.End();
-    // The keys' bits as they are read: when no two share one, no key repeats and none needs checking.
+    // The keys' hashes as they are read, in a filter: a key whose bit was seen is compared with the
+    // earlier keys, so a dictionary needs no check when it closes unless a key did repeat. The first
+    // kFewKeys keys share 64 bits and a repeat of a bit compares all of them; from then on 1,024 bits,
+    // and only the keys of the same hash (kept beside the members) are compared.
     uint64_t seen = 0;
-    uint64_t shared = 0;   // the bits keys were seen to share
-    bool repeats = false;  // a key may repeat: one was seen again, or the dictionary is too large to tell
+    uint64_t filter[kFilterWords];
+    const size_t hashBase = static_cast<size_t>(_hashEnd - _hashRoom.get());
+    bool repeats = false;
     Tally tally(_members, base);
     _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == '}') {
@@ -767,10 +848,10 @@ class TreeBuilder {
       for (;;) {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
         AttrSlot key;
-        uint64_t bit;
-        if (!ShortKey(key, bit, tally)) {
+        uint16_t hash;
+        if (!ShortKey(key, hash, tally)) {
           key = Text(tally);
-          bit = KeyBit(key);
+          hash = KeyHash10(key);
           if (!At(':')) {
             NeedByte();
             if (*_s.p != ':') _s.FailUnexpected(_s.p);
@@ -778,14 +859,22 @@ class TreeBuilder {
           ++_s.p;
           NeedByte();
         }
-        if (seen & bit) [[unlikely]] {
-          // Two keys share a bit: in a small dictionary the earlier keys are compared now, so a
-          // dictionary whose keys merely share bits needs no check when it closes.
-          if (!repeats && (_members.Size() - base >= 2 * kRepeatScanMax || RepeatsKey(base, key)))
-            repeats = true;
-          shared |= bit;
+        const size_t read = _members.Size() - base;  // two slots a member
+        if (read < 2 * kFewKeys) [[likely]] {
+          const uint64_t bit = uint64_t{1} << (hash >> 4);
+          if ((seen & bit) && !repeats) [[unlikely]]
+            repeats = RepeatsKey(base, key);
+          seen |= bit;
+        } else {
+          if (read == 2 * kFewKeys) [[unlikely]]
+            StartFilter(base, filter);
+          uint64_t& word = filter[hash >> 6];
+          const uint64_t bit = uint64_t{1} << (hash & 63);
+          if ((word & bit) && !repeats) [[unlikely]]
+            repeats = RepeatsKey(base, hashBase, hash, key);
+          word |= bit;
+          PushHash(hash);
         }
-        seen |= bit;
         _members.Push(key);
         // The value may open containers of its own; they push and pop above this key.
         AttrSlot v = Child(depth, tally);
@@ -800,7 +889,9 @@ class TreeBuilder {
         break;
       }
     }
-    if (!repeats) shared = 0;
+    _hashEnd = _hashRoom.get() + hashBase;
+    // A key repeats: every key is checked at the close.
+    const uint64_t shared = repeats ? ~uint64_t{0} : 0;
     size_t textRoom = tally.room;
     size_t weight = depth > 1 ? tally.LeafWeight() : 0;
     if (depth > 1 && (weight || _members.Size() == base)) {
@@ -920,6 +1011,10 @@ class TreeBuilder {
   SlotStack _members;
   TextBuffer& _text;
   std::vector<uint32_t>& _keyTable;
+  std::unique_ptr<uint16_t[]>& _hashRoom;
+  size_t& _hashCapacity;
+  uint16_t* _hashEnd = _hashRoom.get();
+  uint16_t* _hashLimit = _hashRoom.get() + _hashCapacity;
   Detail::AttrArena* _arena;  // one reference, for the builder
   LeafStage _stage;
   // The open containers by depth: where their leaves began on the stage, and their children so far.

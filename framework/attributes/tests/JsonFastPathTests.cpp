@@ -547,32 +547,40 @@ TEST(JsonFastPathTest, GeneratedDoublesReadAsTheLibraryReadsThem) {
 }
 
 TEST(JsonFastPathTest, DictionariesAroundSixteenKeysWithARepeatedKey) {
-  // Up to 16 keys the reader checks repeats with a bit mask, past it with a table; either way the
-  // last value wins in the first place, and lookups find every key afterwards.
+  // The reader checks the first keys for repeats with a bit mask and the later ones with a filter of
+  // their hashes (compared only on a shared hash); a repeat found, the last value wins in the first
+  // place, and lookups find every key afterwards.
   for (Path path : kPaths)
-    for (size_t count : {15u, 16u, 17u, 18u, 40u, 300u})
-      // Short keys, long ones, and keys that differ only from their eighth byte on.
-      for (const char* stem : {"k", "a_rather_long_key_", "level_1"})
-        for (size_t repeat : {size_t{0}, count / 2, count - 1}) {
-          SCOPED_TRACE(std::string(Name(path)) + " " + std::to_string(count) + " " + stem + " repeat " +
-                       std::to_string(repeat));
-          auto key = [&](size_t i) { return stem + std::to_string(i); };
-          std::string json = "{\"d\":{";
-          for (size_t i = 0; i < count; ++i) json += "\"" + key(i) + "\":" + std::to_string(i) + ",";
-          json += "\"" + key(repeat) + "\":-1}}";
-          AttrPtr<AttrDic> d = ParseBy(path, json)->AsDic()->Get("d")->AsDic();
-          ASSERT_EQ(d->Count(), static_cast<int32_t>(count));
-          std::vector<std::string> keys = d->Keys();
-          for (size_t i = 0; i < count; ++i) {
-            EXPECT_EQ(keys[i], key(i));
-            EXPECT_EQ(d->GetValue(key(i))->ToInt(), i == repeat ? -1 : static_cast<int32_t>(i));
+    for (size_t count : {3u, 4u, 5u, 15u, 16u, 17u, 18u, 40u, 300u})
+      // Short keys, long ones (of 19 to 21 bytes, and of 30 to 32, across the 31 bytes the key scan
+      // reads at once), keys that differ only from their eighth byte on, and only in their middle bytes.
+      for (const char* stem : {"k", "a_rather_long_key_", "profile_background_image_url_", "level_1", "t_"})
+        for (size_t repeat : {size_t{0}, count / 2, count - 1})
+          // The repeat as written, or with its first letter escaped (read the slow way).
+          for (bool escaped : {false, true}) {
+            SCOPED_TRACE(std::string(Name(path)) + " " + std::to_string(count) + " " + stem + " repeat " +
+                         std::to_string(repeat) + (escaped ? " escaped" : ""));
+            auto key = [&](size_t i) { return stem + std::to_string(i); };
+            std::string json = "{\"d\":{";
+            for (size_t i = 0; i < count; ++i) json += "\"" + key(i) + "\":" + std::to_string(i) + ",";
+            std::string again = key(repeat);
+            if (escaped)
+              again = "\\u00" + std::string(1, "0123456789abcdef"[again[0] >> 4]) +
+                      std::string(1, "0123456789abcdef"[again[0] & 15]) + again.substr(1);
+            json += "\"" + again + "\":-1}}";
+            AttrPtr<AttrDic> d = ParseBy(path, json)->AsDic()->Get("d")->AsDic();
+            ASSERT_EQ(d->Count(), static_cast<int32_t>(count));
+            std::vector<std::string> keys = d->Keys();
+            for (size_t i = 0; i < count; ++i) {
+              EXPECT_EQ(keys[i], key(i));
+              EXPECT_EQ(d->GetValue(key(i))->ToInt(), i == repeat ? -1 : static_cast<int32_t>(i));
+            }
+            EXPECT_FALSE(d->ContainsKey(key(count)));
+            EXPECT_TRUE(d->Remove(key(0)));
+            d->SetValue(key(count), 7);
+            EXPECT_EQ(d->GetValue(key(count))->ToInt(), 7);
+            EXPECT_FALSE(d->ContainsKey(key(0)));
           }
-          EXPECT_FALSE(d->ContainsKey(key(count)));
-          EXPECT_TRUE(d->Remove(key(0)));
-          d->SetValue(key(count), 7);
-          EXPECT_EQ(d->GetValue(key(count))->ToInt(), 7);
-          EXPECT_FALSE(d->ContainsKey(key(0)));
-        }
 }
 
 TEST(JsonFastPathTest, SmallDictionariesWithARepeatAtEachPlace) {

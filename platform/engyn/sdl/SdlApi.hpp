@@ -24,6 +24,7 @@ namespace Engyn {
   X(SDL_GetRendererOutputSize)    \
   X(SDL_GetWindowDisplayIndex)    \
   X(SDL_GetWindowFlags)           \
+  X(SDL_GetWindowPixelFormat)     \
   X(SDL_GetWindowSize)            \
   X(SDL_InitSubSystem)            \
   X(SDL_IsTextInputActive)        \
@@ -35,6 +36,7 @@ namespace Engyn {
   X(SDL_RenderClear)              \
   X(SDL_RenderCopy)               \
   X(SDL_RenderFillRect)           \
+  X(SDL_RenderGetWindow)          \
   X(SDL_RenderGeometryRaw)        \
   X(SDL_RenderPresent)            \
   X(SDL_RenderReadPixels)         \
@@ -43,6 +45,7 @@ namespace Engyn {
   X(SDL_SetHint)                  \
   X(SDL_SetRenderDrawBlendMode)   \
   X(SDL_SetRenderDrawColor)       \
+  X(SDL_SetRenderTarget)          \
   X(SDL_SetTextureAlphaMod)       \
   X(SDL_SetTextureBlendMode)      \
   X(SDL_SetTextureColorMod)       \

@@ -56,12 +56,14 @@ bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SdlTextLayout* text) : _renderer(renderer), _text(text) {
   if (_text) _textCache = std::make_unique<SdlTextCache>(renderer, *_text);
   SDL_RendererInfo info{};
-  _softwareRaster =
-      Sdl().SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  const bool known = Sdl().SDL_GetRendererInfo(renderer, &info) == 0;
+  _softwareRaster = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  _keepLayers = known && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 SdlDrawer::~SdlDrawer() {
   _textCache.reset();
+  DropLayer();
   for (auto& [id, t] : _textures) {
     if (t.texture) Sdl().SDL_DestroyTexture(t.texture);
     if (t.grey) Sdl().SDL_DestroyTexture(t.grey);
@@ -75,6 +77,8 @@ void SdlDrawer::RendererDestroyed() {
   _kept = {};
   _drawn = {};
   _anyDrawn = false;
+  _layer = nullptr;  // went with the renderer
+  _layerCommands = 0;
 }
 
 // The engine's rows go up bottom first; SDL's go down. Held top first, a texture's rectangle is
@@ -145,34 +149,58 @@ void SdlDrawer::Sweep() {
   }
 }
 
-bool SdlDrawer::SameAsDrawn(const DrawList& list, const GameArea& area) const {
-  if (!_anyDrawn || area.x != _area.x || area.y != _area.y || area.width != _area.width ||
-      area.height != _area.height)
-    return false;
+bool SdlDrawer::SameCommand(const DrawList& list, size_t i) const {
   const DrawList& d = _drawn;
-  if (list.commands.size() != d.commands.size() || list.vertices.size() != d.vertices.size() ||
-      list.indices.size() != d.indices.size() || list.indices != d.indices)
+  const DrawCommand& a = list.commands[i];
+  const DrawCommand& b = d.commands[i];
+  if (a.kind != b.kind || a.texture.Get() != b.texture.Get() || a.material.Get() != b.material.Get() ||
+      IsGrey(a) != IsGrey(b) || a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount ||
+      a.firstIndex != b.firstIndex || a.indexCount != b.indexCount || a.clipped != b.clipped)
     return false;
-  for (size_t i = 0; i < list.vertices.size(); ++i)
-    if (!SameVertex(list.vertices[i], d.vertices[i])) return false;
-  for (size_t i = 0; i < list.commands.size(); ++i) {
-    const DrawCommand& a = list.commands[i];
-    const DrawCommand& b = d.commands[i];
-    if (a.kind != b.kind || a.texture.Get() != b.texture.Get() || a.material.Get() != b.material.Get() ||
-        IsGrey(a) != IsGrey(b) || a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount ||
-        a.firstIndex != b.firstIndex || a.indexCount != b.indexCount || a.clipped != b.clipped)
+  if (a.clipped && !(a.clipRect == b.clipRect)) return false;
+  // A picture repainted in place keeps its object: its version tells.
+  if (a.texture && a.texture->Version() != _drawnTextureVersions[i]) return false;
+  if (!a.texture.IsPlainNull() && !a.texture) return false;  // destroyed since: drawn without it
+  if (!SameText(a.text, b.text)) return false;
+  if (size_t{a.firstVertex} + a.vertexCount > list.vertices.size() ||
+      size_t{b.firstVertex} + b.vertexCount > d.vertices.size())
+    return false;
+  for (uint32_t v = 0; v < a.vertexCount; ++v)
+    if (!SameVertex(list.vertices[a.firstVertex + v], d.vertices[b.firstVertex + v])) return false;
+  if (a.kind == DrawKind::Triangles) {
+    if (size_t{a.firstIndex} + a.indexCount > list.indices.size() ||
+        size_t{b.firstIndex} + b.indexCount > d.indices.size())
       return false;
-    if (a.clipped && !(a.clipRect == b.clipRect)) return false;
-    // A picture repainted in place keeps its object: its version tells.
-    if (a.texture && a.texture->Version() != _drawnTextureVersions[i]) return false;
-    if (!a.texture.IsPlainNull() && !a.texture) return false;  // destroyed since: drawn without it
-    if (!SameText(a.text, b.text)) return false;
+    for (uint32_t k = 0; k < a.indexCount; ++k)
+      if (list.indices[a.firstIndex + k] != d.indices[b.firstIndex + k]) return false;
   }
   return true;
 }
 
+size_t SdlDrawer::SamePrefix(const DrawList& list, const GameArea& area) const {
+  if (!_anyDrawn || area.x != _area.x || area.y != _area.y || area.width != _area.width ||
+      area.height != _area.height)
+    return 0;
+  const size_t n = std::min(list.commands.size(), _drawn.commands.size());
+  size_t i = 0;
+  while (i < n && SameCommand(list, i)) ++i;
+  return i;
+}
+
+bool SdlDrawer::SameAsDrawn(const DrawList& list, const GameArea& area) const {
+  if (!_anyDrawn || list.commands.size() != _drawn.commands.size() ||
+      list.vertices.size() != _drawn.vertices.size() || list.indices.size() != _drawn.indices.size())
+    return false;
+  return SamePrefix(list, area) == list.commands.size();
+}
+
 void SdlDrawer::Draw(const DrawList& list, const GameArea& area) {
   ++_frame;
+  const size_t prefix = _keepLayers ? SamePrefix(list, area) : 0;
+  // The layer holds its commands as every Draw since it was made had them, or it is of no use.
+  if (prefix < _layerCommands) _layerCommands = 0;
+  _stablePrefix = prefix == _lastPrefix ? prefix : 0;
+  _lastPrefix = prefix;
   _area = area;
   _drawn = list;
   _drawnTextureVersions.resize(list.commands.size());
@@ -250,7 +278,7 @@ bool SdlDrawer::CoversAPixel(const DrawList& list, const DrawCommand& c) const {
   return x1 - x0 >= 0.5f && y1 - y0 >= 0.5f;
 }
 
-void SdlDrawer::Replay(const DrawList& list) {
+void SdlDrawer::DrawBase() {
   const SDL_Rect whole{_area.x, _area.y, _area.width, _area.height};
   Sdl().SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   Sdl().SDL_RenderSetClipRect(_renderer, nullptr);
@@ -258,10 +286,14 @@ void SdlDrawer::Replay(const DrawList& list) {
   Sdl().SDL_RenderClear(_renderer);
   Sdl().SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   Sdl().SDL_RenderFillRect(_renderer, &whole);
-  for (size_t i = 0; i < list.commands.size() && i < _prepared.size(); ++i) {
+}
+
+void SdlDrawer::DrawRange(const DrawList& list, size_t from, size_t to) {
+  for (size_t i = from; i < to && i < list.commands.size() && i < _prepared.size(); ++i) {
     const DrawCommand& c = list.commands[i];
     const Prepared& p = _prepared[i];
     if (!p.draw || !CoversAPixel(list, c)) continue;
+    ++_commandsDrawn;
     Sdl().SDL_RenderSetClipRect(_renderer, &p.clip);
     if (c.kind == DrawKind::Triangles)
       DrawTriangles(list, c, p.grey);
@@ -271,6 +303,65 @@ void SdlDrawer::Replay(const DrawList& list) {
       DrawQuads(list, c, p.texture, p.grey);
   }
   Sdl().SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlDrawer::DropLayer() {
+  if (_layer) Sdl().SDL_DestroyTexture(_layer);
+  _layer = nullptr;
+  _layerCommands = 0;
+}
+
+bool SdlDrawer::DrawLayer(const DrawList& list, size_t count) {
+  int w = 0, h = 0;
+  if (Sdl().SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  if (_layer && (w != _layerWidth || h != _layerHeight)) DropLayer();
+  if (!_layer) {
+    // In the output's own format, so copying it back changes no pixel.
+    SDL_Window* window = Sdl().SDL_RenderGetWindow(_renderer);
+    const Uint32 format = window ? Sdl().SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    _layer = Sdl().SDL_CreateTexture(
+        _renderer, format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_RGB888} : format,
+        SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!_layer) return false;
+    Sdl().SDL_SetTextureBlendMode(_layer, SDL_BLENDMODE_NONE);
+    _layerWidth = w;
+    _layerHeight = h;
+  }
+  _layerCommands = 0;
+  if (Sdl().SDL_SetRenderTarget(_renderer, _layer) != 0) {
+    Sdl().SDL_SetRenderTarget(_renderer, nullptr);
+    DropLayer();
+    return false;
+  }
+  DrawBase();
+  DrawRange(list, 0, count);
+  Sdl().SDL_SetRenderTarget(_renderer, nullptr);
+  _layerCommands = count;
+  return true;
+}
+
+void SdlDrawer::CopyLayer() {
+  Sdl().SDL_RenderSetClipRect(_renderer, nullptr);
+  Sdl().SDL_RenderCopy(_renderer, _layer, nullptr, nullptr);
+}
+
+void SdlDrawer::Replay(const DrawList& list) {
+  size_t from = 0;
+  if (_keepLayers) {
+    // A longer run shared twice in a row than the layer holds: the layer is drawn again up to it.
+    // The output grew or shrank under the same area (the bars): the layer is of the old size.
+    int w = 0, h = 0;
+    if (_layer &&
+        (Sdl().SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w != _layerWidth || h != _layerHeight))
+      _layerCommands = 0;
+    if (_stablePrefix > _layerCommands) DrawLayer(list, _stablePrefix);
+    if (_layer && _layerCommands > 0) {
+      CopyLayer();
+      from = _layerCommands;
+    }
+  }
+  if (from == 0) DrawBase();
+  DrawRange(list, from, list.commands.size());
 }
 
 void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, bool grey) {

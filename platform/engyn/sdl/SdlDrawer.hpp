@@ -27,6 +27,10 @@ namespace Engyn {
 // Texture2D until it is destroyed or its pixels change. Triangle items (lines) go through
 // their index lists. Graphics under the "UI/Greyscale" shader draw from a grey copy of their
 // texture (made once per upload), or in the luma of their colours without one.
+// On a renderer that draws into textures (the software one, and GL on a software rasteriser) the
+// commands a frame shares with the frames before it, from the first on (the canvases under the one
+// that moves), are drawn once into a layer kept from frame to frame, which later frames copy before
+// drawing the rest: an unmoved canvas below is not drawn again.
 class SdlDrawer {
  public:
   SdlDrawer(SDL_Renderer* renderer, const SdlTextLayout* text);
@@ -53,6 +57,13 @@ class SdlDrawer {
   bool SameAsDrawn(const DrawList& list, const GameArea& area) const;
   // How many frames Draw was asked to draw.
   uint64_t FramesDrawn() const { return _frame; }
+  // How many commands were drawn in all; those kept in the layer are copied, not counted again.
+  uint64_t CommandsDrawn() const { return _commandsDrawn; }
+  // Off, every frame draws every command (the benchmarks' comparison); on by default.
+  void KeepLayers(bool keep) {
+    _keepLayers = keep;
+    if (!keep) DropLayer();
+  }
   // The game area's pixels of the frame drawn last, as a texture (bottom row first); none when
   // they cannot be read.
   Ref<Texture2D> Capture();
@@ -84,6 +95,18 @@ class SdlDrawer {
   };
   void Prepare(const DrawList& list);
   void Replay(const DrawList& list);
+  // How many commands from the first `list` shares with the list of the last Draw, as drawn.
+  size_t SamePrefix(const DrawList& list, const GameArea& area) const;
+  bool SameCommand(const DrawList& list, size_t i) const;
+  // The bars and the game area's black.
+  void DrawBase();
+  // Draws commands [from, to) of `list`.
+  void DrawRange(const DrawList& list, size_t from, size_t to);
+  // Draws the base and the first `count` commands into the layer (made or resized to the output);
+  // false when the renderer cannot.
+  bool DrawLayer(const DrawList& list, size_t count);
+  void CopyLayer();
+  void DropLayer();
   SDL_Texture* TextureOf(const Ref<Texture2D>& texture);
   SDL_Texture* GreyTextureOf(const Ref<Texture2D>& texture);
   struct RectCopy {
@@ -120,6 +143,7 @@ class SdlDrawer {
   std::vector<int> _gridScratch;
   std::vector<Color32> _rowScratch;
   bool _softwareRaster = false;
+  bool _keepLayers = false;  // the renderer draws into textures, and layers are not turned off
   bool _deferred = false;
   bool _waiting = false;                        // _kept is not drawn yet
   DrawList _kept;                               // deferred: the list of the last Draw
@@ -128,6 +152,14 @@ class SdlDrawer {
   bool _anyDrawn = false;
   std::vector<Prepared> _prepared;  // per command of the last Draw
   uint64_t _frame = 0;
+  uint64_t _commandsDrawn = 0;
+  // The layer: the frame as it was after its first _layerCommands commands, which every Draw since
+  // shared; none held when 0. A split seen in two Draws in a row (_stablePrefix) is worth one.
+  SDL_Texture* _layer = nullptr;
+  int _layerWidth = 0, _layerHeight = 0;
+  size_t _layerCommands = 0;
+  size_t _lastPrefix = 0;
+  size_t _stablePrefix = 0;
   GameArea _area;
 };
 

@@ -210,6 +210,10 @@ uint64_t SdlHost::FramesDrawn() const {
   return _drawer->FramesDrawn();
 }
 
+uint64_t SdlHost::CommandsDrawn() const {
+  return _drawer->CommandsDrawn();
+}
+
 Ref<Texture2D> SdlHost::Capture() {
   return _drawer->Capture();
 }

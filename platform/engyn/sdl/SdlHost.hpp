@@ -70,6 +70,8 @@ class SdlHost {
   MixerOutput* Sound() const { return _sound.get(); }
   // How many frames were drawn (frames that would have drawn the same picture are not).
   uint64_t FramesDrawn() const;
+  // How many draw commands were drawn in all (a canvas kept unchanged under a moving one is not).
+  uint64_t CommandsDrawn() const;
 
  private:
   void WriteScreen();

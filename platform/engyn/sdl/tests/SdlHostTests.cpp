@@ -464,6 +464,66 @@ TEST(SdlIdleFrames, AnUnchangedScreenIsNotDrawnAgainAndEachChangeIsDrawn) {
   }
 }
 
+TEST(SdlUnmovedCanvases, ACanvasUnderAMovingOneIsDrawnOnceAndAgainWhenItChanges) {
+  static TypeRegistry registry;
+  static bool registered = (RegisterUiTypes(registry), true);
+  (void)registered;
+  HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
+  SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
+  auto canvas = [](const char* name, int order) {
+    Ref<SceneObject> root = SceneObject::Create(name);
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>()->SetSortingOrder(order);
+    return root;
+  };
+  // Below: three panels, one half transparent over the others; above: a half transparent panel
+  // that moves every frame.
+  Ref<SceneObject> below = canvas("Below", 0);
+  Panel(below->GetTransform(), "Back", {540, 960}, {0, 0}, Color(0.f, 0.f, 1.f, 1.f));
+  Ref<Image> middle = Panel(below->GetTransform(), "Middle", {300, 300}, {0, 100}, Color(0.f, 1.f, 0.f, 1.f));
+  Panel(below->GetTransform(), "Glass", {200, 600}, {50, 0}, Color(1.f, 1.f, 1.f, 0.5f));
+  Ref<SceneObject> above = canvas("Above", 1);
+  Ref<RectTransform> moving =
+      Panel(above->GetTransform(), "Moving", {120, 120}, {0, 0}, Color(1.f, 0.f, 0.f, 0.5f))
+          ->GetSceneObject()
+          .GetComponent<RectTransform>();
+  constexpr uint64_t kBelow = 3, kAbove = 1;
+  float x = 0.f;
+  // One frame with the upper panel moved; the commands that frame drew.
+  auto frame = [&] {
+    x += 7.f;
+    moving->SetAnchoredPosition({x - 200.f, 0.f});
+    const uint64_t before = sdl.CommandsDrawn();
+    sdl.BeginFrame();
+    host.Step();
+    sdl.EndFrame(true);  // shown, so drawn now
+    return sdl.CommandsDrawn() - before;
+  };
+  auto pixels = [&] {
+    Ref<Texture2D> shot = sdl.Capture();
+    EXPECT_TRUE(shot);
+    return shot ? std::vector<Color32>(shot->GetPixels32().begin(), shot->GetPixels32().end())
+                : std::vector<Color32>{};
+  };
+  EXPECT_EQ(frame(), kBelow + kAbove) << "the first frame draws everything";
+  const float firstX = x;
+  const std::vector<Color32> drawnWhole = pixels();
+  // The lower canvas is seen unchanged twice, drawn once more into the layer, then only copied.
+  EXPECT_EQ(frame(), kBelow + kAbove);
+  EXPECT_EQ(frame(), kBelow + kAbove);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(frame(), kAbove) << "frame " << i << " after the layer was made";
+  // Back where the first frame had it: the same picture, drawn from the layer.
+  x = firstX - 7.f;
+  EXPECT_EQ(frame(), kAbove);
+  EXPECT_TRUE(pixels() == drawnWhole) << "a frame over the layer differs from one drawn whole";
+  // The lower canvas changes: drawn again in that frame, kept again once it holds still.
+  middle->SetColor(Color(1.f, 1.f, 0.f, 1.f));
+  EXPECT_EQ(frame(), kBelow + kAbove);
+  EXPECT_EQ(frame(), kBelow + kAbove);
+  EXPECT_EQ(frame(), kBelow + kAbove);
+  EXPECT_EQ(frame(), kAbove);
+}
+
 TEST(SdlTextLayout, WidthsGrowWrappedLinesFitAndAutoSizeFits) {
   SdlTextLayout layout;
   if (layout.FacePath(nullptr, FontStyle::Normal).empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
