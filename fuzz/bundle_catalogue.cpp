@@ -10,29 +10,14 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/base/Log.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/QuietLog.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
 using Lanternfold::AssetBundlesClient::AssetBundleManager;
 
-namespace {
-
-class Quiet : public Lanternfold::Base::Log::ILogger {
- public:
-  void Log(std::string_view, const Engyn::Object*) override {}
-  void LogWarning(std::string_view, const Engyn::Object*) override {}
-  void LogError(std::string_view, const Engyn::Object*) override {}
-  void LogException(const std::exception&, const Engyn::Object*) override {}
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    Lanternfold::Base::Log::SetLogger(std::make_shared<Quiet>());
-    return true;
-  }();
-  (void)quiet;
+  QuietLog::Install();
   std::string_view text(reinterpret_cast<const char*>(data), size);
   const size_t split = text.find('\0');
   std::string_view local = split == std::string_view::npos ? std::string_view() : text.substr(0, split);

@@ -10,6 +10,7 @@
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/base/Log.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/QuietLog.hpp"
 #include "platform/engyn/assets/TextAsset.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 
@@ -19,14 +20,6 @@ using Lanternfold::AssetBundlesClient::AssetBundleManager;
 using Lanternfold::AssetBundlesClient::AssetBundleParsedData;
 
 namespace {
-
-class Quiet : public Lanternfold::Base::Log::ILogger {
- public:
-  void Log(std::string_view, const Engyn::Object*) override {}
-  void LogWarning(std::string_view, const Engyn::Object*) override {}
-  void LogError(std::string_view, const Engyn::Object*) override {}
-  void LogException(const std::exception&, const Engyn::Object*) override {}
-};
 
 // `name` joined to `folder` stays a direct child of it.
 bool StaysInside(const fs::path& folder, std::string_view name) {
@@ -38,8 +31,7 @@ bool StaysInside(const fs::path& folder, std::string_view name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = (Lanternfold::Base::Log::SetLogger(std::make_shared<Quiet>()), true);
-  (void)quiet;
+  QuietLog::Install();
   static const fs::path folder = fs::temp_directory_path() / "mossglyphs-fuzz-bundles";
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   // "bundle\nasset" (or the whole input as both).

@@ -11,6 +11,7 @@
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/base/Log.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/QuietLog.hpp"
 #include "game/events/EventsModel.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
@@ -19,15 +20,6 @@
 using namespace Lanternfold::Attributes;
 
 namespace {
-
-// The lines the readers log for what they skip are expected here.
-class Quiet : public Lanternfold::Base::Log::ILogger {
- public:
-  void Log(std::string_view, const Engyn::Object*) override {}
-  void LogWarning(std::string_view, const Engyn::Object*) override {}
-  void LogError(std::string_view, const Engyn::Object*) override {}
-  void LogException(const std::exception&, const Engyn::Object*) override {}
-};
 
 std::string Written(const IPlayerSection& section) {
   AttrPtr<AttrDic> out = MakeAttr<AttrDic>();
@@ -38,8 +30,7 @@ std::string Written(const IPlayerSection& section) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = (Lanternfold::Base::Log::SetLogger(std::make_shared<Quiet>()), true);
-  (void)quiet;
+  QuietLog::Install();
   AttrPtr<Attr> node;
   try {
     node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -11,27 +11,15 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/base/Log.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/QuietLog.hpp"
 #include "game/shell/DownloadableUiAsset.hpp"
 #include "game/shell/TextUiAsset.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
 
-namespace {
-
-class Quiet : public Lanternfold::Base::Log::ILogger {
- public:
-  void Log(std::string_view, const Engyn::Object*) override {}
-  void LogWarning(std::string_view, const Engyn::Object*) override {}
-  void LogError(std::string_view, const Engyn::Object*) override {}
-  void LogException(const std::exception&, const Engyn::Object*) override {}
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = (Lanternfold::Base::Log::SetLogger(std::make_shared<Quiet>()), true);
-  (void)quiet;
+  QuietLog::Install();
   AttrPtr<Attr> document;
   try {
     document = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
