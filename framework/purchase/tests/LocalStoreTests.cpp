@@ -66,6 +66,7 @@ class Endpoint : public Engyn::Object, public Login::ILoginEndpoint {
 
 // One player's queue and test store against the local back end.
 struct Player {
+  std::shared_ptr<Network::EngynWebRequestHttpClient> client;
   std::shared_ptr<Endpoint> endpoint = std::make_shared<Endpoint>();
   std::shared_ptr<ServerSync::CommandQueue> queue;
   std::shared_ptr<Connectivity::FakeConnectivityWatcher> watcher =
@@ -90,8 +91,6 @@ struct LocalStore : testing::Test {
   std::shared_ptr<Engyn::CurlTransport> transport = std::make_shared<Engyn::CurlTransport>();
   Engyn::ScopedWebTransport scoped{transport};
   std::shared_ptr<Utils::FrameCoroutineRunner> runner = std::make_shared<Utils::FrameCoroutineRunner>();
-  std::shared_ptr<Network::EngynWebRequestHttpClient> client =
-      std::make_shared<Network::EngynWebRequestHttpClient>(runner);
   std::shared_ptr<Connectivity::FakeSessionWatcher> session =
       std::make_shared<Connectivity::FakeSessionWatcher>();
   std::shared_ptr<Utils::FakeUpdateScheduler> scheduler = std::make_shared<Utils::FakeUpdateScheduler>();
@@ -99,8 +98,10 @@ struct LocalStore : testing::Test {
 
   LocalStore() { StartBackend(); }
   ~LocalStore() override {
-    for (auto& p : players) p->queue->Dispose();
-    client->Dispose();
+    for (auto& p : players) {
+      p->queue->Dispose();
+      p->client->Dispose();
+    }
     backend->Stop();
     storeRoute.reset();
     packets.reset();
@@ -136,6 +137,9 @@ struct LocalStore : testing::Test {
   Player& Join(const std::string& userId) {
     auto p = std::make_unique<Player>();
     Player& player = *p;
+    // Each player its own client, as each device has.
+    player.client = std::make_shared<Network::EngynWebRequestHttpClient>(runner);
+    auto& client = player.client;
     player.endpoint->UrlOf = [this, userId](const std::string& uri) {
       return backend->Url(userId, "dev", uri);
     };

@@ -301,13 +301,14 @@ std::vector<StoreTransaction> AccountStore::PendingTransactions(const std::strin
   return out;
 }
 
-bool AccountStore::FinishTransaction(const std::string& player, const std::string& id) {
+bool AccountStore::FinishTransaction(const std::string& player, const std::string& id, bool finished) {
   std::lock_guard lock(_mutex);
-  Statement update(_db, "UPDATE store_transactions SET finished = 1 WHERE id = ?1 AND player = ?2");
+  Statement update(_db, "UPDATE store_transactions SET finished = ?3 WHERE id = ?1 AND player = ?2");
   if (!update)
     throw std::runtime_error("a transaction cannot be finished: " + std::string(sqlite3_errmsg(_db)));
   update.Bind(1, id);
   update.Bind(2, player);
+  update.Bind(3, static_cast<int64_t>(finished ? 1 : 0));
   if (update.Step() != SQLITE_DONE)
     throw std::runtime_error("a transaction cannot be finished: " + std::string(sqlite3_errmsg(_db)));
   return sqlite3_changes(_db) > 0;

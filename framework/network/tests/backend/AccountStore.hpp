@@ -74,8 +74,9 @@ class AccountStore {
   std::optional<StoreTransaction> FindTransaction(const std::string& id);
   // The player's pending ones, oldest first.
   std::vector<StoreTransaction> PendingTransactions(const std::string& player);
-  // Marks the player's transaction finished; false when the player has none of that id.
-  bool FinishTransaction(const std::string& player, const std::string& id);
+  // Marks the player's transaction finished (or, for a test of a lost finish, pending again);
+  // false when the player has none of that id.
+  bool FinishTransaction(const std::string& player, const std::string& id, bool finished = true);
 
   const std::filesystem::path& File() const { return _file; }
 
