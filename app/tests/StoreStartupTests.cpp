@@ -33,17 +33,19 @@ class Store : public Mossglyphs::Testing::BackendGame {
 TEST_F(Store, AKilledPurchaseIsGrantedOnce) {
   Lanternfold::Base::ScopedRuntimeSettings settings;
   Lanternfold::Base::RuntimeSettings::SetDefaultString(Lanternfold::Purchase::LocalStoreService::AutoSetting,
-                                                      "approve");
+                                                       "approve");
   ASSERT_TRUE(BootAgainstBackend()) << terminal;
-  ASSERT_TRUE(StepUntil([&] { return terminal.find("Test store products:") != std::string::npos ||
-                                     Mossglyphs::Terminal::Result().loaded; }));
+  ASSERT_TRUE(StepUntil([&] {
+    return terminal.find("Test store products:") != std::string::npos ||
+           Mossglyphs::Terminal::Result().loaded;
+  }));
   const std::string player = Logins().at(0).userId;
   const int64_t before = Gold();
   ASSERT_GE(before, 0);
 
   // Killed before the grant: the back end holds the purchase, pending; the next start grants it.
-  login->Accounts().AddTransaction(StoreTransaction{"t-killed", player, "mg.gold.small",
-                                                    "0123456789abcdef0123456789abcdef", 1, false});
+  login->Accounts().AddTransaction(
+      StoreTransaction{"t-killed", player, "mg.gold.small", "0123456789abcdef0123456789abcdef", 1, false});
   EndGame();
   ASSERT_TRUE(BootAgainstBackend([&] { return Finished("t-killed"); })) << terminal;
   EXPECT_NE(terminal.find("Test store products: mg.offer.welcome $0.99"), std::string::npos) << terminal;

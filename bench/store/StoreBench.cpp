@@ -23,8 +23,8 @@ std::string Section() {
   for (int i = 0; i < kProducts; ++i) {
     const std::string id = "mg.product." + std::to_string(i);
     items += std::string(i ? "," : "") + R"({"store_id":")" + id + R"(","display_order":)" +
-             std::to_string(kProducts - i) + R"(,"enabled":true,"rewards":{"gold":)" + std::to_string(100 * i) +
-             R"(,"hint_power_up":2}})";
+             std::to_string(kProducts - i) + R"(,"enabled":true,"rewards":{"gold":)" +
+             std::to_string(100 * i) + R"(,"hint_power_up":2}})";
     if (i % 2)
       store += std::string(store.empty() ? "" : ",") + R"({"store_id":")" + id +
                R"(","image":"img","description":"tid_d","hot_deal":true})";
@@ -32,8 +32,8 @@ std::string Section() {
       offers += std::string(offers.empty() ? "" : ",") + R"({"store_id":")" + id +
                 R"(","image":"img","title":"tid_t","offer_id":"o)" + std::to_string(i) + R"(","pack":true})";
   }
-  return R"({"items":[)" + items + R"(],"store_items_display_data":[)" + store + R"(],"offer_items_display_data":[)" +
-         offers + "]}";
+  return R"({"items":[)" + items + R"(],"store_items_display_data":[)" + store +
+         R"(],"offer_items_display_data":[)" + offers + "]}";
 }
 
 void BM_ParseSixtyProducts(benchmark::State& state) {
@@ -50,7 +50,8 @@ void BM_RebuildTheList(benchmark::State& state) {
   auto service = std::make_shared<Purchase::Testing::FakePurchaseService>();
   std::vector<Purchase::Product> products;
   for (int i = 0; i < kProducts; ++i)
-    products.emplace_back("mg.product." + std::to_string(i), "Product", 0.99f + i, "USD", "$" + std::to_string(i) + ".99");
+    products.emplace_back("mg.product." + std::to_string(i), "Product", 0.99f + i, "USD",
+                          "$" + std::to_string(i) + ".99");
   service->QueueLoad(true, products);
   service->LoadProducts();
   ProductDataProvider provider(model, service);

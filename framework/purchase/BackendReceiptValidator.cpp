@@ -30,7 +30,7 @@ void BackendReceiptValidator::Validate(const PurchaseRecord& purchase, Done done
         }
         done(verdict->valid, verdict->finished);
       });
-  _queue->Flush({});
+  _queue->Send({});
 }
 
 }  // namespace Lanternfold::Purchase

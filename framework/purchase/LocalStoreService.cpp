@@ -146,7 +146,7 @@ void LocalStoreService::Answered(const std::string& productId, SheetAnswer answe
                 }
                 Deliver(*record);
               });
-  _queue->Flush({});
+  _queue->Send({});
 }
 
 void LocalStoreService::AskPending() {
@@ -162,7 +162,7 @@ void LocalStoreService::AskPending() {
                 }
                 for (const auto& record : *records) Deliver(record);
               });
-  _queue->Flush({});
+  _queue->Send({});
 }
 
 void LocalStoreService::Deliver(const PurchaseRecord& record) {
@@ -175,7 +175,7 @@ void LocalStoreService::Finish(const std::string& transactionId) {
   auto args = MakeAttr<AttrDic>();
   args->SetValue("transaction_id", transactionId);
   _queue->Add(StoreCommand("store.finish", args), {});
-  _queue->Flush({});
+  _queue->Send({});
 }
 
 }  // namespace Lanternfold::Purchase
