@@ -48,7 +48,9 @@ TEST_F(Store, AKilledPurchaseIsGrantedOnce) {
       StoreTransaction{"t-killed", player, "mg.gold.small", "0123456789abcdef0123456789abcdef", 1, false});
   EndGame();
   ASSERT_TRUE(BootAgainstBackend([&] { return Finished("t-killed"); })) << terminal;
-  EXPECT_NE(terminal.find("Test store products: mg.offer.welcome $0.99"), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("Test store products: mg.gold.small $1.99, mg.gold.medium $4.99"),
+            std::string::npos)
+      << terminal;
   EXPECT_EQ(Gold(), before + 500);
   auto model = Services::Resolve<GameModel>();
   EXPECT_TRUE(model->Player()->GetStoreHistory()->HasGranted("t-killed"));

@@ -129,9 +129,14 @@ struct LocalStore : testing::Test {
     while (!done() && std::chrono::steady_clock::now() < deadline) {
       runner->Frame();
       transport->PollFor(std::chrono::milliseconds(10));
-      for (auto& p : players) p->queue->Update();
     }
-    ASSERT_TRUE(done()) << "no answer came, line " << line;
+    if (!done()) {
+      std::string seen;
+      for (const auto& r : backend->Log())
+        seen += r.path + " " + std::to_string(r.status) + " " +
+                std::string(r.body.begin(), r.body.end()).substr(0, 120) + "\n";
+      ADD_FAILURE() << "no answer came, line " << line << "\n" << seen;
+    }
   }
   // A player logged in, with its queue, store and validator.
   Player& Join(const std::string& userId) {

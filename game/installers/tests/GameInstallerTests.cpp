@@ -146,14 +146,26 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
   std::vector<std::string> installs;
   for (const auto& line : container.Log)
     if (line.rfind("install ", 0) == 0) installs.push_back(line.substr(8));
-  EXPECT_EQ(installs,
-            (std::vector<std::string>{
-                "GameModelDefaultsInstaller", "GameModelInstaller", "GameSocialInstaller",
-                "LivesSystemInstaller", "EconomyInstaller", "DictionaryInstaller", "TrackingManagerInstaller",
-                "AvatarSystemInstaller", "AdsReminderInstaller", "LevelManagerInstaller",
-                "FriendsManagerInstaller", "FriendlyMatchManagerInstaller", "InGameNotificationInstaller",
-                "TournamentPreviewInstaller", "VanityManagerInstaller", "EventSkinInstaller",
-                "WrennaFeatureInstaller", "InfiniteContentInstaller", "TriviaFeatureInstaller"}));
+  EXPECT_EQ(installs, (std::vector<std::string>{"GameModelDefaultsInstaller",
+                                                "GameModelInstaller",
+                                                "GameSocialInstaller",
+                                                "LivesSystemInstaller",
+                                                "EconomyInstaller",
+                                                "StoreInstaller",
+                                                "DictionaryInstaller",
+                                                "TrackingManagerInstaller",
+                                                "AvatarSystemInstaller",
+                                                "AdsReminderInstaller",
+                                                "LevelManagerInstaller",
+                                                "FriendsManagerInstaller",
+                                                "FriendlyMatchManagerInstaller",
+                                                "InGameNotificationInstaller",
+                                                "TournamentPreviewInstaller",
+                                                "VanityManagerInstaller",
+                                                "EventSkinInstaller",
+                                                "WrennaFeatureInstaller",
+                                                "InfiniteContentInstaller",
+                                                "TriviaFeatureInstaller"}));
   // The error handler's and the loader's rows between the social installer and the lives installer.
   auto at = [&](const std::string& line) {
     return std::find(container.Log.begin(), container.Log.end(), line) - container.Log.begin();
