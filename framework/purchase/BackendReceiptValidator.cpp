@@ -30,6 +30,8 @@ void BackendReceiptValidator::Validate(const PurchaseRecord& purchase, Done done
         }
         done(verdict->valid, verdict->finished);
       });
+  // Only a flushed packet leaves; without an auto-sync nothing else would flush it.
+  _queue->Flush(std::function<void()>());
   _queue->Send({});
 }
 

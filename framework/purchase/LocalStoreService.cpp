@@ -146,6 +146,8 @@ void LocalStoreService::Answered(const std::string& productId, SheetAnswer answe
                 }
                 Deliver(*record);
               });
+  // Only a flushed packet leaves; without an auto-sync nothing else would flush it.
+  _queue->Flush(std::function<void()>());
   _queue->Send({});
 }
 
@@ -162,6 +164,7 @@ void LocalStoreService::AskPending() {
                 }
                 for (const auto& record : *records) Deliver(record);
               });
+  _queue->Flush(std::function<void()>());
   _queue->Send({});
 }
 
@@ -175,6 +178,7 @@ void LocalStoreService::Finish(const std::string& transactionId) {
   auto args = MakeAttr<AttrDic>();
   args->SetValue("transaction_id", transactionId);
   _queue->Add(StoreCommand("store.finish", args), {});
+  _queue->Flush(std::function<void()>());
   _queue->Send({});
 }
 
