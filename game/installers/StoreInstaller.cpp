@@ -21,13 +21,11 @@ using Dependency::IResolutionContainer;
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 void StoreInstaller::InstallBindings(Dependency::IBindingContainer& container) {
-  std::shared_ptr<StoreInstaller> self = shared_from_this();
-  container.Bind<Dependency::IInitializable>().ToInstance(
-      std::static_pointer_cast<Dependency::IInitializable>(self));
   container.BindDefault<Purchase::IPurchaseService>().ToSingle<Purchase::OfflinePurchaseService>();
   container.BindDefault<Purchase::IReceiptValidator>().ToSingle<Purchase::OfflineReceiptValidator>();
   container.Bind<Purchase::IStoreProductSource>().ToLookup<StoreModel>();
   container.Bind<GameStoreLoader>().ToMethod([](IResolutionContainer& c) {
+    SetUpStore(c);
     return std::make_shared<GameStoreLoader>(
         c.Resolve<Purchase::IStoreProductSource>(), c.Resolve<Purchase::IPurchaseService>(),
         c.Resolve<Utils::IUpdateScheduler>(), c.Resolve<Connectivity::IConnectivityWatcher>());
@@ -44,7 +42,7 @@ void StoreInstaller::InstallBindings(Dependency::IBindingContainer& container) {
 #pragma GCC diagnostic pop
 #endif
 
-void StoreInstaller::Initialize(IResolutionContainer& container) {
+void StoreInstaller::SetUpStore(IResolutionContainer& container) {
   // The catalogue is the configuration's own member, made without the container: its purchase
   // service is given here, and set up once.
   if (auto store = container.Resolve<StoreModel>()) {
