@@ -41,12 +41,16 @@
 #include "framework/network/BackendEnvironmentsInstaller.hpp"
 #include "framework/network/EnvironmentSettings.hpp"
 #include "framework/network/IConnectivityChecker.hpp"
+#include "framework/network/IConnectivityWatcher.hpp"
 #include "framework/network/IHttpClient.hpp"
 #include "framework/network/ILoginEndpoint.hpp"
 #include "framework/network/ISessionWatcher.hpp"
 #include "framework/network/OfflineHttpClient.hpp"
 #include "framework/network/OfflineSessionWatcher.hpp"
 #include "framework/notifications/NotificationInstaller.hpp"
+#include "framework/purchase/BackendReceiptValidator.hpp"
+#include "framework/purchase/LocalStoreService.hpp"
+#include "framework/purchase/OfflinePurchaseService.hpp"
 #include "framework/script-events/ScriptEventsInstaller.hpp"
 #include "framework/server-sync/EmptyEventTracker.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
@@ -59,6 +63,7 @@
 #include "platform/engyn/anim/AnimTypes.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
+#include "platform/engyn/assets/TextAsset.hpp"
 #include "platform/engyn/audio/AudioTypes.hpp"
 #include "platform/engyn/controls/ControlsTypes.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
@@ -117,6 +122,19 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
             return locale->CurrentLanguage();
           };
         });
+    // The test store, its transactions kept by the back end and its receipts checked there.
+    container.Bind<Purchase::IPurchaseService>().ToMethod([](Dependency::IResolutionContainer& c) {
+      return std::make_shared<Purchase::LocalStoreService>(
+          c.Resolve<ServerSync::ICommandQueue>(), c.Resolve<Connectivity::IConnectivityWatcher>(),
+          []() -> std::optional<std::string> {
+            auto asset = Engyn::Resources::Load<Engyn::TextAsset>(LocalStoreProducts);
+            if (!asset) return std::nullopt;
+            return asset->Text();
+          });
+    });
+    container.Bind<Purchase::IReceiptValidator>().ToMethod([](Dependency::IResolutionContainer& c) {
+      return std::make_shared<Purchase::BackendReceiptValidator>(c.Resolve<ServerSync::ICommandQueue>());
+    });
     // The realtime session the title screen asks for; offline play binds none.
     Engyn::ScriptableObject::Create<Connection::ConnectionInstaller>()->InstallBindings(container);
     Engyn::ScriptableObject::Create<GameConnectionInstaller>()->InstallBindings(container);
@@ -147,6 +165,9 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
           local->Initialize();
         });
     container.BindDefault<ServerSync::IEventTracker>().ToSingle<ServerSync::EmptyEventTracker>();
+    // No store offline: loads fail, purchases are refused, no receipt is valid.
+    container.BindDefault<Purchase::IPurchaseService>().ToSingle<Purchase::OfflinePurchaseService>();
+    container.BindDefault<Purchase::IReceiptValidator>().ToSingle<Purchase::OfflineReceiptValidator>();
   }
   // The build's version and number, so a start is an update only after a new build.
   container.BindDefault<Hardware::IAppInfo>().ToMethod([](Dependency::IResolutionContainer&) {

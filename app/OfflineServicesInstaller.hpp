@@ -22,6 +22,8 @@ class OfflineServicesInstaller : public Lanternfold::Dependency::Installer {
   ENGYN_TYPE(OfflineServicesInstaller, (Lanternfold::Dependency::Installer))
  public:
   static constexpr const char* HttpClientInstallerResource = "Installers/HttpClientInstaller";
+  // The test store's product list (content/Resources/store/products.json).
+  static constexpr const char* LocalStoreProducts = "store/products";
 
   template <class V>
   void Fields(V& v) {

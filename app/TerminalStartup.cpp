@@ -15,6 +15,7 @@
 #include "framework/dependency/Services.hpp"
 #include "framework/game-loading/ILoadingManager.hpp"
 #include "framework/login/ILoginService.hpp"
+#include "framework/purchase/IPurchaseService.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
@@ -204,6 +205,22 @@ void TerminalInstaller::InstallBindings(Lanternfold::Dependency::IBindingContain
           g_outcome.loaded = true;
         });
       });
+  // The store's product list at each successful load (the local back end's test store).
+  container.Listen<Purchase::IPurchaseService>().Then([](Dependency::IResolutionContainer&,
+                                                         std::shared_ptr<Purchase::IPurchaseService> store) {
+    std::weak_ptr<Purchase::IPurchaseService> weak = store;
+    store->ProductsUpdated() += [weak](Purchase::LoadProductsState state, const std::optional<Base::Error>&) {
+      auto service = weak.lock();
+      if (!service || state != Purchase::LoadProductsState::Success) return;
+      std::string line = service->PlatformSettings().TestStore ? "Test store products:" : "Store products:";
+      for (const auto& product : service->ProductList())
+        line += " " + product.Id + " " + product.FormattedPrice + ",";
+      if (line.back() == ',') line.pop_back();
+      EndBarLine();
+      std::fputs((line + "\n").c_str(), stdout);
+      std::fflush(stdout);
+    };
+  });
   container.Listen<Login::ILoginService>().Then([](Dependency::IResolutionContainer&,
                                                    std::shared_ptr<Login::ILoginService> login) {
     login->ErrorEvent() +=

@@ -1,6 +1,7 @@
 // The configuration document through the configuration parser, the game model's reward stacks
 // and its event skins.
-// A document may fail only as documented: a negative amount in a pool (ResourceException).
+// A document may fail only as documented: a negative amount in a pool (ResourceException), a
+// store id twice in one of the store's lists (ArgumentError).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,11 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       std::make_shared<GoalsTypeModelParser>(),
                       std::make_shared<Lanternfold::ScriptEvents::ScriptModelParser>(),
                       std::make_shared<NotificationConfigParser>());
-  FuzzCheck(parser.Parse(document) == config, "the parser fills another model");
+  try {
+    FuzzCheck(parser.Parse(document) == config, "the parser fills another model");
+  } catch (const Engyn::ArgumentError&) {
+    return 0;
+  }
   FuzzCheck(!config->ToString().empty(), "the model has no text form");
   try {
     game.Parse(document);
   } catch (const ResourceException&) {
+    return 0;
+  } catch (const Engyn::ArgumentError&) {
     return 0;
   }
   if (const auto& skins = game.EventsSkinsModel()) {

@@ -19,6 +19,7 @@
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
 #include "framework/network/tests/backend/PacketRoute.hpp"
+#include "framework/network/tests/backend/StoreRoute.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/net/CurlTransport.hpp"
@@ -54,6 +55,7 @@ class BackendGame : public AppTest {
   // The login's routes answering `gameData` as the game data (and, when given, the realtime
   // endpoint).
   void Serve(const std::string& gameData, const std::string& websocketEndpoint = {}) {
+    storeRoute.reset();
     packets.reset();
     login.reset();
     Backend::LoginRouteOptions options;
@@ -63,6 +65,10 @@ class BackendGame : public AppTest {
     if (!websocketEndpoint.empty()) options.websocketEndpoint = websocketEndpoint;
     login = std::make_unique<Backend::LoginRoute>(*server, options);
     packets = std::make_unique<Backend::PacketRoute>(*server, login->Accounts());
+    // The test store, for the shipped products.
+    storeRoute = std::make_unique<Backend::StoreRoute>(
+        *packets, login->Accounts(),
+        Backend::StoreRoute::ReadProductIds(ShippedContent() / "Resources" / "store" / "products.json"));
   }
 
   // Frames until `done`, each waiting for network activity for a moment; whether it came.
@@ -121,6 +127,7 @@ class BackendGame : public AppTest {
   std::unique_ptr<Backend::LocalBackend> server = std::make_unique<Backend::LocalBackend>();
   std::unique_ptr<Backend::LoginRoute> login;
   std::unique_ptr<Backend::PacketRoute> packets;
+  std::unique_ptr<Backend::StoreRoute> storeRoute;
   std::unique_ptr<Backend::DictionaryRoute> dictionary;
   std::string terminal;
 };

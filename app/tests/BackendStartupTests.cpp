@@ -139,7 +139,9 @@ TEST_F(BackendStartup, ThePlayersStateReachesTheBackEndAndSurvivesALostLocalSave
   const auto saved = login->Accounts().StoredValue(id, "data");
   ASSERT_TRUE(saved) << "the state was not stored";
   EXPECT_EQ(saved->front(), '{');
-  EXPECT_EQ(packets->Applied().size(), 1u);
+  // The send, and the store's own request of its pending purchases once the title loaded.
+  EXPECT_GE(packets->Applied().size(), 1u);
+  EXPECT_LE(packets->Applied().size(), 2u);
 
   EndGame();
   std::filesystem::remove(data.Path() / "local_user.json");
@@ -255,6 +257,7 @@ TEST_F(BackendStartup, RetryAfterTheBackEndCameBackLogsInAndLoads) {
   const std::string url = server->BaseUrl();
   const int port = server->Port();
   dictionary.reset();
+  storeRoute.reset();
   packets.reset();
   login.reset();
   server.reset();

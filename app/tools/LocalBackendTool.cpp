@@ -36,6 +36,7 @@
 #include "framework/network/tests/backend/LoginRoute.hpp"
 #include "framework/network/tests/backend/MessagesRoute.hpp"
 #include "framework/network/tests/backend/PacketRoute.hpp"
+#include "framework/network/tests/backend/StoreRoute.hpp"
 #include "framework/network/tests/backend/TrackRoute.hpp"
 
 namespace {
@@ -194,6 +195,10 @@ static int Run(int argc, char** argv) {
   PacketRoute packets(backend, login->Accounts());
   // "messages.get" answers a fixture list.
   Lanternfold::Network::Testing::MessagesRoute messages(packets);
+  // The test store: its transactions in the accounts' file, for the shipped products only.
+  Lanternfold::Network::Testing::StoreRoute store(
+      packets, login->Accounts(),
+      Lanternfold::Network::Testing::StoreRoute::ReadProductIds(MG_SHIPPED_STORE_PRODUCTS));
   // Accepts the agreement; no player is asked to (the login data says it need not be shown).
   LegalAgreementRoute agreement(backend);
   LinkRoutes links(backend);

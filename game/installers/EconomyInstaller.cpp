@@ -4,6 +4,7 @@
 #include "framework/attributes/IChildParser.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
+#include "framework/purchase/IPurchaseService.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/EconomyManager.hpp"
 #include "game/model/ICost.hpp"
@@ -13,7 +14,6 @@
 #include "game/model/PurchaseCostParser.hpp"
 #include "game/model/ResourcesCostParser.hpp"
 #include "game/model/ResourcesRewardParser.hpp"
-#include "game/store/IPurchaseService.hpp"
 
 using namespace Lanternfold;
 using Dependency::IResolutionContainer;
@@ -28,13 +28,13 @@ void EconomyInstaller::InstallBindings(Dependency::IBindingContainer& container)
   container.Bind<PurchaseCostFactory>().ToMethod([self](IResolutionContainer&) {
     return std::make_shared<PurchaseCostFactory>(
         [self](const std::string& productId, Base::ErrorDelegate finished) {
-          std::shared_ptr<IPurchaseService> service =
-              self->_container ? self->_container->Resolve<IPurchaseService>() : nullptr;
+          std::shared_ptr<Purchase::IPurchaseService> service =
+              self->_container ? self->_container->Resolve<Purchase::IPurchaseService>() : nullptr;
           if (!service) {
             if (finished) finished(Base::Error("No store purchase service"));
             return;
           }
-          service->Purchase(productId, std::move(finished));
+          (void)service->Purchase(productId, std::move(finished));
         });
   });
   container.Bind<Attributes::IAttrObjParser<std::shared_ptr<IResourcesReward>>>()

@@ -1,14 +1,14 @@
 #pragma once
 #include "platform/engyn/core/Object.hpp"
 
-// Loads the store's catalogue once the player is logged in.
+// Makes the store load its products once the player is logged in.
 class IGameStoreLoader {
  public:
   virtual ~IGameStoreLoader() = default;
   virtual void Start() = 0;
 };
 
-// No store catalogue is shipped: nothing to load.
+// No store bound: nothing to load.
 class EmptyGameStoreLoader : public Engyn::Object, public IGameStoreLoader {
  public:
   void Start() override { ++Starts; }

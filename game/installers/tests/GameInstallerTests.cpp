@@ -152,15 +152,27 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
   std::vector<std::string> installs;
   for (const auto& line : container.Log)
     if (line.rfind("install ", 0) == 0) installs.push_back(line.substr(8));
-  EXPECT_EQ(installs,
-            (std::vector<std::string>{
-                "GameModelDefaultsInstaller",  "GameModelInstaller",         "GameSocialInstaller",
-                "LivesSystemInstaller",        "EconomyInstaller",           "DictionaryInstaller",
-                "TrackingManagerInstaller",    "AvatarSystemInstaller",      "AdsReminderInstaller",
-                "LevelManagerInstaller",       "FriendsManagerInstaller",    "FriendlyMatchManagerInstaller",
-                "InGameNotificationInstaller", "TournamentPreviewInstaller", "VanityManagerInstaller",
-                "EventSkinInstaller",          "WrennaFeatureInstaller",     "InfiniteContentInstaller",
-                "TriviaFeatureInstaller",      "AchievementsInstaller"}));
+  EXPECT_EQ(installs, (std::vector<std::string>{"GameModelDefaultsInstaller",
+                                                "GameModelInstaller",
+                                                "GameSocialInstaller",
+                                                "LivesSystemInstaller",
+                                                "EconomyInstaller",
+                                                "StoreInstaller",
+                                                "DictionaryInstaller",
+                                                "TrackingManagerInstaller",
+                                                "AvatarSystemInstaller",
+                                                "AdsReminderInstaller",
+                                                "LevelManagerInstaller",
+                                                "FriendsManagerInstaller",
+                                                "FriendlyMatchManagerInstaller",
+                                                "InGameNotificationInstaller",
+                                                "TournamentPreviewInstaller",
+                                                "VanityManagerInstaller",
+                                                "EventSkinInstaller",
+                                                "WrennaFeatureInstaller",
+                                                "InfiniteContentInstaller",
+                                                "TriviaFeatureInstaller",
+                                                "AchievementsInstaller"}));
   // The social installer's rows (the duel tracking and the duel state's section), then the error
   // handler's and the loader's rows, before the lives installer.
   auto at = [&](const std::string& line) {

@@ -119,7 +119,8 @@ TEST(ConfigParserTest, BeforeTheFirstParseEveryGetterIsEmpty) {
   EXPECT_EQ(config.GetEconomy("facebook_connect_reward"), nullptr);
   EXPECT_NE(config.Store(), nullptr);
   EXPECT_NE(config.VideoAdsData(), nullptr);
-  EXPECT_EQ(config.ToString(), "[ConfigModel: Globals=0, Scripts=0, Resources=0, Store=StoreModel, Goals=]");
+  EXPECT_EQ(config.ToString(),
+            "[ConfigModel: Globals=0, Scripts=0, Resources=0, Store=[StoreModel: PurchaseRewards=], Goals=]");
 }
 
 TEST(ConfigParserTest, AnEmptyDocumentParsesIntoEmptyTables) {
@@ -133,7 +134,8 @@ TEST(ConfigParserTest, AnEmptyDocumentParsesIntoEmptyTables) {
   EXPECT_NE(f.config->Goals(), nullptr);
   EXPECT_FALSE(f.config->GameTypeReminderModel()->Enabled());
   EXPECT_EQ(f.config->ToString(),
-            "[ConfigModel: Globals=0, Scripts=0, Resources=0, Store=StoreModel, Goals=GoalsTypeModel]");
+            "[ConfigModel: Globals=0, Scripts=0, Resources=0, Store=[StoreModel: PurchaseRewards=], "
+            "Goals=GoalsTypeModel]");
 }
 
 TEST(ConfigParserTest, ANullDocumentIsAnArgumentError) {
@@ -262,7 +264,8 @@ TEST_F(ShippedConfigTest, ReadsBackEveryPart) {
                                       "multiplayer_reward 10 [ResourcePool: gold=100]",
                                       "multiplayer_reward 11 [ResourcePool: super_hint_power_up=2]"}));
 
-  EXPECT_EQ(Text(config.Store()->Table()), R"({"items":[{"id":"pack.small","gold":500}]})");
+  EXPECT_EQ(config.Store()->ToString(),
+            "[StoreModel: PurchaseRewards=[pack.small, [ResourcePool: gold=500]]]");
   // The goal definitions: one condition needing two repetitions and its reward; the goal whose
   // condition names no reader is left out.
   ASSERT_EQ(config.Goals()->Count(), 1u);
@@ -279,8 +282,10 @@ TEST_F(ShippedConfigTest, ReadsBackEveryPart) {
   EXPECT_TRUE(config.GameTypeReminderModel()->Enabled());
   EXPECT_EQ(config.GameTypeReminderModel()->Cooldown(), 86400);
   EXPECT_EQ(config.GameTypeReminderModel()->TimeBetween(), 3600);
-  EXPECT_EQ(config.ToString(),
-            "[ConfigModel: Globals=11, Scripts=0, Resources=3, Store=StoreModel, Goals=GoalsTypeModel]");
+  EXPECT_EQ(
+      config.ToString(),
+      "[ConfigModel: Globals=11, Scripts=0, Resources=3, Store=[StoreModel: PurchaseRewards=[pack.small, "
+      "[ResourcePool: gold=500]]], Goals=GoalsTypeModel]");
 }
 
 }  // namespace

@@ -58,12 +58,18 @@ AccountStore::AccountStore(const std::filesystem::path& file) : _file(file) {
     Exec("BEGIN IMMEDIATE");
     Exec("DROP TABLE IF EXISTS packets");
     CreateTables();
-    Exec("PRAGMA user_version=3");
+    Exec("PRAGMA user_version=4");
+    Exec("COMMIT");
+  } else if (version == 3) {
+    // Version 3 lacks the store's transactions only.
+    Exec("BEGIN IMMEDIATE");
+    CreateTables();
+    Exec("PRAGMA user_version=4");
     Exec("COMMIT");
   } else if (version == 0 || version == 1) {
     Exec("BEGIN IMMEDIATE");
     CreateTables();
-    Exec("PRAGMA user_version=3");
+    Exec("PRAGMA user_version=4");
     Exec("COMMIT");
   } else if (version != SchemaVersion) {
     Fail("has schema version " + std::to_string(version) + ", not " + std::to_string(SchemaVersion));
@@ -84,6 +90,10 @@ void AccountStore::CreateTables() {
   Exec(
       "CREATE TABLE IF NOT EXISTS sessions (id TEXT PRIMARY KEY, user_id TEXT NOT NULL, issued INTEGER NOT "
       "NULL)");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS store_transactions (id TEXT PRIMARY KEY, player TEXT NOT NULL, product "
+      "TEXT "
+      "NOT NULL, receipt TEXT NOT NULL, ts INTEGER NOT NULL, finished INTEGER NOT NULL)");
 }
 
 void AccountStore::CheckTable(const char* name, const char* select) {
@@ -99,6 +109,8 @@ void AccountStore::CheckTables() {
   CheckTable("stored_values", "SELECT user_id, key, value FROM stored_values");
   CheckTable("packets", "SELECT user_id, session, pid, answer FROM packets");
   CheckTable("sessions", "SELECT id, user_id, issued FROM sessions");
+  CheckTable("store_transactions",
+             "SELECT id, player, product, receipt, ts, finished FROM store_transactions");
 }
 
 AccountStore::~AccountStore() {
@@ -227,6 +239,79 @@ std::optional<std::string> AccountStore::StoredValue(const std::string& userId, 
   select.Bind(2, key);
   if (select.Step() != SQLITE_ROW) return std::nullopt;
   return select.Text(0);
+}
+
+std::optional<std::string> AccountStore::RecordedAnswer(const std::string& userId, const std::string& session,
+                                                        int64_t pid) {
+  std::lock_guard lock(_mutex);
+  Statement select(_db, "SELECT answer FROM packets WHERE user_id = ?1 AND session = ?2 AND pid = ?3");
+  if (!select) throw std::runtime_error("the packets cannot be read: " + std::string(sqlite3_errmsg(_db)));
+  select.Bind(1, userId);
+  select.Bind(2, session);
+  select.Bind(3, pid);
+  if (select.Step() != SQLITE_ROW) return std::nullopt;
+  return select.Text(0);
+}
+
+namespace {
+StoreTransaction ReadTransaction(Statement& row) {
+  return StoreTransaction{row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Int(4), row.Int(5) != 0};
+}
+}  // namespace
+
+void AccountStore::AddTransaction(const StoreTransaction& t) {
+  std::lock_guard lock(_mutex);
+  Statement insert(
+      _db,
+      "INSERT INTO store_transactions (id, player, product, receipt, ts, finished) VALUES (?1, ?2, ?3, "
+      "?4, ?5, ?6)");
+  if (!insert) throw std::runtime_error("a transaction cannot be kept: " + std::string(sqlite3_errmsg(_db)));
+  insert.Bind(1, t.id);
+  insert.Bind(2, t.player);
+  insert.Bind(3, t.product);
+  insert.Bind(4, t.receipt);
+  insert.Bind(5, t.ts);
+  insert.Bind(6, static_cast<int64_t>(t.finished ? 1 : 0));
+  if (insert.Step() != SQLITE_DONE)
+    throw std::runtime_error("a transaction cannot be kept: " + std::string(sqlite3_errmsg(_db)));
+}
+
+std::optional<StoreTransaction> AccountStore::FindTransaction(const std::string& id) {
+  std::lock_guard lock(_mutex);
+  Statement select(_db,
+                   "SELECT id, player, product, receipt, ts, finished FROM store_transactions WHERE id = ?1");
+  if (!select)
+    throw std::runtime_error("the transactions cannot be read: " + std::string(sqlite3_errmsg(_db)));
+  select.Bind(1, id);
+  if (select.Step() != SQLITE_ROW) return std::nullopt;
+  return ReadTransaction(select);
+}
+
+std::vector<StoreTransaction> AccountStore::PendingTransactions(const std::string& player) {
+  std::lock_guard lock(_mutex);
+  Statement select(
+      _db,
+      "SELECT id, player, product, receipt, ts, finished FROM store_transactions WHERE player = ?1 "
+      "AND finished = 0 ORDER BY ts, rowid");
+  if (!select)
+    throw std::runtime_error("the transactions cannot be read: " + std::string(sqlite3_errmsg(_db)));
+  select.Bind(1, player);
+  std::vector<StoreTransaction> out;
+  while (select.Step() == SQLITE_ROW) out.push_back(ReadTransaction(select));
+  return out;
+}
+
+bool AccountStore::FinishTransaction(const std::string& player, const std::string& id, bool finished) {
+  std::lock_guard lock(_mutex);
+  Statement update(_db, "UPDATE store_transactions SET finished = ?3 WHERE id = ?1 AND player = ?2");
+  if (!update)
+    throw std::runtime_error("a transaction cannot be finished: " + std::string(sqlite3_errmsg(_db)));
+  update.Bind(1, id);
+  update.Bind(2, player);
+  update.Bind(3, static_cast<int64_t>(finished ? 1 : 0));
+  if (update.Step() != SQLITE_DONE)
+    throw std::runtime_error("a transaction cannot be finished: " + std::string(sqlite3_errmsg(_db)));
+  return sqlite3_changes(_db) > 0;
 }
 
 }  // namespace Lanternfold::Network::Testing

@@ -11,6 +11,16 @@ struct sqlite3;
 
 namespace Lanternfold::Network::Testing {
 
+// One purchase of the test store: pending until the game finishes it.
+struct StoreTransaction {
+  std::string id;
+  std::string player;
+  std::string product;
+  std::string receipt;
+  int64_t ts = 0;
+  bool finished = false;
+};
+
 struct BackendAccount {
   std::string id;
   std::string token;
@@ -22,8 +32,9 @@ struct BackendAccount {
 // sound database of a known version with its tables fails the opening, naming the file.
 class AccountStore {
  public:
-  // 3: the login ids issued, and packets kept by player and login id.
-  static constexpr int SchemaVersion = 3;
+  // 3: the login ids issued, and packets kept by player and login id. 4: the test store's
+  // transactions.
+  static constexpr int SchemaVersion = 4;
   static constexpr const char* FileName = "accounts.sqlite";
 
   explicit AccountStore(const std::filesystem::path& file);
@@ -53,6 +64,19 @@ class AccountStore {
                            const std::string& answer);
   // The JSON text stored under `key` for the user; none when nothing was.
   std::optional<std::string> StoredValue(const std::string& userId, const std::string& key);
+
+  // The answer recorded for a packet already applied; none for a new one.
+  std::optional<std::string> RecordedAnswer(const std::string& userId, const std::string& session,
+                                            int64_t pid);
+
+  // The test store's transactions, each change in one transaction of its own.
+  void AddTransaction(const StoreTransaction& transaction);
+  std::optional<StoreTransaction> FindTransaction(const std::string& id);
+  // The player's pending ones, oldest first.
+  std::vector<StoreTransaction> PendingTransactions(const std::string& player);
+  // Marks the player's transaction finished (or, for a test of a lost finish, pending again);
+  // false when the player has none of that id.
+  bool FinishTransaction(const std::string& player, const std::string& id, bool finished = true);
 
   const std::filesystem::path& File() const { return _file; }
 

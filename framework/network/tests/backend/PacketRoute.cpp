@@ -59,6 +59,14 @@ BackendReply PacketRoute::Answer(const BackendRequest& request) {
   }
   if (!body || !body->ContainsKey("pid")) return Refused("the packet does not read");
   const int64_t pid = body->GetValue("pid")->ToLong();
+  // A repeat changes nothing: its commands' responders, which may change state, are not run again.
+  bool repeat = false;
+  try {
+    repeat = _accounts.RecordedAnswer(request.userId, session, pid).has_value();
+  } catch (const std::exception& e) {
+    return LocalBackend::JsonReply(
+        500, R"({"error":{"code":500,"message":)" + LocalBackend::JsonQuoted(e.what()) + "}}");
+  }
 
   auto commands = MakeAttr<AttrDic>();
   std::vector<std::pair<std::string, std::string>> values;
@@ -82,7 +90,7 @@ BackendReply PacketRoute::Answer(const BackendRequest& request) {
         if (auto it = _responders.find(cmd->GetValue("cmd")->ToString()); it != _responders.end())
           responder = it->second;
       }
-      if (responder)
+      if (responder && !repeat)
         entry->Set("response", Attributes::JsonAttrParser().ParseString(responder(
                                    request.userId, Attributes::JsonAttrSerializer().SerializeString(cmd))));
       else

@@ -1,0 +1,71 @@
+// The test store of the local back end in the real start-up: its product list at the load, and a
+// purchase granted once whichever moment the game was killed at.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/tests/BackendGame.hpp"
+#include "framework/base/RuntimeSettings.hpp"
+#include "framework/base/ScopedRuntimeSettings.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/purchase/LocalStoreService.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/store/StoreHistory.hpp"
+
+namespace {
+
+using Lanternfold::Dependency::Services;
+using Lanternfold::Network::Testing::StoreTransaction;
+
+class Store : public Mossglyphs::Testing::BackendGame {
+ protected:
+  int64_t Gold() const {
+    auto model = Services::Resolve<GameModel>();
+    return model && model->Player() ? model->Player()->Resources().Get("gold") : -1;
+  }
+  bool Finished(const std::string& id) {
+    auto t = login->Accounts().FindTransaction(id);
+    return t && t->finished;
+  }
+};
+
+TEST_F(Store, AKilledPurchaseIsGrantedOnce) {
+  Lanternfold::Base::ScopedRuntimeSettings settings;
+  Lanternfold::Base::RuntimeSettings::SetDefaultString(Lanternfold::Purchase::LocalStoreService::AutoSetting,
+                                                       "approve");
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  ASSERT_TRUE(StepUntil([&] {
+    return terminal.find("Test store products:") != std::string::npos ||
+           Mossglyphs::Terminal::Result().loaded;
+  }));
+  const std::string player = Logins().at(0).userId;
+  const int64_t before = Gold();
+  ASSERT_GE(before, 0);
+
+  // Killed before the grant: the back end holds the purchase, pending; the next start grants it.
+  login->Accounts().AddTransaction(
+      StoreTransaction{"t-killed", player, "mg.gold.small", "0123456789abcdef0123456789abcdef", 1, false});
+  EndGame();
+  ASSERT_TRUE(BootAgainstBackend([&] { return Finished("t-killed"); })) << terminal;
+  EXPECT_NE(terminal.find("Test store products: mg.gold.small $1.99, mg.gold.medium $4.99"),
+            std::string::npos)
+      << terminal;
+  EXPECT_EQ(Gold(), before + 500);
+  auto model = Services::Resolve<GameModel>();
+  EXPECT_TRUE(model->Player()->GetStoreHistory()->HasGranted("t-killed"));
+
+  // Killed after the grant's save, before the finish reached the back end: it comes back and is
+  // only finished.
+  EndGame();
+  login->Accounts().FinishTransaction(player, "t-killed", false);
+  ASSERT_TRUE(BootAgainstBackend([&] { return Finished("t-killed"); })) << terminal;
+  EXPECT_EQ(Gold(), before + 500) << "granted twice";
+
+  // Another player's receipt is refused: nothing granted, left pending.
+  login->Accounts().AddTransaction(StoreTransaction{"t-other", "someone-else", "mg.gold.large",
+                                                    "0123456789abcdef0123456789abcdef", 1, false});
+  EXPECT_EQ(login->Accounts().PendingTransactions(player).size(), 0u);
+}
+
+}  // namespace

@@ -1,8 +1,0 @@
-#pragma once
-#include <string>
-
-// A product of the platform store.
-struct Product {
-  // The store product id.
-  std::string Id;
-};
