@@ -21,6 +21,9 @@
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
 #include "game/ads-notifications/NotificationModel.hpp"
+#include "game/events/EventsTrackingManager.hpp"
+#include "game/events/PlayerEventRankingSection.hpp"
+#include "game/events/PlayerEventsModel.hpp"
 #include "game/features/FeatureStorageManager.hpp"
 #include "game/installers/AdsReminderInstaller.hpp"
 #include "game/installers/AvatarSystemInstaller.hpp"
@@ -173,8 +176,8 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
                                                 "InfiniteContentInstaller",
                                                 "TriviaFeatureInstaller",
                                                 "AchievementsInstaller"}));
-  // The social installer's rows (the duel tracking and the duel state's section), then the error
-  // handler's and the loader's rows, before the lives installer.
+  // The social installer's rows (the duel tracking and the duel state's section, the events' tracking
+  // and their two sections), then the error handler's and the loader's rows, before the lives installer.
   auto at = [&](const std::string& line) {
     return std::find(container.Log.begin(), container.Log.end(), line) - container.Log.begin();
   };
@@ -184,6 +187,11 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
       "bind " + N<IMultiplayerTrackingManager>(),
       "bind " + N<PlayerMultiplayerModel>(),
       "bind " + N<IPlayerSection>() + " -> " + N<PlayerMultiplayerModel>(),
+      "bind " + N<EventsTrackingManager>(),
+      "bind " + N<PlayerEventsModel>(),
+      "bind " + N<IPlayerSection>() + " -> " + N<PlayerEventsModel>(),
+      "bind " + N<PlayerEventRankingSection>(),
+      "bind " + N<IPlayerSection>() + " -> " + N<PlayerEventRankingSection>(),
       "bind " + N<GameErrorHandler>(),
       "bind " + N<Lanternfold::GameLoading::IGlobalErrorHandler>() + " -> " + N<GameErrorHandler>(),
       "bind " + N<GameLoader>(),

@@ -13,6 +13,7 @@
 #include "game/installers/TournamentPreviewInstaller.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IPlayerSection.hpp"
+#include "game/multiplayer/PlayerMultiplayerModel.hpp"
 
 namespace {
 
@@ -31,10 +32,13 @@ TEST(GameSocialInstallerTest, TheEventsSectionsAndTrackingAreBoundOnce) {
   ASSERT_TRUE(records && ranking);
   EXPECT_EQ(records->Game(), game) << "the game model injected";
   EXPECT_EQ(ranking->Game(), game);
+  // The duel state's section is the installer's first; the events' two follow it.
   auto sections = container.ResolveList<IPlayerSection>();
-  ASSERT_EQ(sections.size(), 2u);
-  EXPECT_EQ(sections[0].get(), static_cast<IPlayerSection*>(records.get()));
-  EXPECT_EQ(sections[1].get(), static_cast<IPlayerSection*>(ranking.get()));
+  ASSERT_EQ(sections.size(), 3u);
+  EXPECT_EQ(sections[0].get(),
+            static_cast<IPlayerSection*>(container.Resolve<PlayerMultiplayerModel>().get()));
+  EXPECT_EQ(sections[1].get(), static_cast<IPlayerSection*>(records.get()));
+  EXPECT_EQ(sections[2].get(), static_cast<IPlayerSection*>(ranking.get()));
 
   auto tracking = container.Resolve<EventsTrackingManager>();
   ASSERT_TRUE(tracking);
