@@ -21,6 +21,7 @@ TrackingContext::AttrDicPtr NotificationData(const CacheNotificationModel& n) {
   // Asked at each event: the language and the device may change while the analytics run.
   if (auto locale = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>())
     pn->SetValue("language", locale->CurrentLanguage());
+  // Looked up: the event data is built by a free helper the container does not make, at the send.
   if (auto device = RootServices::TryResolve<Lanternfold::Hardware::IDeviceInfo>())
     pn->SetValue("device_id", device->Uid());
   return TrackingContext::Wrapped("pn", pn);

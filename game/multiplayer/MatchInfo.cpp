@@ -92,6 +92,7 @@ PlayerMatchInfo::PlayerMatchInfo(std::string name, int32_t level, int64_t points
 void PlayerMatchInfo::DownloadPlayerTexture(Engyn::Ref<Engyn::Texture2D> texture) {
   // A side is made by matchmaking and the friendly matches, out of the container's reach.
   auto game = RootServices::TryResolve<GameModel>();
+  // Looked up: a match's player record is a value made from server data, never by the container.
   auto runner = Lanternfold::Dependency::Services::Find<Lanternfold::Utils::ICoroutineRunner>();
   DownloadPlayerTexture(std::move(texture), game ? game->Avatars().get() : nullptr, runner.get());
 }

@@ -6,6 +6,7 @@
 #include "game/model/RootServices.hpp"
 
 std::string ScreenShotFile::GetScreenShotPath(bool fullPath) {
+  // Looked up: a static helper the screens call, with no object the container could fill.
   auto player = RootServices::TryResolve<PlayerModel>();
   std::string name =
       Lanternfold::Utils::Format(KScreenShotFileName, player ? player->Profile.ScreenShotIndex() : 0);

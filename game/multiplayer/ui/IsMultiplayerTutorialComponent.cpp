@@ -21,6 +21,7 @@ void IsMultiplayerTutorialComponent::Start() {
   if (!_given) {
     // The tutorial framework makes its components by type, out of the container's reach.
     _gameModel = RootServices::TryResolve<GameModel>();
+    // Only when nothing was given: no tutorial framework makes this component with its services yet.
     _playerModel = RootServices::TryResolve<PlayerModel>();
     _stack = RootServices::TryResolve<UIStackController>();
   }
