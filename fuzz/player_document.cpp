@@ -16,6 +16,8 @@
 #include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
+#include "game/model/PlayerSaveOrder.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleSection.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/progression/PlayerAchievementsModel.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -37,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     events->SetGame(model);
     model->Player()->Sections.Register(events);
     model->Player()->Sections.Register(std::make_shared<PlayerEventRankingSection>());
+    model->Player()->Sections.Register(std::make_shared<PlayerDailyPuzzleSection>());
     return model;
   }();
   AttrPtr<Attr> node;
@@ -51,5 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   parser.Parse(JsonAttrParser().ParseString(written));
   const std::string again = JsonAttrSerializer().SerializeString(parser.Serialize(game->Player()));
   FuzzCheck(JsonAttrParser().ParseString(again)->AsDic()->Count() >= 48, "keys of the document missing");
+  // The core's and every section's keys, each at its place in the save order.
+  int32_t place = 0;
+  const AttrPtr<AttrDic> keys = JsonAttrParser().ParseString(again)->AsDic();
+  for (const auto& [key, value] : *keys) {
+    FuzzCheck(PlayerSaveOrder::Of(key) >= place, "a key out of the save order");
+    place = PlayerSaveOrder::Of(key);
+  }
   return 0;
 }

@@ -1,7 +1,7 @@
 // The player document's small sections (from a save) read and written: settings, links,
 // statistics, the rescue, the daily goal, the daily puzzle's month (with finished records of any
-// date id), the game-type reminder, the lives' refill time and the features' registered sections,
-// each of which must come back as it was written.
+// date id), the daily puzzle's section, the game-type reminder, the lives' refill time and the features'
+// registered sections, each of which must come back as it was written.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,6 +21,7 @@
 #include "game/model/PlayerSettingsParser.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleSection.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/social/InboxHistoryData.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -121,6 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     roundTrip(reminder, reminderAgain);
     GameNotificationPlayerModel notification, notificationAgain;
     roundTrip(notification, notificationAgain);
+    // The daily puzzle's three keys: the puzzle in progress, the finished records, the month.
+    PlayerDailyPuzzleSection daily, dailyAgain;
+    roundTrip(daily, dailyAgain);
   }
 
   std::string first = JsonAttrSerializer().SerializeString(out);

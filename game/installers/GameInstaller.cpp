@@ -13,6 +13,7 @@
 #include "game/installers/AchievementsInstaller.hpp"
 #include "game/installers/AdsReminderInstaller.hpp"
 #include "game/installers/AvatarSystemInstaller.hpp"
+#include "game/installers/DailyPuzzleInstaller.hpp"
 #include "game/installers/DictionaryInstaller.hpp"
 #include "game/installers/EconomyInstaller.hpp"
 #include "game/installers/EventSkinInstaller.hpp"
@@ -98,6 +99,7 @@ void GameInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   container.Install(std::make_shared<InfiniteContentInstaller>());
   container.Install(std::make_shared<TriviaFeatureInstaller>());
   container.Install(std::make_shared<AchievementsInstaller>());
+  container.Install(std::make_shared<DailyPuzzleInstaller>());
 }
 
 std::shared_ptr<GameLoader> GameInstaller::CreateGameLoader(IResolutionContainer& c,

@@ -19,5 +19,12 @@ class IPlayerSection {
   // before the player model's Init.
   virtual void Read(const Lanternfold::Attributes::AttrDic& document) = 0;
   // Writes the section into the document under its key; nothing to leave it out of the save.
+  // A section that owns several keys writes each of them.
   virtual void Write(Lanternfold::Attributes::AttrDic& document) const = 0;
+  // The place of one key the section writes: its SaveOrder() unless the section owns several
+  // keys, each at its own place (PlayerSaveOrder::Of), as PlayerKeysSection places them.
+  virtual int32_t SaveOrderOf(std::string_view key) const {
+    (void)key;
+    return SaveOrder();
+  }
 };

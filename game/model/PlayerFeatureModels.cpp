@@ -5,6 +5,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleSection.hpp"
 
 PlayerFeatureModels::~PlayerFeatureModels() {
   if (_playerStatistics) _playerStatistics->SetPlayerModel(nullptr);
@@ -25,10 +26,20 @@ void PlayerFeatureModels::Init(PlayerInitData& d) {
   _collectibleRemover = std::move(d.CollectibleRemover);
   _lastPlayedGameTypeTimestamp = std::move(d.LastPlayedGameTypeTimestamp);
   _tutorialPlayerModel = std::move(d.TutorialPlayerModel);
-  if (_playerDailyPuzzleModel && _playerDailyPuzzleModel != d.PlayerDailyPuzzleModel)
+  // The daily section owns its model, which its read made; one given here replaces it.
+  auto* daily = _player.Section<PlayerDailyPuzzleSection>();
+  if (daily && d.PlayerDailyPuzzleModel) daily->SetModel(std::move(d.PlayerDailyPuzzleModel));
+  std::shared_ptr<PlayerDailyPuzzleModel> model =
+      daily ? daily->Model() : std::move(d.PlayerDailyPuzzleModel);
+  if (_playerDailyPuzzleModel && _playerDailyPuzzleModel != model)
     _playerDailyPuzzleModel->SetPlayerModel(nullptr);
-  _playerDailyPuzzleModel = std::move(d.PlayerDailyPuzzleModel);
+  _playerDailyPuzzleModel = std::move(model);
   if (_playerDailyPuzzleModel) _playerDailyPuzzleModel->SetPlayerModel(&_player);
+}
+
+const std::shared_ptr<PlayerDailyPuzzleModel>& PlayerFeatureModels::GetPlayerDailyPuzzleModel() const {
+  if (auto* daily = _player.Section<PlayerDailyPuzzleSection>()) return daily->Model();
+  return _playerDailyPuzzleModel;
 }
 
 void PlayerFeatureModels::SetLastPlayedGameTypeTimeStamp(GameType gameType) {

@@ -48,9 +48,9 @@ class PlayerFeatureModels {
   const std::shared_ptr<::PlayerStatistics>& GetPlayerStatistics() const { return _playerStatistics; }
   const std::shared_ptr<::InboxHistoryData>& GetInboxHistoryData() const { return _inboxHistoryData; }
   const std::shared_ptr<::CollectibleRemover>& GetCollectibleRemover() const { return _collectibleRemover; }
-  const std::shared_ptr<::PlayerDailyPuzzleModel>& GetPlayerDailyPuzzleModel() const {
-    return _playerDailyPuzzleModel;
-  }
+  // The daily puzzle's model: its section's (PlayerDailyPuzzleSection) when the player has one
+  // registered, else the one Init was given.
+  const std::shared_ptr<::PlayerDailyPuzzleModel>& GetPlayerDailyPuzzleModel() const;
   const std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel>& TutorialPlayerModel() const {
     return _tutorialPlayerModel;
   }
@@ -67,6 +67,7 @@ class PlayerFeatureModels {
   std::shared_ptr<::PlayerStatistics> _playerStatistics;
   std::shared_ptr<::InboxHistoryData> _inboxHistoryData;
   std::shared_ptr<::CollectibleRemover> _collectibleRemover;
+  // The model the player was last set on, cleared of it when the player goes.
   std::shared_ptr<::PlayerDailyPuzzleModel> _playerDailyPuzzleModel;
   std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel> _tutorialPlayerModel;
   GameTypeTimestamps _lastPlayedGameTypeTimestamp;

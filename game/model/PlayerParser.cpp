@@ -1,437 +1,45 @@
 #include "game/model/PlayerParser.hpp"
 
 #include <algorithm>
-#include <charconv>
+#include <string>
+#include <vector>
 
-#include "framework/attributes/AttrList.hpp"
-#include "framework/attributes/AttrValue.hpp"
-#include "framework/base/Log.hpp"
-#include "framework/script-events/IScriptEventProcessor.hpp"
-#include "framework/tutorial/TutorialPlayerModel.hpp"
-#include "game/ads-notifications/PlayerVideoAdsData.hpp"
-#include "game/ads-notifications/PlayerVideoAdsDataParser.hpp"
-#include "game/collection/SavingAnimalModel.hpp"
-#include "game/map/LivesModel.hpp"
-#include "game/map/LivesModelParser.hpp"
-#include "game/model/CollectibleRemover.hpp"
-#include "game/model/ConfigModel.hpp"
-#include "game/model/FinishedDailyPuzzleModel.hpp"
-#include "game/model/FinishedDailyPuzzleParser.hpp"
-#include "game/model/FinishedLevelModel.hpp"
-#include "game/model/FinishedLevelParser.hpp"
-#include "game/model/GameModel.hpp"
-#include "game/model/GameType.hpp"
-#include "game/model/GameTypeUtils.hpp"
-#include "game/model/LanguageModel.hpp"
-#include "game/model/LanguageModelCollection.hpp"
-#include "game/model/LanguageStoredData.hpp"
-#include "game/model/LanguagesProgressionData.hpp"
-#include "game/model/PlayerLinks.hpp"
-#include "game/model/PlayerLinksParser.hpp"
+#include "game/model/IPlayerSection.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/PlayerModelExtension.hpp"
-#include "game/model/PlayerModelRewardStackStates.hpp"
-#include "game/model/PlayerSaveOrder.hpp"
 #include "game/model/PlayerSections.hpp"
-#include "game/model/PlayerSettings.hpp"
-#include "game/model/PlayerSettingsParser.hpp"
-#include "game/model/PlayerStatistics.hpp"
-#include "game/model/ResourcePool.hpp"
-#include "game/model/RootServices.hpp"
-#include "game/model/SavedDailyPuzzleModel.hpp"
-#include "game/model/SavedDailyPuzzleParser.hpp"
-#include "game/model/SavedLevelModel.hpp"
-#include "game/model/SavedLevelParser.hpp"
-#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
-#include "game/multiplayer/PlayerMultiplayerModel.hpp"
-#include "game/progression/DailyGoalManager.hpp"
-#include "game/progression/DailyGoalProgressModel.hpp"
-#include "game/progression/GoalsModelParser.hpp"
-#include "game/social/InboxHistoryData.hpp"
-#include "game/social/InviteHistoryModel.hpp"
-#include "game/social/InviteHistoryModelParser.hpp"
-#include "game/store/SpinningWheelPlayerModel.hpp"
-#include "game/store/StoreHistory.hpp"
-#include "game/store/StoreHistoryParser.hpp"
-#include "game/tutorials/TutorialPopupsHistoryModel.hpp"
-#include "game/tutorials/TutorialPopupsHistoryModelParser.hpp"
-#include "platform/engyn/core/Text.hpp"
 
 using namespace Lanternfold::Attributes;
-using Lanternfold::Base::Log;
 
-namespace {
-
-constexpr GameType kGameTypes[] = {GameType::EVENT, GameType::DAILY_PUZZLE, GameType::MULTIPLAYER,
-                                   GameType::TRIVIA};
-
-AttrPtr<AttrDic> DicAt(const AttrDic& data, std::string_view key) {
-  return data.Get(key)->AsDic();
-}
-
-bool TryGet(const AttrDic& data, std::string_view key, AttrPtr<Attr>& node) {
-  return data.TryGet(key, node) && node;
-}
-
-}  // namespace
-
-struct PlayerParser::Pending {
-  PlayerModel::InitData Data;
-  std::vector<std::function<void()>> Deferred;
+struct PlayerParser::Placed {
+  int32_t Place;
+  std::string Key;
+  AttrPtr<Attr> Value;
 };
 
 PlayerParser::PlayerParser(
     std::shared_ptr<PlayerModel> playerModel, std::shared_ptr<GameModel> gameModel,
     std::shared_ptr<ConfigModel> config,
     std::shared_ptr<Lanternfold::ScriptEvents::IScriptEventProcessor> scriptEventDispatcher)
-    : _playerModel(std::move(playerModel)),
-      _gameModel(std::move(gameModel)),
-      _config(std::move(config)),
-      _playerSettingsParser(std::make_unique<PlayerSettingsParser>()),
-      _playerVideoAdsDataParser(std::make_unique<PlayerVideoAdsDataParser>()),
-      _savedLevelParser(std::make_shared<SavedLevelParser>()),
-      _finishedLevelParser(std::make_unique<FinishedLevelParser>()),
-      _finishedDailyPuzzleParser(std::make_unique<FinishedDailyPuzzleParser>()),
-      _livesModelParser(std::make_unique<LivesModelParser>()),
-      _linksParser(std::make_unique<PlayerLinksParser>()),
-      _storeHistoryParser(std::make_unique<StoreHistoryParser>()) {
-  _goalsParser = std::make_unique<GoalsModelParser>(_playerModel ? _playerModel->Goals() : nullptr, _config,
-                                                    std::move(scriptEventDispatcher), _playerModel);
-  _savedDailyPuzzleParser = std::make_unique<SavedDailyPuzzleParser>(_savedLevelParser);
-}
+    : _playerModel(playerModel),
+      _core(std::make_unique<PlayerCoreSection>(std::move(playerModel), std::move(gameModel),
+                                                std::move(config), std::move(scriptEventDispatcher))) {}
 
 PlayerParser::~PlayerParser() = default;
-
-std::shared_ptr<GameModel> PlayerParser::RootGameModel() const {
-  auto root = RootServices::TryResolve<GameModel>();
-  return root ? root : _gameModel;
-}
 
 std::shared_ptr<PlayerModel> PlayerParser::Parse(const AttrPtr<Attr>& data) {
   AttrPtr<AttrDic> document = data ? data->AsDic() : MakeAttr<AttrDic>();
   const AttrDic& doc = *document;
-  _pending = std::make_unique<Pending>();
-  PlayerModel::InitData& d = _pending->Data;
-  auto& deferred = _pending->Deferred;
-  PlayerModel& player = *_playerModel;
-
-  // Name, bonus words, the wallet, the goals.
-  d.Name = doc.GetValue("name")->ToString();
-  d.BonusWordsProgression = doc.GetValue("bonus_words_progression")->ToInt();
-  d.Resources = std::make_shared<ResourcePool>();
-  AttrPtr<Attr> wallet;
-  if (TryGet(doc, "resources", wallet) && wallet->IsDic()) {
-    const AttrPtr<AttrDic> amounts = wallet->AsDic();
-    for (const auto& [name, node] : *amounts) {
-      int64_t amount = node ? node->AsValue()->ToLong() : 0;
-      // Add and Substract can leave a negative amount; the save must still load.
-      if (amount < 0) {
-        Log::e("The saved amount of " + Engyn::LoggedText(name) + " is negative (" + std::to_string(amount) +
-               "); it reads as 0");
-        amount = 0;
-      }
-      d.Resources->Set(name, amount);
-    }
-  }
-  // The general goals are read only: the writer leaves "goals" out.
-  _goalsParser->Parse(doc.Get("goals"));
-
-  // Lives, settings, privacy terms, video ads.
-  AttrPtr<Attr> node;
-  d.LivesModel = TryGet(doc, "lives", node) ? _livesModelParser->Deserialize(*node->AsDic())
-                                            : std::make_shared<LivesModel>();
-  d.PlayerSettings = TryGet(doc, "settings", node) ? _playerSettingsParser->Deserialize(*node->AsDic())
-                                                   : std::make_shared<PlayerSettings>();
-  d.GDPRVersion = doc.GetValue("gdpr_version")->ToInt();
-  d.PlayerVideosAdsData = TryGet(doc, "video_ads_data", node)
-                              ? _playerVideoAdsDataParser->Deserialize(*node->AsDic())
-                              : std::make_shared<PlayerVideoAdsData>("", 0);
-
-  // The levels in progress and the finished daily puzzles.
-  if (TryGet(doc, "saved_level", node)) d.SavedLevel = _savedLevelParser->Deserialize(*node->AsDic());
-  std::shared_ptr<SavedDailyPuzzleModel> savedDailyPuzzle;
-  if (TryGet(doc, "saved_daily_puzzle", node))
-    savedDailyPuzzle = _savedDailyPuzzleParser->Deserialize(*node->AsDic());
-  PlayerDailyPuzzleModel::FinishedMap finishedDailyPuzzles;
-  // Held here: a range over a temporary's content would outlive it.
-  const AttrPtr<AttrDic> finishedDaily = DicAt(doc, "finished_daily_puzzles");
-  for (const auto& [dateId, record] : *finishedDaily)
-    finishedDailyPuzzles.emplace(std::string(dateId),
-                                 std::make_shared<FinishedDailyPuzzleModel>(
-                                     _finishedDailyPuzzleParser->Deserialize(*record->AsDic())));
-
-  // The lists and small sections, then the statistics.
-  d.OneTimeOffersBought = DeserializeHashSet(doc.Get("one_time_offers_bought"));
-  d.TriggeredTutorialsCompleted = ParseTriggeredTutorialsCompleted(doc);
-  ParseSpinningWheelData(doc);
-  ParseRewardStackStates(doc);
-  ParseInviteHistoryPlayers(doc);
-  ParseTutorialPopupsHistory(doc);
-  ParsePlayerLinks(doc);
-  ParseStoreHistory(doc);
-  ParseLastPlayedGameTypeTimestamp(doc);
-  d.PlayerStatistics = std::make_shared<PlayerStatistics>(&player);
-  d.PlayerStatistics->Parse(*DicAt(doc, "player_statistics"));
-
-  // Counters and time stamps.
-  d.LastStickerUnlocked = doc.GetValue("last_sticker_unlocked")->ToInt();
-  d.SharePopupLastShown = doc.GetValue("share_popup_last_shown_time")->ToLong();
-  d.LastConfigVersionUsed = doc.GetValue("last_config_version_used")->ToLong();
-  d.LastSaveTimestamp = doc.GetValue("last_save_ts")->ToLong();
-  d.AvatarId = doc.GetValue("avatar")->ToString();
-  d.ScreenShotIndex = doc.GetValue("screen_shot_index")->ToInt();
-
-  // The sub-models that read their own sections.
-  d.PlayerDailyPuzzleModel =
-      std::make_shared<PlayerDailyPuzzleModel>(doc, savedDailyPuzzle, std::move(finishedDailyPuzzles));
-  d.CollectibleRemover = std::make_shared<CollectibleRemover>(doc);
-
-  // Tutorials, offers, inbox, rankings, timed resources, backgrounds.
-  d.TutorialPlayerModel = std::make_shared<Lanternfold::Tutorial::TutorialPlayerModel>();
-  d.LocallyEnabledOffers = DeserializeHashSet(doc.Get("locally_enabled_offers"));
-  d.TutorialPlayerModel->Deserialize(*DicAt(doc, "tutorial"));
-  d.InboxHistoryData = std::make_shared<InboxHistoryData>(doc.Get("inbox_history_data"));
-  d.TimeResourcesLastSaveTimestamp = doc.GetValue("time_resources_last_saved_timestamp")->ToLong();
-  d.CurrentRandomBackgroundIndex = doc.GetValue("current_random_background_index")->ToInt();
-  d.CurrentRandomBackgroundCount = doc.GetValue("current_random_background_count")->ToInt();
-
-  // The progress, the campaign language and the single-language migration.
-  d.LanguagesProgressionData = std::make_shared<LanguagesProgressionData>(doc);
-  std::string campaign = doc.GetValue("campaign_language")->ToString();
-  if (campaign.empty()) campaign = ChooseInitialCampaignLanguage();
-  if (!doc.GetValue("multi_language_saved")->ToBool()) d.LanguagesProgressionData = LanguageUpdate(doc);
-  d.CampaignLanguage = CheckCampaignLanguage(std::move(campaign));
-
-  // The unlock-animation flags: as saved, else true while the feature is still locked.
-  std::shared_ptr<GameModel> game = RootGameModel();
-  if (TryGet(doc, "must_display_multiplayer_unlock_animation", node)) {
-    d.MustDisplayMultiPlayerUnlockAnimation = node->AsValue()->ToBool();
-  } else {
-    deferred.push_back([&player] {
-      auto* multiplayer = player.Section<PlayerMultiplayerModel>();
-      player.Display.MustDisplayMultiPlayerUnlockAnimation =
-          !(multiplayer && multiplayer->IsMultiplayerUnlocked());
-    });
-  }
-  if (TryGet(doc, "must_display_daily_unlock_animation", node)) {
-    d.MustDisplayDailyUnlockAnimation = node->AsValue()->ToBool();
-  } else {
-    deferred.push_back([&player, game] {
-      player.Display.MustDisplayDailyUnlockAnimation =
-          !game || !PlayerModelExtension::IsDailyPuzzleUnlocked(player, *game);
-    });
-  }
-  if (TryGet(doc, "must_display_collection_unlock_animation", node)) {
-    d.MustDisplayCollectionUnlockAnimation = node->AsValue()->ToBool();
-  } else {
-    deferred.push_back([&player, game] {
-      player.Display.MustDisplayCollectionUnlockAnimation =
-          !game || !PlayerModelExtension::IsCollectionUnlocked(player, *game);
-    });
-  }
-
-  // The rescue collection.
-  if (TryGet(doc, "saving_animal", node)) {
-    d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(
-        *node->AsDic(), player.Collection.GetRegionManager(), player.Collection.GetAnimalManager());
-    deferred.push_back([&player] {
-      if (auto animal = player.Collection.SavingAnimal()) animal->UpdateCurrentAnimalMilestone();
-    });
-  }
-
-  // The toasts and the daily goal's popup.
-  d.ShouldShowRegionListToastMsg =
-      TryGet(doc, "should_show_region_list_toast", node) ? node->AsValue()->ToBool() : true;
-  d.ShouldShowDailyGoalToastMsg =
-      TryGet(doc, "should_show_daily_goal_toast", node) ? node->AsValue()->ToBool() : true;
-  d.ShouldShowDailyGoalUnlockPopup =
-      TryGet(doc, "should_show_daily_goal_unlock", node) ? node->AsValue()->ToBool() : true;
-
-  // The daily goal.
-  if (TryGet(doc, "daily_goal_progress", node)) {
-    AttrPtr<AttrDic> goal = node->AsDic();
-    d.DailyGoalProgressModel = std::make_shared<DailyGoalProgressModel>(
-        goal.get(), RootServices::TryResolve<DailyGoalManager>(), &player);
-    deferred.push_back([&player] {
-      if (auto progress = player.DailyGoal.DailyGoalProgress()) progress->CheckNewDailyGoal();
-    });
-  }
-
-  // The features read their own keys; then the model takes the sections and the steps that need it run.
-  for (const auto& section : player.Sections.All()) section->Read(doc);
+  // The model's own keys, then the features' sections; the model takes them all at its Init.
+  _core->Read(doc);
+  for (const auto& section : _playerModel->Sections.All()) section->Read(doc);
   _parsing.Raise(doc);
-  d.InitServices = true;
-  std::unique_ptr<Pending> pending = std::move(_pending);
-  player.Init(std::move(pending->Data));
-  for (auto& step : pending->Deferred) step();
+  _core->InitPlayer();
   return _playerModel;
 }
 
-std::string PlayerParser::ChooseInitialCampaignLanguage() const {
-  std::shared_ptr<GameModel> game = RootGameModel();
-  auto languages = game ? game->LanguageModelCollection() : nullptr;
-  auto language = languages ? languages->GetCampaignFallbackGivenLanguage("en", "") : nullptr;
-  return language ? language->Id : std::string();
-}
-
-std::string PlayerParser::CheckCampaignLanguage(std::string language) const {
-  std::shared_ptr<GameModel> game = RootGameModel();
-  auto languages = game ? game->LanguageModelCollection() : nullptr;
-  if (!languages) return language;
-  auto found = languages->Get(language);
-  if (found && found->EnabledCampaign) return language;
-  Log::e(std::string(kLanguageNotAvailable) + Engyn::LoggedText(language));
-  for (const auto& [id, model] : languages->LanguageModels())
-    if (model && model->EnabledCampaign) return model->Id;
-  return language;
-}
-
-std::shared_ptr<LanguagesProgressionData> PlayerParser::LanguageUpdate(const AttrDic& dataDic) const {
-  auto record = std::make_shared<LanguageStoredData>();
-  record->Level = std::max(1, dataDic.GetValue("level")->ToInt());
-  const AttrPtr<AttrDic> finishedLevels = DicAt(dataDic, "finished_levels");
-  for (const auto& [key, value] : *finishedLevels) {
-    int32_t level = 0;
-    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), level);
-    if (ec != std::errc() || end != key.data() + key.size()) {
-      Log::e("A finished level of the single-language save is not a number: " + Engyn::LoggedText(key));
-      continue;
-    }
-    record->FinishedLevelsData[level] =
-        std::make_shared<FinishedLevelModel>(_finishedLevelParser->Deserialize(*value->AsDic()));
-  }
-  record->NextRandomLevelIndex = 0;
-  return std::make_shared<LanguagesProgressionData>(
-      LanguagesProgressionData::Records{{kMigrationLanguage, record}});
-}
-
-std::vector<std::string> PlayerParser::ParseTriggeredTutorialsCompleted(const AttrDic& data) const {
-  return DeserializeHashSet(data.Get("triggered_tutorials_completed"));
-}
-
-void PlayerParser::ParseSpinningWheelData(const AttrDic& data) {
-  auto wheel = std::make_shared<SpinningWheelPlayerModel>();
-  AttrPtr<Attr> node;
-  if (TryGet(data, "daily_rewards", node)) wheel->Parse(node);
-  _pending->Data.PlayerModelSpinningWheel = std::move(wheel);
-}
-
-void PlayerParser::ParseRewardStackStates(const AttrDic& data) {
-  auto states = std::make_shared<PlayerModelRewardStackStates>();
-  states->Parse(data);
-  _pending->Data.RewardStackStates = std::move(states);
-}
-
-void PlayerParser::ParseInviteHistoryPlayers(const AttrDic& data) {
-  AttrPtr<Attr> node;
-  _pending->Data.InviteHistory = TryGet(data, "invited_players", node)
-                                     ? InviteHistoryModelParser().Deserialize(node)
-                                     : std::make_shared<InviteHistoryModel>();
-}
-
-void PlayerParser::ParseTutorialPopupsHistory(const AttrDic& data) {
-  AttrPtr<Attr> node;
-  _pending->Data.TutorialPopupsHistory = TryGet(data, "tutorial_popups_history", node)
-                                             ? TutorialPopupsHistoryModelParser().Deserialize(node)
-                                             : std::make_shared<TutorialPopupsHistoryModel>();
-}
-
-void PlayerParser::ParsePlayerLinks(const AttrDic& data) {
-  AttrPtr<Attr> node;
-  _pending->Data.PlayerLinks = TryGet(data, "links_info", node) ? _linksParser->Deserialize(*node->AsDic())
-                                                                : std::make_shared<PlayerLinks>();
-}
-
-void PlayerParser::ParseStoreHistory(const AttrDic& data) {
-  AttrPtr<Attr> node;
-  _pending->Data.StoreHistory = TryGet(data, "store_history", node) ? _storeHistoryParser->Deserialize(node)
-                                                                    : std::make_shared<StoreHistory>();
-}
-
-void PlayerParser::ParseLastPlayedGameTypeTimestamp(const AttrDic& data) {
-  AttrPtr<AttrDic> stamps = DicAt(data, "game_type_last_played_time_stamp");
-  PlayerModel::GameTypeTimestamps out;
-  for (GameType type : kGameTypes)
-    out.emplace_back(type, stamps->GetValue(GameTypeUtils::ToKey(type))->ToLong());
-  _pending->Data.LastPlayedGameTypeTimestamp = std::move(out);
-}
-
-std::vector<std::string> PlayerParser::DeserializeHashSet(const AttrPtr<Attr>& data) {
-  std::vector<std::string> out;
-  if (!data || !data->IsList()) return out;
-  const AttrPtr<AttrList> items = data->AsList();
-  for (const auto& item : *items) {
-    std::string text = item ? item->AsValue()->ToString() : std::string();
-    if (std::find(out.begin(), out.end(), text) == out.end()) out.push_back(std::move(text));
-  }
-  return out;
-}
-
-void PlayerParser::SerializeHashSet(const std::vector<std::string>& set, AttrDic& data,
-                                    std::string_view key) {
-  auto list = MakeAttr<AttrList>();
-  for (const auto& text : set) list->AddValue(text);
-  data.Set(key, list);
-}
-
-void PlayerParser::SerializeTriggeredTutorialsCompleted(const PlayerModel& player, AttrDic& data) const {
-  SerializeHashSet(player.Profile.TriggeredTutorialsCompleted(), data, "triggered_tutorials_completed");
-}
-
-void PlayerParser::SerializeSpinningWheelRewardsData(const PlayerModel& player, AttrDic& data) const {
-  data.Set("daily_rewards", player.Store.SpinningWheelData() ? player.Store.SpinningWheelData()->Serialize()
-                                                             : MakeAttr<AttrDic>());
-}
-
-void PlayerParser::SerializeRewardStackStates(PlayerModel& player, AttrDic& data) const {
-  player.Store.RewardStackStates().Serialize(data);
-}
-
-void PlayerParser::SerializeLastPlayedGameTypeTimeStamp(const PlayerModel& player, AttrDic& data) const {
-  auto stamps = MakeAttr<AttrDic>();
-  for (const auto& [type, ts] : player.Features.LastPlayedGameTypeTimestamp())
-    stamps->SetValue(GameTypeUtils::ToKey(type), ts);
-  data.Set("game_type_last_played_time_stamp", stamps);
-}
-
-void PlayerParser::WriteSections(const PlayerSections& sections, AttrDic& doc) {
-  struct Placed {
-    int32_t Place;
-    std::string Key;
-    AttrPtr<Attr> Value;
-  };
-  std::vector<Placed> placed;
-  for (const auto& section : sections.All()) {
-    AttrPtr<AttrDic> part = MakeAttr<AttrDic>();
-    section->Write(*part);
-    for (const auto& [key, value] : *part) placed.push_back({section->SaveOrder(), std::string(key), value});
-  }
-  if (placed.empty()) return;
-  auto byPlace = [](const Placed& a, const Placed& b) { return a.Place < b.Place; };
-  std::stable_sort(placed.begin(), placed.end(), byPlace);
-  // The parser's own keys are written in the order of their places: sections that follow them all
-  // are appended; one placed among them has the document rebuilt in place order.
-  int32_t lastOwn = 0;
-  for (const auto& [key, value] : doc) lastOwn = std::max(lastOwn, PlayerSaveOrder::Of(key));
-  if (placed.front().Place < lastOwn) {
-    std::vector<Placed> own;
-    for (const auto& [key, value] : doc) own.push_back({PlayerSaveOrder::Of(key), std::string(key), value});
-    own.insert(own.end(), std::make_move_iterator(placed.begin()), std::make_move_iterator(placed.end()));
-    placed = std::move(own);
-    std::stable_sort(placed.begin(), placed.end(), byPlace);
-    doc.Clear();
-  }
-  for (auto& entry : placed) doc.Set(entry.Key, std::move(entry.Value));
-}
-
-int32_t PlayerParser::TotalLevelsCompleted(PlayerModel& player) const {
-  std::shared_ptr<GameModel> game = RootGameModel();
-  auto languages = game ? game->LanguageModelCollection() : nullptr;
-  if (!languages) return 0;
-  int64_t total = 0;
-  for (const auto& [id, model] : languages->LanguageModels())
-    total += player.GetLanguagesProgressionData().GetLanguageStoredData(id)->Level - 1;
-  return static_cast<int32_t>(total);
+void PlayerParser::Place(const IPlayerSection& section, const AttrDic& written, std::vector<Placed>& placed) {
+  for (const auto& [key, value] : written)
+    placed.push_back({section.SaveOrderOf(key), std::string(key), value});
 }
 
 PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
@@ -439,81 +47,19 @@ PlayerParser::AttrPtr<PlayerParser::Attr> PlayerParser::Serialize(
   auto document = MakeAttr<AttrDic>();
   if (!playerPtr) return document;
   PlayerModel& player = *playerPtr;
-  AttrDic& doc = *document;
-  doc.SetValue("multi_language_saved", true);
-  doc.SetValue("total_levels_completed", TotalLevelsCompleted(player));
-  doc.SetValue("name", player.Name());
-  doc.SetValue("gdpr_version", player.Profile.GDPRVersion());
-  doc.SetValue("avatar", player.Profile.AvatarId());
-  doc.SetValue("bonus_words_progression", player.BonusWords.BonusWordsProgression());
-  auto wallet = MakeAttr<AttrDic>();
-  for (const auto& [name, amount] : player.Resources()) wallet->SetValue(name, amount);
-  doc.Set("resources", wallet);
-  doc.Set("settings", _playerSettingsParser->Serialize(player.Profile.Settings() ? *player.Profile.Settings()
-                                                                                 : PlayerSettings()));
-  doc.Set("video_ads_data", player.PlayerVideoAdsData()
-                                ? _playerVideoAdsDataParser->Serialize(*player.PlayerVideoAdsData())
-                                : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.Set("lives", _livesModelParser->Serialize(
-                       player.Features.GetLivesModel() ? *player.Features.GetLivesModel() : LivesModel()));
-  AttrPtr<Attr> version = _config ? _config->GetGlobal("config_version") : nullptr;
-  doc.Set("last_config_version_used", version ? version : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.SetValue("last_save_ts", player.Profile.LastSaveTimestamp());
-  doc.Set("player_statistics", player.GetPlayerStatistics() ? player.GetPlayerStatistics()->Serialize()
-                                                            : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.SetValue("must_display_daily_unlock_animation", player.Display.MustDisplayDailyUnlockAnimation);
-  doc.SetValue("must_display_multiplayer_unlock_animation",
-               player.Display.MustDisplayMultiPlayerUnlockAnimation);
-  doc.Set("inbox_history_data", player.Features.GetInboxHistoryData()
-                                    ? player.Features.GetInboxHistoryData()->Serialize()
-                                    : InboxHistoryData(nullptr).Serialize());
-  if (player.SavedLevel()) doc.Set("saved_level", _savedLevelParser->Serialize(*player.SavedLevel()));
-  auto daily = player.Features.GetPlayerDailyPuzzleModel();
-  if (daily && daily->SavedDailyPuzzle())
-    doc.Set("saved_daily_puzzle", _savedDailyPuzzleParser->Serialize(*daily->SavedDailyPuzzle()));
-  doc.SetValue("campaign_language", player.CampaignLanguage());
-  player.GetLanguagesProgressionData().Serialize(doc);
-  auto finished = MakeAttr<AttrDic>();
-  if (daily)
-    for (const auto& [dateId, record] : daily->FinishedDailyPuzzleData())
-      if (record) finished->Set(dateId, _finishedDailyPuzzleParser->Serialize(*record));
-  doc.Set("finished_daily_puzzles", finished);
-  doc.SetValue("last_sticker_unlocked", player.Collection.NextStickerToUnlock());
-  SerializeHashSet(player.Store.OneTimeOffersBought(), doc, "one_time_offers_bought");
-  SerializeTriggeredTutorialsCompleted(player, doc);
-  SerializeSpinningWheelRewardsData(player, doc);
-  SerializeRewardStackStates(player, doc);
-  SerializeLastPlayedGameTypeTimeStamp(player, doc);
-  doc.Set("invited_players", player.InviteHistory()
-                                 ? InviteHistoryModelParser().Serialize(*player.InviteHistory())
-                                 : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.Set("tutorial_popups_history",
-          player.TutorialPopupsHistory()
-              ? TutorialPopupsHistoryModelParser().Serialize(*player.TutorialPopupsHistory())
-              : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.Set("links_info", _linksParser->Serialize(player.Links() ? *player.Links() : PlayerLinks()));
-  doc.Set("store_history", player.GetStoreHistory()
-                               ? _storeHistoryParser->Serialize(*player.GetStoreHistory())
-                               : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  doc.SetValue("share_popup_last_shown_time", player.Profile.SharePopupLastShown);
-  doc.SetValue("screen_shot_index", player.Profile.ScreenShotIndex());
-  if (player.Features.GetCollectibleRemover()) player.Features.GetCollectibleRemover()->Serialize(doc);
-  if (daily) daily->Serialize(doc);
-  doc.Set("tutorial", player.Features.TutorialPlayerModel()
-                          ? player.Features.TutorialPlayerModel()->Serialize()
-                          : AttrPtr<Attr>(MakeAttr<AttrDic>()));
-  SerializeHashSet(player.Store.LocallyUnlockedOffers(), doc, "locally_enabled_offers");
-  doc.SetValue("time_resources_last_saved_timestamp", player.Profile.TimeResourcesLastSaveTimestamp());
-  if (player.Collection.SavingAnimal())
-    doc.Set("saving_animal", player.Collection.SavingAnimal()->Serialize());
-  doc.SetValue("current_random_background_index", player.Display.CurrentRandomBackgroundIndex);
-  doc.SetValue("current_random_background_count", player.Display.CurrentRandomBackgroundCount);
-  doc.SetValue("should_show_region_list_toast", player.Collection.ShouldShowRegionListToastMsg);
-  if (player.DailyGoal.DailyGoalProgress())
-    doc.Set("daily_goal_progress", player.DailyGoal.DailyGoalProgress()->Serialize());
-  doc.SetValue("should_show_daily_goal_toast", player.DailyGoal.ShouldShowDailyGoalToastMsg);
-  doc.SetValue("should_show_daily_goal_unlock", player.DailyGoal.ShouldShowDailyGoalUnlockPopup);
-  WriteSections(player.Sections, doc);
-  _serializing.Raise(doc);
+  std::vector<Placed> placed;
+  AttrPtr<AttrDic> core = MakeAttr<AttrDic>();
+  _core->WriteOf(player, *core);
+  Place(*_core, *core, placed);
+  for (const auto& section : player.Sections.All()) {
+    AttrPtr<AttrDic> part = MakeAttr<AttrDic>();
+    section->Write(*part);
+    Place(*section, *part, placed);
+  }
+  // By place; the keys of one place keep the order they were written in.
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const Placed& a, const Placed& b) { return a.Place < b.Place; });
+  for (auto& entry : placed) document->Set(entry.Key, std::move(entry.Value));
+  _serializing.Raise(*document);
   return document;
 }

@@ -175,7 +175,8 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
                                                 "WrennaFeatureInstaller",
                                                 "InfiniteContentInstaller",
                                                 "TriviaFeatureInstaller",
-                                                "AchievementsInstaller"}));
+                                                "AchievementsInstaller",
+                                                "DailyPuzzleInstaller"}));
   // The social installer's rows (the duel tracking and the duel state's section, the events' tracking
   // and their two sections), then the error handler's and the loader's rows, before the lives installer.
   auto at = [&](const std::string& line) {

@@ -25,12 +25,15 @@
 #include "game/model/LanguageStoredData.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerGameTypeReminderModel.hpp"
+#include "game/model/PlayerKeysSection.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerParser.hpp"
 #include "game/model/PlayerSaveOrder.hpp"
 #include "game/model/PlayerSettings.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/PlayerTestSupport.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
+#include "game/modes/daily/PlayerDailyPuzzleSection.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/progression/PlayerAchievementsModel.hpp"
 #include "game/progression/VanityManager.hpp"
@@ -70,9 +73,9 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
     events->SetGame(game);
     parser = std::make_shared<PlayerParser>(player, game, game->Config(), nullptr);
     for (const std::shared_ptr<IPlayerSection>& section :
-         std::initializer_list<std::shared_ptr<IPlayerSection>>{adsReminder, gameTypeReminder, notification,
-                                                                friends, vanity, piggyBank, wrenna, trivia,
-                                                                achievements, multiplayer, events, ranking})
+         std::initializer_list<std::shared_ptr<IPlayerSection>>{
+             adsReminder, gameTypeReminder, notification, friends, vanity, piggyBank, wrenna, trivia,
+             achievements, multiplayer, events, ranking, daily})
       player->Sections.Register(section);
     log.log->Errors.clear();  // the root's own set-up
   }
@@ -105,6 +108,7 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
   std::shared_ptr<FeatureStorageManager> trivia = std::make_shared<FeatureStorageManager>("trivia");
   std::shared_ptr<PlayerAchievementsModel> achievements = std::make_shared<PlayerAchievementsModel>();
   std::shared_ptr<PlayerMultiplayerModel> multiplayer = std::make_shared<PlayerMultiplayerModel>(game);
+  std::shared_ptr<PlayerDailyPuzzleSection> daily = std::make_shared<PlayerDailyPuzzleSection>();
   ModelTest::ScopedLogCapture log;
 };
 
@@ -405,6 +409,72 @@ TEST_F(PlayerParserTest, ARegisteredSectionIsReadAndSavedAtItsPlace) {
   EXPECT_EQ(last->reads, 1) << "no longer registered";
   EXPECT_EQ(again->reads, 1);
   EXPECT_EQ(again->count, 0);
+}
+
+// One section owning several keys far apart in the save order, each written at its own place.
+class FixtureKeysSection : public PlayerKeysSection {
+ public:
+  std::string_view Key() const override { return "fixture_early"; }
+  int32_t SaveOrderOf(std::string_view key) const override {
+    return key == "fixture_late" ? PlayerSaveOrder::Of("tutorial") + 5 : PlayerSaveOrder::Of("lives") + 5;
+  }
+  void Read(const AttrDic& document) override { early = document.GetValue("fixture_early")->ToInt(); }
+  void Write(AttrDic& document) const override {
+    document.SetValue("fixture_late", early + 1);
+    document.SetValue("fixture_early", early);
+  }
+  int32_t early = 0;
+};
+
+TEST_F(PlayerParserTest, ASectionOfSeveralKeysSavesEachAtItsOwnPlace) {
+  const std::string golden = ReadData("golden-save.json");
+  auto keys = std::make_shared<FixtureKeysSection>();
+  player->Sections.Register(keys);
+  AttrPtr<AttrDic> document = Doc(golden);
+  document->SetValue("fixture_early", 7);
+  parser->Parse(document);
+  EXPECT_EQ(keys->early, 7);
+  EXPECT_EQ(keys->SaveOrder(), PlayerSaveOrder::Last + 10)
+      << "a key the table does not list follows them all";
+
+  AttrPtr<AttrDic> written = parser->Serialize(player)->AsDic();
+  std::vector<std::string> order = kWriteOrder;
+  order.insert(std::find(order.begin(), order.end(), "lives") + 1, "fixture_early");
+  order.insert(std::find(order.begin(), order.end(), "tutorial") + 1, "fixture_late");
+  EXPECT_EQ(KeysOf(*written), order);
+  EXPECT_EQ(written->GetValue("fixture_late")->ToInt(), 8);
+  written->Remove("fixture_early");
+  written->Remove("fixture_late");
+  EXPECT_EQ(Text(written) + "\n", golden);
+}
+
+// The daily puzzle's section owns its three keys and its model: each parse makes a new model, the
+// player reaches it, and one given to the player's Init replaces it.
+TEST_F(PlayerParserTest, TheDailyPuzzleSectionOwnsItsKeysAndItsModel) {
+  const std::string golden = ReadData("golden-save.json");
+  parser->Parse(Doc(golden));
+  const std::shared_ptr<PlayerDailyPuzzleModel> read = daily->Model();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(player->Features.GetPlayerDailyPuzzleModel(), read);
+  AttrPtr<AttrDic> keys = MakeAttr<AttrDic>();
+  daily->Write(*keys);
+  EXPECT_EQ(KeysOf(*keys), (std::vector<std::string>{"saved_daily_puzzle", "finished_daily_puzzles",
+                                                     "daily_puzzle_progression"}));
+  for (const auto& key : KeysOf(*keys)) EXPECT_EQ(daily->SaveOrderOf(key), PlayerSaveOrder::Of(key)) << key;
+
+  parser->Parse(Doc("{}"));
+  ASSERT_TRUE(daily->Model());
+  EXPECT_NE(daily->Model(), read) << "a new model at every parse";
+  EXPECT_TRUE(daily->Model()->FinishedDailyPuzzleData().empty());
+  AttrPtr<AttrDic> fresh = parser->Serialize(player)->AsDic();
+  EXPECT_FALSE(fresh->ContainsKey("saved_daily_puzzle"));
+  EXPECT_EQ(Text(fresh->Get("finished_daily_puzzles")), "{}");
+
+  PlayerModel::InitData data;
+  data.PlayerDailyPuzzleModel = read;
+  player->Init(std::move(data));
+  EXPECT_EQ(daily->Model(), read);
+  EXPECT_EQ(player->Features.GetPlayerDailyPuzzleModel(), read);
 }
 
 // The reminders and the notification popup are sections kept across parses: each parse reads
