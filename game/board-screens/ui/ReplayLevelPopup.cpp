@@ -77,7 +77,7 @@ void ReplayLevelPopup::Init(const ReplayKind& kind, std::function<void()> no, st
   // The title, with the replay's extra.
   if (_title) {
     auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(kind.TitleKey);
-    key->AddParamValue(static_cast<int32_t>(GlobalNumber(kind.ExtraKey)));
+    key->AddParamValue(static_cast<int32_t>(GlobalNumber(_game.get(), kind.ExtraKey)));
     _title->SetLocalizedTextKey(std::move(key));
   }
   // Shown, with the hints locked while it is.
