@@ -17,6 +17,7 @@
 #include "framework/dependency/IllegalDependencyConfigurationException.hpp"
 #include "framework/dependency/Instances.hpp"
 #include "framework/dependency/MissingDependencyException.hpp"
+#include "platform/engyn/scene/Ref.hpp"
 
 namespace Lanternfold::Dependency {
 
@@ -254,6 +255,22 @@ class InjectionDescriptor {
               mark, visit, [&]() -> V { return std::invoke(getter, instance); },
               [&](V value) { std::invoke(setter, instance, std::move(value)); });
         });
+  }
+
+  // A scene component bound as a service (the screen stack, the layers) held weakly by what it
+  // holds: filled while it reads none, and it keeps no handle on its holder.
+  template <class X, class C>
+  void WeakField(Engyn::WeakRef<X> C::*member, ServiceDependencyAttribute mark) {
+    static_assert(std::is_base_of_v<C, T>);
+    Property(
+        [member](T& instance) {
+          Engyn::Ref<X> held = (instance.*member).Lock();
+          return held ? std::shared_ptr<X>(held.Owner(), held.Get()) : std::shared_ptr<X>();
+        },
+        [member](T& instance, std::shared_ptr<X> value) {
+          instance.*member = Engyn::Ref<X>(std::move(value));
+        },
+        std::move(mark));
   }
 
   // An initializer method; each parameter needs its own mark and is filled like a member.

@@ -35,6 +35,7 @@ std::vector<ContentReleaseManager::CellPtr> ContentReleaseManager::GetAllMapCont
 }
 
 ContentReleaseManager::CellPtr ContentReleaseManager::GetNextMapToRelease(const MapModel& mapModel) {
+  // Looked up: a static helper of the map's data, whose callers hold no level manager.
   return GetNextMapToRelease(mapModel, LevelCount(RootServices::TryResolve<LevelManager>().get()));
 }
 

@@ -31,6 +31,7 @@ std::shared_ptr<MapModel> MapModelLoader::LoadMapData(const std::shared_ptr<MapC
 }
 
 std::vector<std::shared_ptr<MapCellData>> MapModelLoader::LoadCellsData(const MapConfig& mapConfig) {
+  // Looked up: the map is read by the game loader's static steps, which hold no services.
   return LoadCellsData(mapConfig, RootServices::TryResolve<ILocalizationManager>());
 }
 

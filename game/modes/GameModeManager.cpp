@@ -27,6 +27,7 @@ void GameModeManager::LaunchEndLevelSuccess(const std::function<void()>& action)
 }
 
 int32_t GameModeManager::GetExtraTimeAfterReplaying() const {
+  // Looked up: the rules are data the board's model holds, asked this once per replay.
   auto game = RootServices::TryResolve<GameModel>();
   if (!game || !game->Config()) return 0;
   return game->Config()->GetGlobal("replay_time_level_extra_time")->AsValue()->ToInt();

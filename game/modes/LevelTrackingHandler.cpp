@@ -5,6 +5,7 @@
 
 LevelTrackingHandler::~LevelTrackingHandler() = default;
 
+// Looked up: every mode's bundle makes its tracking handler bare, with no services at hand.
 LevelTrackingHandler::LevelTrackingHandler(std::string levelType)
     : LevelTrackingHandler(std::move(levelType), RootServices::TryResolve<::TrackingManager>()) {}
 

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "framework/dependency/DependencyContainer.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 namespace DiTest {
@@ -18,6 +20,15 @@ class Runner : public Engyn::Behaviour {
   ENGYN_TYPE(Runner, (Engyn::Behaviour))
  public:
   int setups = 0;
+};
+
+// A screen under the bound component, which holds it weakly.
+class Holder : public Engyn::Object {
+ public:
+  static void DescribeDependencies(InjectionDescriptor<Holder>& d) {
+    d.WeakField(&Holder::runner, OptionalDependency());
+  }
+  Engyn::WeakRef<Runner> runner;
 };
 
 TEST(EngynComponentBinding, AddsTheComponentToTheBoundSceneObject) {
@@ -44,6 +55,34 @@ TEST(EngynComponentBinding, NoSceneObjectBoundResolvesToNone) {
   auto& binding = EngynDependencyContainerExtensions::BindEngynComponent<Runner>(c, "tagged");
   EXPECT_EQ(binding.ToString(), "[EngynComponentBinding DiTest.Runner]");
   EXPECT_EQ(c.Resolve<Runner>("tagged"), nullptr);
+}
+
+TEST(EngynComponentBinding, AWeakFieldIsFilledWhileItReadsNoneAndKeepsNoHandle) {
+  Engyn::HeadlessHost host;
+  Engyn::Ref<Engyn::SceneObject> root = Engyn::SceneObject::Create("Root");
+  DependencyContainer c;
+  c.Bind<Engyn::Ref<Engyn::SceneObject>>().ToInstance(root);
+  EngynDependencyContainerExtensions::BindEngynComponent<Runner>(c);
+  Holder holder;
+  ServiceDependency::Process(c, holder);
+  Engyn::Ref<Runner> first = holder.runner.Lock();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first.Get(), c.Resolve<Runner>().get());
+  std::weak_ptr<Engyn::EngineObject> memory = first.Owner();
+  first = nullptr;
+
+  // Destroyed, the component reads none: the next injection takes the one bound anew.
+  Engyn::Destroy(root->GetComponent<Runner>());
+  host.Step();
+  EXPECT_FALSE(holder.runner.Lock());
+  ServiceDependency::Process(c, holder);
+  ASSERT_TRUE(holder.runner.Lock());
+  EXPECT_NE(holder.runner.Lock().Owner(), memory.lock()) << "the destroyed one is not kept";
+
+  Holder unbound;
+  DependencyContainer empty;
+  ServiceDependency::Process(empty, unbound);
+  EXPECT_FALSE(unbound.runner.Lock()) << "optional: none bound stays none";
 }
 
 }  // namespace

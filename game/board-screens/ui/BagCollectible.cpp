@@ -3,16 +3,21 @@
 #include <string>
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/CollectibleRecords.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/TransformExtension.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 
 using ResourceType = QPResourcesUtils::ResourceType;
+
+void BagCollectible::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BagCollectible>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&BagCollectible::_tracking, OptionalDependency());
+}
 
 void BagCollectible::Init(const Engyn::Ref<TileState>& tile, std::shared_ptr<BaseCollectibleModel> model,
                           ::BaseBoardController* baseBoardController) {
@@ -72,14 +77,15 @@ void BagCollectible::PopReward() {
 }
 
 void BagCollectible::ParticleFinishAnimation(TravelParticleController& controller) {
+  Lanternfold::Dependency::Services::Inject(*this);
   if (controller.ResourceType != ResourceType::TRAVEL_POINTS &&
       controller.ResourceType != ResourceType::CURRENT_LEVEL_TRAVEL_POINTS)
-    if (auto tracking = RootServices::TryResolve<TrackingManager>())
-      tracking->Economy.EconomyTrack({.ResourceType = controller.ResourceType,
-                                      .Amount = controller.Score,
-                                      .BaseBoard = _baseBoardController,
-                                      .Category = "map",
-                                      .Subcategory = CollectibleRecords::TrackingName(Type())});
+    if (_tracking)
+      _tracking->Economy.EconomyTrack({.ResourceType = controller.ResourceType,
+                                       .Amount = controller.Score,
+                                       .BaseBoard = _baseBoardController,
+                                       .Category = "map",
+                                       .Subcategory = CollectibleRecords::TrackingName(Type())});
   if (_baseBoardController)
     if (Tile* tile = DrawnTile()) _baseBoardController->UpdateFinishedLevelData(*tile, Type());
   Engyn::Destroy(&controller.GetSceneObject());

@@ -2,17 +2,22 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/board-screens/ui/CollectibleBehaviour.hpp"
 #include "game/board-screens/ui/CustomTravelParticleController.hpp"
 #include "game/model/BagCollectibleModel.hpp"
 #include "game/shell/ui/TravelingElementUIExtension.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 
+class TrackingManager;
+
 // A bag of gold on a tile: collected, its gold rises from the tile and flies to the gold counter,
 // and the bag goes once its shrink and every flight have ended.
 class BagCollectible : public CollectibleBehaviour {
   ENGYN_TYPE(BagCollectible, (CollectibleBehaviour))
  public:
+  // The services it is given when its reward lands (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BagCollectible>& d);
   static constexpr const char* kNotCoinError = "Bag collectible only supports coin resources, found ";
 
   template <class V>
@@ -45,4 +50,5 @@ class BagCollectible : public CollectibleBehaviour {
   Engyn::Ref<TravelingElementUIExtension> _travelingCoin;
   std::shared_ptr<BagCollectibleModel> _bagModel;
   int32_t _disablingLocker = 0;
+  std::shared_ptr<TrackingManager> _tracking;
 };

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/board/TileBoardHelper.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TransformFxExtension.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
@@ -17,13 +17,19 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Yield.hpp"
 
+void BombCollectible::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BombCollectible>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&BombCollectible::_game, OptionalDependency());
+}
+
 void BombCollectible::Init(const Engyn::Ref<TileState>& tile, std::shared_ptr<BaseCollectibleModel> model,
                            ::BaseBoardController* baseBoardController) {
   CollectibleBehaviour::Init(tile, std::move(model), baseBoardController);
   if (_baseBoardController) _baseBoardController->Tiles.OnBombInit(*this);
   _extraTries = 0;
-  if (auto game = RootServices::TryResolve<GameModel>(); game && game->Config())
-    _extraTries = game->Config()->GetGlobal(kExtraTriesGlobal)->AsValue()->ToInt();
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (_game && _game->Config())
+    _extraTries = _game->Config()->GetGlobal(kExtraTriesGlobal)->AsValue()->ToInt();
   _initialized = true;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/board-screens/ui/CollectibleBehaviour.hpp"
 #include "platform/engyn/anim/AnimationClip.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
@@ -12,12 +13,16 @@
 #include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
+class GameModel;
+
 // A bomb on a tile: every costing word takes a try; at none it starts to explode, the wheel
 // stops and the player may buy more tries; refused, it blows the other tiles away and fails the
 // level. Revealing its tile defuses it.
 class BombCollectible : public CollectibleBehaviour {
   ENGYN_TYPE(BombCollectible, (CollectibleBehaviour))
  public:
+  // The services it is given at its Init (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BombCollectible>& d);
   static constexpr const char* kExtraTriesGlobal = "replay_level_extra_tries";
   static constexpr const char* kCountdownSound = "sfx_bomb_countdown";
   static constexpr const char* kExplodeSound = "sfx_bomb_explode";
@@ -107,4 +112,5 @@ class BombCollectible : public CollectibleBehaviour {
   bool _initialized = false;
   bool _defusing = false;
   Engyn::tween::TweenPtr _badgeFlash;
+  std::shared_ptr<GameModel> _game;
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <type_traits>
+#include <utility>
+#include "framework/dependency/Services.hpp"
 
 #include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
@@ -15,7 +18,6 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
@@ -43,14 +45,29 @@ void SetActive(const Engyn::Ref<T>& component, bool active) {
 }
 }  // namespace
 
+void BonusWordsPopupController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<BonusWordsPopupController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&BonusWordsPopupController::_player, OptionalDependency());
+  auto given = [&d](auto PopupServices::*member) {
+    using V = std::remove_reference_t<decltype(std::declval<PopupServices&>().*member)>;
+    d.Property([member](BonusWordsPopupController& c) { return c._services.*member; },
+               [member](BonusWordsPopupController& c, V v) { c._services.*member = std::move(v); },
+               OptionalDependency());
+  };
+  given(&PopupServices::Localization);
+  given(&PopupServices::Breadcrumbs);
+  given(&PopupServices::Tracking);
+}
+
 Engyn::Ref<BonusWordsPopupController> BonusWordsPopupController::LoadTemplate() {
   auto object = Engyn::Resources::Load<Engyn::SceneObject>(TemplateName);
   return object ? object->GetComponent<BonusWordsPopupController>() : Engyn::Ref<BonusWordsPopupController>();
 }
 
 void BonusWordsPopupController::Breadcrumb(const std::string& text) {
-  if (_breadcrumbManager) {
-    _breadcrumbManager->Log(text);
+  if (_services.Breadcrumbs) {
+    _services.Breadcrumbs->Log(text);
   } else {
     Log::b(text);
   }
@@ -61,9 +78,10 @@ void BonusWordsPopupController::Init(int32_t level, int32_t levelIndex, BaseBoar
   _level = level;
   _levelIndex = levelIndex;
   SetActive(_bonusWordsPopuptutorialController, false);
-  _player = RootServices::TryResolve<PlayerModel>();
-  _localizationManager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
-  _breadcrumbManager = RootServices::TryResolve<Lanternfold::Crash::IBreadcrumbManager>();
+  // Each Init takes the root's services of now (a restart makes new ones).
+  _player = nullptr;
+  _services = {};
+  Lanternfold::Dependency::Services::Inject(*this);
   if (!_player) return;
   if (_player->BonusWords.IsBonusWordFullfilled()) {
     SetCompletedState();
@@ -153,7 +171,7 @@ void BonusWordsPopupController::Finish(bool close) {
   if (_player && _claim.RemainingGold > 0)
     QPResourcesUtils::ModifyResource(*_player, ResourceType::GOLD, _claim.RemainingGold, false);
   _claim.RemainingGold = 0;
-  if (auto tracking = RootServices::TryResolve<TrackingManager>())
+  if (const auto& tracking = _services.Tracking)
     tracking->Economy.EconomyTrack({.ResourceType = ResourceType::GOLD,
                                     .Amount = _claim.Reward,
                                     .BaseBoard = _baseBoard,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/base/Liveness.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board-screens/ui/BonusWordsPopupTutorialController.hpp"
@@ -27,6 +28,7 @@ class ILocalizationManager;
 }
 class BaseBoardController;
 class PlayerModel;
+class TrackingManager;
 
 // The bonus words found in the level and the progress to the next bonus-words reward; once
 // enough are collected the claim spends them and flies the gold, coin by coin, into the top
@@ -34,6 +36,9 @@ class PlayerModel;
 class BonusWordsPopupController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(BonusWordsPopupController, (Lanternfold::GUIControl::UIViewController))
  public:
+  // The services it is given at each Init (Services::Inject), all optional.
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<BonusWordsPopupController>& d);
   static constexpr const char* TemplateName = "BonusWordsPopup";
   static constexpr const char* kCollectedKey = "bonus_words_amount_collected";
   static constexpr float kCoinDelay = 0.05f;
@@ -138,8 +143,12 @@ class BonusWordsPopupController : public Lanternfold::GUIControl::UIViewControll
   // The board screen holds the board and outlives its popups.
   Guarded<::BaseBoardController> _baseBoard;
   std::shared_ptr<PlayerModel> _player;
-  std::shared_ptr<Lanternfold::Locale::ILocalizationManager> _localizationManager;
-  std::shared_ptr<Lanternfold::Crash::IBreadcrumbManager> _breadcrumbManager;
+  // The popup's other services, each optional.
+  struct PopupServices {
+    std::shared_ptr<Lanternfold::Locale::ILocalizationManager> Localization;
+    std::shared_ptr<Lanternfold::Crash::IBreadcrumbManager> Breadcrumbs;
+    std::shared_ptr<TrackingManager> Tracking;
+  } _services;
   int32_t _level = 0;
   int32_t _levelIndex = 0;
   bool _completed = false;

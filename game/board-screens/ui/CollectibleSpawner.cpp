@@ -1,5 +1,6 @@
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UILayersController.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/board-screens/ICollectible.hpp"
@@ -8,7 +9,6 @@
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/model/BaseCollectibleModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -16,18 +16,24 @@
 
 namespace {
 
-void RefreshLayerCameras() {
+void RefreshLayerCameras(const Engyn::WeakRef<Lanternfold::GUIControl::UILayersController>& bound) {
   using Lanternfold::GUIControl::UILayersController;
   using Lanternfold::GUIControl::UIViewController;
   Engyn::Ref<UILayersController> layers;
   if (const UIViewController::LayersProvider& provider = UIViewController::LayersControllerProvider())
     layers = provider();
-  else if (auto bound = RootServices::TryResolve<UILayersController>())
-    layers = Engyn::Ref<UILayersController>(bound);
+  else
+    layers = bound.Lock();
   if (layers) layers->RefreshCameras();
 }
 
 }  // namespace
+
+void CollectibleSpawner::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<CollectibleSpawner>& d) {
+  using namespace Lanternfold::Dependency;
+  d.WeakField(&CollectibleSpawner::_layers, OptionalDependency());
+}
 
 void CollectibleSpawner::SetBoard(::BaseBoardController* board) {
   _baseBoardController = board;
@@ -57,7 +63,8 @@ Engyn::Ref<ICollectible> CollectibleSpawner::SpawnCollectible(
     }
     break;
   }
-  RefreshLayerCameras();
+  Lanternfold::Dependency::Services::Inject(*this);
+  RefreshLayerCameras(_layers);
   return item;
 }
 

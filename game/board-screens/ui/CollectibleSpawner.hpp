@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/base/Liveness.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -12,6 +13,9 @@ class BaseBoardController;
 class BaseCollectibleModel;
 class ICollectible;
 class TileState;
+namespace Lanternfold::GUIControl {
+class UILayersController;
+}
 
 // Makes the item shown on a tile from the first of its templates whose item is of the model's
 // kind, as a child of the spawner, and sets it up for the board; none for a kind without a
@@ -20,6 +24,8 @@ class TileState;
 class CollectibleSpawner : public Engyn::Behaviour {
   ENGYN_TYPE(CollectibleSpawner, (Engyn::Behaviour))
  public:
+  // The services it is given when it spawns (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<CollectibleSpawner>& d);
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
@@ -48,4 +54,6 @@ class CollectibleSpawner : public Engyn::Behaviour {
  private:
   std::vector<Engyn::Ref<Engyn::SceneObject>> _collectibleTemplates;
   Guarded<::BaseBoardController> _baseBoardController;
+  // The layers hold the board this spawner is on.
+  Engyn::WeakRef<Lanternfold::GUIControl::UILayersController> _layers;
 };

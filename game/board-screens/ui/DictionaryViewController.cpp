@@ -1,10 +1,10 @@
 #include "game/board-screens/ui/DictionaryViewController.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "game/board-screens/DictionaryQuery.hpp"
 #include "game/board-screens/DictionaryQueryManager.hpp"
 #include "game/board-screens/DictionaryTracker.hpp"
 #include "game/board-screens/ui/WordsDefinitionsScroll.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/PaginationWidget.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 
@@ -13,6 +13,13 @@ void SetActive(const Engyn::Ref<Engyn::SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 }  // namespace
+
+void DictionaryViewController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<DictionaryViewController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&DictionaryViewController::_queries, OptionalDependency());
+  d.Field(&DictionaryViewController::_tracker, OptionalDependency());
+}
 
 void DictionaryViewController::Init(std::vector<std::string> wordsList, DictionaryRequestSource source) {
   _words = std::move(wordsList);
@@ -24,7 +31,8 @@ void DictionaryViewController::Init(std::vector<std::string> wordsList, Dictiona
   if (_pagination) _pagination->GetSceneObject().SetActive(false);
   _fetchingState = FetchingState::FETCHING;
   DisposeQuery();
-  if (auto manager = RootServices::TryResolve<DictionaryQueryManager>()) {
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (const auto& manager = _queries) {
     _query = manager->StartQuery(_words, [self = Engyn::Ref<DictionaryViewController>(this)] {
       if (self) self->OnQueryFinished();
     });
@@ -32,7 +40,7 @@ void DictionaryViewController::Init(std::vector<std::string> wordsList, Dictiona
     // Without the service nothing can be looked up: the popup shows its empty list.
     OnQueryFinished();
   }
-  if (auto tracker = RootServices::TryResolve<DictionaryTracker>()) tracker->TrackDictionaryOpen(source);
+  if (_tracker) _tracker->TrackDictionaryOpen(source);
 }
 
 void DictionaryViewController::OnAppeared() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/board-screens/DictionaryRequestSource.hpp"
 #include "game/board-screens/ui/WordsDefinitionsScroll.hpp"
@@ -12,12 +13,16 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 
 class DictionaryQuery;
+class DictionaryQueryManager;
+class DictionaryTracker;
 
 // The popup of the definitions of the words found, one per page. The definitions show once the
 // popup has appeared and the query has finished, in whichever order these come.
 class DictionaryViewController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(DictionaryViewController, (Lanternfold::GUIControl::UIViewController))
  public:
+  // The services it is given at its Init (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<DictionaryViewController>& d);
   enum class FetchingState : int32_t { FETCHING = 0, APPEARED = 1, FETCH_DONE = 2, DONE = 3 };
   static constexpr const char* kAppearSound = "btn_main";
   static constexpr const char* kButtonSound = "btn_close";
@@ -71,4 +76,6 @@ class DictionaryViewController : public Lanternfold::GUIControl::UIViewControlle
   FetchingState _fetchingState = FetchingState::FETCHING;
   std::vector<std::string> _words;
   DictionaryRequestSource _source = DictionaryRequestSource::TILE;
+  std::shared_ptr<DictionaryQueryManager> _queries;
+  std::shared_ptr<DictionaryTracker> _tracker;
 };

@@ -6,6 +6,7 @@
 
 Engyn::Color DuelColorOf(int playerIndex) {
   const bool opponent = playerIndex == 1;
+  // Looked up: a free helper the duel's flying letters and scores call as they are tinted.
   if (auto game = RootServices::TryResolve<GameModel>())
     if (const auto& duels = game->MultiplayerModel())
       return opponent ? duels->OpponentColor() : duels->PlayerColor();

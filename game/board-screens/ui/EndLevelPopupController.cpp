@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/ads-notifications/GameAppRaterHelper.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
@@ -24,7 +26,6 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/InGameNotificationManager.hpp"
 #include "game/shell/ui/PlayableDirectorExtensions.hpp"
@@ -55,6 +56,30 @@ void EndLevelPopupController::DescribeDependencies(
   d.Field(&EndLevelPopupController::_trackingManager, RequiredDependency());
   d.Field(&EndLevelPopupController::_offerManager, RequiredDependency());
   d.Field(&EndLevelPopupController::_interstitialAdsManager, RequiredDependency());
+  // Into the record of its other services.
+  auto given = [&d](auto EndLevelServices::*member, ServiceDependencyAttribute mark) {
+    using V = std::remove_reference_t<decltype(std::declval<EndLevelServices&>().*member)>;
+    d.Property([member](EndLevelPopupController& c) { return c._services.*member; },
+               [member](EndLevelPopupController& c, V v) { c._services.*member = std::move(v); }, mark);
+  };
+  given(&EndLevelServices::Notifications, OptionalDependency());
+  given(&EndLevelServices::PiggyStatus, OptionalDependency());
+  given(&EndLevelServices::PiggyBank, OptionalDependency());
+  given(&EndLevelServices::PiggySchedule, OptionalDependency());
+  given(&EndLevelServices::InfoIcons, {.AsList = true});
+  given(&EndLevelServices::Regions, OptionalDependency());
+  given(&EndLevelServices::Bundles, OptionalDependency());
+  given(&EndLevelServices::Preload, OptionalDependency());
+  d.Property(
+      [](EndLevelPopupController& c) {
+        Engyn::Ref<UIStackController> stack = c._services.Stack.Lock();
+        return stack ? std::shared_ptr<UIStackController>(stack.Owner(), stack.Get())
+                     : std::shared_ptr<UIStackController>();
+      },
+      [](EndLevelPopupController& c, std::shared_ptr<UIStackController> stack) {
+        c._services.Stack = Engyn::Ref<UIStackController>(std::move(stack));
+      },
+      OptionalDependency());
 }
 
 void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref<IBoardTopBar> topBar,
@@ -65,9 +90,9 @@ void EndLevelPopupController::Init(std::shared_ptr<LevelModel> level, Engyn::Ref
   _trackingManager = nullptr;
   _offerManager = nullptr;
   _interstitialAdsManager = nullptr;
+  _services = {};
   Lanternfold::Dependency::Services::Inject(*this);
-  if (auto notifications = RootServices::TryResolve<InGameNotificationManager>())
-    notifications->ClearVisualNotifications();
+  if (const auto& notifications = _services.Notifications) notifications->ClearVisualNotifications();
   // The level, the bar and the board the popup ends.
   _levelModel = std::move(level);
   _topBar = Engyn::RefCast<::TopBarView>(topBar);
@@ -299,9 +324,9 @@ Engyn::Routine EndLevelPopupController::ScoreRoutine(Engyn::Ref<EndLevelPopupCon
 }
 
 bool EndLevelPopupController::HasToShowPiggyContribution() const {
-  auto status = RootServices::TryResolve<IPiggyBankFeatureStatus>();
-  auto bank = RootServices::TryResolve<IPiggyBankManager>();
-  auto schedule = RootServices::TryResolve<IPiggyBankScheduleManager>();
+  const auto& status = _services.PiggyStatus;
+  const auto& bank = _services.PiggyBank;
+  const auto& schedule = _services.PiggySchedule;
   return status && bank && schedule && status->Active() && bank->LevelBankFillAmount() > 0 &&
          schedule->IsScheduleRunning();
 }
@@ -324,8 +349,7 @@ void EndLevelPopupController::OnAnimationsComplete() {
   ShowInfoIcons();
   // The top bar back, and notices may show again.
   TopBarActive(true);
-  if (auto notifications = RootServices::TryResolve<InGameNotificationManager>())
-    notifications->CheckShowMessage();
+  if (const auto& notifications = _services.Notifications) notifications->CheckShowMessage();
 }
 
 void EndLevelPopupController::OnPointerClick(Engyn::PointerEventData&) {
@@ -391,7 +415,7 @@ void EndLevelPopupController::FinishCounting() {
 }
 
 void EndLevelPopupController::ShowInfoIcons() {
-  for (const auto& provider : RootServices::TryResolveList<IEndLevelInfoIconDataProvider>()) {
+  for (const auto& provider : _services.InfoIcons) {
     if (!provider || !provider->IsActive()) continue;
     const Engyn::Ref<Engyn::CanvasGroup>& container =
         provider->Position() == EndLevelInfoIconPosition::LEFT ? _leftIconsContainer : _rightIconsContainer;
@@ -427,7 +451,7 @@ void EndLevelPopupController::OnNextLevel() {
 void EndLevelPopupController::OnClickRescuePoint() {
   if (!_canvasGroupRescuePoint || _canvasGroupRescuePoint->Alpha() != 1.f) return;
   if (!_nextButton || !_nextButton->GetSceneObject().ActiveSelf()) return;
-  if (auto stack = RootServices::TryResolve<UIStackController>())
+  if (Engyn::Ref<UIStackController> stack = _services.Stack.Lock())
     UIStackControllerExtension::InstantiateAndPushView<ScoreTutorialPopupController>(
         *stack, ScoreTutorialPopupController::LoadPrefab());
   SoundPlayer::Play("btn_main");
@@ -483,18 +507,18 @@ void EndLevelPopupController::GoOnNextLevel() {
   SoundPlayer::Play("btn_close");
   if (const auto& stack = _baseBoard->StackController())
     stack->PopImmediate();
-  else if (auto bound = RootServices::TryResolve<UIStackController>())
+  else if (Engyn::Ref<UIStackController> bound = _services.Stack.Lock())
     bound->PopImmediate();
   if (screen) screen->Exits.QuitLevelWithVictoryCheck();
 }
 
 void EndLevelPopupController::PreDownloadRegions() {
-  auto regions = RootServices::TryResolve<RegionManager>();
+  const auto& regions = _services.Regions;
   if (!regions || !_player) return;
   const auto next = regions->GetNextUnlockRegion(_player->GetLanguagesProgressionData().MaxLevel());
   if (next.empty()) return;
-  auto bundles = RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>();
-  auto preload = RootServices::TryResolve<BundlePreloadManager>();
+  const auto& bundles = _services.Bundles;
+  const auto& preload = _services.Preload;
   for (const auto& region : next) {
     if (!region) continue;
     const std::string bundle = region->BackgroundBundle + "_png";

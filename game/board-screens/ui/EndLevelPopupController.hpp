@@ -33,6 +33,33 @@ class RewardsWidget;
 class IBoardTopBar;
 class TopBarView;
 class TrackingManager;
+class BundlePreloadManager;
+class IEndLevelInfoIconDataProvider;
+class InGameNotificationManager;
+class IPiggyBankFeatureStatus;
+class IPiggyBankManager;
+class IPiggyBankScheduleManager;
+class RegionManager;
+namespace Lanternfold::AssetBundlesClient {
+class AssetBundleManager;
+}
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
+
+// The popup's other services, each optional, given with the popup's own at each Init.
+struct EndLevelServices {
+  std::shared_ptr<InGameNotificationManager> Notifications;
+  std::shared_ptr<IPiggyBankFeatureStatus> PiggyStatus;
+  std::shared_ptr<IPiggyBankManager> PiggyBank;
+  std::shared_ptr<IPiggyBankScheduleManager> PiggySchedule;
+  std::vector<std::shared_ptr<IEndLevelInfoIconDataProvider>> InfoIcons;
+  std::shared_ptr<RegionManager> Regions;
+  std::shared_ptr<Lanternfold::AssetBundlesClient::AssetBundleManager> Bundles;
+  std::shared_ptr<BundlePreloadManager> Preload;
+  // It holds this popup.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> Stack;
+};
 
 // The popup of a won level: the level's travel points counted into the player's total, the
 // chapter bar with its reward, the piggy bank's share and the mode's own animation, then the
@@ -204,6 +231,7 @@ class EndLevelPopupController : public Lanternfold::GUIControl::UIViewController
 
  private:
   std::shared_ptr<PlayerModel> _player;
+  EndLevelServices _services;
   std::shared_ptr<TrackingManager> _trackingManager;
   std::shared_ptr<OfferManager> _offerManager;
   std::shared_ptr<InterstitialAdsManager> _interstitialAdsManager;

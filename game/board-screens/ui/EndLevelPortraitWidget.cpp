@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "framework/dependency/Services.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/model/LevelModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/UiEffects.hpp"
 #include "game/social/FriendsManager.hpp"
@@ -12,6 +12,12 @@
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+
+void EndLevelPortraitWidget::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<EndLevelPortraitWidget>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&EndLevelPortraitWidget::_friends, OptionalDependency());
+}
 
 void EndLevelPortraitWidget::SetNextPlayer(GameModeScreen* eventModeHandlers, const LevelModel& levelModel,
                                            IGameSocialUserManager* socialUserManager) {
@@ -30,7 +36,8 @@ void EndLevelPortraitWidget::SetPlayer(bool next, GameModeScreen* eventModeHandl
   const int32_t level = levelModel.Level();
   int32_t userLevel = 0;
   bool shown = false;
-  auto friends = RootServices::TryResolve<FriendsManager>();
+  Lanternfold::Dependency::Services::Inject(*this);
+  const std::shared_ptr<FriendsManager>& friends = _friends;
   if (friends && friends->HasFriends() && socialUserManager) {
     // The picture may arrive after this widget is gone.
     Engyn::WeakRef<EndLevelPortraitWidget> self(Engyn::Ref<EndLevelPortraitWidget>(this));

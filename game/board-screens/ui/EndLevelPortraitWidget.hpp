@@ -1,12 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <utility>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
+class FriendsManager;
 class GameModeScreen;
 class IGameSocialUserManager;
 class LevelModel;
@@ -20,6 +23,8 @@ class Texture2D;
 class EndLevelPortraitWidget : public Engyn::Behaviour {
   ENGYN_TYPE(EndLevelPortraitWidget, (Engyn::Behaviour))
  public:
+  // The services it is given when a player is shown (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<EndLevelPortraitWidget>& d);
   static constexpr float kHiddenFrameAlpha = 0.2f;
 
   template <class V>
@@ -52,4 +57,5 @@ class EndLevelPortraitWidget : public Engyn::Behaviour {
 
   Engyn::Ref<Engyn::Image> _portrait;
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _levelText;
+  std::shared_ptr<FriendsManager> _friends;
 };

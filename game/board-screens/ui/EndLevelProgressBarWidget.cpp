@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/dependency/Services.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/ui/ResourceImages.hpp"
 #include "game/modes/LevelTrackingHandler.hpp"
 #include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
@@ -17,6 +17,12 @@
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+
+void EndLevelProgressBarWidget::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<EndLevelProgressBarWidget>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&EndLevelProgressBarWidget::_trackingManager, OptionalDependency());
+}
 
 EndLevelProgressBarWidget::EndLevelProgressBarWidget() : _wait200Milliseconds(0.2f) {}
 
@@ -28,7 +34,8 @@ void EndLevelProgressBarWidget::Init(EndLevelPopupController* controller,
   _rewardAnimationStarted = false;
   _finished = false;
   // The tracking service and the popup the bar belongs to.
-  _trackingManager = RootServices::TryResolve<TrackingManager>();
+  _trackingManager = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
   _endLevelPopupController = Engyn::Ref<EndLevelPopupController>(controller);
   _trackingCategory = levelTrackingHandler ? levelTrackingHandler->TrackingCategory() : std::string();
   _baseScore = baseScore;

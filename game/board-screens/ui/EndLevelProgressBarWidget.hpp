@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "platform/engyn/controls/Slider.hpp"
@@ -27,6 +28,9 @@ class TrackingManager;
 class EndLevelProgressBarWidget : public Engyn::Behaviour {
   ENGYN_TYPE(EndLevelProgressBarWidget, (Engyn::Behaviour))
  public:
+  // The services it is given at each Init (Services::Inject), all optional.
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<EndLevelProgressBarWidget>& d);
   static constexpr int _kAnimationDeltaTime = 10;
   static constexpr int kSeparatorLimit = 20;
   static constexpr float kLastRewardIconScale = 1.2f;

@@ -3,19 +3,26 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/dependency/Services.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/model/GameModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/multiplayer/MultiplayerModel.hpp"
 #include "game/shell/ui/TransformFxExtension.hpp"
 
 using Function = ExtraScoreCollectibleModel::Function;
 
+void ExtraScoreCollectible::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<ExtraScoreCollectible>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&ExtraScoreCollectible::_game, OptionalDependency());
+}
+
 void ExtraScoreCollectible::Init(const Engyn::Ref<TileState>& tile,
                                  std::shared_ptr<BaseCollectibleModel> model,
                                  ::BaseBoardController* baseBoardController) {
   CollectibleBehaviour::Init(tile, model, baseBoardController);
-  if (auto game = RootServices::TryResolve<GameModel>()) _multiplayerModel = game->MultiplayerModel();
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (_game) _multiplayerModel = _game->MultiplayerModel();
   _extraScoreModel = std::dynamic_pointer_cast<ExtraScoreCollectibleModel>(model);
   if (!_extraScoreModel) return;
   const int32_t value = _extraScoreModel->ModifierValue;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/board-screens/ui/CollectibleBehaviour.hpp"
 #include "game/model/ExtraScoreCollectibleModel.hpp"
 #include "platform/engyn/core/Color.hpp"
@@ -12,6 +13,7 @@
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
+class GameModel;
 class MultiplayerModel;
 
 // A duel's score modifier on a tile ("+3", "x2"), tinted by the tier of its value; the word that
@@ -19,6 +21,8 @@ class MultiplayerModel;
 class ExtraScoreCollectible : public CollectibleBehaviour {
   ENGYN_TYPE(ExtraScoreCollectible, (CollectibleBehaviour))
  public:
+  // The services it is given at its Init (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<ExtraScoreCollectible>& d);
   static constexpr float kCollectEffectLifetime = 1.f;
 
   template <class V>
@@ -63,4 +67,5 @@ class ExtraScoreCollectible : public CollectibleBehaviour {
   std::shared_ptr<::MultiplayerModel> _multiplayerModel;
   std::vector<Engyn::Color> _textColorTiers;
   std::vector<Engyn::Color> _valueColorTiers;
+  std::shared_ptr<GameModel> _game;
 };

@@ -1,20 +1,26 @@
 #include "game/board-screens/ui/LosePopupController.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 
 using Lanternfold::GUIControl::UIStackController;
+
+void LosePopupController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<LosePopupController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.WeakField(&LosePopupController::_stackController, OptionalDependency());
+}
 
 void LosePopupController::Init(BaseBoardController* baseBoardController, const std::string& loseTid) {
   SoundPlayer::Play("sfx_stinger_negative_01");
   if (_loseDescriptionLabel) _loseDescriptionLabel->SetTextKey(loseTid);
   _baseBoardController = baseBoardController;
-  if (auto stack = RootServices::TryResolve<UIStackController>())
-    _stackController = Engyn::Ref<UIStackController>(stack.get());
+  _stackController = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
 }
 
 void LosePopupController::Replay() {

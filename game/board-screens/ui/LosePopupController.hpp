@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "framework/base/Liveness.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -18,6 +20,8 @@ class LocalizedTextMesh;
 class LosePopupController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(LosePopupController, (Lanternfold::GUIControl::UIViewController))
  public:
+  // The services it is given at its Init (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<LosePopupController>& d);
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);

@@ -1,16 +1,22 @@
 #include "game/board-screens/ui/ObtainedStarsWidget.hpp"
 
 #include "framework/base/Format.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 
+void ObtainedStarsWidget::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<ObtainedStarsWidget>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&ObtainedStarsWidget::_map, OptionalDependency());
+}
+
 void ObtainedStarsWidget::Init(int32_t level, bool isDailyPuzzle) {
-  if (!isDailyPuzzle)
-    if (auto map = RootServices::TryResolve<MapModel>())
-      if (auto cell = map->GetCellDataForLevel(level)) _city = cell->Name();
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (!isDailyPuzzle && _map)
+    if (auto cell = _map->GetCellDataForLevel(level)) _city = cell->Name();
   if (_emptyStarIcon) _emptyStarIcon->SetActive(true);
   if (_starIcon) _starIcon->SetActive(false);
   if (!_mainContainer) {

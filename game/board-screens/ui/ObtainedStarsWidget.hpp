@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/core/Vector3.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -9,11 +11,15 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
+class MapModel;
+
 // A label sliding down from above its guide with the stars obtained on a level ("city: count"),
 // which slides back up a moment after a star is added.
 class ObtainedStarsWidget : public Engyn::Behaviour {
   ENGYN_TYPE(ObtainedStarsWidget, (Engyn::Behaviour))
  public:
+  // The services it is given at its Init (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<ObtainedStarsWidget>& d);
   static constexpr const char* _kTextFormat = "{0}: <color=#F83281FF>{1}</color>";
   static constexpr float _kAnimationDuration = 0.25f;
   static constexpr float _kDisappearDelay = 1.5f;
@@ -57,4 +63,5 @@ class ObtainedStarsWidget : public Engyn::Behaviour {
   Engyn::Ref<Engyn::Transform> _starContainer;
   Engyn::Ref<Engyn::SceneObject> _starIcon;
   Engyn::Ref<Engyn::TextLabel> _textLabel;
+  std::shared_ptr<MapModel> _map;
 };

@@ -4,23 +4,29 @@
 #include <string>
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/ResourcesCost.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/ui/ResourceImages.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/store/ui/StorePopupController.hpp"
+
+void PowerUpButtonController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<PowerUpButtonController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&PowerUpButtonController::_player, OptionalDependency());
+}
 
 void PowerUpButtonController::Awake() {
   _button = GetComponent<Engyn::Button>();
 }
 
 void PowerUpButtonController::Start() {
-  _player = RootServices::TryResolve<PlayerModel>();
+  Lanternfold::Dependency::Services::Inject(*this);
   if (_player)
     _modified = _player->Resources().Modified().Subscribe(
         Engyn::Action<>::Bind(this, &PowerUpButtonController::UpdateView));

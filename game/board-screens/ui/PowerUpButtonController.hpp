@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/board-screens/ui/IPowerUpController.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourceTypeNames.hpp"
@@ -24,6 +25,8 @@ class PowerUpButtonController : public Engyn::Behaviour,
                                 public Engyn::IPointerClickHandler {
   ENGYN_TYPE(PowerUpButtonController, (Engyn::Behaviour))
  public:
+  // The services it is given where it starts (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<PowerUpButtonController>& d);
   static constexpr const char* NoCostText = "Tried to set a PowerUpButton without cost";
   static constexpr const char* PressSound = "sfx_tip_01";
   // Said over the board when a power-up below its unlock level is pressed; {0} the level.

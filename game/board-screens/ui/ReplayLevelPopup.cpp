@@ -1,6 +1,7 @@
 #include "game/board-screens/ui/ReplayLevelPopup.hpp"
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board/TimedHintManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
@@ -9,7 +10,6 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
@@ -18,8 +18,7 @@
 namespace {
 
 // A global of the configuration as a number; 0 when absent.
-int64_t GlobalNumber(const char* key) {
-  auto game = RootServices::TryResolve<GameModel>();
+int64_t GlobalNumber(const GameModel* game, const char* key) {
   if (!game || !game->Config()) return 0;
   auto node = game->Config()->GetGlobal(key);
   if (!node || !node->AsValue()) return 0;
@@ -27,6 +26,14 @@ int64_t GlobalNumber(const char* key) {
 }
 
 }  // namespace
+
+void ReplayLevelPopup::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<ReplayLevelPopup>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&ReplayLevelPopup::_player, OptionalDependency());
+  d.Field(&ReplayLevelPopup::_trackingManager, OptionalDependency());
+  d.Field(&ReplayLevelPopup::_game, OptionalDependency());
+}
 
 void ReplayLevelPopup::InitReplayBomb(std::function<void()> no, std::function<void()> yes,
                                       std::shared_ptr<HintManager> hintManager,
@@ -54,10 +61,13 @@ void ReplayLevelPopup::Init(const ReplayKind& kind, std::function<void()> no, st
   _baseBoard = baseBoard;
   _titleKey = kind.TitleKey;
   _trackingRepeatSubcategory = kind.TrackingSubcategory;
-  _player = RootServices::TryResolve<PlayerModel>();
-  _trackingManager = RootServices::TryResolve<TrackingManager>();
+  // Each Init takes the root's services of now (a restart makes new ones).
+  _player = nullptr;
+  _trackingManager = nullptr;
+  _game = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
   // A negative price would pay the player for the replay.
-  _cost = GlobalNumber(kind.GoldCostKey);
+  _cost = GlobalNumber(_game.get(), kind.GoldCostKey);
   if (_cost < 0) {
     Lanternfold::Base::Log::e(std::string("ReplayLevelPopup: \"") + kind.GoldCostKey +
                               "\" is below 0; counted as 0");
@@ -67,7 +77,7 @@ void ReplayLevelPopup::Init(const ReplayKind& kind, std::function<void()> no, st
   // The title, with the replay's extra.
   if (_title) {
     auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(kind.TitleKey);
-    key->AddParamValue(static_cast<int32_t>(GlobalNumber(kind.ExtraKey)));
+    key->AddParamValue(static_cast<int32_t>(GlobalNumber(_game.get(), kind.ExtraKey)));
     _title->SetLocalizedTextKey(std::move(key));
   }
   // Shown, with the hints locked while it is.

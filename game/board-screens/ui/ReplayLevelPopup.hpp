@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/base/Liveness.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -16,6 +17,7 @@ class PlayerModel;
 class TimedHintManager;
 class TopBarController;
 class TrackingManager;
+class GameModel;
 
 // The second chance of a bomb or timed level: more tries or more time for gold, or giving up.
 // A part of the board screen, shown by activating it; while it shows, the hint arrow is locked
@@ -23,6 +25,8 @@ class TrackingManager;
 class ReplayLevelPopup : public Engyn::Behaviour {
   ENGYN_TYPE(ReplayLevelPopup, (Engyn::Behaviour))
  public:
+  // The services it is given at each Init (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<ReplayLevelPopup>& d);
   struct ReplayKind {
     const char* TitleKey;
     const char* GoldCostKey;
@@ -93,4 +97,5 @@ class ReplayLevelPopup : public Engyn::Behaviour {
   std::shared_ptr<TrackingManager> _trackingManager;
   int64_t _cost = 0;
   bool _shown = false;
+  std::shared_ptr<GameModel> _game;
 };

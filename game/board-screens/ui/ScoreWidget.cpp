@@ -2,13 +2,18 @@
 
 #include <charconv>
 
+#include "framework/dependency/Services.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/model/RootServices.hpp"
+
+void ScoreWidget::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<ScoreWidget>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&ScoreWidget::_player, OptionalDependency());
+}
 
 void ScoreWidget::Start() {
-  _player = RootServices::TryResolve<PlayerModel>();
+  Lanternfold::Dependency::Services::Inject(*this);
   if (!_player) return;
   _modified =
       _player->Resources().Modified().Subscribe(Engyn::Action<>::Bind(this, &ScoreWidget::UpdateScore));

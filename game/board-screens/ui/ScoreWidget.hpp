@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -13,6 +14,8 @@ class PlayerModel;
 class ScoreWidget : public Engyn::Behaviour {
   ENGYN_TYPE(ScoreWidget, (Engyn::Behaviour))
  public:
+  // The services it is given where it starts (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<ScoreWidget>& d);
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/io/FileUtils.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ScreenShotFile.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/social/IShareController.hpp"
@@ -13,11 +13,18 @@
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
+void ShareScreenShotHintPopupController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<ShareScreenShotHintPopupController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&ShareScreenShotHintPopupController::_shareController, OptionalDependency());
+}
+
 void ShareScreenShotHintPopupController::SetUp(Guarded<IBoardTrackingInfoHelper> boardHelper) {
   _boardHelper = std::move(boardHelper);
   _shareReady.Reset();
   _shareFailed.Reset();
-  _shareController = RootServices::TryResolve<IShareController>();
+  _shareController = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
   if (!_shareController) return;
   Engyn::Ref<ShareScreenShotHintPopupController> self{this};
   auto close = [self] {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/base/Liveness.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/social/ShareType.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -22,6 +23,9 @@ class Texture2D;
 class ShareScreenShotHintPopupController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(ShareScreenShotHintPopupController, (Lanternfold::GUIControl::UIViewController))
  public:
+  // The services it is given at each SetUp (Services::Inject), all optional.
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<ShareScreenShotHintPopupController>& d);
   static constexpr float kCheckInterval = 0.1f;
 
   template <class V>

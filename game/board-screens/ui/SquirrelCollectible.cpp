@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "framework/dependency/Services.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/events/EventsSkinsModel.hpp"
 #include "game/model/CollectibleRemover.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/WordData.hpp"
 #include "game/modes/GameModeDefinition.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
@@ -17,6 +17,12 @@
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Yield.hpp"
+
+void SquirrelCollectible::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<SquirrelCollectible>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&SquirrelCollectible::_game, OptionalDependency());
+}
 
 void SquirrelCollectible::Init(const Engyn::Ref<TileState>& tile, std::shared_ptr<BaseCollectibleModel> model,
                                ::BaseBoardController* baseBoardController) {
@@ -40,7 +46,8 @@ void SquirrelCollectible::LoadSkeleton() {
   if (!_squirrelAnimationController) return;
   Engyn::Ref<SpineLoader> loader = _squirrelAnimationController->GetComponent<SpineLoader>();
   if (!loader) return;
-  auto game = RootServices::TryResolve<GameModel>();
+  Lanternfold::Dependency::Services::Inject(*this);
+  const std::shared_ptr<GameModel>& game = _game;
   const std::shared_ptr<::EventsSkinsModel> shipped =
       game && game->EventsSkinsModel()
           ? nullptr

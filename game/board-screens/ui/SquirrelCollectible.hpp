@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/board-screens/ui/CollectibleBehaviour.hpp"
 #include "game/model/SquirrelCollectibleModel.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
@@ -13,6 +14,7 @@
 #include "platform/engyn/scene/Routine.hpp"
 
 class WordData;
+class GameModel;
 
 // A squirrel on a tile: it loses nothing by words but jumps to another free tile after each
 // costing word; caught under a word, it leaves coins on free tiles, which jump out of its tile
@@ -20,6 +22,8 @@ class WordData;
 class SquirrelCollectible : public CollectibleBehaviour {
   ENGYN_TYPE(SquirrelCollectible, (CollectibleBehaviour))
  public:
+  // The services it is given when it loads its skeleton (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<SquirrelCollectible>& d);
   static constexpr const char* kIdleChain = "Squirrel::Idle";
   static constexpr const char* kJumpStartChain = "Squirrel::JumpStart";
   static constexpr const char* kJumpEndChain = "Squirrel::JumpEnd";
@@ -111,4 +115,5 @@ class SquirrelCollectible : public CollectibleBehaviour {
   bool _listeningToReveals = false;
   Engyn::Subscription _revealFinished;
   Engyn::tween::SequencePtr _localMove;
+  std::shared_ptr<GameModel> _game;
 };

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "framework/dependency/Services.hpp"
 #include "game/board/ui/IBoardTopBarHolder.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/ResourceContainer.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TopBarView.hpp"
@@ -13,6 +13,12 @@
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
+
+void TravelParticleController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<TravelParticleController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&TravelParticleController::_player, OptionalDependency());
+}
 
 void TravelParticleController::Init(int score, FinishCallback onFinish,
                                     std::vector<Engyn::Ref<Engyn::Image>> resourceIcons,
@@ -29,7 +35,8 @@ void TravelParticleController::Init(int score, FinishCallback onFinish,
   _particleLabelBase = std::move(particleLabel);
   ResourceType = resourceType;
   _moveIconsAtStart = moveIconsAtStart;
-  _player = RootServices::TryResolve<PlayerModel>();
+  _player = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
   _initialized = true;
   _paid = false;
   _particleCount = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/shell/ui/TravelingElementUIExtension.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -21,6 +22,8 @@ class IBoardTopBarHolder;
 class TravelParticleController : public Engyn::Behaviour {
   ENGYN_TYPE(TravelParticleController, (Engyn::Behaviour))
  public:
+  // The services it is given at each Init (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<TravelParticleController>& d);
   using FinishCallback = std::function<void(TravelParticleController&)>;
   static constexpr float kIconsReturnTime = 0.5f;
   static constexpr float kRise = 90.f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/Localization.hpp"
@@ -10,7 +11,6 @@
 #include "game/model/MonthlyRewards.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/core/Color.hpp"
@@ -22,13 +22,20 @@ PlayerDailyPuzzleModel* Daily(const std::shared_ptr<PlayerModel>& player) {
   return player ? player->Features.GetPlayerDailyPuzzleModel().get() : nullptr;
 }
 
-std::string Localized(std::string_view key) {
-  auto manager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
+std::string Localized(const Lanternfold::Locale::ILocalizationManager* manager, std::string_view key) {
   if (!manager || !manager->GetLocalization()) return std::string(key);
   return manager->GetLocalization()->Get(key);
 }
 
 }  // namespace
+
+void ChestMonthRewardController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<ChestMonthRewardController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&ChestMonthRewardController::_playerModel, OptionalDependency());
+  d.Field(&ChestMonthRewardController::_localization, OptionalDependency());
+  d.WeakField(&ChestMonthRewardController::_stack, OptionalDependency());
+}
 
 void ChestMonthRewardController::Awake() {
   if (!_button) return;
@@ -47,7 +54,11 @@ Engyn::RectTransform* ChestMonthRewardController::RectTransform() const {
 }
 
 void ChestMonthRewardController::Init(int32_t rewardStar, ClickAction onClick) {
-  _playerModel = RootServices::TryResolve<PlayerModel>();
+  // Each Init takes the root's services of now (a restart makes new ones).
+  _playerModel = nullptr;
+  _localization = nullptr;
+  _stack = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
   PlayerDailyPuzzleModel* daily = Daily(_playerModel);
   const MonthlyRewards* monthly = daily ? daily->CurrentMonthRewards() : nullptr;
   if (!monthly || std::find(monthly->RewardedStar.begin(), monthly->RewardedStar.end(), rewardStar) ==
@@ -100,7 +111,7 @@ void ChestMonthRewardController::Claim() {
   PlayerDailyPuzzleModel* daily = Daily(_playerModel);
   std::shared_ptr<ResourcePool> pool;
   if (!daily || !daily->ClaimReward(_rewardStar, pool)) return;
-  auto stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
+  Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack = _stack.Lock();
   if (!stack || !_genericRewardPopupPrefab) {
     // Claimed with no popup to give it: give it here rather than lose it.
     if (_playerModel)
@@ -111,10 +122,11 @@ void ChestMonthRewardController::Claim() {
   // The calendar's bar is rebuilt once the pool is the player's.
   Engyn::WeakRef<MonthRewardBarController> bar(GetComponentInParent<MonthRewardBarController>(true));
   UIStackControllerExtension::InstantiateAndPushView<GenericRewardPopupController>(
-      *stack, _genericRewardPopupPrefab, [pool, bar](GenericRewardPopupController& popup) {
+      *stack, _genericRewardPopupPrefab,
+      [pool, bar, localization = _localization](GenericRewardPopupController& popup) {
         GenericRewardPopupController::Data data;
         data.Pool = pool;
-        data.BadgeText = Localized(BadgeKey);
+        data.BadgeText = Localized(localization.get(), BadgeKey);
         data.OnClaimed = [bar] {
           if (auto owner = bar.Lock()) owner->Init();
         };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/shell/ui/GenericRewardPopupController.hpp"
 #include "platform/engyn/anim/TweenComponent.hpp"
@@ -17,6 +18,12 @@
 
 class PlayerModel;
 class ResourcePool;
+namespace Lanternfold::Locale {
+class ILocalizationManager;
+}
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
 
 // One month chest on the calendar's bar: unreached (grey), reached (green, its animation playing,
 // claimable) or claimed (faded, ticked). Claiming records the threshold and opens the reward popup
@@ -24,6 +31,9 @@ class ResourcePool;
 class ChestMonthRewardController : public Engyn::Behaviour {
   ENGYN_TYPE(ChestMonthRewardController, (Engyn::Behaviour))
  public:
+  // The services it is given at each Init (Services::Inject), all optional.
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<ChestMonthRewardController>& d);
   enum class State : int32_t { NOT_REACHED = 0, REACHED = 1, CLAIMED = 2 };
 
   static constexpr const char* ReachedColor = "#89c327";
@@ -85,4 +95,7 @@ class ChestMonthRewardController : public Engyn::Behaviour {
   std::shared_ptr<ResourcePool> _resourcePool;
   int32_t _rewardStar = 0;
   std::shared_ptr<PlayerModel> _playerModel;
+  std::shared_ptr<Lanternfold::Locale::ILocalizationManager> _localization;
+  // It holds the calendar this chest is on.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stack;
 };

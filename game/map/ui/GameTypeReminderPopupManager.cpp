@@ -1,5 +1,6 @@
 #include "game/map/ui/GameTypeReminderPopupManager.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/events/EventModel.hpp"
 #include "game/events/EventsModel.hpp"
@@ -13,7 +14,6 @@
 #include "game/model/PlayerGameTypeReminderModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerModelExtension.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/modes/daily/ui/CalendarController.hpp"
 #include "game/multiplayer/MultiplayerModel.hpp"
@@ -33,22 +33,27 @@ constexpr const char* kDescriptionDaily = "game_type_reminder_popup_description_
 constexpr const char* kTitleMultiplayer = "game_type_reminder_popup_title_multiplayer";
 constexpr const char* kDescriptionMultiplayer = "game_type_reminder_popup_description_multiplayer";
 
-Engyn::Ref<UIStackController> ScreenStack() {
-  auto stack = RootServices::TryResolve<UIStackController>();
-  return stack ? Engyn::Ref<UIStackController>(stack.get()) : Engyn::Ref<UIStackController>();
-}
 }  // namespace
 
+void GameTypeReminderPopupManager::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<GameTypeReminderPopupManager>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&GameTypeReminderPopupManager::_game, OptionalDependency());
+  d.Field(&GameTypeReminderPopupManager::_player, OptionalDependency());
+  d.WeakField(&GameTypeReminderPopupManager::_stack, OptionalDependency());
+}
+
 void GameTypeReminderPopupManager::QueueAllPopups(PopupPool& pool) {
-  auto game = RootServices::TryResolve<GameModel>();
-  auto player = RootServices::TryResolve<PlayerModel>();
+  Lanternfold::Dependency::Services::Inject(*this);
+  const std::shared_ptr<GameModel>& game = _game;
+  const std::shared_ptr<PlayerModel>& player = _player;
   if (!game || !player || !game->Config()) return;
   const auto& config = game->Config()->GameTypeReminderModel();
   if (!config || !config->Enabled()) return;
   std::shared_ptr<PlayerGameTypeReminderModel> reminders =
       player->Sections.GetShared<PlayerGameTypeReminderModel>();
   if (!reminders) return;
-  const Engyn::Ref<UIStackController> stack = ScreenStack();
+  const Engyn::Ref<UIStackController> stack = _stack.Lock();
   const Engyn::WeakRef<GameTypeReminderPopupManager> self(Engyn::Ref<GameTypeReminderPopupManager>(this));
   auto shown = [reminders](GameType type) { return [reminders, type] { reminders->OnShowedPopup(type); }; };
 
@@ -130,7 +135,8 @@ void GameTypeReminderPopupManager::LaunchEvent() {
 }
 
 void GameTypeReminderPopupManager::OpenCalendar() {
-  const Engyn::Ref<UIStackController> stack = ScreenStack();
+  Lanternfold::Dependency::Services::Inject(*this);
+  const Engyn::Ref<UIStackController> stack = _stack.Lock();
   const Engyn::Ref<CalendarController> calendar = CalendarController::LoadPrefab();
   if (!stack || !calendar) return;
   // The calendar blurs the background of the map it is opened over, as from the map's button.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/events/ui/EventLaunchManager.hpp"
 #include "game/map/ui/GameTypeReminderPopupController.hpp"
 #include "game/map/ui/MultiplayerButtonController.hpp"
@@ -16,12 +17,18 @@ class EventsModel;
 class GameModel;
 class PlayerModel;
 class PopupPool;
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
 
 // The game types' reminder popups, a child of the map made from its template: queues the event,
 // daily-puzzle and duel reminders that are due into the map's popup queue.
 class GameTypeReminderPopupManager : public Engyn::Behaviour {
   ENGYN_TYPE(GameTypeReminderPopupManager, (Engyn::Behaviour))
  public:
+  // The services it is given where it is used (Services::Inject), all optional.
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<GameTypeReminderPopupManager>& d);
   static constexpr int32_t kPriority = 0;
   static constexpr const char* kDailyPuzzleSprite = "DailyPuzzle_Icon";
   static constexpr const char* kMultiplayerSprite = "multiplayer_nodeicon";
@@ -63,4 +70,8 @@ class GameTypeReminderPopupManager : public Engyn::Behaviour {
   std::vector<Engyn::Ref<Engyn::Sprite>> _mapAtlas;
   std::array<Engyn::Ref<GameTypeReminderPopupController>, 3> _popups;
   Engyn::Ref<EventLaunchManager> _eventLaunchManager;
+  std::shared_ptr<GameModel> _game;
+  std::shared_ptr<PlayerModel> _player;
+  // It holds the map this manager is on.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stack;
 };

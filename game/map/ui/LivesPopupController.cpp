@@ -3,12 +3,12 @@
 #include <string>
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/map/ILivesConfigProvider.hpp"
 #include "game/map/ILivesDataProvider.hpp"
 #include "game/map/ILivesManager.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/CostWidget.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/ui/StorePopupController.hpp"
@@ -20,17 +20,22 @@
 
 using Lanternfold::GUIControl::UIStackController;
 
+void LivesPopupController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<LivesPopupController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&LivesPopupController::_livesManager, OptionalDependency());
+  d.Field(&LivesPopupController::_livesDataProvider, OptionalDependency());
+  d.Field(&LivesPopupController::_livesConfigProvider, OptionalDependency());
+  d.WeakField(&LivesPopupController::_stackController, OptionalDependency());
+}
+
 Engyn::Ref<LivesPopupController> LivesPopupController::LoadTemplate() {
   return Engyn::Resources::Load<LivesPopupController>(TemplateName);
 }
 
 void LivesPopupController::OnStart() {
   UIViewController::OnStart();
-  _livesManager = RootServices::TryResolve<ILivesManager>();
-  _livesDataProvider = RootServices::TryResolve<ILivesDataProvider>();
-  _livesConfigProvider = RootServices::TryResolve<ILivesConfigProvider>();
-  if (auto stack = RootServices::TryResolve<UIStackController>())
-    _stackController = Engyn::Ref<UIStackController>(stack.get());
+  Lanternfold::Dependency::Services::Inject(*this);
   if (_livesDataProvider)
     _livesUpdated = _livesDataProvider->OnLivesUpdated().Subscribe(
         Engyn::Action<>::Bind(this, &LivesPopupController::Refresh));

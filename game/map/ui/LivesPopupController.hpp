@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -28,6 +29,8 @@ class LocalizedTextMesh;
 class LivesPopupController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(LivesPopupController, (Lanternfold::GUIControl::UIViewController))
  public:
+  // The services it is given where it starts (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<LivesPopupController>& d);
   static constexpr const char* TemplateName = "LivesPopup";
   static constexpr const char* kGetLivesKey = "lives_popup_get_lives";
   static constexpr const char* kNoLivesKey = "lives_popup_no_lives";

@@ -1,17 +1,23 @@
 #include "game/map/ui/LivesTimerWidget.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/Localization.hpp"
 #include "game/map/ILivesDataProvider.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
+void LivesTimerWidget::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<LivesTimerWidget>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&LivesTimerWidget::_livesDataProvider, OptionalDependency());
+  d.Field(&LivesTimerWidget::_localizationManager, OptionalDependency());
+}
+
 void LivesTimerWidget::Start() {
   _counter = GetComponent<CounterComponent>();
-  _livesDataProvider = RootServices::TryResolve<ILivesDataProvider>();
-  _localizationManager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
+  Lanternfold::Dependency::Services::Inject(*this);
   if (_livesDataProvider)
     _livesUpdated = _livesDataProvider->OnLivesUpdated().Subscribe(
         Engyn::Action<>::Bind(this, &LivesTimerWidget::Refresh));

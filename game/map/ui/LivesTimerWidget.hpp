@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -19,6 +20,8 @@ class ILocalizationManager;
 class LivesTimerWidget : public Engyn::Behaviour {
   ENGYN_TYPE(LivesTimerWidget, (Engyn::Behaviour))
  public:
+  // The services it is given where it starts (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<LivesTimerWidget>& d);
   static constexpr const char* kFullLivesKey = "lives_popup_full_lives";
 
   template <class V>

@@ -1,19 +1,24 @@
 #include "game/map/ui/LivesUIFlowHelper.hpp"
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/map/ILivesManager.hpp"
 #include "game/map/ui/LivesPopupController.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 
 using Lanternfold::GUIControl::UIStackController;
 
+void LivesUIFlowHelper::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<LivesUIFlowHelper>& d) {
+  using namespace Lanternfold::Dependency;
+  d.WeakField(&LivesUIFlowHelper::_stackController, OptionalDependency());
+  d.Field(&LivesUIFlowHelper::_livesManager, OptionalDependency());
+}
+
 void LivesUIFlowHelper::InitializeIfNeeded() {
   if (_initialized) return;
-  if (auto stack = RootServices::TryResolve<UIStackController>())
-    _stackController = Engyn::Ref<UIStackController>(stack.get());
-  _livesManager = RootServices::TryResolve<ILivesManager>();
+  Lanternfold::Dependency::Services::Inject(*this);
   _initialized = true;
 }
 
@@ -24,7 +29,8 @@ void LivesUIFlowHelper::HandleFlowWithLivesPopup(std::function<void()> hasLivesA
     SafeInvoke(std::move(hasLivesAction));
     return;
   }
-  if (!_livesPopupTemplate || !_stackController) {
+  Engyn::Ref<UIStackController> stack = _stackController.Lock();
+  if (!_livesPopupTemplate || !stack) {
     // Neither action would ever run, and the caller would wait for ever.
     Lanternfold::Base::Log::e(PopupNotShownText, this);
     SafeInvoke(std::move(noLivesAction));
@@ -38,8 +44,7 @@ void LivesUIFlowHelper::HandleFlowWithLivesPopup(std::function<void()> hasLivesA
     self->SafeInvoke(canPlay ? hasLivesAction : noLivesAction);
   };
   UIStackControllerExtension::InstantiateAndPushView<LivesPopupController>(
-      *_stackController, _livesPopupTemplate, [&](LivesPopupController& popup) { popup.Init(onClose); },
-      false);
+      *stack, _livesPopupTemplate, [&](LivesPopupController& popup) { popup.Init(onClose); }, false);
 }
 
 void LivesUIFlowHelper::SafeInvoke(std::function<void()> action) {

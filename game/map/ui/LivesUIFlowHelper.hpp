@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/map/ILivesUIFlowHelper.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -20,6 +21,8 @@ class UIStackController;
 class LivesUIFlowHelper : public Engyn::Behaviour, public ILivesUIFlowHelper {
   ENGYN_TYPE(LivesUIFlowHelper, (Engyn::Behaviour))
  public:
+  // The services it is given when first used (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<LivesUIFlowHelper>& d);
   static constexpr const char* PopupNotShownText =
       "The lives popup could not be shown: its template is missing";
 
@@ -41,7 +44,8 @@ class LivesUIFlowHelper : public Engyn::Behaviour, public ILivesUIFlowHelper {
   bool LivesPopupOnTop() const;
 
   Engyn::Ref<LivesPopupController> _livesPopupTemplate;
-  Engyn::Ref<Lanternfold::GUIControl::UIStackController> _stackController;
+  // It holds the screen this helper is on.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stackController;
   std::shared_ptr<ILivesManager> _livesManager;
   bool _initialized = false;
 };

@@ -1,15 +1,22 @@
 #include "game/map/ui/MapNameController.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/Localization.hpp"
 #include "game/map/MapCellData.hpp"
-#include "game/model/RootServices.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
+
+void MapNameController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<MapNameController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&MapNameController::_localization, OptionalDependency());
+}
 
 void MapNameController::Init(const Engyn::Ref<Engyn::TextLabel>& cityName) {
   _cityName = cityName;
   _languageLoaded.Reset();
-  if (auto localization = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>()) {
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (const auto& localization = _localization) {
     Engyn::Ref<MapNameController> self(this);
     _languageLoaded = localization->Loaded().Subscribe([self] {
       if (self) self->Write();
@@ -26,9 +33,9 @@ void MapNameController::SetWorldName(std::shared_ptr<MapCellData> cellData, bool
 void MapNameController::Write() {
   if (!_cityName) return;
   std::string text = kUnknownWorldKey;
-  auto localization = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
-  if (localization && localization->GetLocalization())
-    text = localization->GetLocalization()->Get(kUnknownWorldKey);
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (_localization && _localization->GetLocalization())
+    text = _localization->GetLocalization()->Get(kUnknownWorldKey);
   if (_isUnlocked && _cellData) {
     text = _cellData->Name();
     const std::string country = _cellData->CountryName();

@@ -7,6 +7,7 @@
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/asset-bundles/PicturesAhead.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/map/ContentReleaseManager.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/MapModel.hpp"
@@ -16,7 +17,6 @@
 #include "game/map/ui/NodeLevel.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/QPRenderUtils.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
@@ -75,6 +75,11 @@ void MapCellViewsHolder::AnimateWorldUnlock(MapViewController* mapView) {
 }
 
 // Set-up.
+
+void MapScrollList::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<MapScrollList>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&MapScrollList::_bundles, OptionalDependency());
+}
 
 void MapScrollList::Initialize(std::shared_ptr<MapModel> mapModel,
                                std::shared_ptr<GameModeScreen> eventModeHandlers,
@@ -207,9 +212,10 @@ const std::string& PictureBundle(const std::string& picture) {
 }  // namespace
 
 void MapScrollList::WantPicturesAround(int item) {
-  if (!_picturesAhead)
-    _picturesAhead = std::make_shared<Lanternfold::AssetBundlesClient::PicturesAhead>(
-        RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>());
+  if (!_picturesAhead) {
+    Lanternfold::Dependency::Services::Inject(*this);
+    _picturesAhead = std::make_shared<Lanternfold::AssetBundlesClient::PicturesAhead>(_bundles);
+  }
   const int count = static_cast<int>(_Params.Data.size());
   // The cell bound now is shown within frames; the two on each side of it come next.
   for (int i = std::max(0, item - 2); i <= std::min(count - 1, item + 2); ++i) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/map/IMapCellPointTransformer.hpp"
 #include "game/map/IMapScrollController.hpp"
 #include "game/map/MapConfig.hpp"
@@ -15,8 +16,9 @@
 #include "platform/engyn/core/Vector2.hpp"
 
 namespace Lanternfold::AssetBundlesClient {
+class AssetBundleManager;
 class PicturesAhead;
-}
+}  // namespace Lanternfold::AssetBundlesClient
 class CenterButtonController;
 class GameModeScreen;
 class IMapLevelLoader;
@@ -67,6 +69,8 @@ class MapScrollList : public Engyn::ListAdapter<MapListParams, MapCellViewsHolde
                       public IMapScrollController {
   ENGYN_TYPE(MapScrollList, (Engyn::ListAdapter<MapListParams, MapCellViewsHolder>))
  public:
+  // The services it is given when it first reads pictures ahead (Services::Inject), optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<MapScrollList>& d);
   const Liveness& Life() const override { return _life; }
   enum class CenterViewType : int32_t { ON_LEVEL = 0, ON_WORLD = 1 };
   static constexpr int32_t kComingSoonWorldIndex = 0;
@@ -186,6 +190,7 @@ class MapScrollList : public Engyn::ListAdapter<MapListParams, MapCellViewsHolde
   // Decoded as the adapter binds the cells next to theirs, kept while the list lives (the map
   // has a handful of worlds), so no frame of a scroll decodes a picture.
   std::shared_ptr<Lanternfold::AssetBundlesClient::PicturesAhead> _picturesAhead;
+  std::shared_ptr<Lanternfold::AssetBundlesClient::AssetBundleManager> _bundles;
   // A sprite per kept background, so showing a world again makes nothing.
   std::vector<std::pair<std::string, Engyn::Ref<Engyn::Sprite>>> _backgroundSprites;
   // The most nodes of each kind a cell of the map places: what a cell made ahead gets.

@@ -1,22 +1,27 @@
 #include "game/map/ui/MapViewController.hpp"
 
+#include <type_traits>
+#include <utility>
+
 #include "framework/attributes/AttrValue.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UILayersController.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/ads-notifications/ui/GameNotificationPopupInserter.hpp"
 #include "game/ads-notifications/ui/RatePopupInserter.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/events/EventModel.hpp"
+#include "game/events/EventsModel.hpp"
 #include "game/map/IFeatureIconComponent.hpp"
 #include "game/map/MapModel.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
 #include "game/model/ConfigModel.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStatistics.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/progression/ui/AvatarRewardPopupInserter.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
@@ -54,8 +59,7 @@ void SetActive(const Engyn::Ref<Engyn::Button>& button, bool active) {
   if (button) button->GetSceneObject().SetActive(active);
 }
 
-bool ConfigFlag(const char* key) {
-  auto config = RootServices::TryResolve<ConfigModel>();
+bool ConfigFlag(const ConfigModel* config, const char* key) {
   return config && config->GetGlobal(key)->AsValue()->ToBool();
 }
 
@@ -71,6 +75,27 @@ void MapViewController::DescribeDependencies(
   using namespace Lanternfold::Dependency;
   d.Field(&MapViewController::_playerModel, OptionalDependency());
   d.Field(&MapViewController::_featuresMapIconComponents, {.AsList = true});
+  auto given = [&d](auto MapServices::*member) {
+    using V = std::remove_reference_t<decltype(std::declval<MapServices&>().*member)>;
+    d.Property([member](MapViewController& c) { return c._services.*member; },
+               [member](MapViewController& c, V v) { c._services.*member = std::move(v); },
+               OptionalDependency());
+  };
+  given(&MapServices::Game);
+  given(&MapServices::Config);
+  given(&MapServices::Map);
+  given(&MapServices::Levels);
+  given(&MapServices::Tutorials);
+  d.Property(
+      [](MapViewController& c) {
+        Engyn::Ref<UIStackController> stack = c._services.Stack.Lock();
+        return stack ? std::shared_ptr<UIStackController>(stack.Owner(), stack.Get())
+                     : std::shared_ptr<UIStackController>();
+      },
+      [](MapViewController& c, std::shared_ptr<UIStackController> stack) {
+        c._services.Stack = Engyn::Ref<UIStackController>(std::move(stack));
+      },
+      OptionalDependency());
 }
 
 void MapViewController::OnLoad() {
@@ -79,9 +104,10 @@ void MapViewController::OnLoad() {
 }
 
 void MapViewController::InitReferences() {
+  // At each use: what the root had not bound at the first is filled once it is.
+  Lanternfold::Dependency::Services::Inject(*this);
   if (_initialized) return;
   _initialized = true;
-  Lanternfold::Dependency::Services::Inject(*this);
   if (_gameTypeReminderPopupManagerPrefab) {
     _gameTypeReminderPopupManager = Engyn::Instantiate(_gameTypeReminderPopupManagerPrefab, &GetTransform());
     if (_gameTypeReminderPopupManager) _gameTypeReminderPopupManager->Init(_multiplayerButtonController);
@@ -133,11 +159,17 @@ void MapViewController::SetupView(bool unlockingWorld, Engyn::Ref<Engyn::Sprite>
   if (_mapScrollList) _mapScrollList->InitializeBackground(background);
   InitReferences();
   _refreshEventHandlerAtLevelLaunch = true;
-  _eventModeHandlers = StandardMapViewEventHandleFactory::CreateEventHandler(isInfiniteContent);
-  auto map = RootServices::TryResolve<MapModel>();
-  auto levels = RootServices::TryResolve<LevelManager>();
+  _eventModeHandlers = MakeBundle(isInfiniteContent);
+  const std::shared_ptr<MapModel>& map = _services.Map;
+  const std::shared_ptr<LevelManager>& levels = _services.Levels;
   if (_mapScrollList && map && _eventModeHandlers)
     _mapScrollList->Initialize(map, _eventModeHandlers, levels);
+}
+
+std::shared_ptr<GameModeScreen> MapViewController::MakeBundle(bool isInfiniteContent) const {
+  const std::shared_ptr<GameModel>& game = _services.Game;
+  return StandardMapViewEventHandleFactory::CreateEventHandler(
+      game ? game->EventsModel().get() : nullptr, game ? game->Player() : nullptr, isInfiniteContent);
 }
 
 void MapViewController::SetupEventView(bool, std::shared_ptr<LevelModelCollection> levels,
@@ -189,11 +221,12 @@ void MapViewController::Update() {
 
 void MapViewController::OnAppeared() {
   UIViewController::OnAppeared();
+  Lanternfold::Dependency::Services::Inject(*this);
   if (_mapScrollList) _mapScrollList->Refresh(false, false);
   // Not kept: the routine's frame holds the screen. Hidden, the screen's routines stop by themselves.
   Engyn::Ref<MapViewController> self(this);
   StartCoroutine(WhileAlive(self, AppearRoutine(self)));
-  if (!ConfigFlag(kCommunityButtonKey) && _communityButton) {
+  if (!ConfigFlag(_services.Config.get(), kCommunityButtonKey) && _communityButton) {
     _communityButton->GetSceneObject().SetActive(false);
     if (_facebookButton)
       _facebookButton->GetTransform().SetPosition(_communityButton->GetTransform().Position());
@@ -234,8 +267,7 @@ Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> se
   map._popupPool.Add(std::make_shared<TimedOfferPopupInserter>(), kTimedOfferPriority);
   map._popupPool.Add(std::make_shared<PiggyBankPopupInserter>(), kPiggyBankPriority);
   // No popup while a tutorial is active.
-  map._popupPool.BlockCondition = [] {
-    auto tutorials = RootServices::TryResolve<ITutorialManager>();
+  map._popupPool.BlockCondition = [tutorials = map._services.Tutorials] {
     return tutorials && tutorials->HasActive();
   };
   // The avatar reward of the level just played.
@@ -295,7 +327,8 @@ void MapViewController::LoadLevel(int32_t level) {
 }
 
 void MapViewController::LoadDailyPuzzle(Engyn::Ref<CalendarController>) {
-  auto stack = RootServices::TryResolve<UIStackController>();
+  Lanternfold::Dependency::Services::Inject(*this);
+  Engyn::Ref<UIStackController> stack = _services.Stack.Lock();
   Engyn::Ref<CalendarController> prefab = CalendarController::LoadPrefab();
   // Without a calendar the map stays as it is rather than fading out over nothing.
   if (!stack || !prefab || !BeginLeaving()) return;
@@ -306,7 +339,8 @@ void MapViewController::LoadDailyPuzzle(Engyn::Ref<CalendarController>) {
 
 void MapViewController::LoadMultiplayerLobby(
     Engyn::Ref<Lanternfold::GUIControl::UIViewController> multiplayerLobbyPrefab) {
-  auto stack = RootServices::TryResolve<UIStackController>();
+  Lanternfold::Dependency::Services::Inject(*this);
+  Engyn::Ref<UIStackController> stack = _services.Stack.Lock();
   if (!stack || !multiplayerLobbyPrefab || Blocked()) return;
   _multiplayerLobbyPrefab = std::move(multiplayerLobbyPrefab);
   BeginLeaving();
@@ -315,15 +349,14 @@ void MapViewController::LoadMultiplayerLobby(
 
 void MapViewController::PushLevel(int32_t levelToLoad, bool isInfiniteContent) {
   InitReferences();
-  // Resolved at each launch: a handle kept here would hold the stack's object from its own screen.
-  auto stack = RootServices::TryResolve<UIStackController>();
+  // Held weakly: a handle kept here would hold the stack's object from its own screen.
+  Engyn::Ref<UIStackController> stack = _services.Stack.Lock();
   if (!stack) return;
   const Engyn::Ref<Engyn::SceneObject>& prefab = _boardScenePrefab.Get();
   Engyn::Ref<BoardSceneController> board =
       prefab ? prefab->GetComponent<BoardSceneController>() : Engyn::Ref<BoardSceneController>();
   if (!board) return;
-  if (_refreshEventHandlerAtLevelLaunch)
-    _eventModeHandlers = StandardMapViewEventHandleFactory::CreateEventHandler(isInfiniteContent);
+  if (_refreshEventHandlerAtLevelLaunch) _eventModeHandlers = MakeBundle(isInfiniteContent);
   std::shared_ptr<GameModeScreen> bundle = _eventModeHandlers;
   Engyn::Ref<Engyn::Sprite> background = CurrentBackground();
   std::shared_ptr<PlayerStatistics> statistics = _playerModel ? _playerModel->GetPlayerStatistics() : nullptr;

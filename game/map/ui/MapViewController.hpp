@@ -33,11 +33,30 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
 
+class ConfigModel;
 class EventModel;
+class GameModel;
 class GameModeScreen;
 class IFeatureIconComponent;
+class ITutorialManager;
+class LevelManager;
 class LevelModelCollection;
+class MapModel;
 class PlayerModel;
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
+
+// The map's other services, each optional, given with the player at its first load.
+struct MapServices {
+  std::shared_ptr<GameModel> Game;
+  std::shared_ptr<ConfigModel> Config;
+  std::shared_ptr<MapModel> Map;
+  std::shared_ptr<LevelManager> Levels;
+  std::shared_ptr<ITutorialManager> Tutorials;
+  // It holds this map.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> Stack;
+};
 
 // The saga map screen: the map list, the top bar, a blocker that swallows input while the map
 // settles, and the map's queue of automatic popups. The campaign's way to its levels.
@@ -157,6 +176,8 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController,
   bool BeginLeaving();
   void SetBlocker(bool shown);
   static Engyn::Routine AppearRoutine(Engyn::Ref<MapViewController> self);
+  // The bundle of a launch from the map: the tournament's or the campaign's.
+  std::shared_ptr<GameModeScreen> MakeBundle(bool isInfiniteContent) const;
 
   Engyn::Ref<::MapScrollList> _mapScrollList;
   Engyn::Ref<Engyn::CanvasGroup> _scrollCanvas;
@@ -191,6 +212,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController,
 
  private:
   std::shared_ptr<PlayerModel> _playerModel;
+  MapServices _services;
   // Every bound feature, in resolve order, and the button made for each.
   std::vector<std::shared_ptr<IFeatureIconComponent>> _featuresMapIconComponents;
   std::map<const IFeatureIconComponent*, Engyn::Ref<FeatureMapButtonController>> _featureMapButtons;

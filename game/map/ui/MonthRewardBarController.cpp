@@ -3,16 +3,23 @@
 #include <string>
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/model/MonthlyRewards.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/ui/ResourceImages.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Yield.hpp"
 
+void MonthRewardBarController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<MonthRewardBarController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&MonthRewardBarController::_playerModel, OptionalDependency());
+}
+
 void MonthRewardBarController::Init() {
-  _playerModel = RootServices::TryResolve<PlayerModel>();
+  _playerModel = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
   if (!SetChests()) {
     // No chest is set up, so none can be the next to reach.
     if (_imageGreenProgress) _imageGreenProgress->SetFillAmount(0.f);

@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/map/ui/ChestMonthRewardController.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -14,6 +16,8 @@ class PlayerModel;
 class MonthRewardBarController : public Engyn::Behaviour {
   ENGYN_TYPE(MonthRewardBarController, (Engyn::Behaviour))
  public:
+  // The services it is given at each Init (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<MonthRewardBarController>& d);
   static constexpr float FillPerChest = 0.25f;
 
   template <class V>

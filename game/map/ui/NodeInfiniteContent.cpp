@@ -1,13 +1,20 @@
 #include "game/map/ui/NodeInfiniteContent.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "game/map/IMapLevelLoader.hpp"
 #include "game/map/ui/NodePressController.hpp"
 #include "game/map/ui/NodeStateController.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/infinite/InfiniteContentManager.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/ui/Image.hpp"
+
+void NodeInfiniteContent::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<NodeInfiniteContent>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&NodeInfiniteContent::_player, OptionalDependency());
+  d.Field(&NodeInfiniteContent::_infinite, OptionalDependency());
+}
 
 void NodeInfiniteContent::Init(IMapLevelLoader* levelLoader, int32_t maxLevel) {
   _levelLoader = levelLoader;
@@ -25,11 +32,12 @@ void NodeInfiniteContent::Init(IMapLevelLoader* levelLoader, int32_t maxLevel) {
 }
 
 void NodeInfiniteContent::UpdateButton() {
-  auto player = RootServices::TryResolve<PlayerModel>();
+  Lanternfold::Dependency::Services::Inject(*this);
+  const std::shared_ptr<PlayerModel>& player = _player;
   _open = player && player->HighestLevelNotCompleted() >= _maxLevel;
   if (_open) {
     // Only a campaign language with levels to draw from can launch one.
-    auto infinite = RootServices::TryResolve<InfiniteContentManager>();
+    const std::shared_ptr<InfiniteContentManager>& infinite = _infinite;
     _open = infinite && infinite->HasLevels(player->CampaignLanguage());
   }
   if (_button) _button->SetInteractable(_open);

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "framework/base/Liveness.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
@@ -12,11 +14,16 @@ class Button;
 class Image;
 }  // namespace Engyn
 
+class InfiniteContentManager;
+class PlayerModel;
+
 // The coming-soon node's button for more levels: open once the player has finished every shown
 // level, it launches the first level beyond the map.
 class NodeInfiniteContent : public Engyn::Behaviour {
   ENGYN_TYPE(NodeInfiniteContent, (Engyn::Behaviour))
  public:
+  // The services it is given when its button updates (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<NodeInfiniteContent>& d);
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
@@ -42,4 +49,6 @@ class NodeInfiniteContent : public Engyn::Behaviour {
   bool _open = false;
   Guarded<IMapLevelLoader> _levelLoader;
   int32_t _maxLevel = 0;
+  std::shared_ptr<PlayerModel> _player;
+  std::shared_ptr<InfiniteContentManager> _infinite;
 };

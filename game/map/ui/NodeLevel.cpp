@@ -5,13 +5,13 @@
 #include "framework/asset-bundles/AssetBundle.hpp"
 #include "framework/asset-bundles/AssetBundleLoadAssetOperation.hpp"
 #include "framework/asset-bundles/AssetBundleManager.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/map/IMapLevelLoader.hpp"
 #include "game/map/ui/NodePressController.hpp"
 #include "game/map/ui/NodeStateController.hpp"
 #include "game/map/ui/NodeUserPortraitController.hpp"
 #include "game/model/LevelModelShared.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
@@ -24,6 +24,12 @@
 
 using Lanternfold::AssetBundlesClient::AssetBundleLoadAssetOperation;
 using Lanternfold::AssetBundlesClient::AssetBundleManager;
+
+void NodeLevel::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<NodeLevel>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&NodeLevel::_player, OptionalDependency());
+  d.Field(&NodeLevel::_bundles, OptionalDependency());
+}
 
 void NodeLevel::Init(NodeState state, const std::shared_ptr<LevelModelShared>& level,
                      IMapLevelLoader* levelLoader, const std::shared_ptr<GameModeScreen>& eventModeHandlers) {
@@ -54,7 +60,8 @@ void NodeLevel::Init(NodeState state, const std::shared_ptr<LevelModelShared>& l
                                   : Guarded<IMapModifier>());
 
   if (_button) {
-    auto player = RootServices::TryResolve<PlayerModel>();
+    Lanternfold::Dependency::Services::Inject(*this);
+    const std::shared_ptr<PlayerModel>& player = _player;
     const bool isPlayer = player && player->HighestLevelNotCompleted() == number;
     _button->GetSceneObject().SetName(isPlayer ? kPlayerNodeName : kNodeName);
   }
@@ -130,7 +137,8 @@ void NodeLevel::OnEnable() {
 
 void NodeLevel::LoadSpriteAsync(const std::string& imageName,
                                 std::function<void(Engyn::Ref<Engyn::Sprite>)> callback) {
-  auto bundles = RootServices::TryResolve<AssetBundleManager>();
+  Lanternfold::Dependency::Services::Inject(*this);
+  const std::shared_ptr<AssetBundleManager>& bundles = _bundles;
   if (!bundles || !callback) return;
   // A picture its bundle holds already (another node shows it) is taken at once: a node shown
   // only briefly would otherwise lose the load with its routine each time it is disabled.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/base/Liveness.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/map/NodeState.hpp"
 #include "platform/engyn/core/Color.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -25,11 +26,18 @@ class Texture2D;
 class Transform;
 }  // namespace Engyn
 
+class PlayerModel;
+namespace Lanternfold::AssetBundlesClient {
+class AssetBundleManager;
+}
+
 // The node on a level point: its number, its look for the player's progress, its reward mark,
 // and the press that launches the level.
 class NodeLevel : public Engyn::Behaviour {
   ENGYN_TYPE(NodeLevel, (Engyn::Behaviour))
  public:
+  // The services it is given at its Init (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<NodeLevel>& d);
   // Tutorials find the player's node by this name.
   static constexpr const char* kPlayerNodeName = "PlayerNode";
   static constexpr const char* kNodeName = "NodeVisuals";
@@ -98,4 +106,6 @@ class NodeLevel : public Engyn::Behaviour {
   // The pressed picture of the current binding is set (or, blocked, needs none): showing the node
   // again asks nothing.
   bool _pressedBound = false;
+  std::shared_ptr<PlayerModel> _player;
+  std::shared_ptr<Lanternfold::AssetBundlesClient::AssetBundleManager> _bundles;
 };

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "framework/dependency/Services.hpp"
 #include "game/map/ui/NodeUserPortraitAnimator.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/IMapModifier.hpp"
 #include "game/progression/ui/AvatarHelper.hpp"
 #include "game/social/FriendsManager.hpp"
@@ -18,14 +18,24 @@
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
+void NodeUserPortraitController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<NodeUserPortraitController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&NodeUserPortraitController::_playerModel, OptionalDependency());
+  d.Field(&NodeUserPortraitController::_socialUserManager, OptionalDependency());
+  d.Field(&NodeUserPortraitController::_friendsManager, OptionalDependency());
+  d.Field(&NodeUserPortraitController::_socialConnectionController, OptionalDependency());
+  d.Field(&NodeUserPortraitController::_facebookConnectUiFlowHelper, OptionalDependency());
+}
+
 void NodeUserPortraitController::Init(int32_t levelNumber, Guarded<IMapModifier> mapModifier) {
-  _playerModel = RootServices::TryResolve<PlayerModel>();
-  _socialUserManager = RootServices::TryResolve<IGameSocialUserManager>();
-  _friendsManager = RootServices::TryResolve<FriendsManager>();
+  // The player and the friends of now at each Init; the connection's two once, with their hooks.
+  _playerModel = nullptr;
+  _socialUserManager = nullptr;
+  _friendsManager = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
   if (!_initialized) {
     _initialized = true;
-    _socialConnectionController = RootServices::TryResolve<IGameSocialConnectionController>();
-    _facebookConnectUiFlowHelper = RootServices::TryResolve<IFacebookConnectUIFlowHelper>();
     if (_userPhoto) _defaultUserPhoto = _userPhoto->GetSprite();
     _levelNumber = kNoLevel;
     if (_socialConnectionController) {

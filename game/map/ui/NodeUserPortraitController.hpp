@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/base/Liveness.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -27,6 +28,9 @@ class TextLabel;
 class NodeUserPortraitController : public Engyn::Behaviour {
   ENGYN_TYPE(NodeUserPortraitController, (Engyn::Behaviour))
  public:
+  // The services it is given at each Init (Services::Inject), all optional.
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<NodeUserPortraitController>& d);
   // Not levels: before the first set-up, and the map's marker for none.
   static constexpr int32_t kNoLevel = -1;
   static constexpr int32_t kNotALevel = -10;

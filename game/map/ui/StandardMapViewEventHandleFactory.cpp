@@ -9,6 +9,7 @@
 
 std::shared_ptr<GameModeScreen> StandardMapViewEventHandleFactory::CreateEventHandler(
     bool isInfiniteContent) {
+  // Looked up: a static factory for the launches that hold no game model (the title's).
   auto game = RootServices::TryResolve<GameModel>();
   return CreateEventHandler(game ? game->EventsModel().get() : nullptr, game ? game->Player() : nullptr,
                             isInfiniteContent);

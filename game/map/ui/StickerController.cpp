@@ -1,10 +1,10 @@
 #include "game/map/ui/StickerController.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/Localization.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/StickerModel.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
@@ -22,6 +22,13 @@ void Show(const Engyn::Ref<Engyn::SceneObject>& object, bool shown) {
 
 }  // namespace
 
+void StickerController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<StickerController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&StickerController::_localization, OptionalDependency());
+  d.WeakField(&StickerController::_stack, OptionalDependency());
+}
+
 void StickerController::Start() {
   if (!_button) return;
   _button->OnClick().RemoveAllListeners();
@@ -37,6 +44,7 @@ void StickerController::OnDestroy() {
 }
 
 void StickerController::InitDependencies() {
+  Lanternfold::Dependency::Services::Inject(*this);
   _initialized = true;
 }
 
@@ -47,7 +55,7 @@ void StickerController::UpdateView(std::shared_ptr<const StickerModel> stickerMo
   _stickerIndex = stickerIndex;
   if (!_stickerModel) return;
   std::string title = _stickerModel->Title();
-  if (auto manager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>())
+  if (const auto& manager = _localization)
     if (manager->GetLocalization()) title = manager->GetLocalization()->Get(title);
   if (_name) _name->SetText(title);
   if (_starCountText) _starCountText->SetText(std::to_string(_stickerModel->Cost));
@@ -106,7 +114,8 @@ void StickerController::StopReadyAnimation() {
 }
 
 void StickerController::OnStickerClicked() {
-  auto stack = RootServices::TryResolve<UIStackController>();
+  if (!_initialized) InitDependencies();
+  Engyn::Ref<UIStackController> stack = _stack.Lock();
   if (!stack || !_stickerPopupPrefab || !_stickerModel) return;
   auto popup = UIStackControllerExtension::InstantiateAndPushView(*stack, _stickerPopupPrefab);
   if (!popup) return;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/map/ui/StickerPopup.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/assets/Material.hpp"
@@ -16,12 +17,20 @@
 
 class PlayerModel;
 class StickerModel;
+namespace Lanternfold::Locale {
+class ILocalizationManager;
+}
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
 
 // One sticker of the collection list: locked, ready (its picture shakes, its effect shows) or
 // unlocked; pressing it opens the sticker popup in that state.
 class StickerController : public Engyn::Behaviour {
   ENGYN_TYPE(StickerController, (Engyn::Behaviour))
  public:
+  // The services it is given when first shown (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<StickerController>& d);
   enum class State : int32_t { Locked = 0, Ready = 1, Unlocked = 2 };
   static constexpr const char* ReadyAnimationId = "StickerReadyToClaim";
 
@@ -93,4 +102,7 @@ class StickerController : public Engyn::Behaviour {
   State _state = State::Locked;
   int32_t _stickerIndex = 0;
   std::shared_ptr<const StickerModel> _stickerModel;
+  std::shared_ptr<Lanternfold::Locale::ILocalizationManager> _localization;
+  // It holds the screen this sticker is on.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stack;
 };

@@ -1,6 +1,7 @@
 #include "game/map/ui/StickerPopup.hpp"
 
 #include "framework/base/Format.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/Localization.hpp"
@@ -8,7 +9,6 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/StickerModel.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
@@ -19,8 +19,7 @@ using Lanternfold::GUIControl::UIStackController;
 
 namespace {
 
-std::string Localized(std::string_view key) {
-  auto manager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
+std::string Localized(const Lanternfold::Locale::ILocalizationManager* manager, std::string_view key) {
   if (!manager || !manager->GetLocalization()) return std::string(key);
   return manager->GetLocalization()->Get(key);
 }
@@ -46,6 +45,13 @@ void Activate(const Engyn::Ref<Engyn::CanvasGroup>& group, bool active) {
 
 }  // namespace
 
+void StickerPopup::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<StickerPopup>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&StickerPopup::_player, OptionalDependency());
+  d.Field(&StickerPopup::_localization, OptionalDependency());
+  d.WeakField(&StickerPopup::_stack, OptionalDependency());
+}
+
 void StickerPopup::OnStart() {
   Super::OnStart();
   if (!_closeButton) return;
@@ -58,10 +64,12 @@ void StickerPopup::OnStart() {
 
 void StickerPopup::SetCommonInfo(std::shared_ptr<const StickerModel> sticker) {
   _sticker = std::move(sticker);
-  _player = RootServices::TryResolve<PlayerModel>();
+  _player = nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
   if (!_sticker) return;
   if (_placeName)
-    _placeName->SetText(Lanternfold::Utils::TextCase::ToUpper(Localized(_sticker->PlaceName())));
+    _placeName->SetText(
+        Lanternfold::Utils::TextCase::ToUpper(Localized(_localization.get(), _sticker->PlaceName())));
   if (_stickerImage) TextureLoadManager::LoadTexture(_sticker->TextureId, _stickerImage);
 }
 
@@ -70,7 +78,9 @@ void StickerPopup::SetLockedState() {
   Activate(_lockedContainer, true);
   if (_stickerImage) _stickerImage->SetMaterial(_materialLocked);
   if (!_sticker) return;
-  if (_unlockText) _unlockText->SetText(Lanternfold::Utils::Format(Localized(UnlockKey), _sticker->Cost));
+  if (_unlockText)
+    _unlockText->SetText(
+        Lanternfold::Utils::Format(Localized(_localization.get(), UnlockKey), _sticker->Cost));
   if (_rewardsWidget)
     _rewardsWidget->Init(std::make_shared<ResourcePool>(_sticker->Reward), 0, false, nullptr);
 }
@@ -80,7 +90,8 @@ void StickerPopup::SetUnlockedState() {
   Activate(_lockedContainer, false);
   if (_stickerImage) _stickerImage->SetMaterial(_materialUnlocked);
   if (!_sticker) return;
-  if (_curiosityText) _curiosityText->SetText(Unescaped(Localized(_sticker->Description())));
+  if (_curiosityText)
+    _curiosityText->SetText(Unescaped(Localized(_localization.get(), _sticker->Description())));
   if (_textScrollRect) _textScrollRect->SetNormalizedPosition(Engyn::Vector2(0.f, 1.f));
 }
 
@@ -147,7 +158,8 @@ void StickerPopup::OnClose() {
     return;
   }
   // Off the stack when it is the top, so the stack does not keep a hidden popup.
-  auto stack = RootServices::TryResolve<UIStackController>();
+  Lanternfold::Dependency::Services::Inject(*this);
+  Engyn::Ref<UIStackController> stack = _stack.Lock();
   auto top = stack ? stack->Top() : nullptr;
   if (top && top->Controller.Get() == this)
     stack->Pop();
@@ -156,7 +168,8 @@ void StickerPopup::OnClose() {
 }
 
 void StickerPopup::ShowRewardsPopup() {
-  auto stack = RootServices::TryResolve<UIStackController>();
+  Lanternfold::Dependency::Services::Inject(*this);
+  Engyn::Ref<UIStackController> stack = _stack.Lock();
   if (!stack || !_successPopupPrefab || !_sticker) {
     Hide();
     return;

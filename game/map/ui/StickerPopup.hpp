@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/model/ui/RewardInstantPopupController.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
@@ -17,6 +18,12 @@
 
 class PlayerModel;
 class StickerModel;
+namespace Lanternfold::Locale {
+class ILocalizationManager;
+}
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
 
 // A sticker opened from the list: locked (its cost and reward), unlocked (its story), or the
 // unlock itself, which fades from one to the other, gives the reward once and, on close, shows
@@ -24,6 +31,8 @@ class StickerModel;
 class StickerPopup : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(StickerPopup, (Lanternfold::GUIControl::UIViewController))
  public:
+  // The services it is given where it is set up (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<StickerPopup>& d);
   static constexpr const char* UnlockKey = "curiosities_unlock";
   static constexpr const char* TransitionId = "TransitionToAnimalUnlock";
   static constexpr const char* TrackingCategory = "curiosities";
@@ -92,4 +101,7 @@ class StickerPopup : public Lanternfold::GUIControl::UIViewController {
   bool _showClaimedRewards = false;
   bool _closing = false;
   std::shared_ptr<const StickerModel> _sticker;
+  std::shared_ptr<Lanternfold::Locale::ILocalizationManager> _localization;
+  // It holds this popup.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stack;
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/dependency/Services.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/StickersModelCollection.hpp"
 
 void StickerListParams::Init(const StickersModelCollection& stickers, const PlayerModel& playerModel) {
@@ -20,9 +20,15 @@ void StickerItemViewsHolder::UpdateView(const std::shared_ptr<const StickerModel
   if (_view) _view->UpdateView(data, index, playerModel);
 }
 
+void StickersScrollList::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<StickersScrollList>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&StickersScrollList::_playerModel, OptionalDependency());
+}
+
 void StickersScrollList::Start() {
   ListAdapter::Start();
-  _playerModel = RootServices::TryResolve<PlayerModel>();
+  Lanternfold::Dependency::Services::Inject(*this);
   const int count = static_cast<int>(_Params.Data.size());
   ResetItems(count);
   if (_Params.itemPrefab) _Params.itemPrefab->SetActive(false);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/map/ui/StickerController.hpp"
 #include "platform/engyn/controls/ItemViewsHolder.hpp"
 #include "platform/engyn/controls/ListAdapter.hpp"
@@ -36,6 +37,8 @@ class StickerItemViewsHolder : public Engyn::ItemViewsHolder {
 class StickersScrollList : public Engyn::ListAdapter<StickerListParams, StickerItemViewsHolder> {
   ENGYN_TYPE(StickersScrollList, (Engyn::ListAdapter<StickerListParams, StickerItemViewsHolder>))
  public:
+  // The services it is given where it starts (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<StickersScrollList>& d);
   template <class M>
   static void Methods(M& m) {
     m("UpdateView", &StickersScrollList::UpdateView);

@@ -1,14 +1,20 @@
 #include "game/map/ui/UISetActiveController.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "game/map/ui/MapViewController.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/tutorials/ITutorialManagerModelSource.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;
 
+void UISetActiveController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<UISetActiveController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&UISetActiveController::_tutorials, OptionalDependency());
+}
+
 void UISetActiveController::Awake() {
-  _tutorials = RootServices::TryResolve<ITutorialManagerModelSource>();
+  Lanternfold::Dependency::Services::Inject(*this);
   if (_map) {
     Engyn::Ref<UISetActiveController> self(this);
     _mapEvents =

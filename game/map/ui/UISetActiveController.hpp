@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -14,6 +15,8 @@ class MapViewController;
 class UISetActiveController : public Engyn::Behaviour {
   ENGYN_TYPE(UISetActiveController, (Engyn::Behaviour))
  public:
+  // The services it is given when it wakes (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<UISetActiveController>& d);
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);

@@ -9,12 +9,9 @@
 #include "game/model/LanguagesProgressionDataExtensions.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 
 StandardEndLevelSaveHandler::StandardEndLevelSaveHandler()
-    : StandardEndLevelSaveHandler(RootServices::TryResolve<PlayerModel>(),
-                                  RootServices::TryResolve<TrackingManager>(),
-                                  RootServices::TryResolve<GameModel>()) {}
+    : StandardEndLevelSaveHandler(ModeServices::FromRoot()) {}
 
 StandardEndLevelSaveHandler::StandardEndLevelSaveHandler(std::shared_ptr<PlayerModel> playerModel,
                                                          std::shared_ptr<TrackingManager> tracking,

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "game/modes/IEndLevelSaveHandler.hpp"
+#include "game/modes/ModeServices.hpp"
 
 class GameModel;
 class PlayerModel;
@@ -13,6 +14,8 @@ class StandardEndLevelSaveHandler : public IEndLevelSaveHandler {
  public:
   // The player, the analytics and the game model (its languages) of the services root.
   StandardEndLevelSaveHandler();
+  explicit StandardEndLevelSaveHandler(const ModeServices& services)
+      : StandardEndLevelSaveHandler(services.Player, services.Tracking, services.Game) {}
   StandardEndLevelSaveHandler(std::shared_ptr<PlayerModel> playerModel,
                               std::shared_ptr<TrackingManager> tracking,
                               std::shared_ptr<GameModel> gameModel);

@@ -8,9 +8,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
 
-StandardLevelProvider::StandardLevelProvider()
-    : StandardLevelProvider(RootServices::TryResolve<PlayerModel>(),
-                            RootServices::TryResolve<LevelManager>()) {}
+StandardLevelProvider::StandardLevelProvider() : StandardLevelProvider(ModeServices::FromRoot()) {}
 
 StandardLevelProvider::StandardLevelProvider(std::shared_ptr<PlayerModel> playerModel,
                                              std::shared_ptr<LevelManager> levelManager)
@@ -34,6 +32,7 @@ int32_t StandardLevelProvider::GetNextModelIndexToPlay(int32_t currentLevel, int
 std::shared_ptr<MapModel> StandardLevelProvider::Map() {
   auto map = _mapModel.lock();
   if (!map) {
+    // Looked up at first use: the map is built over this provider, so none exists when it is made.
     map = RootServices::TryResolve<MapModel>();
     _mapModel = map;
   }

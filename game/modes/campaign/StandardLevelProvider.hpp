@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "game/modes/LevelProvider.hpp"
+#include "game/modes/ModeServices.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 class LevelManager;
@@ -17,6 +18,8 @@ class StandardLevelProvider : public Engyn::Object, public LevelProvider {
   // The player model and the level manager of the services root, when there is one.
   StandardLevelProvider();
   StandardLevelProvider(std::shared_ptr<PlayerModel> playerModel, std::shared_ptr<LevelManager> levelManager);
+  explicit StandardLevelProvider(const ModeServices& services)
+      : StandardLevelProvider(services.Player, services.Levels) {}
   // The map whose cells are the chapters; the campaign map of the services root when none is set
   // (looked up at use: the map itself is built with this provider). Held weakly for that reason.
   void SetMapModel(const std::shared_ptr<MapModel>& mapModel) { _mapModel = mapModel; }

@@ -3,11 +3,9 @@
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 
 InfiniteContentLevelProvider::InfiniteContentLevelProvider()
-    : InfiniteContentLevelProvider(RootServices::TryResolve<PlayerModel>(),
-                                   RootServices::TryResolve<LevelManager>()) {}
+    : InfiniteContentLevelProvider(ModeServices::FromRoot()) {}
 
 int32_t InfiniteContentLevelProvider::NextLevel() const {
   return _playerModel ? _playerModel->NextRandomLevel() : LevelModel::kInvalidLevelNumber;

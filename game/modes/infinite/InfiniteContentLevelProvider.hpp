@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "game/modes/DefaultLevelProvider.hpp"
+#include "game/modes/ModeServices.hpp"
 
 class LevelManager;
 class PlayerModel;
@@ -14,6 +15,8 @@ class InfiniteContentLevelProvider : public DefaultLevelProvider {
   InfiniteContentLevelProvider(std::shared_ptr<PlayerModel> playerModel,
                                std::shared_ptr<LevelManager> levelManager)
       : _playerModel(std::move(playerModel)), _levelManager(std::move(levelManager)) {}
+  explicit InfiniteContentLevelProvider(const ModeServices& services)
+      : InfiniteContentLevelProvider(services.Player, services.Levels) {}
 
   // LevelModel::kInvalidLevelNumber without a player or infinite content.
   int32_t NextLevel() const override;

@@ -2,17 +2,12 @@
 
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelsCustomizationConfig.hpp"
-#include "game/model/RootServices.hpp"
 
-namespace {
-std::shared_ptr<GameModel> RootGame() {
-  return RootServices::TryResolve<GameModel>();
-}
-}  // namespace
+StandardBoardModifier::StandardBoardModifier() : StandardBoardModifier(ModeServices::FromRoot()) {}
 
-StandardBoardModifier::StandardBoardModifier()
-    : StandardBoardModifier(RootGame() ? RootGame()->LevelsCustomizationConfig() : nullptr,
-                            RootGame() ? RootGame()->Config().get() : nullptr) {}
+StandardBoardModifier::StandardBoardModifier(const ModeServices& services)
+    : StandardBoardModifier(services.Game ? services.Game->LevelsCustomizationConfig() : nullptr,
+                            services.Game ? services.Game->Config().get() : nullptr) {}
 
 StandardBoardModifier::StandardBoardModifier(std::shared_ptr<const LevelsCustomizationConfig> customization,
                                              const ConfigModel* config)

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "game/modes/ModeServices.hpp"
 #include "game/modes/ui/StaticBoardModifier.hpp"
 
 class LevelsCustomizationConfig;
@@ -11,6 +12,8 @@ class StandardBoardModifier : public BoardModifier {
  public:
   // The levels' customisation and the configuration of the services root's game model.
   StandardBoardModifier();
+  // Those of the given game model.
+  explicit StandardBoardModifier(const ModeServices& services);
   StandardBoardModifier(std::shared_ptr<const LevelsCustomizationConfig> customization,
                         const ConfigModel* config);
 

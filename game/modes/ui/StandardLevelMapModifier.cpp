@@ -10,7 +10,6 @@
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelShared.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/progression/ui/AvatarHelper.hpp"
 #include "game/social/IGameSocialConnectionController.hpp"
 #include "game/social/IGameSocialUserManager.hpp"
@@ -21,20 +20,14 @@ const std::array<bool, 50> StandardLevelMapModifier::_kFakeUsersLevelDistributio
   return flags;
 }();
 
-namespace {
-StandardLevelMapModifier::Services RootServicesOfModifier() {
-  StandardLevelMapModifier::Services s;
-  s.SocialUserManager = RootServices::TryResolve<IGameSocialUserManager>();
-  s.SocialConnectionController = RootServices::TryResolve<IGameSocialConnectionController>();
-  auto game = RootServices::TryResolve<GameModel>();
-  s.Avatars = game ? game->Avatars() : nullptr;
-  s.Player = RootServices::TryResolve<PlayerModel>();
-  s.LevelManager = RootServices::TryResolve<LevelManager>();
-  return s;
-}
-}  // namespace
+StandardLevelMapModifier::StandardLevelMapModifier() : StandardLevelMapModifier(ModeServices::FromRoot()) {}
 
-StandardLevelMapModifier::StandardLevelMapModifier() : StandardLevelMapModifier(RootServicesOfModifier()) {}
+StandardLevelMapModifier::StandardLevelMapModifier(const ModeServices& services)
+    : StandardLevelMapModifier(Services{.SocialUserManager = services.SocialUsers,
+                                        .SocialConnectionController = services.SocialConnection,
+                                        .Avatars = services.Game ? services.Game->Avatars() : nullptr,
+                                        .Player = services.Player,
+                                        .LevelManager = services.Levels}) {}
 
 std::string StandardLevelMapModifier::GetImageName(LevelType enumKey) {
   std::string name(Lanternfold::Utils::EnumUtils<LevelType>::GetName(enumKey));

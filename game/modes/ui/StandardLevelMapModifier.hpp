@@ -5,6 +5,7 @@
 
 #include "game/model/LevelType.hpp"
 #include "game/modes/IMapModifier.hpp"
+#include "game/modes/ModeServices.hpp"
 
 class AvatarsModelCollection;
 class IGameSocialConnectionController;
@@ -36,6 +37,8 @@ class StandardLevelMapModifier : public IMapModifier {
   // The services of the root.
   StandardLevelMapModifier();
   explicit StandardLevelMapModifier(Services services) : _services(std::move(services)) {}
+  // Those a bundle holds.
+  explicit StandardLevelMapModifier(const ModeServices& services);
 
   void DoWithNodeLevelImage(NodeState nodeAvailability, const LevelModelShared& level,
                             TextAction action) override;

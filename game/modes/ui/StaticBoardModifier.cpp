@@ -19,6 +19,7 @@ Engyn::Color FromGlobal(const ConfigModel* config, const char* global) {
   return color;
 }
 
+// Looked up: the modes' bundles make it with their colours or none, holding no game model.
 const ConfigModel* RootConfig() {
   auto game = RootServices::TryResolve<GameModel>();
   return game ? game->Config().get() : nullptr;

@@ -43,31 +43,36 @@ class SharedReturnToMapChecker : public IReturnToMapChecker {
 
 NoEventModeHandlers::NoEventModeHandlers(const std::shared_ptr<PlayerModel>& playerModel,
                                          bool isInfiniteContent)
+    : NoEventModeHandlers(playerModel, isInfiniteContent, ModeServices::FromRoot()) {}
+
+NoEventModeHandlers::NoEventModeHandlers(const std::shared_ptr<PlayerModel>& playerModel,
+                                         bool isInfiniteContent, const ModeServices& services)
     : GameModeScreen(
           isInfiniteContent ? std::unique_ptr<IEndLevelSaveHandler>(
                                   std::make_unique<InfiniteContentEndLevelSaveHandler>(playerModel))
-                            : std::make_unique<StandardEndLevelSaveHandler>(),
+                            : std::make_unique<StandardEndLevelSaveHandler>(services),
+          // Looked up: the offers' handler is a screen service, no part of the modes' record.
           std::make_unique<StandardStartLevelPopupHandler>(RootServices::TryResolve<OfferPopupUIHandler>()),
           isInfiniteContent ? std::unique_ptr<::EndLevelPopupHandler>(
                                   std::make_unique<InfiniteContentEndLevelPopupHandler>(playerModel))
-                            : std::make_unique<StandardEndLevelPopupHandler>(),
+                            : std::make_unique<StandardEndLevelPopupHandler>(services),
           std::make_unique<::EndLevelPopupView>(),
           isInfiniteContent ? std::unique_ptr<::LevelProvider>(std::make_unique<InfiniteContentLevelProvider>(
-                                  playerModel, RootServices::TryResolve<LevelManager>()))
-                            : std::make_unique<StandardLevelProvider>(
-                                  playerModel, RootServices::TryResolve<LevelManager>()),
+                                  playerModel, services.Levels))
+                            : std::make_unique<StandardLevelProvider>(playerModel, services.Levels),
           std::make_unique<StandardSaveLevelHandler>(true),
           isInfiniteContent ? std::unique_ptr<::LevelTrackingHandler>(
                                   std::make_unique<InfiniteContentLevelTrackingHandler>())
                             : std::make_unique<StandardLevelTrackingHandler>(),
-          {}, std::make_unique<StandardLevelMapModifier>(), std::make_unique<StandardMusicHandler>(),
+          {}, std::make_unique<StandardLevelMapModifier>(services), std::make_unique<StandardMusicHandler>(),
           isInfiniteContent
-              ? std::unique_ptr<::BoardModifier>(std::make_unique<InfiniteContentBoardModifier>())
-              : std::make_unique<StandardBoardModifier>(),
-          std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
+              ? std::unique_ptr<::BoardModifier>(std::make_unique<InfiniteContentBoardModifier>(services))
+              : std::make_unique<StandardBoardModifier>(services),
+          std::make_unique<StandardMapConfigProvider>(services.Map),
           std::make_unique<StandardGameModeFactory>(),
           playerModel ? playerModel->Features.GetCollectibleRemover() : nullptr,
           std::make_unique<StandardContentHandler>()) {
+  // Looked up: the avatar rewards are the progression's service, shared by every bundle.
   if (auto avatarRewards = RootServices::TryResolve<AvatarRewardController>())
     Definition().AddReturnToMapChecker(std::make_unique<SharedReturnToMapChecker>(std::move(avatarRewards)));
 }

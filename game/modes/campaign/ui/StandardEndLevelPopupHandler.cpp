@@ -4,12 +4,9 @@
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 
 StandardEndLevelPopupHandler::StandardEndLevelPopupHandler()
-    : StandardEndLevelPopupHandler(RootServices::TryResolve<MapModel>(),
-                                   RootServices::TryResolve<PlayerModel>(),
-                                   RootServices::TryResolve<LevelManager>()) {}
+    : StandardEndLevelPopupHandler(ModeServices::FromRoot()) {}
 
 bool StandardEndLevelPopupHandler::DoesLevelHasReward(const LevelModelShared& levelModel) {
   return _playerModel && _playerModel->LevelHasReward(levelModel);

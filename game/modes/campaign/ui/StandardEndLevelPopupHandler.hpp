@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "game/modes/EndLevelPopupHandler.hpp"
+#include "game/modes/ModeServices.hpp"
 
 class LevelManager;
 class MapModel;
@@ -13,6 +14,8 @@ class StandardEndLevelPopupHandler : public EndLevelPopupHandler {
  public:
   // The campaign map, the player and the level manager of the services root.
   StandardEndLevelPopupHandler();
+  explicit StandardEndLevelPopupHandler(const ModeServices& services)
+      : StandardEndLevelPopupHandler(services.Map, services.Player, services.Levels) {}
   StandardEndLevelPopupHandler(std::shared_ptr<MapModel> mapModel, std::shared_ptr<PlayerModel> playerModel,
                                std::shared_ptr<LevelManager> levelManager)
       : _mapModel(std::move(mapModel)),

@@ -4,6 +4,7 @@
 
 #include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
@@ -13,7 +14,6 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerModelExtension.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/modes/daily/ui/CalendarController.hpp"
 #include "game/shell/ui/ButtonClickListener.hpp"
@@ -25,17 +25,25 @@
 
 using Lanternfold::GUIControl::UIStackController;
 
+void CalendarButtonController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<CalendarButtonController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&CalendarButtonController::_playerModel, OptionalDependency());
+  d.Field(&CalendarButtonController::_gameModel, OptionalDependency());
+  d.Field(&CalendarButtonController::_toastManager, OptionalDependency());
+  d.Field(&CalendarButtonController::iLocalizationManager, OptionalDependency());
+  d.WeakField(&CalendarButtonController::_stack, OptionalDependency());
+}
+
+// Asked before the button starts too (the title's columns ask whether it shows).
 void CalendarButtonController::ResolveModels() {
-  if (!_playerModel) _playerModel = RootServices::TryResolve<PlayerModel>();
-  if (!_gameModel) _gameModel = RootServices::TryResolve<GameModel>();
+  Lanternfold::Dependency::Services::Inject(*this);
   if (!_dailyPuzzles && _gameModel) _dailyPuzzles = _gameModel->DailyPuzzles();
 }
 
 void CalendarButtonController::InitImpl() {
-  _playerModel = RootServices::TryResolve<PlayerModel>();
-  _gameModel = RootServices::TryResolve<GameModel>();
+  Lanternfold::Dependency::Services::Inject(*this);
   _dailyPuzzles = _gameModel ? _gameModel->DailyPuzzles() : nullptr;
-  _toastManager = RootServices::TryResolve<ToastMessageManager>();
   _clickListener = GetSceneObject().GetComponent<ButtonClickListener>();
   if (_clickListener) {
     Engyn::WeakRef<CalendarButtonController> self(Engyn::Ref<CalendarButtonController>(this));
@@ -43,7 +51,6 @@ void CalendarButtonController::InitImpl() {
       if (auto button = self.Lock()) button->OnClickCalendar();
     });
   }
-  iLocalizationManager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
 }
 
 bool CalendarButtonController::IsGameTypeUnlocked() {
@@ -88,7 +95,8 @@ void CalendarButtonController::OnClickCalendar() {
 
 void CalendarButtonController::OnClickImpl() {
   SoundPlayer::Play("btn_main");
-  auto stack = RootServices::TryResolve<UIStackController>();
+  Lanternfold::Dependency::Services::Inject(*this);
+  Engyn::Ref<UIStackController> stack = _stack.Lock();
   if (!stack) return;
   std::string names;
   for (const auto& node : stack->Stack()) {

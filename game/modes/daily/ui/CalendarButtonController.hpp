@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/Image.hpp"
@@ -12,6 +13,9 @@ class PlayerModel;
 class ToastMessageManager;
 namespace Lanternfold::Locale {
 class ILocalizationManager;
+}
+namespace Lanternfold::GUIControl {
+class UIStackController;
 }
 
 // The daily puzzle's button, on the title and on the map: locked until the daily puzzle is
@@ -49,6 +53,9 @@ class CalendarButtonController : public GameTypeButtonImpl {
   // The locked button's release: the level that unlocks it, in a toast under the lock.
   void OnClickCalendar();
 
+  // The services the button is given where it starts (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<CalendarButtonController>& d);
+
  protected:
   void InitImpl() override;
   void OnClickImpl() override;
@@ -63,4 +70,6 @@ class CalendarButtonController : public GameTypeButtonImpl {
   std::shared_ptr<PlayerModel> _playerModel;
   Engyn::Ref<ButtonClickListener> _clickListener;
   std::shared_ptr<Lanternfold::Locale::ILocalizationManager> iLocalizationManager;
+  // It holds the screen this button is on.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stack;
 };

@@ -4,6 +4,7 @@
 
 #include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/ads-notifications/IAdsReminderManager.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
@@ -59,16 +60,23 @@ void CalendarController::Init(Engyn::Ref<Engyn::Sprite> oldBackground) {
   if (_background && _puzzleBackground) _background->DoBlur(_puzzleBackground->Texture());
 }
 
-void CalendarController::OnAwake() {
-  UIViewController::OnAwake();
-  _playerModel = RootServices::TryResolve<PlayerModel>();
-  _stackController = RootServices::TryResolve<UIStackController>();
-  _interstitialAdsManager = RootServices::TryResolve<InterstitialAdsManager>();
-  _rewardedAdsManager = RootServices::TryResolve<RewardedAdsManager>();
+void CalendarController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<CalendarController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&CalendarController::_playerModel, OptionalDependency());
+  d.Field(&CalendarController::_stackController, OptionalDependency());
+  d.Field(&CalendarController::_interstitialAdsManager, OptionalDependency());
+  d.Field(&CalendarController::_rewardedAdsManager, OptionalDependency());
+  d.Field(&CalendarController::_gameModel, OptionalDependency());
 }
 
-std::shared_ptr<ResourcesCost> CalendarController::ReadCost(const char* key) {
-  auto game = RootServices::TryResolve<GameModel>();
+void CalendarController::OnAwake() {
+  UIViewController::OnAwake();
+  Lanternfold::Dependency::Services::Inject(*this);
+}
+
+std::shared_ptr<ResourcesCost> CalendarController::ReadCost(const char* key) const {
+  const std::shared_ptr<GameModel>& game = _gameModel;
   auto node = game && game->Config() ? game->Config()->GetEconomy(key) : nullptr;
   if (!node) {
     Log::e(Lanternfold::Utils::Format(MissingCostText, key));
@@ -84,7 +92,7 @@ void CalendarController::OnStart() {
         Engyn::Action<CalendarDayController&>::Bind(this, &CalendarController::OnNewDaySelected));
   _repeatCost = ReadCost(RepeatCostKey);
   _oldRepeatCost = ReadCost(OldRepeatCostKey);
-  auto game = RootServices::TryResolve<GameModel>();
+  const std::shared_ptr<GameModel>& game = _gameModel;
   auto canRepeat = game && game->Config() ? game->Config()->GetGlobal(CanRepeatKey) : nullptr;
   _canRepeatPuzzle = canRepeat && canRepeat->IsValue() && canRepeat->AsValue()->ToBool();
   _ready = true;
@@ -342,6 +350,7 @@ void CalendarController::OnAppeared() {
 
 void CalendarController::OnVideoAdsStateUpdated(AdState oldState, AdState) {
   if (oldState != AdState::SHOWING) return;
+  // Looked up: a static handler on the adverts' list, kept across calendars, with none to read.
   if (auto reminder = RootServices::TryResolve<IAdsReminderManager>()) reminder->TryShowAdsReminder(nullptr);
 }
 

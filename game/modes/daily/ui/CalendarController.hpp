@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "framework/utils/DateTime.hpp"
@@ -24,6 +25,7 @@
 
 class BoardSceneController;
 class DailyPuzzleModel;
+class GameModel;
 class InterstitialAdsManager;
 class PlayerModel;
 class ResourcesCost;
@@ -129,6 +131,8 @@ class CalendarController : public Lanternfold::GUIControl::UIViewController, pub
   const Engyn::Ref<GameNotificationSpawner>& NotificationSpawner() const { return _gameNotificationSpawner; }
   // The template of the board screen it pushes.
   void SetBoardScenePrefab(Engyn::Ref<Engyn::SceneObject> prefab) { _boardScenePrefab = std::move(prefab); }
+  // The services the calendar is given when it wakes (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<CalendarController>& d);
 
  protected:
   void OnDestroy() override;
@@ -144,7 +148,7 @@ class CalendarController : public Lanternfold::GUIControl::UIViewController, pub
   void FadeCanvas(float from, float to, std::function<void()> onEnd);
   ::TopBarView* TopBar() const;
   // The read cost of an economy entry; none (with an error naming it) when the entry is missing.
-  static std::shared_ptr<ResourcesCost> ReadCost(const char* key);
+  std::shared_ptr<ResourcesCost> ReadCost(const char* key) const;
 
   Engyn::Ref<Engyn::SceneObject> _activePuzzleVisual;
   Engyn::Ref<CustomBlurImage> _background;
@@ -175,6 +179,7 @@ class CalendarController : public Lanternfold::GUIControl::UIViewController, pub
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stackController;
   std::shared_ptr<PlayerModel> _playerModel;
   std::shared_ptr<InterstitialAdsManager> _interstitialAdsManager;
+  std::shared_ptr<GameModel> _gameModel;
   Engyn::Ref<Engyn::Sprite> _puzzleBackground;
   bool _ready = false;
   std::shared_ptr<ResourcesCost> _repeatCost;

@@ -1,12 +1,22 @@
 #pragma once
+#include <memory>
+
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
+
+namespace Lanternfold::Locale {
+class ILocalizationManager;
+}
 
 // The title of the calendar's sticker section.
 class CalendarStickersController : public Engyn::Behaviour {
   ENGYN_TYPE(CalendarStickersController, (Engyn::Behaviour))
  public:
+  // The services it is given where it starts (Services::Inject), all optional.
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<CalendarStickersController>& d);
   static constexpr const char* _kTitleTid = "curiosity_collection_title";
 
   template <class V>
@@ -23,4 +33,5 @@ class CalendarStickersController : public Engyn::Behaviour {
 
  private:
   Engyn::Ref<Engyn::TextLabel> _title;
+  std::shared_ptr<Lanternfold::Locale::ILocalizationManager> _localization;
 };

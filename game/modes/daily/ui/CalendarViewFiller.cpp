@@ -1,11 +1,11 @@
 #include "game/modes/daily/ui/CalendarViewFiller.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/DateUtils.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/YearMonthDay.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/shell/ui/FontEqualizer.hpp"
@@ -25,6 +25,13 @@ int DaysInMonth(int year, int month) {
 
 }  // namespace
 
+void CalendarViewFiller::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<CalendarViewFiller>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&CalendarViewFiller::_playerModel, OptionalDependency());
+  d.Field(&CalendarViewFiller::_gameModel, OptionalDependency());
+}
+
 void CalendarViewFiller::DisplayMonth(int month, int year) {
   Init();
   SpawnWeekDays(_initialWeekDaySpawnPosition, _spawnStepHorizontal);
@@ -43,9 +50,8 @@ void CalendarViewFiller::Init() {
   _weekDayLabels.reserve(kColumns);
   _weekDayObjects.reserve(kColumns);
   _dayLabels.reserve(kRows * kColumns);
-  _playerModel = RootServices::TryResolve<PlayerModel>();
-  auto game = RootServices::TryResolve<GameModel>();
-  _dailyPuzzles = game ? game->DailyPuzzles() : nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
+  _dailyPuzzles = _gameModel ? _gameModel->DailyPuzzles() : nullptr;
   if (_dayTemplate) _dayTemplate->GetSceneObject().SetActive(false);
   if (_weekDayTemplate) _weekDayTemplate->GetSceneObject().SetActive(false);
 

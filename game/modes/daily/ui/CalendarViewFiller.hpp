@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/utils/DateTime.hpp"
 #include "game/map/ui/WeekDayController.hpp"
 #include "game/modes/daily/ui/CalendarDayController.hpp"
@@ -14,6 +15,7 @@
 
 class DailyPuzzleCollection;
 class DailyPuzzleModel;
+class GameModel;
 class PlayerModel;
 
 // The calendar's month: a row of weekday names over a grid of seven columns (Sunday first) and
@@ -22,6 +24,8 @@ class PlayerModel;
 class CalendarViewFiller : public Engyn::Behaviour {
   ENGYN_TYPE(CalendarViewFiller, (Engyn::Behaviour))
  public:
+  // The services it is given where it starts (Services::Inject), all optional.
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<CalendarViewFiller>& d);
   static constexpr int kColumns = 7;
   static constexpr int kRows = 6;
   static constexpr float kHorizontalGapShare = 0.05f;
@@ -92,6 +96,7 @@ class CalendarViewFiller : public Engyn::Behaviour {
   Engyn::Ref<CalendarDayController> _currentlySelectedDay;
   std::shared_ptr<DailyPuzzleCollection> _dailyPuzzles;
   std::shared_ptr<PlayerModel> _playerModel;
+  std::shared_ptr<GameModel> _gameModel;
   bool _initialized = false;
   Engyn::Vector2 _initialDaySpawnPosition;
   Engyn::Vector2 _initialWeekDaySpawnPosition;

@@ -7,7 +7,6 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RewardStackHelper.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
 #include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
@@ -15,8 +14,7 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 
 DailyEndLevelPopupHandler::DailyEndLevelPopupHandler()
-    : DailyEndLevelPopupHandler(RootServices::TryResolve<GameModel>(),
-                                RootServices::TryResolve<PlayerModel>()) {}
+    : DailyEndLevelPopupHandler(ModeServices::FromRoot()) {}
 
 bool DailyEndLevelPopupHandler::DoesLevelHasReward(const DailyPuzzleModel& dailyPuzzleModel) {
   return _player && _player->LevelHasReward(dailyPuzzleModel);

@@ -4,6 +4,7 @@
 
 #include "game/model/IdentifiedReward.hpp"
 #include "game/modes/EndLevelPopupHandler.hpp"
+#include "game/modes/ModeServices.hpp"
 #include "game/modes/ui/EndLevelPopupView.hpp"
 
 class GameModel;
@@ -20,6 +21,8 @@ class DailyEndLevelPopupHandler : public EndLevelPopupHandler {
   DailyEndLevelPopupHandler();
   DailyEndLevelPopupHandler(std::shared_ptr<GameModel> gameModel, std::shared_ptr<PlayerModel> player)
       : _gameModel(std::move(gameModel)), _player(std::move(player)) {}
+  explicit DailyEndLevelPopupHandler(const ModeServices& services)
+      : DailyEndLevelPopupHandler(services.Game, services.Player) {}
 
   bool DoesLevelHasReward(const LevelModelShared&) override { return false; }
   bool DoesLevelHasReward(const DailyPuzzleModel& dailyPuzzleModel) override;

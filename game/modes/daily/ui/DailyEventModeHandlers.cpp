@@ -19,14 +19,19 @@
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 
 DailyEventModeHandlers::DailyEventModeHandlers(const std::shared_ptr<DailyPuzzleModel>& dailyPuzzleModel)
+    : DailyEventModeHandlers(dailyPuzzleModel, ModeServices::FromRoot()) {}
+
+DailyEventModeHandlers::DailyEventModeHandlers(const std::shared_ptr<DailyPuzzleModel>& dailyPuzzleModel,
+                                               const ModeServices& services)
     : GameModeScreen(
           std::make_unique<DoNothingEndLevelSaveHandler>(),
+          // Looked up: the offers' handler is a screen service, no part of the modes' record.
           std::make_unique<StandardStartLevelPopupHandler>(RootServices::TryResolve<OfferPopupUIHandler>()),
-          std::make_unique<DailyEndLevelPopupHandler>(), std::make_unique<DailyEndLevelPopupView>(),
+          std::make_unique<DailyEndLevelPopupHandler>(services), std::make_unique<DailyEndLevelPopupView>(),
           std::make_unique<DailyLevelProvider>(dailyPuzzleModel),
           std::make_unique<StandardSaveLevelHandler>(true), std::make_unique<DailyLevelTrackingHandler>(), {},
           nullptr, std::make_unique<StandardMusicHandler>(), std::make_unique<StaticBoardModifier>(),
-          std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
+          std::make_unique<StandardMapConfigProvider>(services.Map),
           std::make_unique<StandardGameModeFactory>(), nullptr, std::make_unique<EmptyContentHandler>()) {
   // Built above as the daily view.
   static_cast<DailyEndLevelPopupView&>(EndLevelPopupView()).SetHandlers(this);

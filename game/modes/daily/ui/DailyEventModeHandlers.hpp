@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "game/modes/ModeServices.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 
 class DailyPuzzleModel;
@@ -9,6 +10,9 @@ class DailyPuzzleModel;
 class DailyEventModeHandlers : public GameModeScreen {
  public:
   explicit DailyEventModeHandlers(const std::shared_ptr<DailyPuzzleModel>& dailyPuzzleModel);
+  // Its handlers given the services a caller holds.
+  DailyEventModeHandlers(const std::shared_ptr<DailyPuzzleModel>& dailyPuzzleModel,
+                         const ModeServices& services);
   // The daily puzzle's board for that puzzle.
   static GameModeScreen::BoardFactory DailyBoard(std::shared_ptr<DailyPuzzleModel> dailyPuzzle);
 };

@@ -15,7 +15,6 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/RewardWidgetAnimationHelper.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
@@ -30,14 +29,15 @@ void DailyPuzzleEndLevelPopupController::DescribeDependencies(
   d.Field(&DailyPuzzleEndLevelPopupController::_trackingManager, RequiredDependency());
   d.Field(&DailyPuzzleEndLevelPopupController::_offerManager, RequiredDependency());
   d.Field(&DailyPuzzleEndLevelPopupController::_interstitialAdsManager, RequiredDependency());
+  d.Field(&DailyPuzzleEndLevelPopupController::_gameModel, OptionalDependency());
+  d.WeakField(&DailyPuzzleEndLevelPopupController::_stack, OptionalDependency());
 }
 
 namespace {
 
 // One of the daily pools drawn by weight; none when there is nothing to draw from (no pool, or
 // every weight 0), where the draw itself would throw.
-std::shared_ptr<ResourcePool> DrawDailyReward() {
-  auto game = RootServices::TryResolve<GameModel>();
+std::shared_ptr<ResourcePool> DrawDailyReward(const GameModel* game) {
   if (!game || !game->DailyPuzzles()) return nullptr;
   const DailyPuzzleCollection& puzzles = *game->DailyPuzzles();
   double total = 0;
@@ -61,6 +61,8 @@ void DailyPuzzleEndLevelPopupController::Init(std::shared_ptr<DailyPuzzleModel> 
   _trackingManager = nullptr;
   _offerManager = nullptr;
   _interstitialAdsManager = nullptr;
+  _gameModel = nullptr;
+  _stack = nullptr;
   Lanternfold::Dependency::Services::Inject(*this);
   _dailyPuzzleModel = std::move(dailyPuzzle);
   _baseBoard = baseBoard;
@@ -73,7 +75,7 @@ void DailyPuzzleEndLevelPopupController::Init(std::shared_ptr<DailyPuzzleModel> 
                           : Engyn::Ref<ParentSwaper>();
   if (_topBar) _topBar->GetSceneObject().SetActive(false);
   if (_interstitialAdsManager) _interstitialAdsManager->OnLevelEnded(AdsSource::PushLevelEnd);
-  _dailyReward = DrawDailyReward();
+  _dailyReward = DrawDailyReward(_gameModel.get());
   BasicSetUp();
   StarSetUp();
   RewardSetUp(HasReward());
@@ -170,7 +172,7 @@ void DailyPuzzleEndLevelPopupController::OnNextLevel() {
   }
   if (_offerManager) _offerManager->TryTriggerOffer();
   SoundPlayer::Play("btn_close");
-  if (auto stack = RootServices::TryResolve<UIStackController>()) stack->PopImmediate();
+  if (auto stack = _stack.Lock()) stack->PopImmediate();
   if (_baseBoard && _baseBoard->BoardSceneController())
     _baseBoard->BoardSceneController()->Exits.QuitLevelWithVictoryCheck();
 }

@@ -17,6 +17,7 @@
 #include "platform/engyn/scene/Transform.hpp"
 
 class BaseBoardController;
+class GameModel;
 class DailyPuzzleModel;
 class GameModeScreen;
 class InterstitialAdsManager;
@@ -26,6 +27,9 @@ class ResourcePool;
 class IBoardTopBar;
 class TopBarView;
 class TrackingManager;
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
 
 // The popup of a completed daily puzzle: the stars won and, on the puzzle's first completion, a
 // reward drawn from the daily pools that flies into the wallet; its next button leaves the board.
@@ -109,4 +113,7 @@ class DailyPuzzleEndLevelPopupController : public Lanternfold::GUIControl::UIVie
   std::shared_ptr<TrackingManager> _trackingManager;
   Guarded<::BaseBoardController> _baseBoard;
   std::shared_ptr<ResourcePool> _dailyReward;
+  std::shared_ptr<GameModel> _gameModel;
+  // It holds this popup.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stack;
 };

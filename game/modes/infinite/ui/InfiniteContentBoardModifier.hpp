@@ -11,6 +11,8 @@ class InfiniteContentBoardModifier : public StandardBoardModifier {
  public:
   // The infinite content of the services root.
   InfiniteContentBoardModifier();
+  explicit InfiniteContentBoardModifier(const ModeServices& services)
+      : StandardBoardModifier(services), _infiniteContent(services.InfiniteContent) {}
   InfiniteContentBoardModifier(std::shared_ptr<const LevelsCustomizationConfig> customization,
                                const ConfigModel* config,
                                std::shared_ptr<InfiniteContentManager> infiniteContent)

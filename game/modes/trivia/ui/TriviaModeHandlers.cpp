@@ -3,7 +3,6 @@
 #include "game/board/ui/HintManager.hpp"
 #include "game/map/MapModel.hpp"
 #include "game/model/LevelModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/DoNothingEndLevelSaveHandler.hpp"
 #include "game/modes/EmptyContentHandler.hpp"
 #include "game/modes/StandardMapConfigProvider.hpp"
@@ -18,16 +17,20 @@
 #include "game/modes/ui/StandardLevelMapModifier.hpp"
 
 TriviaModeHandlers::TriviaModeHandlers(std::vector<std::shared_ptr<LevelModel>> questions)
+    : TriviaModeHandlers(std::move(questions), ModeServices::FromRoot()) {}
+
+TriviaModeHandlers::TriviaModeHandlers(std::vector<std::shared_ptr<LevelModel>> questions,
+                                       const ModeServices& services)
     : GameModeScreen(
           std::make_unique<DoNothingEndLevelSaveHandler>(), std::make_unique<EmptyStartLevelPopupHandler>(),
           std::make_unique<TriviaEndLevelPopupHandler>(), std::make_unique<TriviaEndLevelPopupView>(),
           std::make_unique<TriviaLevelProvider>(std::move(questions)),
           std::make_unique<StandardSaveLevelHandler>(false),
           std::make_unique<::LevelTrackingHandler>(TrackingCategory), {},
-          std::make_unique<StandardLevelMapModifier>(), std::make_unique<StandardMusicHandler>(),
+          std::make_unique<StandardLevelMapModifier>(services), std::make_unique<StandardMusicHandler>(),
           // The trivia look (the bucket's background) comes with the trivia feature.
-          std::make_unique<StandardBoardModifier>(),
-          std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
+          std::make_unique<StandardBoardModifier>(services),
+          std::make_unique<StandardMapConfigProvider>(services.Map),
           std::make_unique<StandardGameModeFactory>(), nullptr, std::make_unique<EmptyContentHandler>()) {
   SetBoardFactory([](std::shared_ptr<HintManager> hints, ::BoardSceneController& screen, bool) {
     return std::make_shared<TriviaBoardController>(std::move(hints), &screen);

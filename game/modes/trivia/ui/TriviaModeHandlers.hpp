@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/modes/ModeServices.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 
 class LevelModel;
@@ -13,4 +14,6 @@ class TriviaModeHandlers : public GameModeScreen {
  public:
   static constexpr const char* TrackingCategory = "trivia";
   explicit TriviaModeHandlers(std::vector<std::shared_ptr<LevelModel>> questions);
+  // Its handlers given the services a caller holds.
+  TriviaModeHandlers(std::vector<std::shared_ptr<LevelModel>> questions, const ModeServices& services);
 };
