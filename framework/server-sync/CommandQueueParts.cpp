@@ -14,6 +14,7 @@
 #include "framework/server-sync/CommandQueue.hpp"
 #include "framework/server-sync/ICommandReceiver.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
+#include "framework/server-sync/STCCommand.hpp"
 #include "framework/server-sync/SyncCommand.hpp"
 #include "framework/utils/TimeUtils.hpp"
 

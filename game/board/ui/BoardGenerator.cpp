@@ -14,6 +14,7 @@
 #include "game/modes/GameModeDefinition.hpp"
 #include "game/modes/GameModeManager.hpp"
 #include "game/modes/GameModeView.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"

@@ -36,6 +36,7 @@
 #include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/assets/ScreenCapture.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"

@@ -15,6 +15,7 @@
 #include "game/model/QPResourcesUtils.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 
 namespace {
 // Kept for the preview's life, restarted on each use.
