@@ -64,7 +64,7 @@ CommandQueue::CommandQueue(std::shared_ptr<Login::ILoginEndpoint> loginEndpoint,
   LifeGuard alive = _life.Guard();
   TimeUtils::OffsetChanged().Add(Utils::TimeUtils::OffsetChangeDelegate::Keyed(
       this, OffsetChangedKey, [this, alive](Utils::TimeSpan change) {
-        if (alive.Alive()) OnOffsetChanged(change);
+        if (alive.Alive()) _appHooks.OnOffsetChanged(change);
       }));
   Reset();
 }
@@ -76,7 +76,7 @@ CommandQueue::~CommandQueue() {
     _packets.InFlight->Released = true;
     if (_packets.InFlight->Connection) _packets.InFlight->Connection->Release();
   }
-  Unhook();
+  _appHooks.Unhook();
   TimeUtils::OffsetChanged().Remove(
       Utils::TimeUtils::OffsetChangeDelegate::Keyed(this, OffsetChangedKey, [](auto) {}));
 }
@@ -103,32 +103,9 @@ uint64_t CommandQueue::StateHash(const AttrPtr<Attr>& state) {
 }
 
 void CommandQueue::SetAppEvents(std::shared_ptr<AppEvents::IAppEvents> appEvents) {
-  Unhook();
+  _appHooks.Unhook();
   _hooks.Events = std::move(appEvents);
-  Hook();
-}
-
-void CommandQueue::Hook() {
-  if (!_hooks.Events) return;
-  using AppEvents::AppEventsHook;
-  using AppEvents::IAppEvents;
-  LifeGuard alive = _life.Guard();
-  _hooks.WillGoBackground = AppEventsHook(_hooks.Events, &IAppEvents::WillGoBackground, -25, alive,
-                                          [this] { OnWillGoBackground(); });
-  _hooks.GameWillRestart =
-      AppEventsHook(_hooks.Events, &IAppEvents::GameWillRestart, -25, alive, [this] { OnGameWillRestart(); });
-  _hooks.GameWasLoaded = AppEventsHook(_hooks.Events, &IAppEvents::GameWasLoaded, -1000, alive, [this] {
-    if (!_timing.Running) Start();
-  });
-  _hooks.WasOnBackground =
-      AppEventsHook(_hooks.Events, &IAppEvents::WasOnBackground, 0, alive, [this] { OnWasOnBackground(); });
-}
-
-void CommandQueue::Unhook() {
-  _hooks.WillGoBackground.Reset();
-  _hooks.GameWillRestart.Reset();
-  _hooks.GameWasLoaded.Reset();
-  _hooks.WasOnBackground.Reset();
+  _appHooks.Hook();
 }
 
 void CommandQueue::Start() {
@@ -153,36 +130,9 @@ void CommandQueue::Update() {
   SendUpdate();
 }
 
-void CommandQueue::SyncEnded(const std::string& commandId, bool stored) {
-  auto it = _syncs.InFlight.find(commandId);
-  if (it == _syncs.InFlight.end()) return;
-  if (stored && it->second.Seq > _syncs.StoredSeq) {
-    _syncs.StoredHash = it->second.Hash;
-    _syncs.StoredSeq = it->second.Seq;
-  }
-  _syncs.InFlight.erase(it);
-  RefreshSyncHash();
-}
-
-void CommandQueue::SyncsEnded(const Packet& packet, bool stored) {
-  for (const auto& entry : packet) SyncEnded(entry.Command->Id(), stored);
-}
-
-void CommandQueue::RefreshSyncHash() {
-  // The newest state handed out while it may still be stored; once it cannot be, the newest
-  // state the back end did store, so that anything else leaves again.
-  for (const auto& [id, record] : _syncs.InFlight)
-    if (record.Seq == _syncs.Seq) {
-      _syncs.LastAutoSyncHash = record.Hash;
-      return;
-    }
-  _syncs.LastAutoSyncHash = _syncs.StoredHash;
-}
-
 void CommandQueue::Reset() {
   // Whatever "sync" is dropped here (waiting, in flight or unanswered) never counts as stored.
-  _syncs.InFlight.clear();
-  RefreshSyncHash();
+  _syncs.Clear();
   _packets.LastPacketId = StartPacketId;
   _packets.Open.reset();
   _packets.Sending.reset();
@@ -202,7 +152,7 @@ void CommandQueue::Dispose() {
   Stop();
   Reset();
   _hooks.AutoSync = nullptr;
-  Unhook();
+  _appHooks.Unhook();
   _hooks.Events.reset();
   TimeUtils::OffsetChanged().Remove(
       Utils::TimeUtils::OffsetChangeDelegate::Keyed(this, OffsetChangedKey, [](auto) {}));
@@ -212,7 +162,7 @@ void CommandQueue::Add(std::shared_ptr<Command> cmd, CommandResponseDelegate cal
   if (!cmd) return;
   if (!_packets.Open) _packets.Open = std::make_shared<Packet>();
   if (!_packets.Open->Add(std::move(cmd), std::move(callback))) {
-    RaiseClockChange();
+    _reports.RaiseClockChange();
     return;
   }
   TrimWaitingEvents();
@@ -246,7 +196,7 @@ int32_t CommandQueue::Remove(const Packet::FilterDelegate& filter) {
     if (selected) removed.push_back(entry.Command->Id());
     return selected;
   });
-  for (const auto& id : removed) SyncEnded(id, false);
+  for (const auto& id : removed) _syncs.Ended(id, false);
   return count;
 }
 
@@ -260,34 +210,6 @@ void CommandQueue::Flush(Packet::FinishDelegate callback) {
   if (!_packets.Open) _packets.Open = std::make_shared<Packet>();
   _packets.OpenFlushed = true;
   if (callback) _packets.Open->AddFinished(std::move(callback));
-}
-
-void CommandQueue::AddSyncCommand() {
-  if (!_hooks.AutoSyncEnabled || !_hooks.AutoSync) return;
-  AttrPtr<Attr> state;
-  try {
-    state = _hooks.AutoSync();
-  } catch (const std::exception& e) {
-    ReportException(e);
-    return;
-  }
-  if (!state) return;
-  const uint64_t hash = StateHash(state);
-  if (hash != _syncs.LastAutoSyncHash) {
-    std::string replaced;
-    if (_packets.Open)
-      for (const auto& entry : *_packets.Open)
-        if (entry.Command->Name() == SyncCommand::CommandName) replaced = entry.Command->Id();
-    auto sync = std::make_shared<SyncCommand>(state);
-    Add(sync);
-    if (_packets.Open && _packets.Open->GetCommand(sync->Id())) {
-      // The unique rule took the older "sync" out of the open packet: it never leaves.
-      if (!replaced.empty()) _syncs.InFlight.erase(replaced);
-      _syncs.InFlight[sync->Id()] = Syncs::SyncRecord{hash, ++_syncs.Seq};
-      _syncs.LastAutoSyncHash = hash;
-    }
-  }
-  Flush(Packet::FinishDelegate());
 }
 
 std::shared_ptr<Packet> CommandQueue::PrepareNextPacket(bool withPing) {
@@ -311,7 +233,7 @@ std::shared_ptr<Packet> CommandQueue::PrepareNextPacket(bool withPing) {
 }
 
 void CommandQueue::SendUpdate() {
-  AddSyncCommand();
+  _syncs.AddSyncCommand();
   if (_packets.SendInProgress) return;
   _packets.SendInProgress = true;
   DoSend(PrepareNextPacket(true), [this] { EndSend(); });
@@ -324,7 +246,7 @@ void CommandQueue::Send(std::function<void()> finish) {
     return;
   }
   _packets.SendInProgress = true;
-  AddSyncCommand();
+  _syncs.AddSyncCommand();
   auto sendOpen = [this, finish] {
     DoSend(PrepareNextPacket(false), [this, finish] {
       if (finish) Guarded(finish);
@@ -388,7 +310,7 @@ void CommandQueue::DoSend(const std::shared_ptr<Packet>& packet, std::function<v
     if (!endpoint) throw Engyn::InvalidOperationError(LoginEndpointNotAssignedText);
     endpoint->SetupHttpRequest(*request, Uri);
   } catch (const std::exception& e) {
-    ReportException(e);
+    _reports.ReportException(e);
   }
   const auto watcher = _peers.SessionWatcher ? _peers.SessionWatcher : _peers.SessionWatcherWeak.lock();
   const bool online = watcher && watcher->Session() == Connectivity::SessionMode::Online;
@@ -406,303 +328,14 @@ void CommandQueue::DoSend(const std::shared_ptr<Packet>& packet, std::function<v
         if (!alive.Alive() || flight->Released) return;
         flight->Released = true;
         if (_packets.InFlight == flight) _packets.InFlight.reset();
-        if (resp) OnAnswer(packet, *resp);
+        if (resp) _answers.OnAnswer(packet, *resp);
         followUp();
       });
   if (!flight->Released) flight->Connection = std::move(connection);
 }
 
-template <class F>
-void CommandQueue::Guarded(F&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    ReportException(e);
-  }
-}
-
-void CommandQueue::OnAnswer(const std::shared_ptr<Packet>& packet, HttpResponse& response) {
-  // Whatever a listener or callback throws, the send still ends (the caller's follow-up) and the
-  // queue goes on.
-  Guarded([&] { ProcessResponse(packet, response); });
-}
-
 void CommandQueue::ProcessAnswer(HttpResponse& response) {
-  OnAnswer(nullptr, response);
-}
-
-void CommandQueue::SetSynced(bool synced) {
-  if (synced == _timing.Synced) return;
-  _timing.Synced = synced;
-  _timing.SyncTime = Now();
-  if (_peers.Tracker) {
-    auto game = MakeAttr<AttrDic>();
-    game->SetValue(AttrKeySynced, _timing.Synced);
-    auto data = MakeAttr<AttrDic>();
-    data->Set(AttrKeyGame, game);
-    Guarded([&] { _peers.Tracker->TrackEvent(SyncChangeEventName, data, nullptr); });
-  }
-  const auto status = _timing.Synced ? Connectivity::ConnectivityStatus::Connected
-                                     : Connectivity::ConnectivityStatus::Disconnected;
-  Guarded([&] { _hooks.ConnectivityChange.Raise(status); });
-}
-
-void CommandQueue::Delivered(const std::shared_ptr<Packet>& packet) {
-  if (!packet) return;
-  if (_packets.Sending == packet) _packets.Sending.reset();
-  if (packet->Count() == 0) {
-    // Nothing to wait for: a ping or a flush of an empty packet is settled by its delivery.
-    if (packet->Finished) Guarded([&] { packet->Finished(std::nullopt); });
-    return;
-  }
-  _packets.Sent.push_back(packet);
-  while (_packets.Sent.size() > MaxSentPackets) {
-    auto oldest = _packets.Sent.front();
-    _packets.Sent.pop_front();
-    DropPacket(oldest, PacketDroppedText);
-  }
-}
-
-void CommandQueue::DropPacket(const std::shared_ptr<Packet>& packet, const char* why) {
-  SyncsEnded(*packet, false);
-  const Error err(why);
-  for (const auto& entry : packet->Commands())
-    if (entry.Finished) Guarded([&] { entry.Finished(nullptr, err); });
-  if (packet->Finished) Guarded([&] { packet->Finished(err); });
-}
-
-void CommandQueue::SettleAcks() {
-  for (const auto& id : _packets.SendingAcks) {
-    auto it = std::find(_packets.PendingAcks.begin(), _packets.PendingAcks.end(), id);
-    if (it != _packets.PendingAcks.end()) _packets.PendingAcks.erase(it);
-  }
-  _packets.SendingAcks.clear();
-}
-
-void CommandQueue::ProcessResponse(const std::shared_ptr<Packet>& packet, HttpResponse& response) {
-  Guarded([&] { _hooks.ResponseReceive.Raise(response); });
-#ifndef NDEBUG
-  if (IgnoreResponses) {
-    if (packet && _packets.Sending == packet) _packets.Sending.reset();
-    _timing.CurrentTimeout = std::clamp(std::max(static_cast<float>(Now() - _timing.LastSendTime), Timeout),
-                                        Timeout, std::max(Timeout, MaxTimeout));
-    if (packet) {
-      SyncsEnded(*packet, true);
-      for (const auto& entry : packet->Commands())
-        if (entry.Finished) Guarded([&] { entry.Finished(nullptr, std::nullopt); });
-      if (packet->Finished) Guarded([&] { packet->Finished(std::nullopt); });
-    }
-    SettleAcks();
-    return;
-  }
-#endif
-  const bool synced = !response.HasRecoverableError();
-  SetSynced(synced);
-  if (!_timing.Synced && MaxOutOfSyncInterval > 0 && _timing.SyncTime + MaxOutOfSyncInterval < Now())
-    NotifyError(CommandQueueErrorType::OutOfSync, Error(OutOfSyncText), 0);
-
-  // The time-out grows after failures but never past MaxTimeout, nor below Timeout.
-  const float upper = std::max(Timeout, MaxTimeout);
-  if (synced)
-    _timing.CurrentTimeout =
-        std::clamp(std::max(static_cast<float>(Now() - _timing.LastSendTime), Timeout), Timeout, upper);
-  else
-    _timing.CurrentTimeout = std::clamp(_timing.CurrentTimeout * BackoffMultiplier, Timeout, upper);
-  if (!synced) return;
-
-  const int32_t status = response.StatusCode();
-  if (response.HasError()) {
-    Delivered(packet);
-    // Refused as a whole: it stays unsettled until a reset, but what it saved was not stored.
-    if (packet) SyncsEnded(*packet, false);
-    if (status == FutureTimeStatusCode) {
-      NotifyError(CommandQueueErrorType::ClockChange, response.GetError(), status);
-    } else if (status == SessionLostErrorStatusCode) {
-      NotifyError(CommandQueueErrorType::SessionLost, response.GetError(), status);
-    } else {
-      std::string names;
-      for (const auto& p : _packets.Sent)
-        for (const auto& entry : *p) names += entry.Command->Name() + ", ";
-      NotifyError(CommandQueueErrorType::HttpResponse, Error(names), status);
-    }
-    return;
-  }
-
-  AttrPtr<AttrDic> answer;
-  std::string failure;
-  try {
-    const auto& body = response.Body();
-    if (body && body->size() > MaxAnswerBytes) {
-      failure = AnswerTooLargeText;
-    } else if (body) {
-      AttrPtr<Attr> parsed = Attributes::JsonAttrParser().Parse(*body);
-      if (parsed && parsed->IsDic()) answer = parsed->AsDic();
-    }
-  } catch (const std::exception& e) {
-    failure = e.what();
-  }
-  if (!answer) {
-    // Not delivered: nothing of it was read as answered, so it leaves again, with its id.
-    NotifyError(CommandQueueErrorType::InvalidJson, Error(failure.empty() ? InvalidJsonText : failure), 0);
-    return;
-  }
-  Delivered(packet);
-  if (packet && Attributes::AttrUtils::GetError(answer)) SyncsEnded(*packet, false);
-  ReadAnswer(answer);
-}
-
-void CommandQueue::ReadAnswer(const AttrPtr<AttrDic>& answer) {
-  if (auto err = Attributes::AttrUtils::GetError(answer)) {
-    NotifyError(CommandQueueErrorType::ResponseJson, *err, 0);
-    return;
-  }
-  AttrPtr<Attr> packets;
-  if (answer->TryGet(AttrKeyPackets, packets) && packets && packets->IsDic()) {
-    for (const auto& [key, entryNode] : *packets->AsDic()) {
-      int32_t pid = 0;
-      const auto* end = key.data() + key.size();
-      auto [ptr, ec] = std::from_chars(key.data(), end, pid);
-      if (ec != std::errc() || ptr != end) continue;
-      auto it = std::find_if(_packets.Sent.begin(), _packets.Sent.end(),
-                             [pid](const auto& p) { return p->Id == pid; });
-      if (it == _packets.Sent.end()) continue;
-      std::shared_ptr<Packet> packet = *it;
-      const AttrPtr<AttrDic> entry = entryNode ? entryNode->AsDic() : MakeAttr<AttrDic>();
-      if (auto err = Attributes::AttrUtils::GetError(entry)) {
-        SettlePacketError(packet, *err, entry);
-        continue;
-      }
-      AttrPtr<Attr> commands;
-      if (entry->TryGet(AttrKeyCommands, commands) && commands && commands->IsDic()) {
-        for (const auto& [cid, cmdNode] : *commands->AsDic()) {
-          PackedCommand* pcmd = packet->GetCommand(cid);
-          if (!pcmd) continue;
-          const PackedCommand held = *pcmd;
-          packet->Remove(pcmd);
-          _packets.PendingAcks.emplace_back(cid);
-          AttrPtr<Attr> resp;
-          if (!cmdNode || !cmdNode->AsDic()->TryGet(AttrKeyResponse, resp)) resp = nullptr;
-          Guarded([&] { _hooks.CommandResponse.Raise(*held.Command, resp); });
-          const std::optional<Error> err = Attributes::AttrUtils::GetError(resp);
-          SyncEnded(held.Command->Id(), !err);
-          if (held.Finished) Guarded([&] { held.Finished(resp, err); });
-          if (err) Guarded([&] { _hooks.CommandError.Raise(*held.Command, *err, resp); });
-        }
-      }
-      if (packet->Count() == 0) {
-        auto again = std::find(_packets.Sent.begin(), _packets.Sent.end(), packet);
-        if (again != _packets.Sent.end()) _packets.Sent.erase(again);
-        if (packet->Finished) Guarded([&] { packet->Finished(std::nullopt); });
-      }
-    }
-  }
-  AttrPtr<Attr> push;
-  if (answer->TryGet(AttrKeyPush, push) && push && push->IsDic()) {
-    AttrPtr<Attr> commands;
-    if (push->AsDic()->TryGet(AttrKeyCommands, commands) && commands && commands->IsDic())
-      for (const auto& [key, node] : *commands->AsDic())
-        if (node && node->IsDic()) ReadPush(node->AsDic());
-  }
-  SettleAcks();
-}
-
-void CommandQueue::ReadPush(const AttrPtr<AttrDic>& command) {
-  std::string cid = command->GetValue(STCCommand::CommandIdKey)->ToString();
-  // Delivery is at least once: a repeat of a command already run is only acknowledged again.
-  if (!_pushes.ExecutedSet.contains(cid)) {
-    _pushes.ExecutedIds.push_back(cid);
-    _pushes.ExecutedSet.insert(cid);
-    while (_pushes.ExecutedIds.size() > RememberedPushIds) {
-      _pushes.ExecutedSet.erase(_pushes.ExecutedIds.front());
-      _pushes.ExecutedIds.pop_front();
-    }
-    bool handled = false;
-    if (_peers.Receiver) {
-      std::string id;
-      Guarded([&] { handled = _peers.Receiver->Receive(command, id); });
-    }
-    if (!handled) {
-      const std::string name = STCCommand::getName(command);
-      if (_pushes.UnhandledNames.insert(name).second)
-        Log::w(LogTag, Utils::Format("No handler for the pushed command \"{0}\"", name));
-    }
-  }
-  _packets.PendingAcks.push_back(std::move(cid));
-}
-
-void CommandQueue::SettlePacketError(const std::shared_ptr<Packet>& packet, const Error& err,
-                                     const AttrPtr<Attr>& entry) {
-  auto it = std::find(_packets.Sent.begin(), _packets.Sent.end(), packet);
-  if (it != _packets.Sent.end()) _packets.Sent.erase(it);
-  SyncsEnded(*packet, false);
-  if (packet->Finished) Guarded([&] { packet->Finished(err); });
-  NotifyError(CommandQueueErrorType::ResponseJson, err, 0);
-  for (const auto& pcmd : packet->Commands())
-    if (pcmd.Finished) Guarded([&] { pcmd.Finished(entry, err); });
-}
-
-void CommandQueue::NotifyError(CommandQueueErrorType type, Error err, int32_t httpCode) {
-  if (err.Code == 0) err.Code = static_cast<int32_t>(type);
-  if (_peers.Tracker) {
-    auto sync = MakeAttr<AttrDic>();
-    sync->SetValue(AttrKeyEventErrorType, static_cast<int32_t>(type));
-    sync->SetValue(AttrKeyEventErrorMessage, err.Msg);
-    sync->SetValue(AttrKeyEventErrorHttpCode, httpCode);
-    auto error = MakeAttr<AttrDic>();
-    error->Set(AttrKeyEventSync, sync);
-    auto data = MakeAttr<AttrDic>();
-    data->Set(AttrKeyEventError, error);
-    try {
-      _peers.Tracker->TrackEvent(ErrorEventName, data, nullptr);
-    } catch (const std::exception& e) {
-      Log::x(e);
-    }
-  }
-  try {
-    _hooks.GeneralError.Raise(type, err);
-  } catch (const std::exception& e) {
-    // Reported through the event that threw: only the log is left.
-    Log::x(e);
-  }
-}
-
-void CommandQueue::RaiseClockChange() {
-  try {
-    _hooks.GeneralError.Raise(CommandQueueErrorType::ClockChange, Error(ClockChangedText));
-  } catch (const std::exception& e) {
-    Log::x(e);
-  }
-}
-
-void CommandQueue::ReportException(const std::exception& e) {
-  Log::x(e);
-  NotifyError(CommandQueueErrorType::Exception, Error(e.what()), 0);
-}
-
-void CommandQueue::OnWillGoBackground() {
-  _timing.BackgroundTime = Now();
-  if (_timing.Running) SendUpdate();
-}
-
-void CommandQueue::OnWasOnBackground() {
-  if (Now() < _timing.BackgroundTime) RaiseClockChange();
-}
-
-void CommandQueue::OnGameWillRestart() {
-  const bool autoSync = _hooks.AutoSyncEnabled;
-  _hooks.AutoSyncEnabled = false;
-  if (_timing.Running) {
-    Stop();
-    Send(nullptr);
-  }
-  Reset();
-  _hooks.AutoSyncEnabled = autoSync;
-}
-
-void CommandQueue::OnOffsetChanged(Utils::TimeSpan change) {
-  const auto seconds = static_cast<double>(TimeUtils::GetTimestamp(change));
-  _timing.LastSendTime += seconds;
-  _timing.SyncTime += seconds;
+  _answers.OnAnswer(nullptr, response);
 }
 
 }  // namespace Lanternfold::ServerSync

@@ -1,20 +1,18 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
-#include "framework/app-events/AppEventsHook.hpp"
 #include "framework/base/Error.hpp"
 #include "framework/base/Liveness.hpp"
 #include "framework/network/HttpResponse.hpp"
 #include "framework/network/IConnectivityChecker.hpp"
+#include "framework/server-sync/CommandQueueParts.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
 #include "framework/server-sync/Packet.hpp"
 #include "framework/utils/DateTime.hpp"
@@ -52,43 +50,9 @@ class IEventTracker;
 class CommandQueue : public Engyn::Object,
                      public ICommandQueue,
                      public Utils::IUpdateable,
-                     public Connectivity::IConnectivityChecker {
+                     public Connectivity::IConnectivityChecker,
+                     public CommandQueueWire {
  public:
-  static constexpr const char* Uri = "packet";
-  static constexpr const char* AttrKeyPackets = "packets";
-  static constexpr const char* AttrKeyCommands = "commands";
-  static constexpr const char* AttrKeyPush = "push";
-  static constexpr const char* AttrKeyAcks = "acks";
-  static constexpr const char* AttrKeyResponse = "response";
-  static constexpr const char* ErrorEventName = "errors.sync";
-  static constexpr const char* AttrKeyEventError = "error";
-  static constexpr const char* AttrKeyEventSync = "sync";
-  static constexpr const char* AttrKeyEventErrorType = "error_type";
-  static constexpr const char* AttrKeyEventErrorMessage = "error_desc";
-  static constexpr const char* AttrKeyEventErrorHttpCode = "error_code";
-  static constexpr const char* SyncChangeEventName = "sync.change";
-  static constexpr const char* AttrKeyGame = "game";
-  static constexpr const char* AttrKeySynced = "synced";
-  static constexpr const char* HttpParamSessionId = "session_id";
-  static constexpr int32_t SessionLostErrorStatusCode = 482;
-  static constexpr int32_t FutureTimeStatusCode = 472;
-  static constexpr int32_t StartPacketId = 1;
-
-  static constexpr const char* LoginEndpointNotAssignedText = "LoginEndpoint not assigned.";
-  static constexpr const char* OutOfSyncText = "Too much time passed without sync.";
-  static constexpr const char* InvalidJsonText = "Could not parse json response.";
-  static constexpr const char* ClockChangedText = "Clock changed to the past";
-  static constexpr const char* PacketDroppedText = "Packet dropped before it was answered.";
-  static constexpr const char* CommandDroppedText = "Command dropped while waiting to be sent.";
-  static constexpr const char* AnswerTooLargeText = "Answer too large.";
-
-  // Bounds of what the queue keeps for a back end that never answers or never settles.
-  static constexpr size_t MaxSentPackets = 64;
-  static constexpr size_t MaxWaitingEvents = 2000;
-  static constexpr size_t RememberedPushIds = 256;
-  static constexpr size_t MaxAnswerBytes = size_t{8} << 20;
-  static constexpr float MaxTimeout = 300;
-
   using ResponseDelegate = Engyn::Action<Network::HttpResponse&>;
 
   CommandQueue(std::shared_ptr<Login::ILoginEndpoint> loginEndpoint,
@@ -170,41 +134,26 @@ class CommandQueue : public Engyn::Object,
   const std::shared_ptr<Packet>& OpenPacket() const { return _packets.Open; }
 
  private:
+  friend class CommandQueueAnswers;
+  friend class CommandQueueSyncs;
+  friend class CommandQueueReports;
+  friend class CommandQueueAppHooks;
   struct Flight;
 
-  void AddSyncCommand();
   std::shared_ptr<Packet> PrepareNextPacket(bool withPing);
   void SendUpdate();
   void DoSend(const std::shared_ptr<Packet>& packet, std::function<void()> followUp);
-  void OnAnswer(const std::shared_ptr<Packet>& packet, Network::HttpResponse& response);
-  void ProcessResponse(const std::shared_ptr<Packet>& packet, Network::HttpResponse& response);
-  void ReadAnswer(const Attributes::AttrPtr<Attributes::AttrDic>& answer);
-  void ReadPush(const Attributes::AttrPtr<Attributes::AttrDic>& command);
-  void SettlePacketError(const std::shared_ptr<Packet>& packet, const Base::Error& err,
-                         const Attributes::AttrPtr<Attributes::Attr>& entry);
-  void Delivered(const std::shared_ptr<Packet>& packet);
-  void DropPacket(const std::shared_ptr<Packet>& packet, const char* why);
-  void SettleAcks();
   void EndSend();
-  void SetSynced(bool synced);
-  void NotifyError(CommandQueueErrorType type, Base::Error err, int32_t httpCode);
-  void RaiseClockChange();
-  void ReportException(const std::exception& e);
   // Runs `fn`; a throw is reported as an Exception error and the caller goes on.
   template <class F>
-  void Guarded(F&& fn);
-  void OnWillGoBackground();
-  void OnWasOnBackground();
-  void OnGameWillRestart();
-  void OnOffsetChanged(Utils::TimeSpan change);
-  void Hook();
-  void Unhook();
+  void Guarded(F&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      _reports.ReportException(e);
+    }
+  }
   void TrimWaitingEvents();
-  // The auto-sync's record of a "sync" until the back end answers it: the remembered hash moves
-  // to a state only once the back end stored it, so a state refused or lost is sent again.
-  void SyncEnded(const std::string& commandId, bool stored);
-  void SyncsEnded(const Packet& packet, bool stored);
-  void RefreshSyncHash();
   static double Now();
 
   // The services the queue talks to. Weak: the login service that is the endpoint holds this queue.
@@ -217,11 +166,10 @@ class CommandQueue : public Engyn::Object,
     std::shared_ptr<ICommandReceiver> Receiver;
     std::shared_ptr<IEventTracker> Tracker;
   };
-  // What the queue hears and raises: the app events' entries, the scheduler's forwarder, the
-  // auto-sync and the queue's own events.
+  // What the queue hears and raises: the app events (their entries are the app hooks' part), the
+  // scheduler's forwarder, the auto-sync and the queue's own events.
   struct Hooks {
     std::shared_ptr<AppEvents::IAppEvents> Events;
-    AppEvents::AppEventsHook WillGoBackground, GameWillRestart, GameWasLoaded, WasOnBackground;
     std::shared_ptr<Utils::UpdateableForwarder> Forwarder;
     SyncDelegate AutoSync;
     bool AutoSyncEnabled = true;
@@ -255,31 +203,14 @@ class CommandQueue : public Engyn::Object,
     double BackgroundTime = 0;
     bool Running = false;
   };
-  // The auto-sync's states sent and stored.
-  struct Syncs {
-    struct SyncRecord {
-      uint64_t Hash = 0;
-      uint64_t Seq = 0;
-    };
-    uint64_t LastAutoSyncHash = 0;
-    std::unordered_map<std::string, SyncRecord> InFlight;  // by command id
-    uint64_t Seq = 0;
-    uint64_t StoredHash = 0;
-    uint64_t StoredSeq = 0;
-  };
-  // The pushes already run (so a push sent again runs once) and the names nobody handles.
-  struct Pushes {
-    std::deque<std::string> ExecutedIds;
-    std::unordered_set<std::string> ExecutedSet;
-    std::set<std::string> UnhandledNames;
-  };
-
   Peers _peers;
   Hooks _hooks;
   Packets _packets;
   Timing _timing;
-  Syncs _syncs;
-  Pushes _pushes;
+  CommandQueueAnswers _answers{*this};
+  CommandQueueSyncs _syncs{*this};
+  CommandQueueReports _reports{*this};
+  CommandQueueAppHooks _appHooks{*this};
   Liveness _life;
 };
 

@@ -88,6 +88,7 @@ GameLoader::GameLoader(std::string jsonInitialGame, std::string initialJsonConfi
       _changeTicks(std::make_shared<ChangeWatch>(this)),
       _files(std::make_shared<GameFiles>()),
       _resourceReader(&EngineResource) {
+  // Asked once, as the loader is made; a parser of its own otherwise.
   auto leaderBoards = RootServices::TryResolve<LeaderBoardsModelParser>();
   if (!leaderBoards)
     leaderBoards = std::make_shared<LeaderBoardsModelParser>(std::make_shared<LeaderBoardsModel>());
@@ -177,6 +178,7 @@ bool GameLoader::ChooseConfigData(const AttrPtr<Attr>& serverData) {
     if (localVersion >= shipped) document = ReadLocalConfig();
     if (!document) document = ReadShippedConfig();
   }
+  // Asked once per configuration read.
   if (auto bundles = RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>())
     bundles->Init(document);
   std::shared_ptr<GameModel> parsed = _gameParser->Parse(document);

@@ -36,6 +36,7 @@ GameModel::GameModel() : _config(std::make_shared<ConfigModel>()), _player(std::
 GameModel::~GameModel() = default;
 
 std::shared_ptr<LevelManager> GameModel::ResolveLevelManager() const {
+  // The root's, for a model used before its level manager is set.
   return _levelManager ? _levelManager : RootServices::TryResolve<LevelManager>();
 }
 

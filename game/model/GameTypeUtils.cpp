@@ -9,6 +9,7 @@ std::string GameTypeUtils::ToKey(GameType gameType) {
 }
 
 void GameTypeUtils::SetLastPlayedTimeStamp(GameType gameType) {
+  // A static helper the modes call, with no object the container could fill.
   if (auto player = RootServices::TryResolve<PlayerModel>())
     player->Features.SetLastPlayedGameTypeTimeStamp(gameType);
 }

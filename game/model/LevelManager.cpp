@@ -73,6 +73,7 @@ LevelManager::LevelManager(std::shared_ptr<Lanternfold::Connectivity::ISessionWa
       _sessionWatcher(std::move(sessionWatcher)),
       _loginEndpoint(std::move(loginEndpoint)),
       _httpClient(std::move(httpClient)),
+      // Asked once, as the manager is made (its installer passes the rest).
       _assetBundleManager(RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>()),
       _files(std::make_shared<GameFiles>()) {
   RegisterDataHandler(LevelType::STANDARD, _standardHandler);

@@ -67,11 +67,13 @@ void PlayerGameTypeReminderModel::SetSources(std::shared_ptr<const GameTypeRemin
 
 std::shared_ptr<const GameTypeReminderModel> PlayerGameTypeReminderModel::Config() const {
   if (_sourcesSet) return _config;
+  // Data code: until its sources are set, the root's.
   auto game = RootServices::TryResolve<GameModel>();
   return game && game->Config() ? game->Config()->GameTypeReminderModel() : nullptr;
 }
 
 std::shared_ptr<PlayerModel> PlayerGameTypeReminderModel::Player() const {
+  // Data code: until its sources are set, the root's.
   return _sourcesSet ? _player.lock() : RootServices::TryResolve<PlayerModel>();
 }
 

@@ -78,6 +78,7 @@ int64_t PlayerStatistics::RegionCompleted() const {
 }
 
 int64_t PlayerStatistics::GetTotalWordsFound() const {
+  // Data code the container does not make: asked at each count.
   auto manager = RootServices::TryResolve<LevelManager>();
   return GetTotalWordsFound(manager ? manager->Levels().get() : nullptr);
 }

@@ -70,6 +70,7 @@ const Vocabulary& Row(Type type) {
 }
 
 std::string Localized(std::string_view key) {
+  // Static helpers of data code the container does not make: asked at each use.
   auto manager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
   if (!manager || !manager->GetLocalization()) return std::string(key);
   return manager->GetLocalization()->Get(key);
@@ -77,6 +78,7 @@ std::string Localized(std::string_view key) {
 
 std::shared_ptr<VanityItem> ConfiguredItem(std::string_view name) {
   if (name.empty()) return nullptr;
+  // Static helpers of data code the container does not make: asked at each use.
   auto vanity = RootServices::TryResolve<VanityManager>();
   if (!vanity || !vanity->Config()) return nullptr;
   return vanity->Config()->Find(std::string(name));
@@ -84,6 +86,7 @@ std::shared_ptr<VanityItem> ConfiguredItem(std::string_view name) {
 
 const ConfigModel& CurrentConfig() {
   static const ConfigModel empty;
+  // Static helpers of data code the container does not make: asked at each use.
   auto game = RootServices::TryResolve<GameModel>();
   // The game model lives as long as the root; its configuration is never replaced.
   if (game && game->Config()) return *game->Config();

@@ -33,6 +33,7 @@ void BundleDownloadRequest::DownloadBundle() {
     Fail();
     return;
   }
+  // A request, not an Engyn::Object: the container cannot fill it.
   _manager = RootServices::TryResolve<AssetBundleManager>();
   _coroutineRunner = RootServices::TryResolve<Lanternfold::Utils::ICoroutineRunner>();
   if (!_manager || !_coroutineRunner) {
@@ -87,6 +88,7 @@ Engyn::Routine BundleDownloadRequest::LoadAsync(std::shared_ptr<BundleDownloadRe
     if (asset && !asset->IsDestroyed()) {
       if (self->_onSuccess) self->_onSuccess(asset);
     } else {
+      // A request, not an Engyn::Object: the container cannot fill it.
       auto session = RootServices::TryResolve<Lanternfold::Connectivity::ISessionWatcher>();
       if (session && session->Session() == Lanternfold::Connectivity::SessionMode::Offline)
         Log::e("Could not load asset " + self->_path + " as session is offline");

@@ -4,6 +4,7 @@
 #include "game/multiplayer/FriendlyMatchManager.hpp"
 
 bool FriendlyMatchGameNotificationMessage::CanAppear() const {
+  // A message made from a push, not by the container: asked at each check.
   auto manager = RootServices::TryResolve<FriendlyMatchManager>();
   return !manager || !manager->PopupIsShown();
 }

@@ -9,6 +9,7 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 
 bool GameFlowHelper::IsFastPlayActive(const PlayerModel* playerModel) {
+  // Static helpers the screens call: asked at each use.
   auto map = RootServices::TryResolve<MapModel>();
   if (!map || !playerModel) return false;
   const MapCellData::ExternalData* second = map->GetCellExternalData(1);
@@ -34,6 +35,7 @@ void GameFlowHelper::ActivateLevelBackButtonFromTutorial(const Engyn::Ref<Engyn:
 }
 
 bool GameFlowHelper::HideBackButtonOnFastPlay() {
+  // Static helpers the screens call: asked at each use.
   auto config = RootServices::TryResolve<ConfigModel>();
   return config && config->GetGlobal(HideBackButtonOnFastPlayKey)->AsValue()->ToBool();
 }

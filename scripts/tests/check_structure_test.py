@@ -215,10 +215,10 @@ CASES = [
     ("a large screen of the game", {"game/model/ui/Big.hpp": large_class("Big", 90)},
      "game/model/ui/Big.hpp:5: [size] class Big has 90 members"),
     ("a large class on the list",
-     {"framework/server-sync/CommandQueue.hpp": large_class("CommandQueue", 71)}, None),
+     {"framework/connection/ConnectionManager.hpp": large_class("ConnectionManager", 71)}, None),
     ("a listed class that was cut",
-     {"framework/server-sync/CommandQueue.hpp": large_class("CommandQueue", 70)},
-     "framework/server-sync/CommandQueue.hpp: [size] class CommandQueue is listed as a known large class"),
+     {"framework/connection/ConnectionManager.hpp": large_class("ConnectionManager", 70)},
+     "framework/connection/ConnectionManager.hpp: [size] class ConnectionManager is listed as a known large class"),
     # A mode's ui/ below game/modes/<mode>/ is the screens' band, as a folder's ui/ is.
     ("a mode's data including its own screen",
      {"game/modes/CMakeLists.txt": "mg_game_folder()\n",

@@ -17,7 +17,6 @@
 #include "game/model/ConfigModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/GameModeManager.hpp"
 #include "game/modes/GameModeView.hpp"
 #include "game/progression/DailyGoalManager.hpp"
@@ -184,7 +183,7 @@ Engyn::Routine BaseBoardAnimationManager::WaitUntilDestroyed(Engyn::Ref<Engyn::S
 // The daily goal's popups at the end of a won level, where daily goals run.
 Engyn::Routine BaseBoardAnimationManager::DailyGoalStep() {
   const auto& player = _baseBoardController.Player();
-  const auto manager = RootServices::TryResolve<DailyGoalManager>();
+  const auto& manager = _baseBoardController.Given().DailyGoals;
   const auto& stack = _baseBoardController.StackController();
   if (!player || !manager || !stack) co_return;
   const auto progress = player->DailyGoal.DailyGoalProgress();

@@ -4,12 +4,14 @@
 
 #include "framework/attributes/Attr.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "game/ads-notifications/GameAppRaterHelper.hpp"
 #include "game/ads-notifications/IAdsReminderManager.hpp"
 #include "game/ads-notifications/IVideoAdsDataProvider.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
+#include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board-screens/ui/DictionaryViewController.hpp"
@@ -19,6 +21,8 @@
 #include "game/board-screens/ui/TravelingLetterHint.hpp"
 #include "game/board-screens/ui/TravelingLetterNormal.hpp"
 #include "game/board/BaseBoardInitializationManager.hpp"
+#include "game/board/IBoardResultListener.hpp"
+#include "game/board/ITilesModifier.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/board/WordsFinder.hpp"
@@ -32,16 +36,17 @@
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/model/LevelManager.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/SavedLevelModel.hpp"
 #include "game/model/WordData.hpp"
 #include "game/modes/BoardModifier.hpp"
 #include "game/modes/GameModeManager.hpp"
 #include "game/modes/ui/BoardModifierView.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
+#include "game/progression/DailyGoalManager.hpp"
 #include "game/shell/GameFlowHelper.hpp"
 #include "game/shell/Tid.hpp"
 #include "game/social/LinkingManager.hpp"
@@ -74,6 +79,28 @@ void BaseBoardController::DescribeDependencies(
   d.Property([](BaseBoardController& b) { return b._services.Game; },
              [](BaseBoardController& b, std::shared_ptr<GameModel> v) { b._services.Game = std::move(v); },
              OptionalDependency());
+  auto given = [&d](auto BoardServices::*member) {
+    using V = std::remove_reference_t<decltype(std::declval<BoardServices&>().*member)>;
+    d.Property([member](BaseBoardController& b) { return b._services.*member; },
+               [member](BaseBoardController& b, V v) { b._services.*member = std::move(v); },
+               OptionalDependency());
+  };
+  given(&BoardServices::Rater);
+  given(&BoardServices::DailyGoals);
+  given(&BoardServices::Levels);
+  given(&BoardServices::Linking);
+  given(&BoardServices::Tracking);
+  given(&BoardServices::VideoAds);
+  d.Property([](BaseBoardController& b) { return b._services.ResultListeners; },
+             [](BaseBoardController& b, std::vector<std::shared_ptr<IBoardResultListener>> v) {
+               b._services.ResultListeners = std::move(v);
+             },
+             {.AsList = true});
+  d.Property([](BaseBoardController& b) { return b._services.TilesModifiers; },
+             [](BaseBoardController& b, std::vector<std::shared_ptr<ITilesModifier>> v) {
+               b._services.TilesModifiers = std::move(v);
+             },
+             {.AsList = true});
   d.Property([](BaseBoardController& b) { return b.Adverts.InterstitialManager(); },
              [](BaseBoardController& b, std::shared_ptr<InterstitialAdsManager> v) {
                b.Adverts.SetServices(std::move(v), b.Adverts.AdsReminderManager());
@@ -197,7 +224,7 @@ void BaseBoardController::CommonInit(::GameModeScreen& eventModeHandlers) {
   if (const auto& tracker = Reveal.WordValidatorTracker()) tracker->SetSavedLevelModel(saved);
   Routines.StartTimePlayed(saved ? saved->TimePlayed : 0);
   Hints.InitTimedHints(_services.GameConfig);
-  if (const auto linking = RootServices::TryResolve<LinkingManager>()) linking->TryLinking();
+  if (_services.Linking) _services.Linking->TryLinking();
 }
 
 void BaseBoardController::LevelStart() {
@@ -205,7 +232,6 @@ void BaseBoardController::LevelStart() {
   Tiles.BoardGenerator().SetConfig(Config());
   Hints.StartLevel(_services.GameConfig);
   Model().ClearWordsFound();
-  _services.Rater = RootServices::TryResolve<GameAppRaterHelper>();
   if (Config() && Config()->CollectibleSpawner) {
     Config()->CollectibleSpawner->SetBoard(this);
     Config()->CollectibleSpawner->Clear();

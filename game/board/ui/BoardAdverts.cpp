@@ -5,7 +5,6 @@
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/model/LevelModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/GameModeManager.hpp"
 
 void BoardAdverts::SetServices(std::shared_ptr<::InterstitialAdsManager> interstitial,
@@ -15,7 +14,7 @@ void BoardAdverts::SetServices(std::shared_ptr<::InterstitialAdsManager> interst
 }
 
 void BoardAdverts::StartLevel() {
-  const auto videoAds = RootServices::TryResolve<IVideoAdsDataProvider>();
+  const auto& videoAds = _board.Given().VideoAds;
   _remainingWordsToStartLoadingVideo = videoAds ? videoAds->InterstitialRemainingWordsLoading() : 0;
 }
 

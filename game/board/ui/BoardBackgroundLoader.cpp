@@ -1,9 +1,9 @@
 #include "game/board/ui/BoardBackgroundLoader.hpp"
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/utils/DateTime.hpp"
 #include "game/map/MapModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/infinite/InfiniteContentManager.hpp"
 #include "game/progression/CustomBackground.hpp"
 #include "game/shell/ui/FernhavenUtils.hpp"
@@ -13,6 +13,11 @@
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
+
+void BoardBackgroundLoader::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<BoardBackgroundLoader>& d) {
+  d.Field(&BoardBackgroundLoader::_infiniteContent, Lanternfold::Dependency::OptionalDependency());
+}
 
 void BoardBackgroundLoader::LoadLevelBackground(int32_t levelNumber) {
   if (!_mapModel) return;
@@ -30,9 +35,9 @@ void BoardBackgroundLoader::LoadLevelBackground(const std::string& backgroundNam
 }
 
 void BoardBackgroundLoader::LoadRandomLevelBackground(bool isNewLevel) {
-  auto infiniteContent = RootServices::TryResolve<InfiniteContentManager>();
-  if (!infiniteContent) return;
-  BackgroundData background = infiniteContent->GetNextBackground(isNewLevel);
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (!_infiniteContent) return;
+  BackgroundData background = _infiniteContent->GetNextBackground(isNewLevel);
   _loadedTexture = std::move(background.Background);
   _particlesToLoad = std::move(background.Particles);
   LoadByName(_loadedTexture, "", false);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/shell/ui/CustomBlurImage.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -10,6 +11,7 @@
 
 class BlurBackgroundDataModel;
 class CustomBackground;
+class InfiniteContentManager;
 class MapModel;
 namespace Lanternfold::Utils {
 class DateTime;
@@ -91,4 +93,10 @@ class BoardBackgroundLoader : public Engyn::Behaviour {
   bool isBlurred = false;
   std::string _loadedTexture;
   std::shared_ptr<Engyn::tween::Tween> _fade;
+
+ public:
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<BoardBackgroundLoader>& d);
+
+ private:
+  std::shared_ptr<InfiniteContentManager> _infiniteContent;
 };

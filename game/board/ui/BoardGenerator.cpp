@@ -11,10 +11,10 @@
 #include "game/board/ui/Tile.hpp"
 #include "game/model/CollectibleRemover.hpp"
 #include "game/model/LevelModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/GameModeDefinition.hpp"
 #include "game/modes/GameModeManager.hpp"
 #include "game/modes/GameModeView.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -232,7 +232,7 @@ void BoardGenerator::ModifyTiles() {
 void BoardGenerator::ModifyTiles(std::vector<Engyn::Ref<TileState>>& tiles) {
   const std::shared_ptr<LevelModel>& level = _level ? _level : _baseBoardController.Model().Level();
   if (!level) return;
-  for (const auto& modifier : RootServices::TryResolveList<ITilesModifier>())
+  for (const auto& modifier : _baseBoardController.Given().TilesModifiers)
     if (modifier)
       modifier->ModifyTiles(tiles, static_cast<int32_t>(tiles.size()),
                             _baseBoardController.Model().CurrentGameType(), *level);

@@ -9,7 +9,6 @@
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/model/LevelModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/GameModeDefinition.hpp"
 #include "game/modes/GameModeManager.hpp"
 #include "game/modes/IEndLevelSaveHandler.hpp"
@@ -65,7 +64,7 @@ void BoardLevelEnd::OnFinishLevel() {
 void BoardLevelEnd::BroadcastBoardResult(BoardResult result) {
   const auto& tracker = _board.Reveal.WordValidatorTracker();
   if (!tracker) return;
-  for (const auto& listener : RootServices::TryResolveList<IBoardResultListener>())
+  for (const auto& listener : _board.Given().ResultListeners)
     if (listener) listener->OnBoardResult(_board.Model(), result, *tracker);
 }
 

@@ -8,7 +8,6 @@
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
@@ -132,7 +131,7 @@ void BoardPopups::ShowDailyGoalUnlock() {
   const auto& player = _board.Player();
   const auto& stack = _board.StackController();
   const auto progress = player ? player->DailyGoal.DailyGoalProgress() : nullptr;
-  const auto manager = RootServices::TryResolve<DailyGoalManager>();
+  const auto& manager = _board.Given().DailyGoals;
   if (progress && player->DailyGoal.ShouldShowDailyGoalUnlockPopup && manager && manager->IsUnlocked() &&
       player->DailyGoal.DailyGoalInProgress() && stack && _board.Config()) {
     DailyGoalPopupController::Push(*stack, _board.Config()->DailyGoalPopupPrefab, progress, nullptr,

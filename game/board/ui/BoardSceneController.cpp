@@ -4,6 +4,7 @@
 #include "framework/base/Log.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
+#include "framework/utils/ICoroutineRunner.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
 #include "game/board-screens/ui/MessageSystemController.hpp"
@@ -96,12 +97,14 @@ void BoardSceneController::DescribeDependencies(
   d.Field(&BoardSceneController::_livesManager, OptionalDependency());
   d.Field(&BoardSceneController::_livesFlowHelper, OptionalDependency());
   d.Field(&BoardSceneController::_boardDataTrackers, {.AsList = true});
+  d.Field(&BoardSceneController::_appRunner, OptionalDependency());
 }
 
 void BoardSceneController::OnStart() {
   UIViewController::OnStart();
   // The map, the services, the board data trackers and the select button's canvas.
   if (_eventModeHandlers) _mapModel = _eventModeHandlers->Definition().MapModelProvider().MapModel();
+  // The stack holds this screen: kept as a reference to it, taken again at each start.
   if (auto stack = Lanternfold::Dependency::Services::Find<UIStackController>())
     _stackController = Engyn::Ref<UIStackController>(stack.get());
   // Each start takes the root's services of now (a restart makes new ones).
@@ -111,6 +114,7 @@ void BoardSceneController::OnStart() {
   _livesManager = nullptr;
   _livesFlowHelper = nullptr;
   _boardDataTrackers.clear();
+  _appRunner = nullptr;
   Lanternfold::Dependency::Services::Inject(*this);
   Overlays.Clear();
 

@@ -44,6 +44,9 @@ class Sprite;
 namespace Lanternfold::GUIControl {
 class UIStackController;
 }
+namespace Lanternfold::Utils {
+class ICoroutineRunner;
+}
 class BaseBoardController;
 class GameModeScreen;
 class GameModel;
@@ -290,6 +293,8 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController, p
   std::shared_ptr<ILivesManager> _livesManager;
   std::shared_ptr<ILivesUIFlowHelper> _livesFlowHelper;
   std::vector<std::shared_ptr<IBoardDataTracker>> _boardDataTrackers;
+  // The app's runner, for the routines that outlive the screen.
+  std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> _appRunner;
   std::shared_ptr<LevelModel> _levelModel;
   Engyn::Subscription _introComplete;
   Engyn::Event<> _onSceneUpdate;

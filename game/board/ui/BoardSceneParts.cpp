@@ -25,7 +25,6 @@
 #include "game/map/MapModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcesCost.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/BlurBackgroundDataModel.hpp"
 #include "game/shell/ScreenShotFile.hpp"
@@ -37,6 +36,7 @@
 #include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/assets/ScreenCapture.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
@@ -360,8 +360,8 @@ void BoardSceneExits::BackPressed() {
     QuitLevelPlayerDriven();
     return;
   }
-  // A part held by value by a screen the engine makes from its template: the container cannot inject it.
-  auto stack = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
+  // The screen's stack, taken at its start.
+  const auto& stack = _screen._stackController;
   if (!stack) return;
   Engyn::WeakRef<BoardSceneController> weak = _screen.SelfRef();
   UIStackControllerExtension::InstantiateAndPushView<ConfirmQuitLevelPopupController>(
@@ -389,7 +389,7 @@ void BoardSceneExits::QuitLevel(bool removeLife, bool checkForRewards, bool play
 }
 
 void BoardSceneExits::StartOnAppRunner(Engyn::Routine routine) {
-  if (auto runner = Lanternfold::Dependency::Services::Find<Lanternfold::Utils::ICoroutineRunner>())
+  if (const auto& runner = _screen._appRunner)
     runner->StartCoroutine(std::move(routine));
   else
     _screen.StartCoroutine(std::move(routine));

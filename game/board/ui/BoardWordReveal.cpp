@@ -24,7 +24,6 @@
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/WordData.hpp"
 #include "game/modes/GameModeDefinition.hpp"
 #include "game/modes/GameModeManager.hpp"
@@ -307,7 +306,7 @@ void BoardWordReveal::TrackWord() {
   const int32_t level = _board.Player()->HighestLevelNotCompleted();
   const size_t words = _board.Model().WordsFound().size();
   if (level < 2 || level > 3 || words < 1 || words > 3) return;
-  if (const auto tracking = RootServices::TryResolve<TrackingManager>())
+  if (const auto& tracking = _board.Given().Tracking)
     tracking->TrackFunnelStep(kWordSteps[level - 2][words - 1]);
 }
 

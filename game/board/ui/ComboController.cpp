@@ -2,19 +2,23 @@
 
 #include <algorithm>
 
+#include "framework/dependency/Services.hpp"
 #include "game/board/WordRules.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStatistics.hpp"
-#include "game/model/RootServices.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
+void ComboController::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<ComboController>& d) {
+  d.Field(&ComboController::_player, Lanternfold::Dependency::OptionalDependency());
+}
+
 void ComboController::Start() {
-  if (auto player = RootServices::TryResolve<PlayerModel>())
-    _playerStatistics = player->GetPlayerStatistics();
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (_player) _playerStatistics = _player->GetPlayerStatistics();
   if (_travelPointsParticle) _travelPointsParticle->GetSceneObject().SetActive(false);
   StopCombo(false);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/board/ui/ComboFxController.hpp"
 #include "game/board/ui/ComboMessagesController.hpp"
 #include "game/board/ui/ComboScoreController.hpp"
@@ -13,6 +14,7 @@
 #include "platform/engyn/scene/Routine.hpp"
 
 class BaseBoardController;
+class PlayerModel;
 class PlayerStatistics;
 
 // The run of board words found without an invalid word between them. From the second word of a
@@ -86,4 +88,10 @@ class ComboController : public Engyn::Behaviour {
   Engyn::Subscription _wordValidated;
   Engyn::Event<> _onStartComboAnimation;
   Engyn::Event<> _onEndComboAnimation;
+
+ public:
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<ComboController>& d);
+
+ private:
+  std::shared_ptr<PlayerModel> _player;
 };

@@ -28,12 +28,14 @@ using Lanternfold::GUIControl::UIViewController;
 namespace {
 
 std::shared_ptr<ConfigModel> ResolvedConfig() {
+  // Asked once, when a screen makes its hints before its start gives it services.
   const auto game = RootServices::TryResolve<GameModel>();
   return game ? game->Config() : nullptr;
 }
 
 }  // namespace
 
+// Asked once, when a screen makes its hints before its start gives it services.
 HintManager::HintManager(Engyn::Ref<PowerUpButtonController> hintPowerUp,
                          Engyn::Ref<PowerUpButtonController> selectPowerUp,
                          Engyn::Ref<PowerUpButtonController> superHintPowerUp,

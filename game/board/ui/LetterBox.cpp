@@ -1,9 +1,9 @@
 #include "game/board/ui/LetterBox.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "game/board/ui/LetterBoxAnimator.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerSettings.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/PulseButtonEffect.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
@@ -11,12 +11,17 @@
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 
+void LetterBox::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<LetterBox>& d) {
+  d.Field(&LetterBox::_player, Lanternfold::Dependency::OptionalDependency());
+}
+
 void LetterBox::Awake() {
   _rectTransform = GetComponent<Engyn::RectTransform>();
 }
 
 void LetterBox::Start() {
-  if (auto player = RootServices::TryResolve<PlayerModel>()) _playerSettings = player->Profile.Settings();
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (_player) _playerSettings = _player->Profile.Settings();
   Deselect();
 }
 

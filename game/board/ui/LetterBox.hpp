@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/board/ui/LetterBoxAnimator.hpp"
 #include "game/shell/ui/PulseButtonEffect.hpp"
 #include "platform/engyn/core/Color.hpp"
@@ -19,6 +20,7 @@ namespace Engyn::tween {
 class Tween;
 }
 class BaseBoardController;
+class PlayerModel;
 class PlayerSettings;
 
 // One letter on the wheel: its text, its selected look and its moves.
@@ -83,4 +85,10 @@ class LetterBox : public Engyn::Behaviour {
   Engyn::Ref<Engyn::RectTransform> _rectTransform;
   std::shared_ptr<Engyn::tween::Tween> _move;
   std::shared_ptr<Engyn::tween::Tween> _removal;
+
+ public:
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<LetterBox>& d);
+
+ private:
+  std::shared_ptr<PlayerModel> _player;
 };

@@ -469,6 +469,7 @@ void Tile::ButtonClicked() {
 
 void Tile::GiveResource(QPResourcesUtils::ResourceType type, int64_t amount,
                         BaseCollectibleModel::CollectibleType collectibleType, bool addTracking) {
+  // Asked per resource given: a tile is made from a template, with no services of its own.
   if (auto player = RootServices::TryResolve<PlayerModel>()) {
     if (addTracking) {
       std::string subcategory =

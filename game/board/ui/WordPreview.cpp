@@ -1,5 +1,6 @@
 #include "game/board/ui/WordPreview.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "game/ads-notifications/ui/BannerSizeAndPositionHelper.hpp"
 #include "game/board-screens/ui/TravelingBonusWord.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
@@ -12,9 +13,9 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
-#include "game/model/RootServices.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 
 namespace {
 // Kept for the preview's life, restarted on each use.
@@ -37,8 +38,7 @@ std::shared_ptr<Engyn::tween::Tweener<float>> WorldX(Engyn::Transform& t, float 
                           to, duration);
 }
 
-int32_t BonusWordPointReward() {
-  auto game = RootServices::TryResolve<GameModel>();
+int32_t BonusWordPointReward(const std::shared_ptr<GameModel>& game) {
   if (!game || !game->Config()) return 0;
   auto node = game->Config()->GetGlobal("bonus_word_point_reward");
   if (!node || !node->AsValue()) return 0;
@@ -46,11 +46,16 @@ int32_t BonusWordPointReward() {
 }
 }  // namespace
 
+void WordPreview::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<WordPreview>& d) {
+  d.Field(&WordPreview::_player, Lanternfold::Dependency::OptionalDependency());
+  d.Field(&WordPreview::_game, Lanternfold::Dependency::OptionalDependency());
+}
+
 void WordPreview::Awake() {
-  _player = RootServices::TryResolve<PlayerModel>();
+  Lanternfold::Dependency::Services::Inject(*this);
   const float backgroundWidth = _backgroundRectTransform ? _backgroundRectTransform->GetRect().width : 0.f;
   _margin = backgroundWidth - (_textField ? _textField->PreferredWidth() : 0.f);
-  _bonusWordTravelPointsReward = BonusWordPointReward();
+  _bonusWordTravelPointsReward = BonusWordPointReward(_game);
   _myCanvasGroup = GetComponent<Engyn::CanvasGroup>();
   if (!_myCanvasGroup) _myCanvasGroup = GetSceneObject().AddComponent<Engyn::CanvasGroup>();
   _myRectTransform = GetComponent<Engyn::RectTransform>();

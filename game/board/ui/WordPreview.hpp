@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/base/Liveness.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/board-screens/ui/TravelingBonusWord.hpp"
 #include "game/board/ActionManager.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -24,6 +25,7 @@ class Tween;
 }  // namespace Engyn::tween
 class BannerSizeAndPositionHelper;
 class BaseBoardController;
+class GameModel;
 class PlayerModel;
 class IBoardTopBar;
 
@@ -135,4 +137,10 @@ class WordPreview : public Engyn::Behaviour {
   Engyn::Subscription _sceneUpdate;
   Engyn::Event<> _onWordFoundEvent;
   Engyn::Event<> _onBonusWordEvent;
+
+ public:
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<WordPreview>& d);
+
+ private:
+  std::shared_ptr<GameModel> _game;
 };

@@ -10,7 +10,6 @@
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/GameModeManager.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 
@@ -34,7 +33,7 @@ void WordValidationManager::OnInitialized() {
   const auto& mode = _baseBoardController.Model().GameModeManager();
   _ruleSet = mode ? mode->WordRules() : WordRuleSet{};
   _hintsOnFail = mode ? mode->HintsOnFail() : 0;
-  const auto levelManager = RootServices::TryResolve<LevelManager>();
+  const auto& levelManager = _baseBoardController.Given().Levels;
   if (levelManager) {
     const WordLists lists{levelManager->BonusWordsValues(), levelManager->OffensiveWordsValues(),
                           levelManager->AlphabetConstraints()};

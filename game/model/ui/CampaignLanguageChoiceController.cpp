@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "framework/dependency/Services.hpp"
 #include "game/model/IPlayerCampaignLanguage.hpp"
 #include "game/model/LanguageModelCollection.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/social/IGameSocialUserManager.hpp"
@@ -27,10 +27,11 @@ void CampaignLanguageChoiceController::OnStart() {
     _closeButton->OnClick().AddListener(
         Engyn::Action<>::Bind(this, &CampaignLanguageChoiceController::ClosePopup));
   }
-  _player = SelectedLanguageChoiceWidget::Player();
+  Lanternfold::Dependency::Services::Inject(_services);
+  _player = _services.PlayerLanguage();
   const std::string current = _player ? _player->CampaignLanguage() : std::string();
   std::vector<std::shared_ptr<LanguageModel>> languages;
-  if (auto table = SelectedLanguageChoiceWidget::ConfiguredLanguages()) {
+  if (auto table = _services.ConfiguredLanguages()) {
     for (const auto& [id, language] : table->LanguageModels())
       if (language && language->EnabledCampaign && language->Id == current) languages.push_back(language);
     for (const auto& [id, language] : table->LanguageModels())
@@ -70,8 +71,7 @@ void CampaignLanguageChoiceController::Confirm() {
     return;
   }
   _player->SetCampaignLanguage(selected->Id);
-  if (auto social = RootServices::TryResolve<IGameSocialUserManager>())
-    social->CampaignLanguageChanged(selected->Id);
+  if (_services.SocialUsers) _services.SocialUsers->CampaignLanguageChanged(selected->Id);
   auto stack = UIStackControllerExtension::StackOf(*this);
   if (!stack || !_languageLoaderPopupTemplate) {
     Close();

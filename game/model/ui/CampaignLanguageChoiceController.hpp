@@ -59,5 +59,6 @@ class CampaignLanguageChoiceController : public Lanternfold::GUIControl::UIViewC
   Engyn::Ref<LanguageLoaderPopup> _languageLoaderPopupTemplate;
   float _scrollLanguagePanelCount = 7.5f;
   std::shared_ptr<IPlayerCampaignLanguage> _player;
+  LanguageChoiceServices _services;
   std::unique_ptr<SelectedLanguageChoiceWidget> _selection;
 };

@@ -18,6 +18,7 @@ Engyn::Ref<Lanternfold::GUIControl::UIStackController> CloseAppView::Stack() {
   Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack = _stackController.Lock();
   if (stack) return stack;
   try {
+    // The stack, when none was given: looked up at each use.
     stack = Lanternfold::Dependency::Services::Resolve<Lanternfold::GUIControl::UIStackController>();
   } catch (const Engyn::InvalidOperationError&) {
     return nullptr;  // no services (a test, or the app going down)

@@ -1,9 +1,9 @@
 #include "game/model/ui/LanguageLoaderPopup.hpp"
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/ILanguageContentLoader.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/ui/SelectedLanguageChoiceWidget.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/scene/Time.hpp"
@@ -11,7 +11,8 @@
 
 void LanguageLoaderPopup::Init(std::shared_ptr<::LanguageModel> languageModel) {
   _languageModel = std::move(languageModel);
-  _levelManager = SelectedLanguageChoiceWidget::LevelManager();
+  Lanternfold::Dependency::Services::Inject(_services);
+  _levelManager = _services.ContentLoaderOrLevels();
   _stack = UIStackControllerExtension::StackOf(*this);
   if (_descriptionText && _languageModel) {
     auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(DescriptionTid);

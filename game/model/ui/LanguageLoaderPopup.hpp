@@ -5,6 +5,7 @@
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/LanguageModel.hpp"
+#include "game/model/ui/SelectedLanguageChoiceWidget.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 
@@ -50,6 +51,7 @@ class LanguageLoaderPopup : public Lanternfold::GUIControl::UIViewController {
   float _timeout = 10.f;
   std::shared_ptr<::LanguageModel> _languageModel;
   std::shared_ptr<ILanguageContentLoader> _levelManager;
+  LanguageChoiceServices _services;
   Engyn::Ref<Lanternfold::GUIControl::UIStackController> _stack;
   // Shared with the load's callback, which may come after this popup has gone.
   std::shared_ptr<bool> _loaded = std::make_shared<bool>(false);

@@ -23,6 +23,7 @@ void ResourceImages::ShowResourceInImage(Engyn::Image& image, Type type, std::st
   }
   image.SetColor(Engyn::Color::white());
   if (type == Type::VANITY_ITEM && !resourceName.empty()) {
+    // A static helper of the reward rows: asked at each vanity item.
     auto vanity = RootServices::TryResolve<VanityManager>();
     if (auto item =
             vanity && vanity->Config() ? vanity->Config()->Find(std::string(resourceName)) : nullptr) {

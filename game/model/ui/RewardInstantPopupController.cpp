@@ -1,8 +1,8 @@
 #include "game/model/ui/RewardInstantPopupController.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "game/model/IResourcesReward.hpp"
 #include "game/model/QPResourcesUtils.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/ui/RewardPopupResourceWidget.hpp"
 #include "game/store/StoreModel.hpp"
 #include "platform/engyn/anim/Tween.hpp"
@@ -15,6 +15,11 @@
 #include "platform/engyn/ui/CanvasGroup.hpp"
 
 using Lanternfold::GUIControl::UIViewController;
+
+void RewardInstantPopupController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<RewardInstantPopupController>& d) {
+  d.Field(&RewardInstantPopupController::_store, Lanternfold::Dependency::OptionalDependency());
+}
 
 Engyn::Ref<RewardInstantPopupController> RewardInstantPopupController::LoadTemplate() {
   return Engyn::Resources::Load<RewardInstantPopupController>(TemplateName);
@@ -44,10 +49,10 @@ void RewardInstantPopupController::Init(const ResourcePool& reward, std::functio
 }
 
 void RewardInstantPopupController::Init(const std::string& storeId, std::function<void()> onClose) {
-  auto store = RootServices::TryResolve<StoreModel>();
-  if (store) {
-    auto it = store->PurchaseRewards.find(storeId);
-    if (it != store->PurchaseRewards.end() && it->second) {
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (_store) {
+    auto it = _store->PurchaseRewards.find(storeId);
+    if (it != _store->PurchaseRewards.end() && it->second) {
       Init(it->second->Resources(), std::move(onClose));
       return;
     }

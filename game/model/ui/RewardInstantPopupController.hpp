@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 class RewardPopupResourceWidget;
+class StoreModel;
 
 // The reward feedback popup: one line per resource of a reward, each rising and fading in turn;
 // the popup closes itself when the last line has gone, and then runs the caller's close action.
@@ -56,4 +58,11 @@ class RewardInstantPopupController : public Lanternfold::GUIControl::UIViewContr
   std::vector<std::shared_ptr<Engyn::tween::Tween>> _tweens;
   std::function<void()> _onClose;
   bool _hideWhenShown = false;
+
+ public:
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<RewardInstantPopupController>& d);
+
+ private:
+  std::shared_ptr<StoreModel> _store;
 };

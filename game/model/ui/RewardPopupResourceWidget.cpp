@@ -2,19 +2,24 @@
 
 #include <memory>
 
+#include "framework/dependency/Services.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/ui/ResourceImages.hpp"
 #include "game/progression/VanityManager.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
 using Type = QPResourcesUtils::ResourceType;
 
+void RewardPopupResourceWidget::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<RewardPopupResourceWidget>& d) {
+  d.Field(&RewardPopupResourceWidget::_vanity, Lanternfold::Dependency::OptionalDependency());
+}
+
 void RewardPopupResourceWidget::Init(Type type, const std::string& resourceName, int64_t amount) {
   if (_text) {
     if (type == Type::VANITY_ITEM) {
-      auto vanity = RootServices::TryResolve<VanityManager>();
-      auto item = vanity && vanity->Config() ? vanity->Config()->Find(resourceName) : nullptr;
+      Lanternfold::Dependency::Services::Inject(*this);
+      auto item = _vanity && _vanity->Config() ? _vanity->Config()->Find(resourceName) : nullptr;
       _text->SetTextKey(item ? item->NameTid : resourceName);
     } else if (type == Type::NO_ADS) {
       _text->SetTextKey(NoAdsTitleTid);

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -9,6 +11,8 @@
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
 #include "platform/engyn/ui/Image.hpp"
+
+class VanityManager;
 
 // One line of the reward feedback popup: a resource's icon and its amount or name.
 class RewardPopupResourceWidget : public Engyn::Behaviour {
@@ -36,4 +40,11 @@ class RewardPopupResourceWidget : public Engyn::Behaviour {
  private:
   Engyn::Ref<Engyn::Image> _icon;
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _text;
+
+ public:
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<RewardPopupResourceWidget>& d);
+
+ private:
+  std::shared_ptr<VanityManager> _vanity;
 };

@@ -1,10 +1,11 @@
 #include "game/model/ui/SelectedLanguageChoiceWidget.hpp"
 
+#include "framework/locale/ILocalizationManager.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/ILanguageContentLoader.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
+#include "game/social/IGameSocialUserManager.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 SelectedLanguageChoiceWidget::SelectedLanguageChoiceWidget(
@@ -47,18 +48,30 @@ Engyn::Ref<Engyn::RectTransform> SelectedLanguageChoiceWidget::SelectedRectTrans
   return _selected ? _selected->GetSceneObject().GetComponent<Engyn::RectTransform>() : nullptr;
 }
 
-std::shared_ptr<LanguageModelCollection> SelectedLanguageChoiceWidget::ConfiguredLanguages() {
-  if (auto game = RootServices::TryResolve<GameModel>(); game && game->LanguageModelCollection())
-    return game->LanguageModelCollection();
-  return RootServices::TryResolve<LanguageModelCollection>();
+void LanguageChoiceServices::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<LanguageChoiceServices>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&LanguageChoiceServices::Game, OptionalDependency());
+  d.Field(&LanguageChoiceServices::Languages, OptionalDependency());
+  d.Field(&LanguageChoiceServices::CampaignPlayer, OptionalDependency());
+  d.Field(&LanguageChoiceServices::Player, OptionalDependency());
+  d.Field(&LanguageChoiceServices::ContentLoader, OptionalDependency());
+  d.Field(&LanguageChoiceServices::Levels, OptionalDependency());
+  d.Field(&LanguageChoiceServices::Localization, OptionalDependency());
+  d.Field(&LanguageChoiceServices::SocialUsers, OptionalDependency());
 }
 
-std::shared_ptr<IPlayerCampaignLanguage> SelectedLanguageChoiceWidget::Player() {
-  if (auto player = RootServices::TryResolve<IPlayerCampaignLanguage>()) return player;
-  return RootServices::TryResolve<PlayerModel>();
+std::shared_ptr<LanguageModelCollection> LanguageChoiceServices::ConfiguredLanguages() const {
+  if (Game && Game->LanguageModelCollection()) return Game->LanguageModelCollection();
+  return Languages;
 }
 
-std::shared_ptr<ILanguageContentLoader> SelectedLanguageChoiceWidget::LevelManager() {
-  if (auto loader = RootServices::TryResolve<ILanguageContentLoader>()) return loader;
-  return RootServices::TryResolve<::LevelManager>();
+std::shared_ptr<IPlayerCampaignLanguage> LanguageChoiceServices::PlayerLanguage() const {
+  if (CampaignPlayer) return CampaignPlayer;
+  return Player;
+}
+
+std::shared_ptr<ILanguageContentLoader> LanguageChoiceServices::ContentLoaderOrLevels() const {
+  if (ContentLoader) return ContentLoader;
+  return Levels;
 }

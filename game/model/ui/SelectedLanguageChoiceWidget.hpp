@@ -4,12 +4,42 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/model/LanguageModelCollection.hpp"
 #include "game/model/ui/LanguageChoiceWidget.hpp"
 #include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 
+class GameModel;
+class IGameSocialUserManager;
 class ILanguageContentLoader;
+class LevelManager;
+class PlayerModel;
+namespace Lanternfold::Locale {
+class ILocalizationManager;
+}
+
+// What the language popups work with, given by member injection when a popup opens (each may be
+// none). A bound interface wins over the game's own model.
+struct LanguageChoiceServices : Engyn::Object {
+  std::shared_ptr<GameModel> Game;
+  std::shared_ptr<LanguageModelCollection> Languages;
+  std::shared_ptr<IPlayerCampaignLanguage> CampaignPlayer;
+  std::shared_ptr<PlayerModel> Player;
+  std::shared_ptr<ILanguageContentLoader> ContentLoader;
+  std::shared_ptr<::LevelManager> Levels;
+  std::shared_ptr<Lanternfold::Locale::ILocalizationManager> Localization;
+  std::shared_ptr<IGameSocialUserManager> SocialUsers;
+
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<LanguageChoiceServices>& d);
+  // The game model's language table, else a bound one.
+  std::shared_ptr<LanguageModelCollection> ConfiguredLanguages() const;
+  // The player, as its campaign-language side.
+  std::shared_ptr<IPlayerCampaignLanguage> PlayerLanguage() const;
+  // What loads a language's levels: the level manager unless another loader is bound.
+  std::shared_ptr<ILanguageContentLoader> ContentLoaderOrLevels() const;
+};
 
 // The rows of one language list, exactly one of them selected.
 class SelectedLanguageChoiceWidget {
@@ -31,12 +61,6 @@ class SelectedLanguageChoiceWidget {
   std::shared_ptr<LanguageModel> SelectedLanguageModel() const;
   Engyn::Ref<Engyn::RectTransform> SelectedRectTransform() const;
   const std::vector<Engyn::Ref<LanguageChoiceWidget>>& Widgets() const { return _widgets; }
-
-  // What the language popups read from the services: the game model's language table (else a
-  // bound one), the player (as its campaign-language side) and the level manager.
-  static std::shared_ptr<LanguageModelCollection> ConfiguredLanguages();
-  static std::shared_ptr<IPlayerCampaignLanguage> Player();
-  static std::shared_ptr<ILanguageContentLoader> LevelManager();
 
  private:
   void OnTryToSelect(LanguageChoiceWidget& widget);

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "framework/dependency/Services.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "game/model/IPlayerCampaignLanguage.hpp"
 #include "game/model/LanguageModelCollection.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -19,12 +19,13 @@ void UiLanguageChoiceController::OnStart() {
     _closeButton->OnClick().RemoveAllListeners();
     _closeButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &UiLanguageChoiceController::ClosePopup));
   }
-  _localizationManager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
+  Lanternfold::Dependency::Services::Inject(_services);
+  _localizationManager = _services.Localization;
   std::vector<std::shared_ptr<LanguageModel>> languages;
-  if (auto table = SelectedLanguageChoiceWidget::ConfiguredLanguages())
+  if (auto table = _services.ConfiguredLanguages())
     for (const auto& [id, language] : table->LanguageModels())
       if (language && language->EnabledUi) languages.push_back(language);
-  auto player = SelectedLanguageChoiceWidget::Player();
+  auto player = _services.PlayerLanguage();
   Engyn::Ref<LanguageChoiceWidget> first = _firstWidget;
   Engyn::Transform* container = _widgetContainer ? _widgetContainer.Get() : nullptr;
   _selection = std::make_unique<SelectedLanguageChoiceWidget>(

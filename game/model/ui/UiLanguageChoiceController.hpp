@@ -43,5 +43,6 @@ class UiLanguageChoiceController : public Lanternfold::GUIControl::UIViewControl
   Engyn::Ref<LanguageChoiceWidget> _firstWidget;
   Engyn::Ref<Engyn::Transform> _widgetContainer;
   std::shared_ptr<Lanternfold::Locale::ILocalizationManager> _localizationManager;
+  LanguageChoiceServices _services;
   std::unique_ptr<SelectedLanguageChoiceWidget> _selection;
 };

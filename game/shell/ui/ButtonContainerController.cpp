@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/dependency/Services.hpp"
 #include "game/events/EventsModel.hpp"
 #include "game/events/TournamentEventModel.hpp"
 #include "game/features/TriviaFeatureSagaMapIconComponent.hpp"
@@ -55,12 +56,26 @@ bool ButtonContainerController::ContainThisButton(std::string_view id) const {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+void ButtonContainerController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<ButtonContainerController>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Property(
+      [](ButtonContainerController& c) { return c._services.Game; },
+      [](ButtonContainerController& c, std::shared_ptr<GameModel> v) { c._services.Game = std::move(v); },
+      OptionalDependency());
+  d.Property(
+      [](ButtonContainerController& c) { return c._services.Events; },
+      [](ButtonContainerController& c, std::shared_ptr<EventsModel> v) { c._services.Events = std::move(v); },
+      OptionalDependency());
+}
+
 void ButtonContainerController::Init(const ::ButtonHudModel& model,
                                      Engyn::Ref<MainMenuController> mainMenuController,
                                      std::function<bool()> buttonsReady) {
   _buttonHudModel = model;
   _mainMenuController = std::move(mainMenuController);
   _buttonsReady = std::move(buttonsReady);
+  Lanternfold::Dependency::Services::Inject(*this);
   SetExpandButtonIcon();
   SetPosition();
   LoadButtons();
@@ -163,9 +178,8 @@ const Engyn::Ref<BaseMainButtonController>* ButtonContainerController::TemplateO
 
 void ButtonContainerController::LoadButtons() {
   const bool turned = IsExandable() && !IsBottom();
-  auto game = RootServices::TryResolve<GameModel>();
   const MainScreenButtonCollectionModel* screenButtons =
-      game ? game->MainScreenButtonCollection().get() : nullptr;
+      _services.Game ? _services.Game->MainScreenButtonCollection().get() : nullptr;
   Engyn::Transform* parent = _buttonLayoutGroup ? &_buttonLayoutGroup->GetTransform() : &GetTransform();
   Engyn::Ref<ButtonContainerController> self(this);
   // The buttons' and feature icons' callbacks outlive neither: they hold the column weakly.
@@ -183,6 +197,7 @@ void ButtonContainerController::LoadButtons() {
       if (auto column = weak.Lock()) column->UpdateBadge();
     });
     if (id == kWrennaEventId || id == kTriviaEventId) {
+      // Asked only for a column that shows the event's button: its binding makes the component.
       std::shared_ptr<IFeatureIconComponent> component;
       if (id == kWrennaEventId)
         component = RootServices::TryResolve<WrennaFeatureSagaMapIconComponent>();
@@ -344,9 +359,8 @@ void ButtonContainerController::CheckTournamentTutorial() {
   if (_buttonsReady && !_buttonsReady()) return;
   _tournamentFTUETriggered = true;
   // The events' own model when their subsystem binds one, else the configuration's.
-  std::shared_ptr<EventsModel> events = RootServices::TryResolve<EventsModel>();
-  if (!events)
-    if (auto game = RootServices::TryResolve<GameModel>()) events = game->EventsModel();
+  std::shared_ptr<EventsModel> events = _services.Events;
+  if (!events && _services.Game) events = _services.Game->EventsModel();
   if (!events) return;
   events->DoWithRunningEvent(
       [](const std::shared_ptr<EventModel>& event) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/model/ButtonHudModel.hpp"
 #include "platform/engyn/anim/Animator.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
@@ -21,6 +22,8 @@
 #include "platform/engyn/ui/Mask.hpp"
 
 class BaseMainButtonController;
+class EventsModel;
+class GameModel;
 class IFeatureIconComponent;
 class MainMenuController;
 
@@ -136,6 +139,9 @@ class ButtonContainerController : public Engyn::Behaviour {
   const Engyn::Ref<Engyn::CanvasGroup>& LayoutCanvasGroup() const { return _layoutCanvasGroup; }
   const Engyn::Ref<Engyn::CanvasGroup>& ContainerCanvasGroup() const { return _containerCanvasGroup; }
 
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<ButtonContainerController>& d);
+
  protected:
   void Update() override;
   void OnDestroy() override;
@@ -191,4 +197,10 @@ class ButtonContainerController : public Engyn::Behaviour {
   bool _tournamentFTUETriggered = false;
   Engyn::Ref<MainMenuController> _mainMenuController;
   std::function<bool()> _buttonsReady;
+  // Given when the column is set up (Init).
+  struct ColumnServices {
+    std::shared_ptr<GameModel> Game;
+    // The events' own model, when their subsystem binds one.
+    std::shared_ptr<EventsModel> Events;
+  } _services;
 };

@@ -32,6 +32,7 @@ Engyn::Ref<ConfirmationPopupController> ConfirmationPopupController::LoadTemplat
 }
 
 Engyn::Ref<Lanternfold::GUIControl::UIStackController> ConfirmationPopupController::ScreenStack() {
+  // The stack holds the popup: looked up at each use, never kept.
   return Lanternfold::Dependency::Services::Resolve<Lanternfold::GUIControl::UIStackController>();
 }
 

@@ -1,17 +1,22 @@
 #include "game/shell/ui/DoNotSellMyInfoButtonController.hpp"
 
 #include "framework/attributes/AttrValue.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/controls/Button.hpp"
 
+void DoNotSellMyInfoButtonController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<DoNotSellMyInfoButtonController>& d) {
+  d.Field(&DoNotSellMyInfoButtonController::_game, Lanternfold::Dependency::OptionalDependency());
+}
+
 void DoNotSellMyInfoButtonController::Start() {
-  auto game = RootServices::TryResolve<GameModel>();
-  if (game && game->Config())
-    if (auto node = game->Config()->GetGlobal(UrlKey))
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (_game && _game->Config())
+    if (auto node = _game->Config()->GetGlobal(UrlKey))
       if (auto value = node->AsValue()) _url = value->ToString();
   if (auto button = GetComponent<Engyn::Button>()) {
     button->OnClick().RemoveAllListeners();

@@ -1,7 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
+
+class GameModel;
 
 // The settings popup's button to the page where the player refuses the sale of personal data,
 // at the address of the configuration global "m4_dont_sell_my_info_url".
@@ -19,4 +23,11 @@ class DoNotSellMyInfoButtonController : public Engyn::Behaviour {
 
  private:
   std::string _url;
+
+ public:
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<DoNotSellMyInfoButtonController>& d);
+
+ private:
+  std::shared_ptr<GameModel> _game;
 };

@@ -82,6 +82,7 @@ Engyn::Vector3 Utils::WorldToUISpace(const Engyn::Canvas& parentCanvas, const En
 }
 
 void Utils::PreloadCurrentAnimalImage() {
+  // A static helper: asked once per call.
   auto player = RootServices::TryResolve<PlayerModel>();
   if (!player || !player->Collection.SavingAnimal()) return;
   const std::string& animalId = player->Collection.SavingAnimal()->AnimalId;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/model/RootServices.hpp"
@@ -18,6 +19,7 @@ using Lanternfold::GUIControl::UIViewController;
 
 namespace {
 std::shared_ptr<UIStackController> ScreenStack() {
+  // The stack holds the screens this message waits on: looked up at each use, never kept.
   return RootServices::TryResolve<UIStackController>();
 }
 
@@ -123,8 +125,15 @@ void FriendlyMatchGameNotificationMessageController::CheckAndOpen() {
   }
 }
 
+void FriendlyMatchGameNotificationMessageController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<FriendlyMatchGameNotificationMessageController>& d) {
+  d.Field(&FriendlyMatchGameNotificationMessageController::_matches,
+          Lanternfold::Dependency::OptionalDependency());
+}
+
 void FriendlyMatchGameNotificationMessageController::OpenPopup() {
   Unsubscribe();
-  if (auto manager = RootServices::TryResolve<FriendlyMatchManager>()) manager->ShowPopupConfirm(_matchInfo);
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (_matches) _matches->ShowPopupConfirm(_matchInfo);
   MessageClicked();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/multiplayer/MatchInfo.hpp"
 #include "game/shell/ui/GameNotificationMessageController.hpp"
@@ -8,6 +9,8 @@
 
 // A friend's duel request: tapped, it opens the request's popup, leaving the board (after asking)
 // and going down to the title screen first when needed.
+class FriendlyMatchManager;
+
 class FriendlyMatchGameNotificationMessageController : public GameNotificationMessageController {
   ENGYN_TYPE(FriendlyMatchGameNotificationMessageController, (GameNotificationMessageController))
  public:
@@ -31,6 +34,8 @@ class FriendlyMatchGameNotificationMessageController : public GameNotificationMe
   // Still waiting for the stack to reach the title screen.
   bool IsSubscribed() const { return _subscribed; }
   const ::MatchInfo& MatchInfo() const { return _matchInfo; }
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<FriendlyMatchGameNotificationMessageController>& d);
 
  private:
   void OnStackAction(UIViewController& controller, UIStackController::ActionType type, int count);
@@ -43,4 +48,6 @@ class FriendlyMatchGameNotificationMessageController : public GameNotificationMe
   ::MatchInfo _matchInfo;
   Engyn::Subscription _stackSubscription;
   bool _subscribed = false;
+  // Injected when the popup opens: the message is made from a template before the services are there.
+  std::shared_ptr<FriendlyMatchManager> _matches;
 };

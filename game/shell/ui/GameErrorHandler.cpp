@@ -23,6 +23,8 @@ void GameErrorHandler::ShowUpgrade(const Login::UpgradeData* data, GameLoading::
     });
     return;
   }
+  // Asked at use, not when the loading sequence makes this handler: making them with it would move
+  // them ahead in the start.
   if (auto manager = Services::Resolve<GameUpdateManager>()) {
     manager->ShowSuggestedUpgrade(data, std::move(callback));
     return;
@@ -34,11 +36,13 @@ void GameErrorHandler::ShowUpgrade(const Login::UpgradeData* data, GameLoading::
 void GameErrorHandler::ShowLink(const std::shared_ptr<Login::ILink>& link, Login::LinkConfirmType type,
                                 const Attributes::AttrPtr<Attributes::Attr>& data,
                                 Login::ConfirmBackLinkDelegate cbk) {
+  // Asked at use, as above.
   if (auto linking = Services::Resolve<LinkingManager>())
     linking->TryShowLink(link, type, data, std::move(cbk));
 }
 
 bool GameErrorHandler::TryShowOfflineError() {
+  // Asked at use, as above.
   auto watcher = Services::Resolve<Connectivity::ISessionWatcher>();
   if (!watcher || watcher->Session() != Connectivity::SessionMode::Offline) return false;
   Engyn::Ref<GUIControl::PopupsController> popups = FindPopups();

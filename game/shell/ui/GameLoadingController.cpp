@@ -44,8 +44,26 @@ GameLoadingController::~GameLoadingController() {
   Unsubscribe();
 }
 
+std::shared_ptr<UIStackController> GameLoadingController::Stack() {
+  // The stack holds this screen (it pushes itself there on waking): looked up at each use.
+  return Services::Resolve<UIStackController>();
+}
+
+void GameLoadingController::DescribeDependencies(Dependency::InjectionDescriptor<GameLoadingController>& d) {
+  using Dependency::OptionalDependency;
+  d.Field(&GameLoadingController::_gameLoader, OptionalDependency());
+  d.Field(&GameLoadingController::_coroutineRunner, OptionalDependency());
+  d.Field(&GameLoadingController::_loginService, OptionalDependency());
+  d.Field(&GameLoadingController::_localizationManager, OptionalDependency());
+  d.Field(&GameLoadingController::_levelManager, OptionalDependency());
+  d.Field(&GameLoadingController::_gameModel, OptionalDependency());
+  d.Field(&GameLoadingController::_device, OptionalDependency());
+  d.Field(&GameLoadingController::_alertPrototype, OptionalDependency());
+  d.Field(&GameLoadingController::_loadingManager, OptionalDependency());
+}
+
 void GameLoadingController::OnAwake() {
-  std::shared_ptr<UIStackController> stack = Services::Resolve<UIStackController>();
+  std::shared_ptr<UIStackController> stack = Stack();
   if (!stack) throw Engyn::InvalidOperationError(NoScreensControllerText);
   // At once: the immediate show runs the load step now, before the loading sequence starts
   // and reads the operation source (an animated push would show it a frame later).
@@ -55,17 +73,11 @@ void GameLoadingController::OnAwake() {
 
 void GameLoadingController::OnLoad() {
   // The engine simulates no physics, so there is no automatic simulation to switch off.
-  _gameLoader = Services::Resolve<IGameLoader>();
-  _coroutineRunner = Services::Resolve<Utils::ICoroutineRunner>();
-  _loginService = Services::Resolve<Login::ILoginService>();
-  _localizationManager = Services::Resolve<Locale::ILocalizationManager>();
-  _levelManager = Services::Resolve<LevelManager>();
-  _gameModel = Services::Resolve<GameModel>();
+  Services::Inject(*this);
   if (!IsAValidDevice()) {
     ShowDeviceIsNotValid();
     return;
   }
-  _loadingManager = Services::Resolve<GameLoading::ILoadingManager>();
   if (_loadingManager) {
     Guarded<GameLoadingController> self(this, _life.Guard());
     _loadingManager->SetGameOperationsSource(
@@ -110,17 +122,15 @@ void GameLoadingController::Unsubscribe() {
 bool GameLoadingController::IsAValidDevice() {
   const Engyn::App& app = Engyn::App::Current();
   if (app.IsEditor() || !app.IsMobilePlatform()) return true;
-  auto device = Services::Resolve<Hardware::IDeviceInfo>();
-  if (!device) return true;
-  std::shared_ptr<Hardware::IMemoryInfo> memory = device->MemoryInfo();
+  if (!_device) return true;
+  std::shared_ptr<Hardware::IMemoryInfo> memory = _device->MemoryInfo();
   // A device that tells nothing of its memory is let through, as one without device facts.
   if (!memory) return true;
   return memory->TotalMemory() >= MinimumMemory;
 }
 
 void GameLoadingController::ShowDeviceIsNotValid() {
-  auto prototype = Services::Resolve<Alert::IAlertView>();
-  if (!prototype) {
+  if (!_alertPrototype) {
     Base::Log::e("The device has too little memory and there is no alert to say so");
     return;
   }
@@ -128,7 +138,7 @@ void GameLoadingController::ShowDeviceIsNotValid() {
     auto table = _localizationManager ? _localizationManager->GetLocalization() : nullptr;
     return table ? table->Get(key) : std::string(key);
   };
-  std::shared_ptr<Alert::IAlertView> alert = prototype->Clone();
+  std::shared_ptr<Alert::IAlertView> alert = _alertPrototype->Clone();
   alert->SetTitle(text(InvalidDeviceTitleKey));
   alert->SetMessage(text(InvalidDeviceMessageKey));
   alert->SetButtons({text(AlertOkKey)});
@@ -243,7 +253,7 @@ void GameLoadingController::LoadSceneFinished(const std::shared_ptr<Engyn::Async
     throw Engyn::InvalidOperationError(
         "The loading screen has no initial screen template (_initialScreenPrefab) to show once '" +
         _sceneToLoad + "' is loaded");
-  std::shared_ptr<UIStackController> stack = Services::Resolve<UIStackController>();
+  std::shared_ptr<UIStackController> stack = Stack();
   if (!stack) throw Engyn::InvalidOperationError(NoScreensControllerText);
   Engyn::Ref<Engyn::SceneObject> screen = Engyn::Instantiate(_initialScreenPrefab);
   Engyn::Ref<UIViewController> controller = screen ? screen->GetComponent<UIViewController>() : nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/base/Liveness.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/game-loading/ILoadingOperation.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/login/GenericData.hpp"
@@ -15,6 +16,9 @@
 namespace Engyn {
 class AsyncOperation;
 }
+namespace Lanternfold::Alert {
+class IAlertView;
+}
 namespace Lanternfold::Attributes {
 class IStreamReader;
 }
@@ -22,6 +26,12 @@ namespace Lanternfold::GameLoading {
 class ILoadingManager;
 class LoadingOperation;
 }  // namespace Lanternfold::GameLoading
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
+namespace Lanternfold::Hardware {
+class IDeviceInfo;
+}
 namespace Lanternfold::Login {
 class ILoginService;
 }
@@ -75,6 +85,7 @@ class GameLoadingController : public Lanternfold::GUIControl::UIViewController {
   }
 
   ~GameLoadingController() override;
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<GameLoadingController>& d);
 
   void OnAwake() override;
   void OnLoad() override;
@@ -114,6 +125,7 @@ class GameLoadingController : public Lanternfold::GUIControl::UIViewController {
   void OnIntroFinished();
   // Leaves the login's stream and the loading sequence; called from every way out.
   void Unsubscribe();
+  static std::shared_ptr<Lanternfold::GUIControl::UIStackController> Stack();
 
   std::shared_ptr<IGameLoader> _gameLoader;
   std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> _coroutineRunner;
@@ -122,6 +134,8 @@ class GameLoadingController : public Lanternfold::GUIControl::UIViewController {
   std::shared_ptr<LevelManager> _levelManager;
   std::shared_ptr<GameModel> _gameModel;
   std::shared_ptr<Lanternfold::GameLoading::ILoadingManager> _loadingManager;
+  std::shared_ptr<Lanternfold::Hardware::IDeviceInfo> _device;
+  std::shared_ptr<Lanternfold::Alert::IAlertView> _alertPrototype;
   // The operations are the sequence's; a retry drops them and asks for new ones.
   std::weak_ptr<Lanternfold::GameLoading::LoadingOperation> _modelOperation;
   std::weak_ptr<Lanternfold::GameLoading::LoadingOperation> _levelsOperation;

@@ -2,14 +2,19 @@
 
 #include <memory>
 
+#include "framework/dependency/Services.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/GameTypeButtonImpl.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/SpineAnimationController.hpp"
 #include "platform/engyn/scene/Yield.hpp"
+
+void GameTypeButtonVisualsController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<GameTypeButtonVisualsController>& d) {
+  d.Field(&GameTypeButtonVisualsController::_player, Lanternfold::Dependency::OptionalDependency());
+}
 
 bool GameTypeButtonVisualsController::UnlockedAndActive() const {
   return _buttonImpl && _buttonImpl->IsGameTypeUnlocked() && _buttonImpl->IsGameTypeActive();
@@ -90,8 +95,8 @@ void GameTypeButtonVisualsController::SetVisualState(bool enabled) {
 
 void GameTypeButtonVisualsController::SetUnlockTid(const std::string& tid, int32_t minLevel) {
   if (!_unlockText) return;
-  auto player = RootServices::TryResolve<PlayerModel>();
-  if (player && player->HighestLevelNotCompleted() >= minLevel) {
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (_player && _player->HighestLevelNotCompleted() >= minLevel) {
     _unlockText->GetSceneObject().SetActive(false);
     return;
   }

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/assets/Material.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -13,6 +15,7 @@
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
+class PlayerModel;
 class GameTypeButtonImpl;
 class SpineAnimationController;
 namespace Lanternfold::Locale {
@@ -101,4 +104,11 @@ class GameTypeButtonVisualsController : public Engyn::Behaviour {
   Engyn::Ref<GameTypeButtonImpl> _buttonImpl;
   Engyn::Routine _unlockDelay;
   bool _unlockPending = false;
+
+ public:
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<GameTypeButtonVisualsController>& d);
+
+ private:
+  std::shared_ptr<PlayerModel> _player;
 };

@@ -1,12 +1,17 @@
 #include "game/shell/ui/GlyphGroveScreensController.hpp"
 
-#include "game/model/RootServices.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/tutorials/ITutorialManager.hpp"
 #include "platform/engyn/events/Input.hpp"
 
+void GlyphGroveScreensController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<GlyphGroveScreensController>& d) {
+  d.Field(&GlyphGroveScreensController::_tutorialManager, Lanternfold::Dependency::OptionalDependency());
+}
+
 void GlyphGroveScreensController::Awake() {
   Super::Awake();
-  _tutorialManager = RootServices::TryResolve<ITutorialManager>();
+  Lanternfold::Dependency::Services::Inject(*this);
 }
 
 void GlyphGroveScreensController::Update() {

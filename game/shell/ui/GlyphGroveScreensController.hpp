@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIStackController.hpp"
 
 class ITutorialManager;
@@ -21,4 +22,8 @@ class GlyphGroveScreensController : public Lanternfold::GUIControl::UIStackContr
 
  private:
   std::shared_ptr<ITutorialManager> _tutorialManager;
+
+ public:
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<GlyphGroveScreensController>& d);
 };

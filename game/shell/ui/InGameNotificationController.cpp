@@ -1,7 +1,7 @@
 #include "game/shell/ui/InGameNotificationController.hpp"
 
 #include "framework/base/Log.hpp"
-#include "game/model/RootServices.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/shell/IInGameNotificationTrackingManager.hpp"
 
 namespace {
@@ -9,6 +9,11 @@ std::string KindName(GameNotificationMessage::MessageType type) {
   return Lanternfold::Utils::EnumUtils<GameNotificationMessage::MessageType>::GetName(type);
 }
 }  // namespace
+
+void InGameNotificationController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<InGameNotificationController>& d) {
+  d.Field(&InGameNotificationController::_tracking, Lanternfold::Dependency::OptionalDependency());
+}
 
 void InGameNotificationController::Awake() {
   Super::Awake();
@@ -35,8 +40,8 @@ void InGameNotificationController::ShowMessage(const std::shared_ptr<GameNotific
   view->Init(message);
   view->OnMessageClicked = [this](Engyn::Transform& transform) { OnMessageClicked(transform); };
   if (_notificationAnimationController) _notificationAnimationController->ShowNotification(view);
-  if (auto tracking = RootServices::TryResolve<IInGameNotificationTrackingManager>())
-    tracking->TrackNotificationShow(message->Type());
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (_tracking) _tracking->TrackNotificationShow(message->Type());
 }
 
 Engyn::Subscription InGameNotificationController::OnFinishShowMessage(std::function<void()> onFinished) {
@@ -66,8 +71,8 @@ void InGameNotificationController::ClearVisualNotifications() {
 
 void InGameNotificationController::OnMessageClicked(Engyn::Transform& view) {
   if (auto controller = view.GetSceneObject().GetComponent<GameNotificationMessageController>()) {
-    if (auto tracking = RootServices::TryResolve<IInGameNotificationTrackingManager>())
-      tracking->TrackNotificationClick(controller->Type());
+    Lanternfold::Dependency::Services::Inject(*this);
+    if (_tracking) _tracking->TrackNotificationClick(controller->Type());
   }
   if (_notificationAnimationController) _notificationAnimationController->Hide();
 }

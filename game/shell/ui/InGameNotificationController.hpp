@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/shell/GameNotificationMessage.hpp"
 #include "game/shell/ui/GameNotificationMessageController.hpp"
 #include "game/shell/ui/NotificationAnimationController.hpp"
@@ -11,6 +12,8 @@
 #include "platform/engyn/scene/Ref.hpp"
 
 // The one toast view: a view per message kind and the slide that moves them.
+class IInGameNotificationTrackingManager;
+
 class InGameNotificationController : public Engyn::Behaviour {
   ENGYN_TYPE(InGameNotificationController, (Engyn::Behaviour))
  public:
@@ -43,6 +46,9 @@ class InGameNotificationController : public Engyn::Behaviour {
     return _notificationAnimationController;
   }
 
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<InGameNotificationController>& d);
+
  protected:
   void Awake() override;
 
@@ -51,4 +57,6 @@ class InGameNotificationController : public Engyn::Behaviour {
   std::vector<Engyn::Ref<GameNotificationMessageController>> _messageControllers;
   Engyn::Ref<NotificationAnimationController> _notificationAnimationController;
   std::shared_ptr<int> _finishedOwner;  // identifies the action set last
+  // Injected at the first message: the scene makes this bar before the services are there.
+  std::shared_ptr<IInGameNotificationTrackingManager> _tracking;
 };

@@ -9,6 +9,7 @@
 Engyn::Ref<LoadingBlockerController> LoadingBlockerController::StartLoading(float timeOut) {
   Engyn::Ref<LoadingBlockerController> overlay =
       Engyn::Resources::Load<LoadingBlockerController>(TemplateName);
+  // A static helper: the stack, looked up at each use.
   auto stack = Lanternfold::Dependency::Services::Resolve<Lanternfold::GUIControl::UIStackController>();
   return UIStackControllerExtension::InstantiateAndPushView<LoadingBlockerController>(
       *stack, overlay, [timeOut](LoadingBlockerController& blocker) { blocker.Init(timeOut); }, false);

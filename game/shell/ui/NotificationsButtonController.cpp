@@ -1,8 +1,15 @@
 #include "game/shell/ui/NotificationsButtonController.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "framework/notifications/INotificationServices.hpp"
 #include "game/model/PlayerSettings.hpp"
-#include "game/model/RootServices.hpp"
+
+void NotificationsButtonController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<NotificationsButtonController>& d) {
+  d.Base<SettingOnOffButtonController>();
+  d.Field(&NotificationsButtonController::_notificationServices,
+          Lanternfold::Dependency::OptionalDependency());
+}
 
 void NotificationsButtonController::OnStartSetup() {
   _isOn = _settings->NotificationsEnabled;
@@ -10,8 +17,9 @@ void NotificationsButtonController::OnStartSetup() {
 
 void NotificationsButtonController::OnEnabledSetting(bool onInit) {
   if (!onInit) {
-    auto services = RootServices::TryResolve<Lanternfold::Notifications::INotificationServices>();
-    if (services && !services->UserAllows()) services->RequestPermissions();
+    Lanternfold::Dependency::Services::Inject(*this);
+    if (_notificationServices && !_notificationServices->UserAllows())
+      _notificationServices->RequestPermissions();
   }
   _settings->NotificationsEnabled = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/shell/ui/SettingOnOffButtonController.hpp"
 
 namespace Lanternfold::Notifications {
@@ -21,4 +22,11 @@ class NotificationsButtonController : public SettingOnOffButtonController {
   void OnStartSetup() override;
   void OnEnabledSetting(bool onInit) override;
   void OnDisabledSetting(bool onInit) override;
+
+ public:
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<NotificationsButtonController>& d);
+
+ private:
+  std::shared_ptr<Lanternfold::Notifications::INotificationServices> _notificationServices;
 };

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "framework/base/Format.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/Localization.hpp"
 #include "framework/utils/StringUtils.hpp"
-#include "game/model/RootServices.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Time.hpp"
 
@@ -45,6 +45,10 @@ float Lerp(float from, float to, float t) {
 }
 
 }  // namespace ProgressBarMath
+
+void ProgressBar::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<ProgressBar>& d) {
+  d.Field(&ProgressBar::_localization, Lanternfold::Dependency::OptionalDependency());
+}
 
 void ProgressBar::Init(int32_t currentValue, int32_t maxValue, int32_t baseValue) {
   _baseValue = std::min(currentValue, baseValue);
@@ -126,7 +130,7 @@ void ProgressBar::SetBarTextFormat(const std::string& newFormat) {
 }
 
 void ProgressBar::SetBarLocalizedTextFormat(const std::string& locKey) {
-  auto manager = RootServices::TryResolve<Lanternfold::Locale::ILocalizationManager>();
-  auto table = manager ? manager->GetLocalization() : nullptr;
+  Lanternfold::Dependency::Services::Inject(*this);
+  auto table = _localization ? _localization->GetLocalization() : nullptr;
   SetBarTextFormat(table ? table->Get(locKey) : locKey);
 }

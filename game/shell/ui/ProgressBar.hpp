@@ -1,13 +1,19 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/controls/Slider.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
+
+namespace Lanternfold::Locale {
+class ILocalizationManager;
+}
 
 // A slider with a "value / maximum" text, which can move to a new value one step per frame on the
 // unscaled frame time (the game's time scale does not slow it).
@@ -67,6 +73,12 @@ class ProgressBar : public Engyn::Behaviour {
   Engyn::Ref<Engyn::Slider> _progressBar;
   Engyn::Ref<Engyn::TextLabel> _progressBarText;
   bool _showText = true;
+
+ public:
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<ProgressBar>& d);
+
+ private:
+  std::shared_ptr<Lanternfold::Locale::ILocalizationManager> _localization;
 };
 
 namespace ProgressBarMath {

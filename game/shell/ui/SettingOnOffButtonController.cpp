@@ -1,12 +1,18 @@
 #include "game/shell/ui/SettingOnOffButtonController.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerSettings.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 
+void SettingOnOffButtonController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<SettingOnOffButtonController>& d) {
+  d.Field(&SettingOnOffButtonController::_player, Lanternfold::Dependency::OptionalDependency());
+}
+
 void SettingOnOffButtonController::Start() {
-  if (auto player = RootServices::TryResolve<PlayerModel>()) _settings = player->Profile.Settings();
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (_player) _settings = _player->Profile.Settings();
   // Without saved settings the switch still works, on a record of the defaults.
   if (!_settings) _settings = std::make_shared<PlayerSettings>();
   OnStartSetup();

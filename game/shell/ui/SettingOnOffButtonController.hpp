@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
+class PlayerModel;
 class PlayerSettings;
 
 // A switch of the settings popup on its button: one of the player's settings, applied once when
@@ -46,4 +48,11 @@ class SettingOnOffButtonController : public Engyn::Behaviour {
  private:
   Engyn::Ref<Engyn::SceneObject> _onVisual;
   Engyn::Ref<Engyn::SceneObject> _offVisual;
+
+ public:
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<SettingOnOffButtonController>& d);
+
+ private:
+  std::shared_ptr<PlayerModel> _player;
 };

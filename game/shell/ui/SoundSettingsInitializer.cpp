@@ -1,14 +1,19 @@
 #include "game/shell/ui/SoundSettingsInitializer.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerSettings.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundUtils.hpp"
 
+void SoundSettingsInitializer::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<SoundSettingsInitializer>& d) {
+  d.Field(&SoundSettingsInitializer::_player, Lanternfold::Dependency::OptionalDependency());
+}
+
 void SoundSettingsInitializer::Start() {
-  auto player = RootServices::TryResolve<PlayerModel>();
-  if (!player || !player->Profile.Settings()) return;
-  const PlayerSettings& settings = *player->Profile.Settings();
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (!_player || !_player->Profile.Settings()) return;
+  const PlayerSettings& settings = *_player->Profile.Settings();
   if (settings.MusicEnabled)
     SoundUtils::TurnMusicOn();
   else

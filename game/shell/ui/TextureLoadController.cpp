@@ -2,8 +2,8 @@
 
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/engine-extensions/RectTransformExtensions.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/BundleDownloader.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
@@ -14,11 +14,16 @@ namespace {
 constexpr const char* kPictureSuffix = "_png";
 }
 
+void TextureLoadController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<TextureLoadController>& d) {
+  d.Field(&TextureLoadController::_assetBundleManager, Lanternfold::Dependency::OptionalDependency());
+}
+
 void TextureLoadController::LoadTexture(const std::string& path, const Engyn::Ref<Engyn::Image>& image,
                                         bool showSpinner, float factorScale,
                                         std::function<void()> successCallback,
                                         std::function<void()> errorCallback, const std::string& defaultpath) {
-  _assetBundleManager = RootServices::TryResolve<Lanternfold::AssetBundlesClient::AssetBundleManager>();
+  Lanternfold::Dependency::Services::Inject(*this);
   _image = image;
   _scaleFactor = factorScale;
   _defaultPath = defaultpath;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -43,4 +44,7 @@ class TextureLoadController : public Engyn::Behaviour {
   bool _showSpinner = false;
   Engyn::Ref<Engyn::SceneObject> _spinner;
   Engyn::Ref<Engyn::Image> _spinnerImage;
+
+ public:
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<TextureLoadController>& d);
 };

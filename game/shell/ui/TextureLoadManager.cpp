@@ -79,6 +79,7 @@ void TextureLoadManager::LoadOptionalImage(const Engyn::Ref<Engyn::Image>& image
                                            const std::string& configAsset, ShowSpinner showSpinner,
                                            const std::string& defaultAsset) {
   if (!image) return;
+  // A helper object the container does not make: asked at each image.
   auto session = RootServices::TryResolve<Lanternfold::Connectivity::ISessionWatcher>();
   const bool offline = session && session->Session() == Lanternfold::Connectivity::SessionMode::Offline;
   image->GetSceneObject().SetActive(true);

@@ -4,6 +4,7 @@
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 
+// Made by the screens' popup pools, not the container: asked once, when made.
 TimedOfferPopupInserter::TimedOfferPopupInserter()
     : TimedOfferPopupInserter(RootServices::TryResolve<OfferPopupUIHandler>()) {}
 
