@@ -1,14 +1,16 @@
 #pragma once
-#include "framework/dependency/IBindingContainer.hpp"
-#include "framework/dependency/SubInstaller.hpp"
-#include "game/model/IPlayerSection.hpp"
-#include "game/progression/PlayerAchievementsModel.hpp"
+#include <memory>
 
-// The installer of the achievements: the player's achievement records, the "achievements" section.
-class AchievementsInstaller : public Lanternfold::Dependency::SubInstaller {
+#include "framework/dependency/IInitializable.hpp"
+#include "framework/dependency/SubInstaller.hpp"
+
+// The installer of the achievements: the player's records (the "achievements" section), the
+// achievements model (also its feature status) with its toasts, and its tracking, made at
+// initialisation so that it listens from the first game load.
+class AchievementsInstaller : public Lanternfold::Dependency::SubInstaller,
+                              public Lanternfold::Dependency::IInitializable,
+                              public std::enable_shared_from_this<AchievementsInstaller> {
  public:
-  void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override {
-    container.Bind<PlayerAchievementsModel>().ToSingle<PlayerAchievementsModel>();
-    container.Bind<IPlayerSection>().ToLookup<PlayerAchievementsModel>();
-  }
+  void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
+  void Initialize(Lanternfold::Dependency::IResolutionContainer& container) override;
 };

@@ -4,6 +4,7 @@
 // Where the achievements screen was opened from, as tracked.
 class AchievementOpenSource {
  public:
+  static constexpr const char* BUTTON_SAGA_MAP = "button_saga_map";
   static constexpr const char* NOTIFICATION = "notification";
 };
 

@@ -19,6 +19,7 @@
 #include "game/multiplayer/FriendlyMatchManager.hpp"
 #include "game/multiplayer/ui/MultiplayerEndLevelPopupController.hpp"
 #include "game/multiplayer/ui/MultiplayerLobbyController.hpp"
+#include "game/progression/EmptyAchievementsModel.hpp"
 #include "game/progression/IAchievementsModel.hpp"
 #include "game/progression/IAchievementsTrackingManager.hpp"
 #include "game/progression/ui/AchievementsListScreenController.hpp"
@@ -100,10 +101,7 @@ class FakeAchievementsTracking : public Engyn::Object, public IAchievementsTrack
   void TrackOpenAchievementsScreen(const std::string& source) override { Sources.push_back(source); }
   std::vector<std::string> Sources;
 };
-class FakeAchievements : public Engyn::Object, public IAchievementsModel {
- public:
-  void Init() override {}
-};
+class FakeAchievements : public EmptyAchievementsModel {};
 
 // A message whose answer the test sets.
 class GatedMessage : public GameNotificationMessage {
