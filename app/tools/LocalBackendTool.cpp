@@ -2,11 +2,11 @@
 // `local-backend [--port P] [--fixtures DIR] [--data DIR]`. The accounts live in DIR of --data
 // (a temporary folder without it, removed at the end); "game_data.json" of the fixtures is every
 // login's game data (the shipped "game" document without one), "definitions.json" the words the
-// dictionary knows. Prints "READY <port>" first, once it listens, then one line per request (method,
-// path, status; never the query, which carries the session). It also takes the game's "exceptions"
-// and "crash" reports. Ends at the end of standard input, on SIGTERM or on SIGINT.
-// The login's realtime endpoint is the scripted peer on --realtime-port (ephemeral by default),
-// its frames logged as JSON lines to --realtime-log; it prints "REALTIME ..." for each join.
+// dictionary knows, "tournament.json" the tournament registration and ranking answers. Prints "READY <port>"
+// first, once it listens, then one line per request (method, path, status; never the query, which carries the
+// session). It also takes the game's "exceptions" and "crash" reports. Ends at the end of standard input, on
+// SIGTERM or on SIGINT. The login's realtime endpoint is the scripted peer on --realtime-port (ephemeral by
+// default), its frames logged as JSON lines to --realtime-log; it prints "REALTIME ..." for each join.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -37,6 +37,7 @@
 #include "framework/network/tests/backend/MessagesRoute.hpp"
 #include "framework/network/tests/backend/PacketRoute.hpp"
 #include "framework/network/tests/backend/StoreRoute.hpp"
+#include "framework/network/tests/backend/TournamentRoute.hpp"
 #include "framework/network/tests/backend/TrackRoute.hpp"
 
 namespace {
@@ -53,6 +54,7 @@ using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
 using Lanternfold::Network::Testing::PacketRoute;
+using Lanternfold::Network::Testing::TournamentRoute;
 using Lanternfold::Network::Testing::TrackRoute;
 
 // A fixture path from a request path: plain segments only, so a request cannot read outside.
@@ -167,6 +169,7 @@ static int Run(int argc, char** argv) {
   if (gameData) options.gameData = std::move(*gameData);
   std::unique_ptr<LoginRoute> login;
   std::unique_ptr<DictionaryRoute> dictionary;
+  std::unique_ptr<TournamentRoute> tournaments;
   // Takes the tokens the login gave; the peer's thread sees the login once it is made.
   std::atomic<LoginRoute*> tokens{nullptr};
   auto realtime = std::make_unique<ConnectionTests::LocalRealtimePeer>(
@@ -185,6 +188,10 @@ static int Run(int argc, char** argv) {
     if (!fixtures.empty() && fs::exists(fs::path(fixtures) / DictionaryRoute::FileName))
       definitions = DictionaryRoute::ReadDefinitions(fs::path(fixtures) / DictionaryRoute::FileName);
     dictionary = std::make_unique<DictionaryRoute>(backend, std::move(definitions));
+    tournaments = std::make_unique<TournamentRoute>(
+        backend, fixtures.empty()
+                     ? std::string(TournamentRoute::EmptyFixture)
+                     : TournamentRoute::ReadFixture(fs::path(fixtures) / TournamentRoute::FileName));
   } catch (const std::exception& e) {
     std::cerr << "local-backend: " << e.what() << "\n";
     realtime.reset();
@@ -256,6 +263,7 @@ static int Run(int argc, char** argv) {
   const fs::path made = data.empty() ? login->DataFolder() : fs::path();
   bundleFiles.reset();
   dictionary.reset();
+  tournaments.reset();
   login.reset();
   if (!made.empty()) {
     std::error_code ignored;

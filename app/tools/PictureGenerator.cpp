@@ -948,6 +948,55 @@ int main(int argc, char** argv) {
   });
   ok &= lockPage.Write(root / "Shell" / "Lock" / "Lock_Atlas.png");
 
+  // The default tournament look: a gold cup as the big icon, a star as the points icon, a red
+  // ribbon, and the ranking screen's backgrounds (deep blue while it runs, dusk violet after).
+  const fs::path events = root / "Events";
+  const Color32 gold(240, 190, 60, 255), goldRim(168, 118, 30, 255);
+  Canvas cup(192);
+  cup.Circle(Color32(40, 50, 90, 230), 0.98f);
+  cup.FillSoft(goldRim, [](float x, float y) {
+    const float u = x / 96.f - 1.f, v = y / 96.f - 1.f;
+    return (v >= -0.05f && v <= 0.62f && std::fabs(u) <= 0.52f - 0.25f * (0.62f - v)) ||
+           (std::fabs(u) <= 0.09f && v >= -0.45f && v <= 0.f) ||
+           (std::fabs(u) <= 0.36f && v >= -0.62f && v <= -0.45f) ||
+           (std::fabs(std::sqrt((std::fabs(u) - 0.5f) * (std::fabs(u) - 0.5f) + (v - 0.35f) * (v - 0.35f)) -
+                      0.17f) <= 0.05f);
+  });
+  cup.FillSoft(gold, [](float x, float y) {
+    const float u = x / 96.f - 1.f, v = y / 96.f - 1.f;
+    return (v >= 0.02f && v <= 0.56f && std::fabs(u) <= 0.44f - 0.25f * (0.56f - v)) ||
+           (std::fabs(u) <= 0.28f && v >= -0.57f && v <= -0.5f);
+  });
+  ok &= cup.Write(events / "tournament_big_icon.png");
+  Canvas point(64);
+  point.Star(goldRim, 0.98f);
+  point.Star(gold, 0.82f);
+  ok &= point.Write(events / "tournament_small_icon.png");
+  Canvas ribbon(256, 64);
+  ribbon.Fill(Color32(150, 30, 44, 255), [](float u, float v) {
+    return std::fabs(v) <= 0.8f && std::fabs(u) <= 0.98f - 0.12f * (0.8f - std::fabs(v));
+  });
+  ribbon.Fill(Color32(206, 52, 64, 255),
+              [](float u, float v) { return std::fabs(v) <= 0.6f && std::fabs(u) <= 0.86f; });
+  ok &= ribbon.Write(events / "tournament_ribbon.png");
+  const auto background = [](Color32 top, Color32 bottom) {
+    Canvas b(128, 256);
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 128; ++x) {
+        const float t = static_cast<float>(y) / 255.f;
+        const auto mix = [t](uint8_t a, uint8_t c) {
+          return static_cast<uint8_t>(
+              std::lround(static_cast<float>(a) * t + static_cast<float>(c) * (1.f - t)));
+        };
+        b.Set(x, y, Color32(mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), 255));
+      }
+    return b;
+  };
+  ok &= background(Color32(30, 60, 130, 255), Color32(12, 22, 56, 255))
+            .Write(events / "ranking_background_playing.png");
+  ok &= background(Color32(120, 70, 140, 255), Color32(40, 22, 60, 255))
+            .Write(events / "ranking_background_finished.png");
+
   std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   return ok ? 0 : 1;
 }

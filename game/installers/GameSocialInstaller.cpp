@@ -5,6 +5,7 @@
 #include "game/events/EventsTrackingManager.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
+#include "game/events/TournamentParser.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IPlayerSection.hpp"
 #include "game/multiplayer/MultiplayerTrackingManager.hpp"
@@ -17,6 +18,7 @@ void GameSocialInstaller::InstallBindings(Lanternfold::Dependency::IBindingConta
   });
   container.Bind<IPlayerSection>().ToLookup<PlayerMultiplayerModel>();
   container.Bind<EventsTrackingManager>().ToSingle<EventsTrackingManager>();
+  container.Bind<TournamentParser>().ToSingle<TournamentParser>();
   container.Bind<PlayerEventsModel>().ToSingle<PlayerEventsModel>();
   container.Bind<IPlayerSection>().ToLookup<PlayerEventsModel>();
   container.Bind<PlayerEventRankingSection>().ToSingle<PlayerEventRankingSection>();

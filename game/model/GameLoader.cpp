@@ -94,7 +94,9 @@ GameLoader::GameLoader(std::string jsonInitialGame, std::string initialJsonConfi
     leaderBoards = std::make_shared<LeaderBoardsModelParser>(std::make_shared<LeaderBoardsModel>());
   _customParsers.push_back(std::make_shared<PlayerLeaderBoardCustomDataParser>(std::move(leaderBoards)));
   _customParsers.push_back(std::make_shared<InboxMessagesParser>());
-  _customParsers.push_back(std::make_shared<TournamentParser>());
+  // The bound one holds the services a tournament needs (the calendar, the back end, the routines).
+  auto tournaments = RootServices::TryResolve<TournamentParser>();
+  _customParsers.push_back(tournaments ? std::move(tournaments) : std::make_shared<TournamentParser>());
   if (_appEvents) {
     _appEvents->WillGoBackground().Add(kWillGoBackgroundPriority,
                                        Engyn::Action<>::Bind(this, &GameLoader::OnAppWillGoBackground));

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
 #include "framework/network/tests/backend/PacketRoute.hpp"
+#include "framework/network/tests/backend/TournamentRoute.hpp"
 #include "framework/network/tests/backend/TrackRoute.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
@@ -35,6 +37,7 @@ using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
 using Lanternfold::Network::Testing::PacketRoute;
+using Lanternfold::Network::Testing::TournamentRoute;
 using Lanternfold::Network::Testing::TrackRoute;
 
 // One plain connection to the back end; every wait on it is bounded.
@@ -190,6 +193,50 @@ TEST(LocalBackendIdentity, OnlyAPlayersOwnLoginIdWritesItsStateAndAnyOtherIsRefu
   EXPECT_EQ(backend.Sync("11", a, 1, R"({"who":"a"})"), 200) << "A's own id on A's path";
   EXPECT_EQ(backend.Stored("11"), R"({"who":"a"})");
   EXPECT_EQ(backend.Stored("22"), R"({"who":"b"})");
+}
+
+TEST(LocalBackendTournament, RegistrationAndRankingFromTheFixtureForALoggedInPlayerOnly) {
+  Engyn::Testing::TempFolder folder{"mg_backend_tournament"};
+  Backend b(folder.Path());
+  TournamentRoute route(*b.server, R"({"registered": ["t&1", "weekly"],
+      "ranking": {"5": {"name": "A", "points": 3}}, "user": {"position": 1}})");
+  const std::string session = b.Login("7", "token-7");
+  ASSERT_FALSE(session.empty());
+  auto get = [&](const std::string& pathAndQuery, const std::string& login) {
+    Client c(b.server->Port());
+    const std::string target = b.Api("7", pathAndQuery) +
+                               (pathAndQuery.find('?') == std::string::npos ? "?" : "&") +
+                               "session_id=" + login;
+    return c.Send("GET", target);
+  };
+  const std::string registered = TournamentRoute::RegisteredPath;
+  struct Case {
+    std::string query;
+    int status;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"?tournament_id=weekly", 200, R"({"registered":true})"},
+      {"?tournament_id=t%261", 200, R"({"registered":true})"},
+      {"?tournament_id=t", 200, R"({"registered":false})"},
+      {"?tournament_id=", 400, R"({"error":"tournament_id missing"})"},
+      {"", 400, R"({"error":"tournament_id missing"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const std::string answer = get(registered + c.query, session);
+    EXPECT_EQ(Status(answer), c.status);
+    EXPECT_EQ(Body(answer), c.body);
+  }
+  const std::string ranking = get(TournamentRoute::RankingPath, session);
+  EXPECT_EQ(Status(ranking), 200);
+  EXPECT_EQ(Body(ranking), R"({"ranking":{"5":{"name":"A","points":3}},"user":{"position":1}})")
+      << "the fixture without its registered ids";
+  EXPECT_EQ(Status(get(TournamentRoute::RankingPath, "not-a-session")), 401);
+  route.SetFixture(TournamentRoute::EmptyFixture);
+  EXPECT_EQ(Body(get(registered + "?tournament_id=weekly", session)), R"({"registered":false})");
+  EXPECT_THROW(route.SetFixture("[]"), std::invalid_argument);
+  EXPECT_THROW(route.SetFixture("not json"), std::invalid_argument);
 }
 
 TEST(LocalBackendIdentity, PlayerIdsAreDecimal64BitNumbers) {

@@ -24,6 +24,7 @@
 #include "game/events/EventsTrackingManager.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
+#include "game/events/TournamentParser.hpp"
 #include "game/features/FeatureStorageManager.hpp"
 #include "game/installers/AdsReminderInstaller.hpp"
 #include "game/installers/AvatarSystemInstaller.hpp"
@@ -177,8 +178,9 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
                                                 "TriviaFeatureInstaller",
                                                 "AchievementsInstaller",
                                                 "DailyPuzzleInstaller"}));
-  // The social installer's rows (the duel tracking and the duel state's section, the events' tracking
-  // and their two sections), then the error handler's and the loader's rows, before the lives installer.
+  // The social installer's rows (the duel tracking and the duel state's section, the events' tracking,
+  // the tournaments' reader and the events' two sections), then the error handler's and the loader's rows,
+  // before the lives installer.
   auto at = [&](const std::string& line) {
     return std::find(container.Log.begin(), container.Log.end(), line) - container.Log.begin();
   };
@@ -189,6 +191,7 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
       "bind " + N<PlayerMultiplayerModel>(),
       "bind " + N<IPlayerSection>() + " -> " + N<PlayerMultiplayerModel>(),
       "bind " + N<EventsTrackingManager>(),
+      "bind " + N<TournamentParser>(),
       "bind " + N<PlayerEventsModel>(),
       "bind " + N<IPlayerSection>() + " -> " + N<PlayerEventsModel>(),
       "bind " + N<PlayerEventRankingSection>(),

@@ -8,6 +8,7 @@
 #include "game/events/EventsTrackingManager.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
+#include "game/events/TournamentParser.hpp"
 #include "game/events/TournamentPreviewController.hpp"
 #include "game/installers/GameSocialInstaller.hpp"
 #include "game/installers/TournamentPreviewInstaller.hpp"
@@ -43,6 +44,9 @@ TEST(GameSocialInstallerTest, TheEventsSectionsAndTrackingAreBoundOnce) {
   auto tracking = container.Resolve<EventsTrackingManager>();
   ASSERT_TRUE(tracking);
   EXPECT_EQ(container.Resolve<EventsTrackingManager>(), tracking);
+  auto tournaments = container.Resolve<TournamentParser>();
+  ASSERT_TRUE(tournaments);
+  EXPECT_EQ(container.Resolve<TournamentParser>(), tournaments) << "one reader of the tournaments";
   tracking->TrackEventsStart();
   ASSERT_EQ(tracker->Events.size(), 1u);
   EXPECT_EQ(tracker->Events[0].Name, "events.start");
