@@ -2,11 +2,13 @@
 
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
+#include "game/board/ITilesModifier.hpp"
 #include "game/events/EventsTrackingManager.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IPlayerSection.hpp"
+#include "game/modes/duel/MultiplayerCollectibleAdder.hpp"
 #include "game/multiplayer/MultiplayerTrackingManager.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 
@@ -16,6 +18,8 @@ void GameSocialInstaller::InstallBindings(Lanternfold::Dependency::IBindingConta
     return std::make_shared<PlayerMultiplayerModel>(c.Resolve<GameModel>());
   });
   container.Bind<IPlayerSection>().ToLookup<PlayerMultiplayerModel>();
+  container.Bind<MultiplayerCollectibleAdder>().ToSingle<MultiplayerCollectibleAdder>();
+  container.Bind<ITilesModifier>().ToLookup<MultiplayerCollectibleAdder>();
   container.Bind<EventsTrackingManager>().ToSingle<EventsTrackingManager>();
   container.Bind<PlayerEventsModel>().ToSingle<PlayerEventsModel>();
   container.Bind<IPlayerSection>().ToLookup<PlayerEventsModel>();
