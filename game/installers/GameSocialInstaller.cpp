@@ -2,12 +2,14 @@
 
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
+#include "game/board/ITilesModifier.hpp"
 #include "game/events/EventsTrackingManager.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
 #include "game/events/TournamentParser.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IPlayerSection.hpp"
+#include "game/modes/duel/MultiplayerCollectibleAdder.hpp"
 #include "game/multiplayer/MultiplayerTrackingManager.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 
@@ -17,6 +19,8 @@ void GameSocialInstaller::InstallBindings(Lanternfold::Dependency::IBindingConta
     return std::make_shared<PlayerMultiplayerModel>(c.Resolve<GameModel>());
   });
   container.Bind<IPlayerSection>().ToLookup<PlayerMultiplayerModel>();
+  container.Bind<MultiplayerCollectibleAdder>().ToSingle<MultiplayerCollectibleAdder>();
+  container.Bind<ITilesModifier>().ToLookup<MultiplayerCollectibleAdder>();
   container.Bind<EventsTrackingManager>().ToSingle<EventsTrackingManager>();
   container.Bind<TournamentParser>().ToSingle<TournamentParser>();
   container.Bind<PlayerEventsModel>().ToSingle<PlayerEventsModel>();

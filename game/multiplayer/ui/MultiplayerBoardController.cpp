@@ -8,3 +8,8 @@ MultiplayerBoardController::MultiplayerBoardController(std::shared_ptr<::MatchIn
     : NormalBoardController(std::move(hintManager), boardSceneController), _matchInfo(std::move(matchInfo)) {
   Model().SetCurrentGameType(GameType::MULTIPLAYER);
 }
+
+void MultiplayerBoardController::FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) {
+  NormalBoardController::FillGameTrackingInformation(gameData);
+  if (_matchInfo) gameData.SetValue("match_id", _matchInfo->MatchId());
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "game/ads-notifications/AdsSource.hpp"
 #include "game/board/ui/NormalBoardController.hpp"
 
 class MatchInfo;
@@ -14,6 +15,9 @@ class MultiplayerBoardController : public NormalBoardController {
                              ::BoardSceneController* boardSceneController);
 
   const std::shared_ptr<::MatchInfo>& MatchInfo() const { return _matchInfo; }
+  // The campaign's data with the match's "match_id".
+  void FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) override;
+  AdsSource GetAdsSource() const override { return AdsSource::PushLevelEndMultiplayer; }
 
  private:
   std::shared_ptr<::MatchInfo> _matchInfo;

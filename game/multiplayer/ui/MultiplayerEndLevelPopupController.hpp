@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 
 #include "framework/gui/UIViewController.hpp"
@@ -14,6 +15,10 @@ class MultiplayerEndLevelPopupController : public Lanternfold::GUIControl::UIVie
     Super::Fields(v);
   }
 
+  // The duel whose result it shows.
+  void Init(std::shared_ptr<MatchInfo> matchInfo) { _matchInfo = std::move(matchInfo); }
+  const std::shared_ptr<MatchInfo>& Match() const { return _matchInfo; }
+
   // Takes a friend's rematch request and closes. Until duels are played the board keeps the
   // request only; nothing starts it.
   void AcceptRematch(const MatchInfo& matchInfo) {
@@ -24,4 +29,5 @@ class MultiplayerEndLevelPopupController : public Lanternfold::GUIControl::UIVie
 
  private:
   std::optional<MatchInfo> _acceptedRematch;
+  std::shared_ptr<MatchInfo> _matchInfo;
 };

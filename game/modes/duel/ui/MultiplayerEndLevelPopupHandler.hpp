@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+#include "game/modes/EndLevelPopupHandler.hpp"
+#include "game/modes/ui/EndLevelPopupView.hpp"
+
+class MatchInfo;
+
+// The end of a duel: no chapter rewards and never a next level.
+class MultiplayerEndLevelPopupHandler : public EndLevelPopupHandler {
+ public:
+  bool DoesLevelHasReward(const LevelModelShared&) override { return false; }
+  bool DoesLevelHasReward(const DailyPuzzleModel&) override { return false; }
+  std::shared_ptr<ResourcePool> GetReward(const LevelModel&) override { return nullptr; }
+  void OnRewarded(const LevelModel&) override {}
+  bool CanPlayNextLevel(const LevelModel&, bool) override { return false; }
+};
+
+// Pushes the duel's result popup over the board, whatever the result.
+class MultiplayerEndLevelPopupView : public EndLevelPopupView {
+ public:
+  explicit MultiplayerEndLevelPopupView(std::shared_ptr<MatchInfo> matchInfo)
+      : _matchInfo(std::move(matchInfo)) {}
+  void ShowPopup(BaseBoardController& baseBoardController, const std::shared_ptr<BoardConfigData>& config,
+                 BoardResult result) override;
+
+ private:
+  std::shared_ptr<MatchInfo> _matchInfo;
+};

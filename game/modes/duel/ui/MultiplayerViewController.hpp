@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "framework/base/Liveness.hpp"
+#include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/core/Color.hpp"
+#include "platform/engyn/scene/Routine.hpp"
+
+class BaseBoardController;
+class CustomTile;
+class MultiplayerGameManager;
+class Tile;
+
+// The duel's look on the board screen: each taken word painted in its side's colour (fully by
+// the first side to take a tile, half by the second) and its letters flying to the side's panel,
+// each landing running the side's point counter. Made over the board by the duel's factory and
+// kept by the match manager.
+class MultiplayerViewController {
+ public:
+  static constexpr float kLetterDelay = 0.5f;
+
+  MultiplayerViewController(MultiplayerGameManager& gameManager, BaseBoardController& board);
+  MultiplayerViewController(const MultiplayerViewController&) = delete;
+  MultiplayerViewController& operator=(const MultiplayerViewController&) = delete;
+
+  void SetColors(const Engyn::Color& player, const Engyn::Color& opponent) { _colors = {player, opponent}; }
+  const std::array<Engyn::Color, 2>& Colors() const { return _colors; }
+  void OnWordValidated(const std::string& word, int32_t playerIndex,
+                       const std::function<void()>& onFinishAnimation,
+                       const std::function<void()>& onFinishAll, bool paintPlain);
+  // The letters in flight (for the board's end and tests).
+  int32_t LettersInFlight() const { return *_inFlight; }
+
+ private:
+  // Waits the letter delay, then flies the tile's letter to the side's panel; the callback runs
+  // when it lands (at once without a template to fly).
+  static Engyn::Routine DoMultiplayerDelayed(Guarded<BaseBoardController> board, Engyn::Ref<Tile> tile,
+                                             std::function<void()> callback, int32_t index,
+                                             std::shared_ptr<int32_t> inFlight, std::shared_ptr<bool> ended);
+
+  Guarded<BaseBoardController> _board;
+  std::array<Engyn::Color, 2> _colors;
+  std::array<std::shared_ptr<CustomTile>, 2> _customTiles;
+  // (row, column) of the tiles already painted by a side.
+  std::set<std::pair<int32_t, int32_t>> _alreadyFilledTiles;
+  std::shared_ptr<int32_t> _inFlight = std::make_shared<int32_t>(0);
+  Engyn::Subscription _wordSubscription;
+};
