@@ -135,7 +135,9 @@ TEST_P(TestStoreSheetInTheWindow, EachButtonFinishesThePurchaseAsItSays) {
     Click(button);  // a second click finds no sheet
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.back(), c.last);
-    EXPECT_EQ(states.size(), 2u) << "started, then one answer";
+    // Buy waits for the back end's answer; Cancel and Fail answer at once.
+    EXPECT_EQ(states.size(), c.last == PurchaseState::PurchaseStarted ? 1u : 2u)
+        << "started, then one answer";
   }
   // Buy asked the back end for the purchase; its answer completes it.
   auto purchases = Added("store.purchase");
