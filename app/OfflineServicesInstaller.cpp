@@ -60,6 +60,7 @@
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "framework/utils/UtilsTypes.hpp"
 #include "game/installers/GameTypes.hpp"
+#include "game/store/ui/TestStoreSheet.hpp"
 #include "platform/engyn/anim/AnimTypes.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
@@ -122,15 +123,18 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
             return locale->CurrentLanguage();
           };
         });
-    // The test store, its transactions kept by the back end and its receipts checked there.
+    // The test store, its transactions kept by the back end and its receipts checked there. In a
+    // window the player answers its sheet; headless runs follow "store.auto".
     container.Bind<Purchase::IPurchaseService>().ToMethod([](Dependency::IResolutionContainer& c) {
-      return std::make_shared<Purchase::LocalStoreService>(
+      auto store = std::make_shared<Purchase::LocalStoreService>(
           c.Resolve<ServerSync::ICommandQueue>(), c.Resolve<Connectivity::IConnectivityWatcher>(),
           []() -> std::optional<std::string> {
             auto asset = Engyn::Resources::Load<Engyn::TextAsset>(LocalStoreProducts);
             if (!asset) return std::nullopt;
             return asset->Text();
           });
+      if (Terminal::PlayerAnswersInWindow()) TestStoreSheet::Bind(*store, TestStoreSheet::Shipped());
+      return store;
     });
     container.Bind<Purchase::IReceiptValidator>().ToMethod([](Dependency::IResolutionContainer& c) {
       return std::make_shared<Purchase::BackendReceiptValidator>(c.Resolve<ServerSync::ICommandQueue>());

@@ -167,6 +167,10 @@ void SetWindow(bool window) {
   g_window = window;
 }
 
+bool PlayerAnswersInWindow() {
+  return g_window && !g_options.alertAnswer;
+}
+
 void AfterFrame() {
   auto answers = std::move(g_answers);
   g_answers.clear();
@@ -185,7 +189,7 @@ void Finish() {
 void TerminalInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
   using namespace Lanternfold;
   // In a window the player answers the game's own alert, unless the command line answers.
-  if (!g_window || g_options.alertAnswer)
+  if (!PlayerAnswersInWindow())
     container.Bind<Alert::IAlertView>().ToInstance(std::make_shared<TerminalAlertView>());
   container.Listen<GameLoading::ILoadingManager>().Then(
       [](Dependency::IResolutionContainer&, std::shared_ptr<GameLoading::ILoadingManager> manager) {

@@ -28,6 +28,8 @@ void Configure(const Options& options);
 // After Configure, before the first scene: a window is open, so the dialogs are the in-game
 // alert (unless an answer was given on the command line).
 void SetWindow(bool window);
+// The player answers in the window: a window is open and the command line gave no answer.
+bool PlayerAnswersInWindow();
 const Outcome& Result();
 // Answers the dialogs shown during the frame (never inside the call that showed them).
 void AfterFrame();

@@ -1,16 +1,25 @@
-// The test store of the local back end in the real start-up: its product list at the load, and a
-// purchase granted once whichever moment the game was killed at.
+// The test store of the local back end in the real start-up: its product list at the load, a
+// purchase granted once whichever moment the game was killed at, and nothing of it outliving the game.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/TerminalStartup.hpp"
 #include "app/tests/BackendGame.hpp"
 #include "framework/base/RuntimeSettings.hpp"
 #include "framework/base/ScopedRuntimeSettings.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/purchase/IPurchaseService.hpp"
 #include "framework/purchase/LocalStoreService.hpp"
+#include "framework/server-sync/ICommandQueue.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/store/GameStoreLoader.hpp"
+#include "game/store/GameStorePurchaseHandler.hpp"
+#include "game/store/ProductDataProvider.hpp"
 #include "game/store/StoreHistory.hpp"
 
 namespace {
@@ -66,6 +75,34 @@ TEST_F(Store, AKilledPurchaseIsGrantedOnce) {
   login->Accounts().AddTransaction(StoreTransaction{"t-other", "someone-else", "mg.gold.large",
                                                     "0123456789abcdef0123456789abcdef", 1, false});
   EXPECT_EQ(login->Accounts().PendingTransactions(player).size(), 0u);
+}
+
+// Nothing the store's services hold keeps the game alive once it ends: its root, the store and
+// the services around it all go with it.
+TEST_F(Store, TheGameGoesWholeWhenItEnds) {
+  Lanternfold::Base::ScopedRuntimeSettings settings;
+  Lanternfold::Base::RuntimeSettings::SetDefaultString(Lanternfold::Purchase::LocalStoreService::AutoSetting,
+                                                       "approve");
+  ASSERT_TRUE(BootAgainstBackend([] {
+    auto store = Services::Find<Lanternfold::Purchase::IPurchaseService>();
+    return Mossglyphs::Terminal::Result().loaded && store && store->HasProductsLoaded();
+  })) << terminal;
+  std::vector<std::pair<const char*, std::weak_ptr<const void>>> watched;
+  {
+    auto root = Services::Instance();
+    ASSERT_TRUE(root);
+    watched.emplace_back("the services' root", root->shared_from_this());
+    watched.emplace_back("the test store", Services::Find<Lanternfold::Purchase::IPurchaseService>());
+    watched.emplace_back("the command queue", Services::Find<Lanternfold::ServerSync::ICommandQueue>());
+    watched.emplace_back("the store loader", Services::Find<GameStoreLoader>());
+    watched.emplace_back("the purchase handler", Services::Find<GameStorePurchaseHandler>());
+    watched.emplace_back("the product provider", Services::Find<ProductDataProvider>());
+    watched.emplace_back("the game model", Services::Find<GameModel>());
+    watched.emplace_back("the player", Services::Find<PlayerModel>());
+  }
+  for (const auto& [name, weak] : watched) ASSERT_FALSE(weak.expired()) << name << " was made";
+  EndGame();
+  for (const auto& [name, weak] : watched) EXPECT_TRUE(weak.expired()) << name << " outlives the game";
 }
 
 }  // namespace

@@ -24,10 +24,10 @@ std::shared_ptr<ServerSync::Command> StoreCommand(const char* name, AttrPtr<Attr
 }
 }  // namespace
 
-LocalStoreService::LocalStoreService(std::shared_ptr<ServerSync::ICommandQueue> queue,
-                                     std::shared_ptr<Connectivity::IConnectivityWatcher> watcher,
+LocalStoreService::LocalStoreService(const std::shared_ptr<ServerSync::ICommandQueue>& queue,
+                                     const std::shared_ptr<Connectivity::IConnectivityWatcher>& watcher,
                                      ProductsFile products)
-    : _queue(std::move(queue)), _watcher(std::move(watcher)), _productsFile(std::move(products)) {}
+    : _queue(queue), _watcher(watcher), _productsFile(std::move(products)) {}
 
 PurchaseSettings LocalStoreService::PlatformSettings() const {
   return PurchaseSettings{StoreName, true};
@@ -53,7 +53,8 @@ LocalStoreService::SheetAnswer LocalStoreService::AutoAnswer(const std::string& 
 
 void LocalStoreService::LoadProducts() {
   _productsUpdated.Raise(LoadProductsState::Start, std::nullopt);
-  if (_watcher && _watcher->Connectivity() == Connectivity::ConnectivityStatus::Disconnected) {
+  auto watcher = _watcher.lock();
+  if (watcher && watcher->Connectivity() == Connectivity::ConnectivityStatus::Disconnected) {
     _productsUpdated.Raise(LoadProductsState::Error, Base::Error("The test store is unreachable"));
     return;
   }
@@ -122,7 +123,8 @@ void LocalStoreService::Answered(const std::string& productId, SheetAnswer answe
     case SheetAnswer::Buy:
       break;
   }
-  if (!_queue) {
+  auto queue = _queue.lock();
+  if (!queue) {
     _buying = false;
     _purchaseUpdated.Raise(PurchaseState::PurchaseFailed, productId,
                            Base::Error("The test store has no back end"));
@@ -131,41 +133,41 @@ void LocalStoreService::Answered(const std::string& productId, SheetAnswer answe
   auto args = MakeAttr<AttrDic>();
   args->SetValue("product_id", productId);
   auto guard = _life.Guard();
-  _queue->Add(StoreCommand("store.purchase", args),
-              [this, guard, productId](const AttrPtr<Attr>& response, const std::optional<Base::Error>& err) {
-                if (!guard.Alive()) return;
-                _buying = false;
-                auto record = Base::Error::IsNullOrEmpty(err)
-                                  ? StoreAnswers::ReadPurchase(response, productId)
-                                  : std::nullopt;
-                if (!record) {
-                  Base::Log::e(Tag, "the back end's purchase answer for " + productId + " does not read");
-                  _purchaseUpdated.Raise(PurchaseState::PurchaseFailed, productId,
-                                         err ? *err : Base::Error("The purchase answer does not read"));
-                  return;
-                }
-                Deliver(*record);
-              });
+  queue->Add(StoreCommand("store.purchase", args),
+             [this, guard, productId](const AttrPtr<Attr>& response, const std::optional<Base::Error>& err) {
+               if (!guard.Alive()) return;
+               _buying = false;
+               auto record = Base::Error::IsNullOrEmpty(err) ? StoreAnswers::ReadPurchase(response, productId)
+                                                             : std::nullopt;
+               if (!record) {
+                 Base::Log::e(Tag, "the back end's purchase answer for " + productId + " does not read");
+                 _purchaseUpdated.Raise(PurchaseState::PurchaseFailed, productId,
+                                        err ? *err : Base::Error("The purchase answer does not read"));
+                 return;
+               }
+               Deliver(*record);
+             });
   // Only a flushed packet leaves; without an auto-sync nothing else would flush it.
-  _queue->Flush(std::function<void()>());
-  _queue->Send({});
+  queue->Flush(std::function<void()>());
+  queue->Send({});
 }
 
 void LocalStoreService::AskPending() {
-  if (!_queue) return;
+  auto queue = _queue.lock();
+  if (!queue) return;
   auto guard = _life.Guard();
-  _queue->Add(StoreCommand("store.pending", MakeAttr<AttrDic>()),
-              [this, guard](const AttrPtr<Attr>& response, const std::optional<Base::Error>& err) {
-                if (!guard.Alive() || !Base::Error::IsNullOrEmpty(err)) return;
-                auto records = StoreAnswers::ReadPending(response);
-                if (!records) {
-                  Base::Log::e(Tag, "the back end's pending transactions do not read");
-                  return;
-                }
-                for (const auto& record : *records) Deliver(record);
-              });
-  _queue->Flush(std::function<void()>());
-  _queue->Send({});
+  queue->Add(StoreCommand("store.pending", MakeAttr<AttrDic>()),
+             [this, guard](const AttrPtr<Attr>& response, const std::optional<Base::Error>& err) {
+               if (!guard.Alive() || !Base::Error::IsNullOrEmpty(err)) return;
+               auto records = StoreAnswers::ReadPending(response);
+               if (!records) {
+                 Base::Log::e(Tag, "the back end's pending transactions do not read");
+                 return;
+               }
+               for (const auto& record : *records) Deliver(record);
+             });
+  queue->Flush(std::function<void()>());
+  queue->Send({});
 }
 
 void LocalStoreService::Deliver(const PurchaseRecord& record) {
@@ -174,12 +176,13 @@ void LocalStoreService::Deliver(const PurchaseRecord& record) {
 }
 
 void LocalStoreService::Finish(const std::string& transactionId) {
-  if (!_queue || !StoreAnswers::IsId(transactionId)) return;
+  auto queue = _queue.lock();
+  if (!queue || !StoreAnswers::IsId(transactionId)) return;
   auto args = MakeAttr<AttrDic>();
   args->SetValue("transaction_id", transactionId);
-  _queue->Add(StoreCommand("store.finish", args), {});
-  _queue->Flush(std::function<void()>());
-  _queue->Send({});
+  queue->Add(StoreCommand("store.finish", args), {});
+  queue->Flush(std::function<void()>());
+  queue->Send({});
 }
 
 }  // namespace Lanternfold::Purchase

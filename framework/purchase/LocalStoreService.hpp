@@ -34,8 +34,10 @@ class LocalStoreService : public Engyn::Object, public IPurchaseService {
   // The shipped product list's text; none when it cannot be read.
   using ProductsFile = std::function<std::optional<std::string>()>;
 
-  LocalStoreService(std::shared_ptr<ServerSync::ICommandQueue> queue,
-                    std::shared_ptr<Connectivity::IConnectivityWatcher> watcher, ProductsFile products);
+  // The queue and the watcher are kept by their owner (the container): the store only uses them.
+  LocalStoreService(const std::shared_ptr<ServerSync::ICommandQueue>& queue,
+                    const std::shared_ptr<Connectivity::IConnectivityWatcher>& watcher,
+                    ProductsFile products);
 
   void SetSheet(Sheet sheet) { _sheet = std::move(sheet); }
   const Liveness& Life() const { return _life; }
@@ -60,8 +62,10 @@ class LocalStoreService : public Engyn::Object, public IPurchaseService {
   void AskPending();
   void Deliver(const PurchaseRecord& record);
 
-  std::shared_ptr<ServerSync::ICommandQueue> _queue;
-  std::shared_ptr<Connectivity::IConnectivityWatcher> _watcher;
+  // Weak: both reach the player (its connectivity tracker keeps the player's data), whose store
+  // section keeps the product provider, which keeps this store; the container keeps them alive.
+  std::weak_ptr<ServerSync::ICommandQueue> _queue;
+  std::weak_ptr<Connectivity::IConnectivityWatcher> _watcher;
   ProductsFile _productsFile;
   Sheet _sheet;
   std::vector<Product> _products;
