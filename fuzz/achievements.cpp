@@ -99,5 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& achievement : achievements)
     FuzzCheck(achievement->ListenerCount() == 0, "a registration left");
   model->Dispose();
+  (void)toasts;
   return 0;
 }

@@ -11,20 +11,20 @@
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/hardware/IAppInfo.hpp"
 #include "framework/script-events/IScriptEventProcessor.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/progression/AchievementModel.hpp"
 #include "game/progression/AchievementsGlobalsParser.hpp"
 #include "game/progression/AchievementsGroupType.hpp"
 #include "game/progression/IAchievementsFeatureStatus.hpp"
 #include "game/progression/IAchievementsModel.hpp"
+#include "game/social/IGameSocialConnectionController.hpp"
+#include "game/tutorials/ITutorialManagerModelSource.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 class ConfigModel;
-class GameModel;
 class GameNotificationMessage;
-class IGameSocialConnectionController;
-class ITutorialManagerModelSource;
 class PlayerAchievementModel;
 class PlayerModel;
 

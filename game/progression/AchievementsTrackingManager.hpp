@@ -7,12 +7,12 @@
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/progression/IAchievementsModel.hpp"
 #include "game/progression/IAchievementsTrackingManager.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"
 
-class GameModel;
 class PlayerModel;
 
 // The achievements' analytics: goal completed, goal reward claimed and achievement completed from

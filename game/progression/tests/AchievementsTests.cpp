@@ -332,7 +332,9 @@ TEST_F(AchievementsModel, ToastGating) {
       ASSERT_TRUE(message);
       EXPECT_EQ(message->Achievement(), gated->GetAchievementById("hint"));
     }
-    if (c.tutorialBound) EXPECT_EQ(tutorials->Asked.back(), "achievements_intro_tutorial");
+    if (c.tutorialBound) {
+      EXPECT_EQ(tutorials->Asked.back(), "achievements_intro_tutorial");
+    }
     gated->Dispose();
   }
 }
