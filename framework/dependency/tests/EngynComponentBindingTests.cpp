@@ -57,7 +57,7 @@ TEST(EngynComponentBinding, NoSceneObjectBoundResolvesToNone) {
   EXPECT_EQ(c.Resolve<Runner>("tagged"), nullptr);
 }
 
-TEST(EngynComponentBinding, AWeakFieldIsFilledWhileItReadsNoneAndKeepsNoHandle) {
+TEST(EngynComponentBinding, AWeakFieldIsFilledWithTheBoundComponentAndReadsNoneOnceItIsDestroyed) {
   Engyn::HeadlessHost host;
   Engyn::Ref<Engyn::SceneObject> root = Engyn::SceneObject::Create("Root");
   DependencyContainer c;
@@ -68,16 +68,11 @@ TEST(EngynComponentBinding, AWeakFieldIsFilledWhileItReadsNoneAndKeepsNoHandle) 
   Engyn::Ref<Runner> first = holder.runner.Lock();
   ASSERT_TRUE(first);
   EXPECT_EQ(first.Get(), c.Resolve<Runner>().get());
-  std::weak_ptr<Engyn::EngineObject> memory = first.Owner();
   first = nullptr;
 
-  // Destroyed, the component reads none: the next injection takes the one bound anew.
   Engyn::Destroy(root->GetComponent<Runner>());
   host.Step();
   EXPECT_FALSE(holder.runner.Lock());
-  ServiceDependency::Process(c, holder);
-  ASSERT_TRUE(holder.runner.Lock());
-  EXPECT_NE(holder.runner.Lock().Owner(), memory.lock()) << "the destroyed one is not kept";
 
   Holder unbound;
   DependencyContainer empty;

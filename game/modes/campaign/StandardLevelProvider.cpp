@@ -8,7 +8,11 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
 
-StandardLevelProvider::StandardLevelProvider() : StandardLevelProvider(ModeServices::FromRoot()) {}
+// Looked up one by one: the map's own binding makes this provider, so asking the root for the map
+// (as ModeServices::FromRoot does) would loop.
+StandardLevelProvider::StandardLevelProvider()
+    : StandardLevelProvider(RootServices::TryResolve<PlayerModel>(),
+                            RootServices::TryResolve<LevelManager>()) {}
 
 StandardLevelProvider::StandardLevelProvider(std::shared_ptr<PlayerModel> playerModel,
                                              std::shared_ptr<LevelManager> levelManager)

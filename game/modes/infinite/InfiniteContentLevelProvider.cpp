@@ -3,9 +3,12 @@
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/RootServices.hpp"
 
+// Looked up one by one, as the campaign's provider: a map's binding may make it.
 InfiniteContentLevelProvider::InfiniteContentLevelProvider()
-    : InfiniteContentLevelProvider(ModeServices::FromRoot()) {}
+    : InfiniteContentLevelProvider(RootServices::TryResolve<PlayerModel>(),
+                                   RootServices::TryResolve<LevelManager>()) {}
 
 int32_t InfiniteContentLevelProvider::NextLevel() const {
   return _playerModel ? _playerModel->NextRandomLevel() : LevelModel::kInvalidLevelNumber;
