@@ -21,6 +21,7 @@
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
 #include "game/ads-notifications/NotificationModel.hpp"
+#include "game/board/ITilesModifier.hpp"
 #include "game/events/EventsTrackingManager.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
@@ -75,6 +76,7 @@
 #include "game/model/PlayerParser.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/GameLoaderTestSupport.hpp"
+#include "game/modes/duel/MultiplayerCollectibleAdder.hpp"
 #include "game/multiplayer/IMultiplayerTrackingManager.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/progression/GoalsTypeModel.hpp"
@@ -178,9 +180,9 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
                                                 "TriviaFeatureInstaller",
                                                 "AchievementsInstaller",
                                                 "DailyPuzzleInstaller"}));
-  // The social installer's rows (the duel tracking and the duel state's section, the events' tracking,
-  // the tournaments' reader and the events' two sections), then the error handler's and the loader's rows,
-  // before the lives installer.
+  // The social installer's rows (the duel tracking, the duel state's section and its item adder, the events'
+  // tracking, the tournaments' reader and the events' two sections), then the error handler's and the
+  // loader's rows, before the lives installer.
   auto at = [&](const std::string& line) {
     return std::find(container.Log.begin(), container.Log.end(), line) - container.Log.begin();
   };
@@ -190,6 +192,8 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
       "bind " + N<IMultiplayerTrackingManager>(),
       "bind " + N<PlayerMultiplayerModel>(),
       "bind " + N<IPlayerSection>() + " -> " + N<PlayerMultiplayerModel>(),
+      "bind " + N<MultiplayerCollectibleAdder>(),
+      "bind " + N<ITilesModifier>() + " -> " + N<MultiplayerCollectibleAdder>(),
       "bind " + N<EventsTrackingManager>(),
       "bind " + N<TournamentParser>(),
       "bind " + N<PlayerEventsModel>(),
