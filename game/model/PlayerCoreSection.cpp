@@ -55,6 +55,7 @@ using Lanternfold::Base::Log;
 
 namespace {
 
+// The save keeps a record per game type under these names: the list is the save format's, not a mode rule.
 constexpr GameType kGameTypes[] = {GameType::EVENT, GameType::DAILY_PUZZLE, GameType::MULTIPLAYER,
                                    GameType::TRIVIA};
 
@@ -94,6 +95,7 @@ PlayerCoreSection::PlayerCoreSection(
 PlayerCoreSection::~PlayerCoreSection() = default;
 
 std::shared_ptr<GameModel> PlayerCoreSection::RootGameModel() const {
+  // The player is read before the game model is handed to it: the root's is the one being loaded.
   auto root = RootServices::TryResolve<GameModel>();
   return root ? root : _gameModel;
 }
@@ -193,6 +195,7 @@ void PlayerCoreSection::Read(const AttrDic& doc) {
   if (TryGet(doc, "must_display_daily_unlock_animation", node)) {
     d.MustDisplayDailyUnlockAnimation = node->AsValue()->ToBool();
   } else {
+    // An older save without the flag: shown unless the daily puzzle is already open to the player.
     deferred.push_back([&player, game] {
       player.Display.MustDisplayDailyUnlockAnimation =
           !game || !PlayerModelExtension::IsDailyPuzzleUnlocked(player, *game);
@@ -227,6 +230,7 @@ void PlayerCoreSection::Read(const AttrDic& doc) {
   // The daily goal.
   if (TryGet(doc, "daily_goal_progress", node)) {
     AttrPtr<AttrDic> goal = node->AsDic();
+    // Read while the save is parsed, before the player's services are given: asked of the root once.
     d.DailyGoalProgressModel = std::make_shared<DailyGoalProgressModel>(
         goal.get(), RootServices::TryResolve<DailyGoalManager>(), &player);
     deferred.push_back([&player] {

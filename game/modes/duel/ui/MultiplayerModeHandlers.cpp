@@ -63,10 +63,12 @@ MultiplayerModeHandlers::MultiplayerModeHandlers(std::shared_ptr<MatchInfo> matc
           std::make_unique<MultiplayerLevelTrackingHandler>(), {},
           std::make_unique<StandardLevelMapModifier>(), std::make_unique<MultiplayerMusicHandler>(),
           std::make_unique<StaticBoardModifier>(DuelPlayerColor()),
+          // Asked once, as the match's start makes the bundle.
           std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
           std::make_unique<MultiplayerGameModeFactory>(matchInfo), nullptr,
           std::make_unique<EmptyContentHandler>()),
       _matchInfo(std::move(matchInfo)) {
+  // A screen-side service no data record may name, asked once as the match starts.
   if (auto avatarRewards = RootServices::TryResolve<AvatarRewardController>())
     Definition().AddReturnToMapChecker(std::make_unique<SharedReturnToMapChecker>(std::move(avatarRewards)));
   SetBoardFactory(DuelBoard(_matchInfo));

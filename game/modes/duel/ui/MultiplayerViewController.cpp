@@ -56,6 +56,7 @@ void MultiplayerViewController::OnWordValidated(const std::string& word, int32_t
       callback();
       continue;
     }
+    // The board's routine list reads this flag to drop a finished flight; not an owner's liveness.
     auto ended = std::make_shared<bool>(false);
     ++*_inFlight;
     // Ends without resuming once the board goes: no point lands after it.
