@@ -17,6 +17,7 @@
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/model/IEconomyTracker.hpp"
+#include "game/model/IInfiniteLevelOrder.hpp"
 #include "game/modes/infinite/InfiniteContentManager.hpp"
 #include "game/progression/AvatarRewardController.hpp"
 #include "game/progression/DailyGoalManager.hpp"
@@ -54,6 +55,7 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<RegionManager>().ToSingle<RegionManager>();
   container.BindDefault<AnimalManager>().ToSingle<AnimalManager>();
   container.BindDefault<InfiniteContentManager>().ToSingle<InfiniteContentManager>();
+  container.BindDefault<IInfiniteLevelOrder>().ToLookup<InfiniteContentManager>();
   container.BindDefault<DailyGoalManager>().ToSingle<DailyGoalManager>();
   container.BindDefault<AvatarRewardController>().ToSingle<AvatarRewardController>();
   container.BindDefault<IGameSocialUserManager>().ToSingle<EmptyGameSocialUserManager>();

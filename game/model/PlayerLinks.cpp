@@ -2,39 +2,10 @@
 
 #include <algorithm>
 
-#include "framework/attributes/AttrValue.hpp"
-#include "game/model/PlayerLinksParser.hpp"
-
-using namespace Lanternfold::Attributes;
-
 void PlayerLinks::AddFacebookLink(std::string_view link) {
   if (link.empty()) return;
   if (std::find(_facebookLinkedAccounts.begin(), _facebookLinkedAccounts.end(), link) !=
       _facebookLinkedAccounts.end())
     return;
   _facebookLinkedAccounts.emplace_back(link);
-}
-
-AttrPtr<AttrDic> PlayerLinksParser::Serialize(const PlayerLinks& playerLinks) const {
-  std::string joined;
-  for (const auto& id : playerLinks.GetFacebookLinksEnumerator()) {
-    if (!joined.empty()) joined += _kAccountConcat;
-    joined += id;
-  }
-  auto out = MakeAttr<AttrDic>();
-  out->SetValue(_kFacebookLinks, joined);
-  return out;
-}
-
-std::shared_ptr<PlayerLinks> PlayerLinksParser::Deserialize(const AttrDic& data) const {
-  auto links = std::make_shared<PlayerLinks>();
-  std::string text = data.GetValue(_kFacebookLinks)->ToString();
-  size_t start = 0;
-  while (start <= text.size() && !text.empty()) {
-    size_t end = text.find(_kAccountConcat, start);
-    if (end == std::string::npos) end = text.size();
-    links->AddFacebookLink(std::string_view(text).substr(start, end - start));
-    start = end + 1;
-  }
-  return links;
 }

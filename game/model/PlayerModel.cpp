@@ -18,6 +18,7 @@
 #include "game/model/DateUtils.hpp"
 #include "game/model/FinishedLevelModel.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/model/IInfiniteLevelOrder.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelShared.hpp"
@@ -30,7 +31,6 @@
 #include "game/model/SavedLevelModel.hpp"
 #include "game/model/StickerModel.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
-#include "game/modes/infinite/InfiniteContentManager.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
@@ -109,7 +109,7 @@ PlayerModel& PlayerModel::Init(int32_t level, const std::shared_ptr<::LivesModel
 void PlayerModel::InitServiceDependencies() {
   Store.ResolveServices();
   Collection.ResolveServices();
-  _infiniteContentManager = RootServices::TryResolve<::InfiniteContentManager>();
+  _infiniteContentManager = RootServices::TryResolve<IInfiniteLevelOrder>();
   DailyGoal.ResolveServices();
   auto game = RootServices::TryResolve<GameModel>();
   auto config = game ? game->Config() : nullptr;
@@ -148,17 +148,17 @@ void PlayerModel::SetNextRandomLevelIndex(int32_t index) {
   _stamp.Touch();
 }
 
-std::shared_ptr<::InfiniteContentManager> PlayerModel::InfiniteContent() {
-  std::shared_ptr<::InfiniteContentManager> manager = _infiniteContentManager.lock();
+std::shared_ptr<IInfiniteLevelOrder> PlayerModel::InfiniteContent() {
+  std::shared_ptr<IInfiniteLevelOrder> manager = _infiniteContentManager.lock();
   if (!manager) {
-    manager = RootServices::TryResolve<::InfiniteContentManager>();
+    manager = RootServices::TryResolve<IInfiniteLevelOrder>();
     _infiniteContentManager = manager;
   }
   return manager;
 }
 
 int32_t PlayerModel::NextRandomLevel() {
-  std::shared_ptr<::InfiniteContentManager> manager = InfiniteContent();
+  std::shared_ptr<IInfiniteLevelOrder> manager = InfiniteContent();
   if (!manager) return LevelModel::kInvalidLevelNumber;
   return manager->GetLevelId(_campaignLanguage, NextRandomLevelIndex());
 }
@@ -183,7 +183,7 @@ void PlayerModel::LevelCompleted(int32_t level) {
 }
 
 void PlayerModel::RandomLevelCompleted() {
-  std::shared_ptr<::InfiniteContentManager> manager = InfiniteContent();
+  std::shared_ptr<IInfiniteLevelOrder> manager = InfiniteContent();
   int32_t index = NextRandomLevelIndex();
   SetNextRandomLevelIndex(manager ? manager->GetNextIndex(_campaignLanguage, index) : index);
   _savedLevel = nullptr;

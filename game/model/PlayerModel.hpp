@@ -38,7 +38,7 @@
 class DailyPuzzleModel;
 class FinishedLevelModel;
 class GoalsModel;
-class InfiniteContentManager;
+class IInfiniteLevelOrder;
 class LanguagesProgressionData;
 class LevelModel;
 class LevelModelShared;
@@ -191,7 +191,7 @@ class PlayerModel : public Engyn::Object,
 
  private:
   std::shared_ptr<FinishedLevelModel> FinishedLevel(int32_t level);
-  std::shared_ptr<::InfiniteContentManager> InfiniteContent();
+  std::shared_ptr<IInfiniteLevelOrder> InfiniteContent();
 
   std::string _name;
   std::shared_ptr<ResourcePool> _resources;
@@ -200,6 +200,6 @@ class PlayerModel : public Engyn::Object,
   std::string _campaignLanguage;
   std::shared_ptr<::LanguagesProgressionData> _languagesProgressionData;
   // Held weakly: the manager holds the player, so a strong handle would keep both alive for ever.
-  std::weak_ptr<::InfiniteContentManager> _infiniteContentManager;
+  std::weak_ptr<IInfiniteLevelOrder> _infiniteContentManager;
   ChangeStamp _stamp;
 };

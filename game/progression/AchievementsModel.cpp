@@ -36,6 +36,13 @@ std::string TypeText(AchievementType type) {
   return std::string(Lanternfold::Utils::EnumUtils<AchievementType>::GetDescription(type));
 }
 
+std::vector<std::string> GroupNames(AchievementsGroupType group) {
+  std::vector<std::string> names;
+  if (const std::vector<AchievementType>* types = AchievementsUtils::GetAchievementsByGroupType(group))
+    for (AchievementType type : *types) names.push_back(TypeText(type));
+  return names;
+}
+
 }  // namespace
 
 AchievementsModel::AchievementsModel() : _restart(Engyn::Action<>::Bind(this, &AchievementsModel::Cleanup)) {}
@@ -209,10 +216,12 @@ void AchievementsModel::Initialize() {
 
 void AchievementsModel::ProcessAchievementsGroupType(AchievementsGroupType group) {
   if (!_processor) return;
-  const std::vector<AchievementType>* types = AchievementsUtils::GetAchievementsByGroupType(group);
-  if (!types) return;
-  for (AchievementType type : *types)
-    _processor->Process(TypeText(type), Lanternfold::ScriptEvents::ScriptArgs());
+  // Every wallet change comes here: the group's event names are made once, not per change.
+  static const std::vector<std::string> kStatsNames = GroupNames(AchievementsGroupType::PLAYER_STATS);
+  static const std::vector<std::string> kResourceNames = GroupNames(AchievementsGroupType::RESOURCES);
+  const std::vector<std::string>& names =
+      group == AchievementsGroupType::RESOURCES ? kResourceNames : kStatsNames;
+  for (const std::string& name : names) _processor->Process(name, Lanternfold::ScriptEvents::ScriptArgs());
 }
 
 void AchievementsModel::OnResourceChange(std::string_view name, int64_t amount, bool gain) {

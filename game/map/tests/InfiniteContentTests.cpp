@@ -10,6 +10,7 @@
 #include "game/board/ui/BoardBackgroundLoader.hpp"
 #include "game/map/InfiniteContentModelCollection.hpp"
 #include "game/map/tests/CampaignTestSupport.hpp"
+#include "game/model/IInfiniteLevelOrder.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "game/modes/infinite/InfiniteContentEndLevelSaveHandler.hpp"
 #include "game/modes/infinite/InfiniteContentLevelProvider.hpp"
@@ -171,6 +172,7 @@ class InfiniteContentHandlers : public ModelTest::RootFixture {
   void SetUp() override {
     InstallRoot([this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<InfiniteContentManager>().ToInstance(manager);
+      c.Bind<IInfiniteLevelOrder>().ToInstance(manager);
     });
     StartRoot();
   }

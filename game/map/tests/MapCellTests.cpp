@@ -21,6 +21,7 @@
 #include "game/map/ui/NodeStateController.hpp"
 #include "game/map/ui/NodeWorld.hpp"
 #include "game/map/ui/PathCreator.hpp"
+#include "game/model/IInfiniteLevelOrder.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/LevelModelShared.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
@@ -96,6 +97,7 @@ class MapCellTest : public ModelTest::RootFixture {
     InstallRoot([this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(player);
       c.Bind<InfiniteContentManager>().ToInstance(infinite);
+      c.Bind<IInfiniteLevelOrder>().ToInstance(infinite);
     });
     StartRoot();
     Engyn::Resources::SetRoot(std::string(MG_TEST_DATA_DIR) + "/Resources");

@@ -12,10 +12,10 @@
 #include "game/model/ConfigModel.hpp"
 #include "game/model/DateUtils.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/model/IInfiniteLevelOrder.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
-#include "game/modes/infinite/InfiniteContentManager.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/store/OfferManager.hpp"
 #include "platform/engyn/testing/ScopedClock.hpp"
@@ -90,7 +90,7 @@ class FakeOffers : public OfferManager {
   std::set<std::string> Running;
 };
 
-class FakeInfinite : public InfiniteContentManager {
+class FakeInfinite : public Engyn::Object, public IInfiniteLevelOrder {
  public:
   int32_t GetLevelId(std::string_view, int32_t index) const override { return 100 + index; }
   int32_t GetNextIndex(std::string_view, int32_t index) const override { return index + 2; }
@@ -113,7 +113,7 @@ class PlayerFixture : public ModelTest::RootFixture {
       c.Bind<AnimalManager>().ToInstance(animals);
       c.Bind<DailyGoalManager>().ToInstance(goals);
       c.Bind<OfferManager>().ToInstance(offers);
-      c.Bind<InfiniteContentManager>().ToInstance(infinite);
+      c.Bind<IInfiniteLevelOrder>().ToInstance(infinite);
       c.Bind<IGameProductProvider>().ToInstance(products);
       c.Bind<IAdsReminderConfigProvider>().ToInstance(adsReminder);
     });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/map/BackgroundData.hpp"
+#include "game/model/IInfiniteLevelOrder.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 class GameModel;
@@ -18,7 +19,7 @@ class PlayerModel;
 // range, and the backgrounds they are played on. The orders come from the engine's generator
 // seeded per range, so the player's saved index means the same level on every run (a change of
 // the generator changes saves). Built on first use, kept until the app restarts.
-class InfiniteContentManager : public Engyn::Object {
+class InfiniteContentManager : public Engyn::Object, public IInfiniteLevelOrder {
  public:
   static constexpr const char* LevelsPerBackgroundGlobal = "infinite_content_random_background_levels";
   static constexpr const char* NoLevelsText = "[Infinite Content] No levels for language ";
@@ -39,9 +40,9 @@ class InfiniteContentManager : public Engyn::Object {
   // The level at that position of the language's order. A position outside the order (a range
   // that shrank, a corrupt save) is replaced by a random one, saved as the player's next index.
   // LevelModel::kInvalidLevelNumber, with an error, for a language without levels.
-  virtual int32_t GetLevelId(std::string_view language, int32_t levelIndex) const;
+  int32_t GetLevelId(std::string_view language, int32_t levelIndex) const override;
   // The position after `currentIndex`, wrapping to 0; 0 for a language without levels.
-  virtual int32_t GetNextIndex(std::string_view language, int32_t currentIndex) const;
+  int32_t GetNextIndex(std::string_view language, int32_t currentIndex) const override;
   // The background of a random level; a new level counts towards moving on to the next one.
   // Empty when the map has no background pictures.
   BackgroundData GetNextBackground(bool newLevel);
