@@ -68,15 +68,20 @@ class ScriptEventProcessor::EventHandlerWrapper final : public Listener {
 class ScriptEventProcessor::EventHandlerConditionWrapper final : public Listener {
  public:
   EventHandlerConditionWrapper(std::shared_ptr<IScriptCondition> condition, ScriptEventHandler action)
-      : _condition(std::move(condition)), _action(std::move(action)) {}
+      : _condition(std::move(condition)), _action(std::move(action)) {
+    if (const std::string* name = _condition->SoleEventName()) _nameHash = ScriptEvent::HashOf(*name);
+  }
   void Handle(const Engyn::Object*, const ScriptEvent& ev, bool,
               const Lifecycle::ResultPtr<Engyn::Object>&) override {
+    // Every condition sees every event: a differing hash settles most of them without a call.
+    if (_nameHash && ev.NameHash && ev.NameHash != _nameHash) return;
     if (_action && _condition->Matches(ev.Name, ev.Arguments)) _action(ev.Name, ev.Arguments);
   }
 
  private:
   std::shared_ptr<IScriptCondition> _condition;
   ScriptEventHandler _action;
+  std::size_t _nameHash = 0;
 };
 
 // A listener of every named event.

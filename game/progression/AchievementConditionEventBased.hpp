@@ -18,6 +18,7 @@ class AchievementConditionEventBased : public Engyn::Object,
 
   bool Matches(const std::string& name,
                const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& arguments) override;
+  const std::string* SoleEventName() const override { return &_eventName; }
   int32_t RequiredRepetitions() const override { return 1; }
   bool ValidateEvent(
       const std::shared_ptr<PlayerModel>& player,

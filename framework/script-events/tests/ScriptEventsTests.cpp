@@ -89,6 +89,21 @@ class NameIs : public IScriptCondition {
   std::string _name;
 };
 
+// Matches by name alone, says so, and counts what it is asked.
+class SoleName : public IScriptCondition {
+ public:
+  explicit SoleName(std::string name) : _name(std::move(name)) {}
+  bool Matches(const std::string& name, const ScriptArgs&) override {
+    asked.push_back(name);
+    return name == _name;
+  }
+  const std::string* SoleEventName() const override { return &_name; }
+  std::vector<std::string> asked;
+
+ private:
+  std::string _name;
+};
+
 class CapturingLogger : public Base::Log::ILogger {
  public:
   std::vector<std::string> lines;
@@ -181,6 +196,18 @@ TEST(ScriptEventProcessor, ListenersRunInRegistrationOrderAndAreKeyedByTheirCall
   bus.lines.clear();
   bus.processor->Process("go", nullptr);
   EXPECT_EQ(bus.lines, (Lines{"named"}));
+}
+
+TEST(ScriptEventProcessor, AConditionOfOneNameIsAskedOnlyForThatNameAndKeepsItsPlace) {
+  Bus bus;
+  auto sole = std::make_shared<SoleName>("go");
+  auto first = bus.processor->RegisterHandler(bus.All("all"));
+  auto cond = bus.processor->RegisterHandler(sole, bus.All("sole"));
+  auto other = bus.processor->RegisterHandler(std::make_shared<NameIs>("stop"), bus.All("stop"));
+  for (const char* name : {"stop", "go", "", "og", "go"}) bus.processor->Process(name, nullptr);
+  EXPECT_EQ(sole->asked, (Lines{"go", "go"}));
+  EXPECT_EQ(bus.lines,
+            (Lines{"all stop", "stop stop", "all go", "sole go", "all ", "all og", "all go", "sole go"}));
 }
 
 TEST(ScriptEventProcessor, AListenerRemovedDuringARaiseHearsTheRestOfThatProcessing) {
