@@ -1,0 +1,109 @@
+// The duel's board screen in the booted game, headless: one frame mid-duel against the bot on the
+// shipped level with the most words, the bot's first word painted in its colour, both panels up
+// and the bot's clock running. A fixed count of frames, so the bot's accelerations never bring
+// its next word within the measured time.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/Boot.hpp"
+#include "app/TerminalStartup.hpp"
+#include "app/tests/FirstLevelDriver.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "framework/io/PathsManager.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/Tile.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/LevelManager.hpp"
+#include "game/model/LevelModel.hpp"
+#include "game/model/LevelModelCollection.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/modes/duel/ui/MultiplayerModeHandlers.hpp"
+#include "game/multiplayer/MatchInfo.hpp"
+#include "game/multiplayer/MultiplayerBotController.hpp"
+#include "game/multiplayer/MultiplayerModel.hpp"
+#include "game/multiplayer/MultiplayerOfflineController.hpp"
+#include "game/multiplayer/PlayerMultiplayerModel.hpp"
+#include "game/multiplayer/ui/MultiplayerBoardController.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/app/Prefs.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/testing/ScopedApp.hpp"
+#include "platform/engyn/testing/ScopedPrefs.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
+
+namespace {
+
+using Lanternfold::Dependency::Services;
+using Mossglyphs::Testing::FirstLevelDriver;
+
+void BM_DuelSceneFrameMidDuel(benchmark::State& state) {
+  Engyn::Testing::TempFolder data{"mg_bench_duel"};
+  auto app = Engyn::App::Headless(data.Path(), std::filesystem::path(MG_SOURCE_DIR) / "content");
+  Engyn::Testing::ScopedApp scopedApp{app};
+  Engyn::Testing::ScopedPrefs scopedPrefs{Engyn::Prefs::Open(data.Path())};
+  Lanternfold::IO::PathsManager::ResetForTests();
+  {
+    auto game = Mossglyphs::Boot({app, {true, std::nullopt, false}, Engyn::HeadlessOptions{}, {}});
+    Engyn::HeadlessHost& host = game->Host();
+    host.StepUntil(
+        [] {
+          Mossglyphs::Terminal::AfterFrame();
+          return Mossglyphs::Terminal::Result().loaded;
+        },
+        600);
+    Mossglyphs::Terminal::Finish();
+    FirstLevelDriver driver(host);
+    driver.WaitForTitle();
+
+    auto player = Services::Resolve<PlayerModel>();
+    auto duels = Services::Resolve<PlayerMultiplayerModel>();
+    // The bot never plays on its own here: its clock runs, the frames stay alike.
+    duels->CurrentGame.MinTimer = 1e9f;
+    duels->CurrentGame.MaxTimer = 1e9f;
+    duels->CurrentGame.AllowTimeBoost = false;
+    auto match = std::make_shared<MatchInfo>(player);
+    match->PlayWithBot(false);
+    auto levels = Services::Resolve<LevelManager>();
+    // The campaign level with the most words stands in for the largest duel board.
+    std::shared_ptr<LevelModel> level;
+    for (int32_t n = 1; n <= levels->Levels()->GetNumOfLevels(); ++n) {
+      auto candidate = levels->Levels()->GetLevel(n, 0);
+      if (candidate && (!level || candidate->Words().size() > level->Words().size())) level = candidate;
+    }
+    match->SetLevelModel(level);
+    auto bundle = std::make_shared<MultiplayerModeHandlers>(match);
+    auto screen = UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
+        *Services::Resolve<Lanternfold::GUIControl::UIStackController>(),
+        Engyn::Resources::Load<BoardSceneController>("GUI_BoardScene"),
+        [&](BoardSceneController& s) { s.Init(match->LevelModel()->Level(), {}, bundle, false); });
+    driver.WaitForWheel(*screen);
+    auto board = std::dynamic_pointer_cast<MultiplayerBoardController>(screen->BaseBoardController());
+    auto manager =
+        board ? std::dynamic_pointer_cast<MultiplayerOfflineController>(board->Model().GameModeManager())
+              : nullptr;
+    if (!manager) {
+      state.SkipWithError("no bot duel on the board");
+      return;
+    }
+    // The bot's word painted, its letters landed on its panel (a word of the player's would make
+    // the bot mirror the player's pace and play on).
+    manager->Bot().PlayWord();
+    host.StepFrames(120);
+    state.counters["tile_views"] =
+        static_cast<double>(screen->GetSceneObject().GetComponentsInChildren<Tile>().size());
+    state.counters["found"] = static_cast<double>(board->Model().WordsFound().size());
+    state.counters["words"] = static_cast<double>(board->Model().Level()->Words().size());
+    for (auto _ : state) host.Step();
+    state.counters["running_after"] = match->Result == BoardResult::None ? 1 : 0;
+  }
+  Lanternfold::IO::PathsManager::ResetForTests();
+}
+BENCHMARK(BM_DuelSceneFrameMidDuel)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+}  // namespace
