@@ -5,6 +5,7 @@
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/modes/duel/MultiplayerLevelTrackingHandler.hpp"
 #include "game/modes/duel/ui/BoardDuelPort.hpp"
 #include "game/modes/duel/ui/DuelPopups.hpp"
 #include "game/modes/duel/ui/MultiplayerViewController.hpp"
@@ -37,6 +38,7 @@ std::shared_ptr<GameModeManager> MultiplayerGameModeFactory::CreateGameModeManag
   else
     manager = std::make_shared<MultiplayerOnlineController>(std::move(services));
   manager->KeepView(std::make_shared<MultiplayerViewController>(*manager, baseBoardController));
+  if (_scores) _scores->Manager = manager;
   if (const auto& config = baseBoardController.Config(); config && config->MultiplayerIngameController)
     config->MultiplayerIngameController->Init(*_matchInfo, *manager);
   return manager;

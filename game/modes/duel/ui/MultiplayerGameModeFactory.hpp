@@ -8,14 +8,17 @@
 class GameConnectionManager;
 class GameModel;
 class MatchInfo;
+struct DuelScoresLink;
 class PlayerMultiplayerModel;
 
 // The duel's match manager for the board: against the bot the offline one, else the online one,
 // each over the board screen's controller and the match.
 class MultiplayerGameModeFactory : public Engyn::Object, public IGameModeFactory {
  public:
-  explicit MultiplayerGameModeFactory(std::shared_ptr<MatchInfo> matchInfo)
-      : _matchInfo(std::move(matchInfo)) {}
+  // `scores`, when given, is pointed at each manager made, for the level end's tracking.
+  explicit MultiplayerGameModeFactory(std::shared_ptr<MatchInfo> matchInfo,
+                                      std::shared_ptr<DuelScoresLink> scores = nullptr)
+      : _matchInfo(std::move(matchInfo)), _scores(std::move(scores)) {}
 
   std::shared_ptr<GameModeManager> CreateGameModeManager(const LevelModel& levelModel,
                                                          BaseBoardController& baseBoardController) override;
@@ -25,6 +28,7 @@ class MultiplayerGameModeFactory : public Engyn::Object, public IGameModeFactory
 
  private:
   std::shared_ptr<MatchInfo> _matchInfo;
+  std::shared_ptr<DuelScoresLink> _scores;
   std::shared_ptr<GameModel> _gameModel;
   std::shared_ptr<PlayerMultiplayerModel> _playerMultiplayerModel;
   std::shared_ptr<GameConnectionManager> _connection;

@@ -54,18 +54,23 @@ MultiplayerModeHandlers::MultiplayerModeHandlers(std::shared_ptr<MatchInfo> matc
 
 MultiplayerModeHandlers::MultiplayerModeHandlers(std::shared_ptr<MatchInfo> matchInfo,
                                                  std::shared_ptr<PlayerMultiplayerModel> player)
+    : MultiplayerModeHandlers(std::move(matchInfo), std::move(player), std::make_shared<DuelScoresLink>()) {}
+
+MultiplayerModeHandlers::MultiplayerModeHandlers(std::shared_ptr<MatchInfo> matchInfo,
+                                                 std::shared_ptr<PlayerMultiplayerModel> player,
+                                                 std::shared_ptr<DuelScoresLink> scores)
     : GameModeScreen(
           std::make_unique<DoNothingEndLevelSaveHandler>(), std::make_unique<EmptyStartLevelPopupHandler>(),
           std::make_unique<MultiplayerEndLevelPopupHandler>(),
           std::make_unique<MultiplayerEndLevelPopupView>(matchInfo),
           std::make_unique<MultiplayerLevelProvider>(player, matchInfo ? matchInfo->LevelModel() : nullptr),
           std::make_unique<StandardSaveLevelHandler>(false),
-          std::make_unique<MultiplayerLevelTrackingHandler>(), {},
+          std::make_unique<MultiplayerLevelTrackingHandler>(matchInfo, player, scores), {},
           std::make_unique<StandardLevelMapModifier>(), std::make_unique<MultiplayerMusicHandler>(),
           std::make_unique<StaticBoardModifier>(DuelPlayerColor()),
           // Asked once, as the match's start makes the bundle.
           std::make_unique<StandardMapConfigProvider>(RootServices::TryResolve<::MapModel>()),
-          std::make_unique<MultiplayerGameModeFactory>(matchInfo), nullptr,
+          std::make_unique<MultiplayerGameModeFactory>(matchInfo, scores), nullptr,
           std::make_unique<EmptyContentHandler>()),
       _matchInfo(std::move(matchInfo)) {
   // A screen-side service no data record may name, asked once as the match starts.

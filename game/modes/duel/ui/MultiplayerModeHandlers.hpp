@@ -4,6 +4,7 @@
 #include "game/modes/ui/GameModeScreen.hpp"
 
 class MatchInfo;
+struct DuelScoresLink;
 class PlayerMultiplayerModel;
 
 // The duel's bundle for one match: nothing saved, no start popup, the duel's result popup, the
@@ -15,6 +16,10 @@ class MultiplayerModeHandlers : public GameModeScreen {
   // With the player's duel state given (the services root's otherwise).
   MultiplayerModeHandlers(std::shared_ptr<MatchInfo> matchInfo,
                           std::shared_ptr<PlayerMultiplayerModel> player);
+  // With the link through which the level end's tracking reads the match manager's scores.
+  MultiplayerModeHandlers(std::shared_ptr<MatchInfo> matchInfo,
+                          std::shared_ptr<PlayerMultiplayerModel> player,
+                          std::shared_ptr<DuelScoresLink> scores);
 
   const std::shared_ptr<MatchInfo>& Match() const { return _matchInfo; }
   // The duel's board for the match.
