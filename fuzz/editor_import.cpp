@@ -31,7 +31,8 @@ class QuietSink : public Engyn::ILogSink {
 
 void Difficulty(const std::string& text) {
   DifficultyHelper::LoadText(text);
-  for (const auto& pattern : DifficultyHelper::Patterns()) FuzzCheck(!pattern.Values.empty(), "a pattern without values");
+  for (const auto& pattern : DifficultyHelper::Patterns())
+    FuzzCheck(!pattern.Values.empty(), "a pattern without values");
   for (int32_t level : {-5, 0, 1, 2, 3, 100, 101, 1000000})
     FuzzCheck(std::isfinite(DifficultyHelper::GetLevelDifficulty(level, 7.f)), "a target that is no number");
 }
@@ -63,7 +64,8 @@ void Collectibles(const std::string& text) {
 
   LevelEditor::LevelData level;
   level.level_id = 1;
-  level.layout = LevelLayoutData{{"C", "A", "T"}, {{"C", "A", "T"}, {"", "X", ""}, {"", "", ""}, {"D", "O", "G"}}};
+  level.layout =
+      LevelLayoutData{{"C", "A", "T"}, {{"C", "A", "T"}, {"", "X", ""}, {"", "", ""}, {"D", "O", "G"}}};
   level.collectibles = data;
   LevelValidation::ValidateCollectibles(level);
   FuzzCheck(level.collectibles && level.collectibles->IsList() && level.collectibles->AsList()->Count() <= 7,

@@ -62,7 +62,8 @@ void BM_GetNewLayout6Words(benchmark::State& state) {
   auto previous =
       ListExtensions::SetSeedSource([] { return static_cast<int32_t>(Engyn::Random::NextUInt() >> 1); });
   Engyn::Random::InitState(11);
-  const auto board = CrossWordGenerator::Generate({"garden", "danger", "range", "anger", "grade", "dear"}, 8, 8, {});
+  const auto board =
+      CrossWordGenerator::Generate({"garden", "danger", "range", "anger", "grade", "dear"}, 8, 8, {});
   ListExtensions::SetSeedSource(std::move(previous));
   size_t found = 0;
   for (auto _ : state) {
@@ -71,7 +72,8 @@ void BM_GetNewLayout6Words(benchmark::State& state) {
     benchmark::DoNotOptimize(layout);
   }
   state.counters["board_words"] = static_cast<double>(board.size());
-  state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+  state.counters["found"] =
+      benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_GetNewLayout6Words)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
