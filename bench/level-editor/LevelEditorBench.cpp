@@ -1,8 +1,9 @@
-// The crossword generator's 1000 layouts for campaign-sized and late-campaign word sets, and the
-// load of the shipped English dictionary.
+// The crossword generator's 1000 layouts for campaign-sized and late-campaign word sets, the load of
+// the shipped English dictionary, and the layout generator refilling a six-word board.
 #include <benchmark/benchmark.h>
 
 #include "game/features/ListExtensions.hpp"
+#include "game/level-editor/BoardLayoutGenerator.hpp"
 #include "game/level-editor/CrossWordGenerator.hpp"
 #include "game/level-editor/WordFreqDictionary.hpp"
 #include "platform/engyn/core/Random.hpp"
@@ -51,5 +52,29 @@ void BM_LoadEnglishDictionary(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadEnglishDictionary)->Unit(benchmark::kMillisecond);
+
+// Other words for the places of a six-word board from a six-letter wheel, with the shipped English
+// lists: seeded, a new draw of master words each run.
+void BM_GetNewLayout6Words(benchmark::State& state) {
+  WordFreqDictionary dictionary;
+  dictionary.SetWorkingDirectory(std::string(MG_SOURCE_DIR) + "/content-src");
+  dictionary.OnLanguageChanged(0);
+  auto previous =
+      ListExtensions::SetSeedSource([] { return static_cast<int32_t>(Engyn::Random::NextUInt() >> 1); });
+  Engyn::Random::InitState(11);
+  const auto board =
+      CrossWordGenerator::Generate({"garden", "danger", "range", "anger", "grade", "dear"}, 8, 8, {});
+  ListExtensions::SetSeedSource(std::move(previous));
+  size_t found = 0;
+  for (auto _ : state) {
+    auto layout = BoardLayoutGenerator::GetNewLayout("garden", board, dictionary);
+    found += layout.has_value();
+    benchmark::DoNotOptimize(layout);
+  }
+  state.counters["board_words"] = static_cast<double>(board.size());
+  state.counters["found"] =
+      benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GetNewLayout6Words)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

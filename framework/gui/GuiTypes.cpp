@@ -1,5 +1,7 @@
 #include "framework/gui/GuiTypes.hpp"
 
+#include "framework/gui/AdminPanelButton.hpp"
+#include "framework/gui/AdminPanelInstaller.hpp"
 #include "framework/gui/AlertInstaller.hpp"
 #include "framework/gui/AnchoredPositionAnimation.hpp"
 #include "framework/gui/BasicProgressBarController.hpp"
@@ -63,6 +65,8 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<UITooltipController>(registry, 0, "orlath");
   Engyn::RegisterComponent<LFTooltipViewController>(registry, 0, "orlath");
   Engyn::RegisterType<GUIInstaller>(registry, "orlath");
+  Engyn::RegisterType<AdminPanel::AdminPanelInstaller>(registry, "orlath");
+  Engyn::RegisterComponent<AdminPanel::AdminPanelButton>(registry, 0, "orlath");
   ScenesManagement::RegisterScenesManagementTypes(registry);
   Engyn::RegisterComponent<UIStackController>(registry, 0, "orlath");
   Engyn::RegisterComponent<ScreensController>(registry, 0, "orlath");

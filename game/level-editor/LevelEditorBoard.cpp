@@ -54,6 +54,21 @@ void LevelEditorBoard::EmptyBoard() {
   for (auto& cell : _boardCells) cell.clear();
 }
 
+std::string LevelEditorBoard::GetCellText(int32_t row, int32_t column) const {
+  if (row < 0 || column < 0 || row >= _boardRows || column >= _boardColumns) return {};
+  return _boardCells[size_t(row * _boardColumns + column)];
+}
+
+void LevelEditorBoard::SetCellText(int32_t row, int32_t column, const std::string& text) {
+  if (row < 0 || column < 0 || row >= _boardRows || column >= _boardColumns) return;
+  Cell(row, column) = text;
+}
+
+void LevelEditorBoard::SetWheelLetters(const std::string& letters) {
+  SetInputWord(letters);
+  OnCheckPossibleWords();
+}
+
 void LevelEditorBoard::SetBoardCells(const std::vector<std::vector<std::string>>& boardData, int32_t rows,
                                      int32_t columns) {
   for (int32_t r = 0; r < rows && r < _boardRows && size_t(r) < boardData.size(); ++r)

@@ -7,6 +7,7 @@
 
 #include "game/level-editor/CrossWord.hpp"
 #include "game/level-editor/CrossWordGenerator.hpp"
+#include "game/level-editor/IEditorGrid.hpp"
 #include "game/level-editor/LevelLayoutData.hpp"
 
 class WordFreq;
@@ -15,7 +16,7 @@ class WordFreqDictionary;
 // The level editor's grid and word lists without widgets: the wheel letters, the possible words
 // with their board selection, the grid's cells and the checks and generation steps that run on
 // them. The editor screen shows this model.
-class LevelEditorBoard {
+class LevelEditorBoard : public IEditorGrid {
  public:
   static constexpr int32_t KMinWordSize = 3;
   static constexpr int32_t KMaxWordSize = 8;
@@ -29,13 +30,17 @@ class LevelEditorBoard {
 
   LevelEditorBoard(const WordFreqDictionary& dictionary, int32_t columns, int32_t rows);
 
-  int32_t Columns() const { return _boardColumns; }
-  int32_t Rows() const { return _boardRows; }
+  int32_t Columns() const override { return _boardColumns; }
+  int32_t Rows() const override { return _boardRows; }
   // "" for an empty cell; none outside the grid.
   const std::string* GetBoardCell(int32_t row, int32_t column) const;
   void SetLayoutWeights(const LayoutWeights& weights) { _layoutWeights = weights; }
 
-  void EmptyBoard();
+  void EmptyBoard() override;
+  std::string GetCellText(int32_t row, int32_t column) const override;
+  void SetCellText(int32_t row, int32_t column, const std::string& text) override;
+  // SetInputWord, then OnCheckPossibleWords.
+  void SetWheelLetters(const std::string& letters) override;
   // Cell (r, c) takes boardData[r][c] lower-cased.
   void SetBoardCells(const std::vector<std::vector<std::string>>& boardData, int32_t rows, int32_t columns);
   // Writes the words upper-cased; false (logged) at the first letter that falls outside the grid.

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/attributes/Attr.hpp"
+#include "framework/attributes/AttrPtr.hpp"
+
 // The letters and board of one level record: one string per wheel letter, rows of cell strings
 // ("" for an empty cell).
 struct LevelLayoutData {
@@ -18,6 +21,8 @@ struct LevelData {
   int32_t level_id = 0;
   std::optional<LevelLayoutData> layout;
   bool hasCustomData = false;
+  // An array of collectible objects, one object, or none.
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> collectibles;
 };
 
 }  // namespace LevelEditor

@@ -73,10 +73,11 @@ TEST(LevelGeneratorHelper, AMasterWordMayNotRepeatWithinAHundredPositions) {
 
   LevelLayoutData layout{{"T", "C", "A"}, {}};
   EXPECT_EQ(LevelGeneratorHelper::GetOrderedWordValue(dictionary, layout), tac);
-  const std::vector<LevelEditor::LevelData> table = {{1, layout, false},
-                                                     {2, std::nullopt, false},
-                                                     {3, LevelLayoutData{}, false},
-                                                     {4, LevelLayoutData{{"S", "E", "A"}, {}}, false}};
+  const std::vector<LevelEditor::LevelData> table = {
+      {1, layout, false, nullptr},
+      {2, std::nullopt, false, nullptr},
+      {3, LevelLayoutData{}, false, nullptr},
+      {4, LevelLayoutData{{"S", "E", "A"}, {}}, false, nullptr}};
   EXPECT_EQ(LevelGeneratorHelper::BuildUsedMasterWordsList(table, dictionary),
             (std::vector<int64_t>{tac, WordFreqExtensions::ComputeLongValue("aes", en)}));
 }
