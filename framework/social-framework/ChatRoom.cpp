@@ -1,5 +1,7 @@
 #include "framework/social-framework/ChatRoom.hpp"
 
+#include <algorithm>
+
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/social-framework/AlliancePlayerBasic.hpp"

@@ -86,20 +86,29 @@ class FactoryChatMessages : public FactoryChatMessagesBase {
   FactoryChatMessages() : FactoryChatMessagesBase([] { return std::make_shared<MessageType>(); }) {}
 
   void SetParseUnknownNotifications(std::function<std::vector<CustomPtr>(const Attributes::AttrDic&)> hook) {
-    if (!hook) return _parseUnknown = nullptr, void();
+    if (!hook) {
+      _parseUnknown = nullptr;
+      return;
+    }
     _parseUnknown = [hook = std::move(hook)](const Attributes::AttrDic& payload) {
       std::vector<CustomPtr> typed = hook(payload);
       return MessageList(typed.begin(), typed.end());
     };
   }
   void SetParseExtraInfo(std::function<void(MessageType&, const Attributes::AttrDic&)> hook) {
-    if (!hook) return _parseExtra = nullptr, void();
+    if (!hook) {
+      _parseExtra = nullptr;
+      return;
+    }
     _parseExtra = [hook = std::move(hook)](IChatMessage& m, const Attributes::AttrDic& dic) {
       hook(static_cast<MessageType&>(m), dic);
     };
   }
   void SetSerializeExtraInfo(std::function<void(MessageType&, Attributes::AttrDic&)> hook) {
-    if (!hook) return _serializeExtra = nullptr, void();
+    if (!hook) {
+      _serializeExtra = nullptr;
+      return;
+    }
     _serializeExtra = [hook = std::move(hook)](IChatMessage& m, Attributes::AttrDic& dic) {
       hook(static_cast<MessageType&>(m), dic);
     };
