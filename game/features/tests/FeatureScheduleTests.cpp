@@ -55,36 +55,74 @@ TEST(FeatureScheduleParse, RowsAndTheirLogLines) {
   const Case cases[] = {
       {"unknown key, then timestamps",
        R"({"settings": {"bogus": {}, "timestamps": {"start_timestamp": 10, "end_timestamp": 20}}})",
-       FeatureSchedule::TimeType::Server, true, 0, {10, 20},
+       FeatureSchedule::TimeType::Server,
+       true,
+       0,
+       {10, 20},
        {"ERROR: Schedule with invalid settings. Key found: bogus"}},
       {"two rules: the first wins",
        R"({"settings": {"start_duration": {"start_timestamp": 5, "duration_seconds": 5}, "timestamps": {"start_timestamp": 1, "end_timestamp": 2}, "week_day": {}}})",
-       FeatureSchedule::TimeType::Server, true, 0, {5, 10},
+       FeatureSchedule::TimeType::Server,
+       true,
+       0,
+       {5, 10},
        {"ERROR: Schedule with more than one setting: {settings = {start_duration = {start_timestamp = 5, "
         "duration_seconds = 5}, timestamps = {start_timestamp = 1, end_timestamp = 2}, week_day = {}}}"}},
-      {"\"Local\" is a typo", R"({"time_mode": "Local", "settings": {"timestamps": {}}})",
-       FeatureSchedule::TimeType::Server, true, 0, {0, 0}, {"Typo in time mode for schedule: Local"}},
-      {"local", R"({"time_mode": "local", "settings": {"timestamps": {"start_timestamp": 1}}})",
-       FeatureSchedule::TimeType::Local, true, 0, {1, 0}, {}},
+      {"\"Local\" is a typo",
+       R"({"time_mode": "Local", "settings": {"timestamps": {}}})",
+       FeatureSchedule::TimeType::Server,
+       true,
+       0,
+       {0, 0},
+       {"Typo in time mode for schedule: Local"}},
+      {"local",
+       R"({"time_mode": "local", "settings": {"timestamps": {"start_timestamp": 1}}})",
+       FeatureSchedule::TimeType::Local,
+       true,
+       0,
+       {1, 0},
+       {}},
       {"\"Mon\" is no weekday of week_day: Sunday",
        R"({"settings": {"week_day": {"start_week_day": "Mon", "start_time_seconds": 0, "duration_seconds": 3600}}})",
-       FeatureSchedule::TimeType::Server, true, m - kDay + 30, {m - kDay, m - kDay + kHour},
+       FeatureSchedule::TimeType::Server,
+       true,
+       m - kDay + 30,
+       {m - kDay, m - kDay + kHour},
        {"ERROR: Invalid day of week in config. Found invalid day: Mon"}},
       {"\"Mon\" is a weekday of active_week_days",
        R"({"settings": {"active_week_days": {"days": ["Mon", "xyz"], "duration_seconds": 60}}})",
-       FeatureSchedule::TimeType::Server, true, m + 5, {m + 5, m + 65},
+       FeatureSchedule::TimeType::Server,
+       true,
+       m + 5,
+       {m + 5, m + 65},
        {"ERROR: Invalid day of week rule. Found invalid day: xyz"}},
       {"start time 86400",
        R"({"settings": {"week_day": {"start_week_day": "mon", "start_time_seconds": 86400, "duration_seconds": 60}}})",
-       FeatureSchedule::TimeType::Server, true, m + 30, {m, m + 60},
+       FeatureSchedule::TimeType::Server,
+       true,
+       m + 30,
+       {m, m + 60},
        {"ERROR: Invalid start time in config. Found invalid hour: 86400"}},
       {"start time -1",
        R"({"settings": {"week_day": {"start_week_day": "mon", "start_time_seconds": -1, "duration_seconds": 60}}})",
-       FeatureSchedule::TimeType::Server, true, m + 30, {m, m + 60},
+       FeatureSchedule::TimeType::Server,
+       true,
+       m + 30,
+       {m, m + 60},
        {"ERROR: Invalid start time in config. Found invalid hour: -1"}},
-      {"no settings", R"({"preview_time_seconds": 5})", FeatureSchedule::TimeType::Server, false, m, {0, 0},
+      {"no settings",
+       R"({"preview_time_seconds": 5})",
+       FeatureSchedule::TimeType::Server,
+       false,
+       m,
+       {0, 0},
        {"Error: Invalid settings for feature schedule {preview_time_seconds = 5}"}},
-      {"a row that is not a dictionary", R"(7)", FeatureSchedule::TimeType::Server, false, m, {0, 0},
+      {"a row that is not a dictionary",
+       R"(7)",
+       FeatureSchedule::TimeType::Server,
+       false,
+       m,
+       {0, 0},
        {"Error: Invalid settings for feature schedule {}"}},
   };
   for (const auto& c : cases) {
@@ -103,8 +141,9 @@ TEST(FeatureScheduleParse, TheTimingHashIsTheClockAndTheRuleDictionaryOnly) {
   ScopedLogCapture log;
   const char* rule = R"({"timestamps": {"start_timestamp": 100, "end_timestamp": 200}})";
   auto plain = Row(std::string(R"({"settings": )") + rule + "}");
-  auto presented = Row(std::string(R"({"preview_time_seconds": 99, "tid_event_title": "t", "map_icon": "i", "settings": )") +
-                       rule + "}");
+  auto presented = Row(
+      std::string(R"({"preview_time_seconds": 99, "tid_event_title": "t", "map_icon": "i", "settings": )") +
+      rule + "}");
   auto local = Row(std::string(R"({"time_mode": "local", "settings": )") + rule + "}");
   auto otherEnd = Row(R"({"settings": {"timestamps": {"start_timestamp": 100, "end_timestamp": 201}}})");
   EXPECT_EQ(plain->TimeSettingsHash, presented->TimeSettingsHash);
@@ -114,8 +153,8 @@ TEST(FeatureScheduleParse, TheTimingHashIsTheClockAndTheRuleDictionaryOnly) {
   auto withUnknown = Row(std::string(R"({"settings": {"bogus": 1, )") + std::string(rule).substr(1) + "}");
   EXPECT_EQ(withUnknown->TimeSettingsHash, plain->TimeSettingsHash);
   EXPECT_EQ(plain->TimeSettingsHash,
-            FeatureScheduleParser::CalculateScheduleHash(FeatureSchedule::TimeType::Server,
-                                                         Json(rule)->AsDic()->Get("timestamps")->GetHashCode()));
+            FeatureScheduleParser::CalculateScheduleHash(
+                FeatureSchedule::TimeType::Server, Json(rule)->AsDic()->Get("timestamps")->GetHashCode()));
 }
 
 TEST(FeatureSchedulePeriods, WeekDayAndActiveWeekDays) {
@@ -126,21 +165,32 @@ TEST(FeatureSchedulePeriods, WeekDayAndActiveWeekDays) {
     Period period;
   };
   const int64_t m = kMonday;
-  const char* monday10 = R"({"week_day": {"start_week_day": "mon", "start_time_seconds": 36000, "duration_seconds": 7200}})";
-  const char* monday23 = R"({"week_day": {"start_week_day": "mon", "start_time_seconds": 82800, "duration_seconds": 10800}})";
+  const char* monday10 =
+      R"({"week_day": {"start_week_day": "mon", "start_time_seconds": 36000, "duration_seconds": 7200}})";
+  const char* monday23 =
+      R"({"week_day": {"start_week_day": "mon", "start_time_seconds": 82800, "duration_seconds": 10800}})";
   const char* weekend = R"({"active_week_days": {"days": ["sat", "SUN", "sat"], "duration_seconds": 3600}})";
   const char* never = R"({"active_week_days": {"days": [], "duration_seconds": 3600}})";
   const Case cases[] = {
       {"Monday 09:00: today, still ahead", monday10, m + 9 * kHour, {m + 10 * kHour, m + 12 * kHour}},
       {"Monday 11:00: running", monday10, m + 11 * kHour, {m + 10 * kHour, m + 12 * kHour}},
       {"Monday 13:00: today's, ended", monday10, m + 13 * kHour, {m + 10 * kHour, m + 12 * kHour}},
-      {"Tuesday: next Monday's", monday10, m + kDay + kHour, {m + 7 * kDay + 10 * kHour, m + 7 * kDay + 12 * kHour}},
+      {"Tuesday: next Monday's",
+       monday10,
+       m + kDay + kHour,
+       {m + 7 * kDay + 10 * kHour, m + 7 * kDay + 12 * kHour}},
       {"Sunday: the coming Monday's", monday10, m - kHour, {m + 10 * kHour, m + 12 * kHour}},
-      {"past midnight, Tuesday 01:00: Monday's, running", monday23, m + kDay + kHour,
+      {"past midnight, Tuesday 01:00: Monday's, running",
+       monday23,
+       m + kDay + kHour,
        {m + 23 * kHour, m + 26 * kHour}},
-      {"weekend from Friday 18:00: Saturday midnight", weekend, m + 4 * kDay + 18 * kHour,
+      {"weekend from Friday 18:00: Saturday midnight",
+       weekend,
+       m + 4 * kDay + 18 * kHour,
        {m + 5 * kDay, m + 5 * kDay + kHour}},
-      {"weekend on Saturday 09:00: now", weekend, m + 5 * kDay + 9 * kHour,
+      {"weekend on Saturday 09:00: now",
+       weekend,
+       m + 5 * kDay + 9 * kHour,
        {m + 5 * kDay + 9 * kHour, m + 5 * kDay + 10 * kHour}},
       {"weekend on Monday: next Saturday", weekend, m + kHour, {m + 5 * kDay, m + 5 * kDay + kHour}},
       {"no active day: never", never, m, {kMax, kMax}},
@@ -163,14 +213,17 @@ TEST(FeatureSchedulePeriods, OutOfRangeTimesSaturate) {
   auto lowStart = Row(R"({"settings": {"start_duration": {"start_timestamp": )" + low +
                       R"(, "duration_seconds": -)" + max + "}}}");
   EXPECT_EQ(At(*lowStart, kMonday).end, std::numeric_limits<int64_t>::min());
-  auto weekly = Row(R"({"settings": {"week_day": {"start_week_day": "mon", "start_time_seconds": 0, "duration_seconds": )" +
-                    max + "}}}");
+  auto weekly = Row(
+      R"({"settings": {"week_day": {"start_week_day": "mon", "start_time_seconds": 0, "duration_seconds": )" +
+      max + "}}}");
   EXPECT_EQ(At(*weekly, kMonday + kHour), (Period{kMonday, kMax}));
   const Period farPast = At(*weekly, -(int64_t{1} << 62));
-  EXPECT_GE(farPast.start, FeatureTime::kFirstDate - 7 * kDay) << "a date before year 1 is worked out at year 1";
+  EXPECT_GE(farPast.start, FeatureTime::kFirstDate - 7 * kDay)
+      << "a date before year 1 is worked out at year 1";
   EXPECT_EQ(farPast.end, farPast.start + kMax);
-  auto weekend = Row(R"({"settings": {"active_week_days": {"days": ["sat", "sun", "mon", "tue", "wed", "thu", "fri"], "duration_seconds": )" +
-                     max + "}}}");
+  auto weekend = Row(
+      R"({"settings": {"active_week_days": {"days": ["sat", "sun", "mon", "tue", "wed", "thu", "fri"], "duration_seconds": )" +
+      max + "}}}");
   EXPECT_EQ(At(*weekend, kMax), (Period{kMax, kMax}));
   EXPECT_EQ(At(*weekend, -(int64_t{1} << 62)).end, kMax - (int64_t{1} << 62));
 
@@ -212,11 +265,14 @@ TEST(FeatureScheduleTimes, RemainingTimesAndThePreviewCap) {
 TEST(FeatureScheduleTimes, LocalRowsReadTheOffsetSourcesZone) {
   ScopedClock clock(kMonday + 22 * kHour);
   Lanternfold::Utils::ScopedLocalOffset zone(3 * kHour);
-  auto local = Row(R"({"time_mode": "local", "settings": {"week_day": {"start_week_day": "tue", "start_time_seconds": 0, "duration_seconds": 7200}}})");
-  auto server = Row(R"({"settings": {"week_day": {"start_week_day": "tue", "start_time_seconds": 0, "duration_seconds": 7200}}})");
+  auto local = Row(
+      R"({"time_mode": "local", "settings": {"week_day": {"start_week_day": "tue", "start_time_seconds": 0, "duration_seconds": 7200}}})");
+  auto server = Row(
+      R"({"settings": {"week_day": {"start_week_day": "tue", "start_time_seconds": 0, "duration_seconds": 7200}}})");
   FeatureScheduleTimeHandler localHandler(local);
   FeatureScheduleTimeHandler serverHandler(server);
-  EXPECT_EQ(localHandler.ScheduleTimestamp(), kMonday + 25 * kHour) << "Tuesday 01:00 on the local wall clock";
+  EXPECT_EQ(localHandler.ScheduleTimestamp(), kMonday + 25 * kHour)
+      << "Tuesday 01:00 on the local wall clock";
   EXPECT_EQ(serverHandler.ScheduleTimestamp(), kMonday + 22 * kHour);
   localHandler.EvaluateSchedule();
   serverHandler.EvaluateSchedule();
