@@ -77,13 +77,14 @@ class Feature : public Engyn::Object, public IFeature {
     d.Field(&Feature::_appInfo, OptionalDependency());
     d.Field(&Feature::_playerData, OptionalDependency());
     d.Field(&Feature::_featureComponents, {.AsList = true});
+    d.Initializer(&Feature::HoldComponentsWeakly);
   }
 
   // The model first, then every component in binding order; a throw stops the ones after it.
   void InitWithConfig(const AttrDic& featureConfig) override {
     BaseFeatureModel().InitWithConfig(featureConfig);
-    for (const auto& component : _featureComponents)
-      if (component) component->InitWithConfig(featureConfig);
+    for (const auto& weak : _components)
+      if (auto component = weak.lock()) component->InitWithConfig(featureConfig);
   }
   std::string ConfigTableName() const override = 0;
   virtual FeatureModel<T>& BaseFeatureModel() const = 0;
@@ -104,7 +105,7 @@ class Feature : public Engyn::Object, public IFeature {
   bool IsActive() const { return IsEnabled() && IsCorrectVersion() && IsActiveCustom(); }
   bool IsUnlocked() const { return IsActive() && PlayerIsEnoughLevel() && IsUnlockedCustom(); }
 
-  const std::vector<std::shared_ptr<IFeatureComponent<T>>>& Components() const { return _featureComponents; }
+  size_t ComponentCount() const { return _components.size(); }
 
  protected:
   std::shared_ptr<Lanternfold::Hardware::IAppInfo> _appInfo;
@@ -112,4 +113,14 @@ class Feature : public Engyn::Object, public IFeature {
   std::vector<std::shared_ptr<IFeatureComponent<T>>> _featureComponents;
   bool _isActiveCustom = true;
   bool _isUnlockedCustom = true;
+
+ private:
+  // The container owns the components, and many of them hold the feature (through its schedule
+  // manager or tiles modifier): the feature keeps them weakly so that none keeps the other alive.
+  void HoldComponentsWeakly() {
+    _components.assign(_featureComponents.begin(), _featureComponents.end());
+    _featureComponents.clear();
+  }
+
+  std::vector<std::weak_ptr<IFeatureComponent<T>>> _components;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/app-events/AppEventsHook.hpp"
 #include "framework/app-events/IAppEvents.hpp"

@@ -80,8 +80,24 @@ TEST(FeatureCore, WithoutItsTableAFeatureIsNeitherActiveNorUnlocked) {
   EXPECT_FALSE(feature->IsActive());
   EXPECT_FALSE(feature->IsUnlocked());
   EXPECT_TRUE(f.calls.empty()) << "no component received a table";
-  EXPECT_EQ(feature->Components().size(), 3u)
-      << "the schedule component and both recorders, in binding order";
+  EXPECT_EQ(feature->ComponentCount(), 3u) << "the schedule component and both recorders, in binding order";
+}
+
+TEST(FeatureCore, TheFeatureAndItsPiecesGoWithTheContainer) {
+  std::weak_ptr<DemoFeature> feature;
+  std::weak_ptr<FeatureScheduleManager<DemoFeature>> manager;
+  std::weak_ptr<DemoFeatureComponentSchedule> component;
+  {
+    FeatureFixture f;
+    feature = f.Feature();
+    manager = f.container.Resolve<FeatureScheduleManager<DemoFeature>>();
+    component = f.container.Resolve<DemoFeatureComponentSchedule>();
+    ASSERT_FALSE(manager.expired());
+  }
+  EXPECT_TRUE(feature.expired())
+      << "the schedule manager holds the feature, which holds its components weakly";
+  EXPECT_TRUE(manager.expired());
+  EXPECT_TRUE(component.expired());
 }
 
 TEST(FeatureCore, GatingTable) {
