@@ -10,6 +10,7 @@
 #include "framework/server-sync/ICommandQueue.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
+#include "game/features/IFeature.hpp"
 #include "game/installers/AchievementsInstaller.hpp"
 #include "game/installers/AdsReminderInstaller.hpp"
 #include "game/installers/AvatarSystemInstaller.hpp"
@@ -32,6 +33,7 @@
 #include "game/installers/TriviaFeatureInstaller.hpp"
 #include "game/installers/VanityManagerInstaller.hpp"
 #include "game/installers/WrennaFeatureInstaller.hpp"
+#include "game/model/ConfigParser.hpp"
 #include "game/model/GameLoader.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IGameLoader.hpp"
@@ -75,6 +77,11 @@ void GameInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   container.Bind<IGameSyncObserver>().ToLookup<GameLoader>();
   container.Bind<IGameSyncDataProvider>().ToLookup<GameLoader>();
   container.Listen<GameLoader>().Then(&SetupGameLoader);
+  container.Listen<Attributes::IAttrObjParser<std::shared_ptr<ConfigModel>>>().Then(
+      [](IResolutionContainer& c,
+         const std::shared_ptr<Attributes::IAttrObjParser<std::shared_ptr<ConfigModel>>>& p) {
+        SetConfigFeatures(c, std::dynamic_pointer_cast<ConfigParser>(p));
+      });
   container.Bind<Base::IPlayerData>().ToMethod([](IResolutionContainer& c) {
     return std::make_shared<PlayerDataProvider>(c.Resolve<Login::IUserService>(), c.Resolve<PlayerModel>());
   });
@@ -126,6 +133,10 @@ void GameInstaller::SetupGameLoader(IResolutionContainer& c, const std::shared_p
       return me ? me->OnAutoSync() : nullptr;
     });
   }
+}
+
+void GameInstaller::SetConfigFeatures(IResolutionContainer& c, const std::shared_ptr<ConfigParser>& parser) {
+  if (parser) parser->SetFeatures(c.ResolveList<IFeature>());
 }
 
 void RegisterGameInstallerTypes(Engyn::TypeRegistry& registry) {

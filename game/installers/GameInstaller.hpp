@@ -16,6 +16,7 @@ namespace Lanternfold::Login {
 class IUserService;
 }
 
+class ConfigParser;
 class GameLoader;
 class PlayerModel;
 
@@ -66,6 +67,9 @@ class GameInstaller
   // becomes.
   static void SetupGameLoader(Lanternfold::Dependency::IResolutionContainer& container,
                               const std::shared_ptr<GameLoader>& loader);
+  // Hands the configuration parser every bound live-ops feature, in binding order.
+  static void SetConfigFeatures(Lanternfold::Dependency::IResolutionContainer& container,
+                                const std::shared_ptr<ConfigParser>& parser);
 };
 
 void RegisterGameInstallerTypes(Engyn::TypeRegistry& registry);

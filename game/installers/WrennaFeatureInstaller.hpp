@@ -5,5 +5,6 @@
 // "feed_wrenna").
 class WrennaFeatureInstaller : public Lanternfold::Dependency::SubInstaller {
  public:
+  static constexpr const char* kStorageKey = "feed_wrenna";
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
 };

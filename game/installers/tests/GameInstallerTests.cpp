@@ -26,7 +26,8 @@
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
 #include "game/events/TournamentParser.hpp"
-#include "game/features/FeatureStorageManager.hpp"
+#include "game/features/IFeature.hpp"
+#include "game/features/KeptFeatureSection.hpp"
 #include "game/installers/AdsReminderInstaller.hpp"
 #include "game/installers/AvatarSystemInstaller.hpp"
 #include "game/installers/DictionaryInstaller.hpp"
@@ -208,6 +209,8 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
       "bind " + N<IGameSyncObserver>() + " -> " + N<GameLoader>(),
       "bind " + N<IGameSyncDataProvider>() + " -> " + N<GameLoader>(),
       "listen " + N<GameLoader>(),
+      // The configuration parser is handed the bound features.
+      "listen " + N<Attributes::IAttrObjParser<std::shared_ptr<ConfigModel>>>(),
       "bind " + N<Base::IPlayerData>(),
       "bind " + N<Lanternfold::GUIControl::UIStackController::ICloseAppView>(),
   };
@@ -366,7 +369,7 @@ TEST_F(RootFixture, TheFeatureSectionsFollowThePlayersKeysInTheirFixedOrder) {
   EXPECT_EQ(container.Resolve<FriendsManager>()->Key(), "friends");
   EXPECT_EQ(container.Resolve<PiggyBankStorageManager>()->Key(), "piggy_bank");
   // Subscribed when the loader is made, whatever order the features were made in.
-  static_cast<void>(container.Resolve<FeatureStorageManager>("trivia"));
+  static_cast<void>(container.Resolve<KeptFeatureSection>("trivia"));
   static_cast<void>(container.Resolve<IGameLoader>());
   auto parser = container.Resolve<PlayerParser>();
   auto player = container.Resolve<PlayerModel>();
@@ -377,6 +380,31 @@ TEST_F(RootFixture, TheFeatureSectionsFollowThePlayersKeysInTheirFixedOrder) {
   keys.erase(keys.begin(), keys.end() - 5);
   EXPECT_EQ(keys, (std::vector<std::string>{"friends", "vanity", "piggy_bank", "feed_wrenna", "trivia"}));
   EXPECT_EQ(written->Get("feed_wrenna")->AsDic()->GetValue("w")->ToInt(), 4);
+}
+
+// A feature that records which table reached it, and in what order.
+class TableRecorder : public Engyn::Object, public IFeature {
+ public:
+  TableRecorder(std::string table, std::vector<std::string>& order)
+      : _table(std::move(table)), _order(order) {}
+  std::string ConfigTableName() const override { return _table; }
+  void InitWithConfig(const Attributes::AttrDic&) override { _order.push_back(_table); }
+
+ private:
+  std::string _table;
+  std::vector<std::string>& _order;
+};
+
+TEST_F(RootFixture, TheConfigurationParserReceivesTheBoundFeaturesInBindingOrder) {
+  Install();
+  std::vector<std::string> order;
+  container.Bind<IFeature>().ToInstance(std::make_shared<TableRecorder>("table_b", order));
+  container.Bind<IFeature>().ToInstance(std::make_shared<TableRecorder>("table_a", order));
+  container.Bind<IFeature>().ToInstance(std::make_shared<TableRecorder>("table_absent", order));
+  auto parser = container.Resolve<Attributes::IAttrObjParser<std::shared_ptr<ConfigModel>>>();
+  ASSERT_TRUE(parser);
+  parser->Parse(ModelTest::Json(R"({"table_a": {"globals": {}}, "table_b": [{"key": "k", "value": 1}]})"));
+  EXPECT_EQ(order, (std::vector<std::string>{"table_b", "table_a"}));
 }
 
 TEST_F(RootFixture, TheOfferPopupHandlerIsACopyOfItsTemplateKeptAcrossSceneLoads) {

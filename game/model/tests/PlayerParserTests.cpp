@@ -17,7 +17,7 @@
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
-#include "game/features/FeatureStorageManager.hpp"
+#include "game/features/KeptFeatureSection.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/GameType.hpp"
 #include "game/model/IPlayerSection.hpp"
@@ -104,8 +104,8 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
   std::shared_ptr<FriendsManager> friends = std::make_shared<FriendsManager>();
   std::shared_ptr<VanityManager> vanity = std::make_shared<VanityManager>();
   std::shared_ptr<PiggyBankStorageManager> piggyBank = std::make_shared<PiggyBankStorageManager>();
-  std::shared_ptr<FeatureStorageManager> wrenna = std::make_shared<FeatureStorageManager>("feed_wrenna");
-  std::shared_ptr<FeatureStorageManager> trivia = std::make_shared<FeatureStorageManager>("trivia");
+  std::shared_ptr<KeptFeatureSection> wrenna = std::make_shared<KeptFeatureSection>("feed_wrenna");
+  std::shared_ptr<KeptFeatureSection> trivia = std::make_shared<KeptFeatureSection>("trivia");
   std::shared_ptr<PlayerAchievementsModel> achievements = std::make_shared<PlayerAchievementsModel>();
   std::shared_ptr<PlayerMultiplayerModel> multiplayer = std::make_shared<PlayerMultiplayerModel>(game);
   std::shared_ptr<PlayerDailyPuzzleSection> daily = std::make_shared<PlayerDailyPuzzleSection>();
@@ -388,7 +388,7 @@ TEST_F(PlayerParserTest, ARegisteredSectionIsReadAndSavedAtItsPlace) {
   EXPECT_EQ(last->count, 3);
   EXPECT_EQ(between->count, 4);
   EXPECT_EQ(player->Section<FixtureSection>(), last.get()) << "the first registered of the type";
-  EXPECT_EQ(player->Section<FeatureStorageManager>(), wrenna.get());
+  EXPECT_EQ(player->Section<KeptFeatureSection>(), wrenna.get());
 
   ++between->count;
   AttrPtr<AttrDic> written = parser->Serialize(player)->AsDic();
