@@ -109,6 +109,7 @@ PlayerModel& PlayerModel::Init(int32_t level, const std::shared_ptr<::LivesModel
 void PlayerModel::InitServiceDependencies() {
   Store.ResolveServices();
   Collection.ResolveServices();
+  // The player is bound before the modes' services, so it finds the level order when they are ready.
   _infiniteContentManager = RootServices::TryResolve<IInfiniteLevelOrder>();
   DailyGoal.ResolveServices();
   auto game = RootServices::TryResolve<GameModel>();
@@ -151,6 +152,7 @@ void PlayerModel::SetNextRandomLevelIndex(int32_t index) {
 std::shared_ptr<IInfiniteLevelOrder> PlayerModel::InfiniteContent() {
   std::shared_ptr<IInfiniteLevelOrder> manager = _infiniteContentManager.lock();
   if (!manager) {
+    // Held weakly: a restart's new root binds a new order.
     manager = RootServices::TryResolve<IInfiniteLevelOrder>();
     _infiniteContentManager = manager;
   }
