@@ -288,8 +288,7 @@ Engyn::Routine EndLevelPopupController::ScoreRoutine(Engyn::Ref<EndLevelPopupCon
   int64_t start = QPResourcesUtils::GetResource(popup._player.get(), Type::TRAVEL_POINTS) - points;
   if (const auto& rescue = popup._player->Collection.SavingAnimal(); rescue && rescue->LastSavingAnimal) {
     if (rescue->LastSavingAnimal->CompletedRegion) start -= rescue->LastSavingAnimal->CompletedRegion->Score;
-    if (rescue->LastSavingAnimal->RescuedAnimalData)
-      start -= rescue->LastSavingAnimal->RescuedAnimalData->Score;
+    if (rescue->LastSavingAnimal->RescuedAnimal) start -= rescue->LastSavingAnimal->RescuedAnimal->Score;
   }
   // The count starts from the points before this level.
   if (popup._scoreText) popup._scoreText->SetText(std::to_string(start));
@@ -399,8 +398,7 @@ void EndLevelPopupController::FinishCounting() {
     if (const auto& rescue = _player->Collection.SavingAnimal(); rescue && rescue->LastSavingAnimal) {
       if (rescue->LastSavingAnimal->CompletedRegion)
         shown -= rescue->LastSavingAnimal->CompletedRegion->Score;
-      if (rescue->LastSavingAnimal->RescuedAnimalData)
-        shown -= rescue->LastSavingAnimal->RescuedAnimalData->Score;
+      if (rescue->LastSavingAnimal->RescuedAnimal) shown -= rescue->LastSavingAnimal->RescuedAnimal->Score;
     }
     _scoreText->SetText(std::to_string(shown));
   }
