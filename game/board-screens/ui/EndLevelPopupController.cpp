@@ -518,7 +518,8 @@ void EndLevelPopupController::PreDownloadRegions() {
   const auto& bundles = _services.Bundles;
   const auto& preload = _services.Preload;
   for (const auto& region : next) {
-    if (!region) continue;
+    // A region without a background name has nothing to bring.
+    if (!region || region->BackgroundBundle.empty()) continue;
     const std::string bundle = region->BackgroundBundle + "_png";
     if (bundles && bundles->IsAssetBundleDownloaded(bundle)) continue;
     if (preload) preload->AddBundleToQueue(region->BackgroundBundle, "_png");
