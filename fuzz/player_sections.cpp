@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   out->Set("player_statistics", statistics.Serialize());
 
   SavingAnimalModel rescue(*document->Get("saving_animal")->AsDic(), nullptr, nullptr);
+  const std::set<int32_t> pieces(rescue.EarnedPieces.begin(), rescue.EarnedPieces.end());
+  FuzzCheck(pieces.size() == rescue.EarnedPieces.size() && (pieces.empty() || *pieces.begin() >= 0),
+            "an earned piece counted twice or below 0");
+  SavingAnimalModel rescueAgain(*rescue.Serialize(), nullptr, nullptr);
+  FuzzCheck(rescueAgain.Serialize()->EqualsDic(*rescue.Serialize()),
+            "the rescue section changed when read back");
   out->Set("saving_animal", rescue.Serialize());
   DailyGoalProgressModel goal(document->Get("daily_goal_progress")->AsDic().get(), nullptr, nullptr);
   out->Set("daily_goal_progress", goal.Serialize());

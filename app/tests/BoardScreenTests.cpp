@@ -826,7 +826,7 @@ TEST_F(BoardScreen, TheRescuedAnimalsPopupGoesOnOnceItHasLeft) {
   board.Config()->GetAnimalPopupPrefab = popupTemplate;
   auto saved = player->Collection.SavingAnimal();
   auto rescue = std::make_shared<SavingAnimalModel>(nullptr, nullptr);
-  rescue->LastSavingAnimal = std::make_unique<SavingAnimalModel::LastSavingAnimalSummary>();
+  rescue->LastSavingAnimal = std::make_unique<LastSavingAnimalModel>();
   player->Collection.SetSavingAnimal(rescue);
   int wentOn = 0;
   screen->Handlers()->EndLevelPopupView().ShowGetAnimalPopup([&wentOn] { ++wentOn; }, board);

@@ -38,6 +38,8 @@
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/collection/RegionManager.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/SavedLevelModel.hpp"
@@ -120,6 +122,15 @@ class ChildGame {
                             });
     Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
     ASSERT_TRUE(title);
+    // After a rescue the next animal is chosen by the get-animal popup, which the board does not
+    // show yet; without one the title's play opens the choose-region popup instead of a level.
+    if (const auto& rescue = player->Collection.SavingAnimal(); rescue && !rescue->HasAnimalInProgress()) {
+      rescue->ChooseSameRegion();
+      auto regions = Lanternfold::Dependency::Services::Resolve<RegionManager>();
+      if (!rescue->HasAnimalInProgress() && regions)
+        for (const auto& region : regions->GetSelectableRegions(1, {}))
+          rescue->ChooseRegion(region->RegionId);
+    }
     driver.TapPlay(*title);
     Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
     ASSERT_TRUE(screen);

@@ -57,9 +57,9 @@ void LevelTracking::LevelEnd(LevelTrackData data) {
   gameData->SetValue("animal_collected", collected);
   if (collected) {
     const auto& last = *saving->LastSavingAnimal;
-    const auto& animal = last.RescuedAnimalData;
+    const auto& animal = last.RescuedAnimal;
     gameData->SetValue("region_id", animal ? animal->RegionId : std::string());
-    gameData->SetValue("animal_id", animal ? animal->Id : std::string());
+    gameData->SetValue("animal_id", animal ? animal->AnimalId : std::string());
     gameData->SetValue("animal_pieces_collected", static_cast<int32_t>(last.EarnedPieces.size()));
   }
   gameData->SetValue("level_points", data.LevelPoints);

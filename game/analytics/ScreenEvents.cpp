@@ -46,7 +46,7 @@ void ScreenEvents::TrackClickOfferSideButton() {
 
 void ScreenEvents::TrackRegionInfo(const RegionDataModel& regionDataModel) {
   auto region = MakeAttr<AttrDic>();
-  region->SetValue("id", regionDataModel.Id);
+  region->SetValue("id", regionDataModel.RegionId);
   region->SetValue("region_name", regionDataModel.DisplayName);
   _context.Track(_kRegionInfoOpen, TrackingContext::Wrapped("region", region));
 }

@@ -51,7 +51,7 @@ std::string TrackingContext::CurrentRegionId() const {
   const auto* saving = SavingAnimal();
   if (!saving) return {};
   auto region = saving->GetCurrentRegion();
-  return region ? region->Id : std::string();
+  return region ? region->RegionId : std::string();
 }
 
 std::string TrackingContext::UserIdText() {

@@ -2,15 +2,34 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/AttrList.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 class AnimalDataModel;
 class AnimalManager;
+class AnimalMilestoneDataModel;
+class GameModel;
+class PlayerModel;
 class RegionDataModel;
 class RegionManager;
+
+// What the last level (or region choice) added to the rescue, for the get-animal popup; never
+// saved.
+class LastSavingAnimalModel {
+ public:
+  // The animal the pieces went to; none when the level added nothing.
+  std::shared_ptr<AnimalDataModel> AnimalData;
+  std::vector<int32_t> LastAddedAnimalPieces;
+  // Every earned piece of that animal after the level.
+  std::vector<int32_t> EarnedPieces;
+  int32_t RequiredPieces = 0;
+  std::shared_ptr<AnimalDataModel> RescuedAnimal;
+  std::shared_ptr<RegionDataModel> CompletedRegion;
+};
 
 // The rescue progress: the animal being rescued, its pieces and the animals rescued. Stored under
 // "saving_animal" ({"anid", "en_piece", "res_ani", "rgid", "view_ani"}).
@@ -23,40 +42,61 @@ class SavingAnimalModel : public Engyn::Object {
   static constexpr const char* kRegionIdKey = "rgid";
   static constexpr const char* kViewedAnimalsKey = "view_ani";
 
-  // What the last completed level did.
-  struct LastSavingAnimalSummary {
-    std::vector<int32_t> LastAddedAnimalPieces;
-    std::vector<int32_t> EarnedPieces;
-    bool RescuedAnimal = false;
-    // The animal rescued and the region completed by that level, each with the points it is
-    // worth; none when it did neither.
-    std::shared_ptr<AnimalDataModel> RescuedAnimalData;
-    std::shared_ptr<RegionDataModel> CompletedRegion;
-  };
-
-  // A fresh rescue of the region manager's available animal.
+  // A new player's rescue of the region manager's available animal.
   SavingAnimalModel(std::shared_ptr<RegionManager> regionManager,
                     std::shared_ptr<AnimalManager> animalManager);
+  // The saved section; a malformed one reads as empty lists and ids. The milestone is not
+  // computed here (the player's levels are not known yet).
   SavingAnimalModel(const Lanternfold::Attributes::AttrDic& data,
                     std::shared_ptr<RegionManager> regionManager,
                     std::shared_ptr<AnimalManager> animalManager);
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize() const;
+  ~SavingAnimalModel() override;
 
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> Serialize() const;
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList> SerializeEarnedPieces() const;
+
+  void UpdateCurrentAnimalMilestone();
   bool HasAnimalInProgress() const;
+  bool IsAnimalRescued(std::string_view animalId) const;
+  // The current milestone's last level + 1 minus the player's current level; 0 without one.
+  int32_t LevelNeededToCompleteCurrentAnimalMilestone() const;
+  bool CurrentAnimalNearlyDone() const;
+  bool CurrentRegionNearlyDone() const;
+  // Adds this level's pieces to `currentAnimal`; the rescue points the level earned.
+  int64_t AddAnimalPieces(const std::shared_ptr<AnimalDataModel>& currentAnimal);
+  void ClearLastSavingAnimal();
+  void ChooseRegion(const std::string& regionId);
+  void ChooseSameRegion();
   std::shared_ptr<RegionDataModel> GetCurrentRegion() const;
-  virtual void UpdateCurrentAnimalMilestone() {}
-  // Adds this level's pieces of the animal; the points the rescue is worth when this level
-  // completes it, else 0.
-  virtual int64_t AddAnimalPieces(const std::shared_ptr<AnimalDataModel>& currentAnimal);
+
+  bool ShouldShowRegionListAlert() const;
+  bool ShouldShowAnimalAlert(std::string_view animalId) const;
+  bool ShouldShowRegionAlert(std::string_view regionId) const;
+  void ViewAnimal(const std::string& animalId);
+  void ViewAnimals(const std::vector<std::string>& animalIds);
+  std::vector<std::string> GetNotViewAnimals(std::string_view regionId) const;
+
+  // The player whose rescue this is; set by the player while it holds the model, so the model
+  // reads that player's levels (else the root's player). A model made before it had a player and
+  // still without a milestone gets one from these levels (quietly: a missing table is reported
+  // by the updates the rules ask for).
+  void SetOwner(PlayerModel* owner);
 
   std::string AnimalId;
-  std::string RegionId;
   std::vector<int32_t> EarnedPieces;
   std::vector<std::string> RescuedAnimals;
-  std::vector<std::string> ViewedAnimals;
-  std::unique_ptr<LastSavingAnimalSummary> LastSavingAnimal;
+  std::string LastRegionId;
+  std::vector<std::string> viewedAnimals;
+  std::shared_ptr<AnimalMilestoneDataModel> CurrentAnimalMilestone;
+  std::unique_ptr<LastSavingAnimalModel> LastSavingAnimal;
 
  private:
+  PlayerModel* Player() const;
+  void UpdateMilestone(bool reportMissingTable);
+  // Levels beyond the milestones' reach are never negative here.
+  int32_t MaxLevel() const;
+
+  PlayerModel* _owner = nullptr;
   std::shared_ptr<RegionManager> _regionManager;
   std::shared_ptr<AnimalManager> _animalManager;
 };

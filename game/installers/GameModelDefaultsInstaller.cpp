@@ -16,6 +16,7 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
+#include "game/installers/CollectionServices.hpp"
 #include "game/model/IEconomyTracker.hpp"
 #include "game/model/IInfiniteLevelOrder.hpp"
 #include "game/modes/infinite/InfiniteContentManager.hpp"
@@ -52,8 +53,8 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   });
   container.BindDefault<IFacebook>().ToSingle<NoFacebook>();
   container.BindDefault<OfferManager>().ToSingle<OfferManager>();
-  container.BindDefault<RegionManager>().ToSingle<RegionManager>();
-  container.BindDefault<AnimalManager>().ToSingle<AnimalManager>();
+  container.BindDefault<RegionManager>().ToMethod(&MakeRegionManager);
+  container.BindDefault<AnimalManager>().ToMethod(&MakeAnimalManager);
   container.BindDefault<InfiniteContentManager>().ToSingle<InfiniteContentManager>();
   container.BindDefault<IInfiniteLevelOrder>().ToLookup<InfiniteContentManager>();
   container.BindDefault<DailyGoalManager>().ToSingle<DailyGoalManager>();

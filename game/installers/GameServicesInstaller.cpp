@@ -6,7 +6,9 @@
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
+#include "game/collection/BundlePreloadManager.hpp"
 #include "game/collection/RegionManager.hpp"
+#include "game/installers/CollectionServices.hpp"
 #include "game/installers/MemoryWatcherInstaller.hpp"
 #include "game/installers/PersistentTemplateCopy.hpp"
 #include "game/installers/PiggyBankInstaller.hpp"
@@ -32,8 +34,9 @@ void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& conta
   container.Install(std::make_shared<PiggyBankInstaller>());
   container.Install(std::make_shared<MemoryWatcherInstaller>());
   container.Bind<TimedResourcesManager>().ToSingle<TimedResourcesManager>();
-  container.Bind<RegionManager>().ToSingle<RegionManager>();
-  container.Bind<AnimalManager>().ToSingle<AnimalManager>();
+  container.Bind<RegionManager>().ToMethod(&MakeRegionManager);
+  container.Bind<AnimalManager>().ToMethod(&MakeAnimalManager);
+  container.Bind<BundlePreloadManager>().ToSingle<BundlePreloadManager>();
   container.Bind<DailyGoalManager>().ToSingle<DailyGoalManager>();
   // Made when the title screen first asks for it; its members come from the container.
   container.Bind<RestartManager>().ToSingle<RestartManager>();

@@ -27,9 +27,19 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
+PlayerCollectionSection::~PlayerCollectionSection() {
+  if (_savingAnimal) _savingAnimal->SetOwner(nullptr);
+}
+
+void PlayerCollectionSection::Adopt(std::shared_ptr<SavingAnimalModel> model) {
+  if (_savingAnimal) _savingAnimal->SetOwner(nullptr);
+  _savingAnimal = std::move(model);
+  if (_savingAnimal) _savingAnimal->SetOwner(&_player);
+}
+
 void PlayerCollectionSection::Init(PlayerInitData& d) {
   _nextStickerToUnlock = d.LastStickerUnlocked;
-  _savingAnimal = std::move(d.SavingAnimalModel);
+  Adopt(std::move(d.SavingAnimalModel));
   ShouldShowRegionListToastMsg = d.ShouldShowRegionListToastMsg;
 }
 
@@ -48,7 +58,7 @@ bool PlayerCollectionSection::HasAnimalInProgress() const {
 
 bool PlayerCollectionSection::JustSavedAnimal() const {
   return _savingAnimal && _savingAnimal->LastSavingAnimal &&
-         !_savingAnimal->LastSavingAnimal->LastAddedAnimalPieces.empty();
+         !_savingAnimal->LastSavingAnimal->EarnedPieces.empty();
 }
 
 bool PlayerCollectionSection::EnoughLevelToRescueAnimal() {
@@ -61,7 +71,7 @@ void PlayerCollectionSection::SetLastStickerUnlocked(int32_t stickerIndex) {
 }
 
 void PlayerCollectionSection::SetSavingAnimal(std::shared_ptr<SavingAnimalModel> model) {
-  _savingAnimal = std::move(model);
+  Adopt(std::move(model));
   _player.MarkChanged();
 }
 
@@ -88,7 +98,7 @@ bool PlayerCollectionSection::ShouldShowRegionWelcomePopup() {
   auto regions = GetRegionManager();
   if (!_savingAnimal || !regions) return false;
   auto region = _savingAnimal->GetCurrentRegion();
-  return region && !regions->IsRegionHasProgress(region->Id);
+  return region && !regions->IsRegionHasProgress(region->RegionId);
 }
 
 bool PlayerCollectionSection::IsAnimalButtonUnlocked() {
@@ -102,7 +112,7 @@ bool PlayerCollectionSection::IsAnimalButtonUnlocked() {
 void PlayerCollectionSection::SetupAnimalForFirstTimeUser(
     const std::shared_ptr<::RegionManager>& regionManager,
     const std::shared_ptr<::AnimalManager>& animalManager) {
-  _savingAnimal = std::make_shared<::SavingAnimalModel>(regionManager, animalManager);
+  Adopt(std::make_shared<::SavingAnimalModel>(regionManager, animalManager));
 }
 
 std::shared_ptr<::AnimalManager> PlayerCollectionSection::GetAnimalManager() {

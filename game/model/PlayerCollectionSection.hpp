@@ -17,6 +17,7 @@ class PlayerCollectionSection {
       "min_level_for_animal_collection_intro";
 
   explicit PlayerCollectionSection(PlayerModel& player) : _player(player) {}
+  ~PlayerCollectionSection();
   PlayerCollectionSection(const PlayerCollectionSection&) = delete;
   PlayerCollectionSection& operator=(const PlayerCollectionSection&) = delete;
 
@@ -49,6 +50,9 @@ class PlayerCollectionSection {
   PlayerModel& _player;
   int32_t _nextStickerToUnlock = 0;
   std::shared_ptr<SavingAnimalModel> _savingAnimal;
+  // Holds the model it is given, telling it whose it is.
+  void Adopt(std::shared_ptr<SavingAnimalModel> model);
+
   std::shared_ptr<::RegionManager> _regionManager;
   std::shared_ptr<::AnimalManager> _animalManager;
 };

@@ -43,9 +43,9 @@ class UserInstaller : public Dependency::Installer {
 
 class OneRegion : public RegionManager {
  public:
-  std::shared_ptr<RegionDataModel> GetRegion(std::string_view id) const override {
+  std::shared_ptr<RegionDataModel> GetRegionData(std::string_view id) const override {
     auto r = std::make_shared<RegionDataModel>();
-    r->Id = std::string(id);
+    r->RegionId = std::string(id);
     return r;
   }
 };
@@ -91,7 +91,7 @@ struct Tracking : ::testing::Test {
     player->Resources().Set("gold", 40);
     saving = std::make_shared<SavingAnimalModel>(std::make_shared<OneRegion>(), nullptr);
     saving->AnimalId = "fox";
-    saving->RegionId = "forest";
+    saving->LastRegionId = "forest";
     saving->EarnedPieces = {1, 2};
     player->Collection.SetSavingAnimal(saving);
     manager = std::make_shared<TrackingManager>(player, tracker);
@@ -166,12 +166,12 @@ TEST_F(Tracking, LevelEventsCarryTheLevelDataInOrder) {
 
 TEST_F(Tracking, LevelEndOfACompletedAnimalTakesTheLastRecord) {
   saving->EarnedPieces.clear();
-  saving->LastSavingAnimal = std::make_unique<SavingAnimalModel::LastSavingAnimalSummary>();
+  saving->LastSavingAnimal = std::make_unique<LastSavingAnimalModel>();
   saving->LastSavingAnimal->EarnedPieces = {1, 2, 3};
   auto animal = std::make_shared<AnimalDataModel>();
-  animal->Id = "owl";
+  animal->AnimalId = "owl";
   animal->RegionId = "hills";
-  saving->LastSavingAnimal->RescuedAnimalData = animal;
+  saving->LastSavingAnimal->RescuedAnimal = animal;
   manager->Levels.LevelEnd({.LevelType = "campaign",
                             .Level = 6,
                             .LevelPoints = 1,
@@ -328,7 +328,7 @@ TEST_F(Tracking, SmallEventsAndTheLanguageOnEach) {
       Last("fail_image_dowload"),
       R"({"error":{"error_id":"animal_list_popup","device":"Pixel 7","image_id":"fox_png"},"language":"es"})");
   RegionDataModel region;
-  region.Id = "forest";
+  region.RegionId = "forest";
   region.DisplayName = "Forest";
   manager->Screens.TrackRegionInfo(region);
   EXPECT_EQ(Last("region_info.open"), R"({"region":{"id":"forest","region_name":"Forest"},"language":"es"})");

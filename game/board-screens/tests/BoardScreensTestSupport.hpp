@@ -67,7 +67,8 @@ struct Fixture : ScreenTest::ScreenFixture {
     d.Resources = std::make_shared<ResourcePool>(std::move(wallet));
     d.LanguagesProgressionData =
         std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{{"en", record}});
-    d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(nullptr, nullptr);
+    d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(
+        *Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>(), nullptr, nullptr);
     playerModel->Init(std::move(d));
   }
 

@@ -288,8 +288,7 @@ Engyn::Routine EndLevelPopupController::ScoreRoutine(Engyn::Ref<EndLevelPopupCon
   int64_t start = QPResourcesUtils::GetResource(popup._player.get(), Type::TRAVEL_POINTS) - points;
   if (const auto& rescue = popup._player->Collection.SavingAnimal(); rescue && rescue->LastSavingAnimal) {
     if (rescue->LastSavingAnimal->CompletedRegion) start -= rescue->LastSavingAnimal->CompletedRegion->Score;
-    if (rescue->LastSavingAnimal->RescuedAnimalData)
-      start -= rescue->LastSavingAnimal->RescuedAnimalData->Score;
+    if (rescue->LastSavingAnimal->RescuedAnimal) start -= rescue->LastSavingAnimal->RescuedAnimal->Score;
   }
   // The count starts from the points before this level.
   if (popup._scoreText) popup._scoreText->SetText(std::to_string(start));
@@ -399,8 +398,7 @@ void EndLevelPopupController::FinishCounting() {
     if (const auto& rescue = _player->Collection.SavingAnimal(); rescue && rescue->LastSavingAnimal) {
       if (rescue->LastSavingAnimal->CompletedRegion)
         shown -= rescue->LastSavingAnimal->CompletedRegion->Score;
-      if (rescue->LastSavingAnimal->RescuedAnimalData)
-        shown -= rescue->LastSavingAnimal->RescuedAnimalData->Score;
+      if (rescue->LastSavingAnimal->RescuedAnimal) shown -= rescue->LastSavingAnimal->RescuedAnimal->Score;
     }
     _scoreText->SetText(std::to_string(shown));
   }
@@ -520,7 +518,8 @@ void EndLevelPopupController::PreDownloadRegions() {
   const auto& bundles = _services.Bundles;
   const auto& preload = _services.Preload;
   for (const auto& region : next) {
-    if (!region) continue;
+    // A region without a background name has nothing to bring.
+    if (!region || region->BackgroundBundle.empty()) continue;
     const std::string bundle = region->BackgroundBundle + "_png";
     if (bundles && bundles->IsAssetBundleDownloaded(bundle)) continue;
     if (preload) preload->AddBundleToQueue(region->BackgroundBundle, "_png");

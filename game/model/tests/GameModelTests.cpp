@@ -111,13 +111,13 @@ TEST(GameParserTest, EachContentModelReadsItsOwnTable) {
   EXPECT_EQ(g.SpinningWheelModel()->Themes()->Count(), 1);
   EXPECT_EQ(g.SpinningWheelModel()->Config()->GetValue("spins")->ToInt(), 2);
   EXPECT_EQ(g.EventsSkinsModel()->Rows().size(), 2u);
-  EXPECT_EQ(g.RegionCollection()->Rows().size(), 2u);
-  EXPECT_EQ(g.AnimalCollection()->Rows().size(), 1u);
+  EXPECT_EQ(g.RegionCollection()->RegionDataModels().size(), 2u);
+  EXPECT_EQ(g.AnimalCollection()->AnimalDataModels().size(), 1u);
   ASSERT_TRUE(g.InfiniteContent()->GetForLanguage("en"));
   EXPECT_EQ(g.InfiniteContent()->GetForLanguage("en")->MaxLevel, 900);
   EXPECT_EQ(g.ButtonHudCollection()->ButtonHudModels().size(), 1u);
   EXPECT_EQ(g.MainScreenButtonCollection()->ButtonModels().size(), 3u);
-  EXPECT_EQ(g.AnimalMilestoneCollection()->Rows().size(), 1u);
+  EXPECT_EQ(g.AnimalMilestoneCollection()->AnimalMilestoneDataModels().size(), 1u);
   EXPECT_EQ(g.DailyGoalCollection()->Goals().size(), 2u);
   EXPECT_EQ(g.DailyGoalCollection()->Globals()->GetValue("start_hour")->ToInt(), 6);
   EXPECT_EQ(static_cast<const IInviteRewardConfigProvider&>(g).InviteRewardConfig(), g.InviteRewardConfig());
@@ -182,7 +182,7 @@ TEST(GameParserTest, AnEmptyConfigurationGivesEmptyModelsAndASecondParseReplaces
   EXPECT_TRUE(g.LanguageModelCollection()->LanguageModels().empty());
   EXPECT_TRUE(g.Avatars()->AvatarsCollection().empty());
   EXPECT_FALSE(g.DailyPuzzles()->HasPuzzles());
-  EXPECT_TRUE(g.RegionCollection()->Rows().empty());
+  EXPECT_TRUE(g.RegionCollection()->RegionDataModels().empty());
   EXPECT_TRUE(g.InfiniteContent()->Models().empty());
   EXPECT_EQ(g.MapConfig()->GetCells().size(), 0u);
   EXPECT_TRUE(g.InviteRewardConfig()->Milestones());

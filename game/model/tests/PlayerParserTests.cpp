@@ -80,13 +80,15 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
     log.log->Errors.clear();  // the root's own set-up
   }
   // The configuration in force: version 412, the daily puzzle and the duels from level 10, the
-  // collection from level 20, and the language table.
+  // collection from level 20 (its pictures of 10 pieces over 5 levels), and the language table.
   void Configure(const std::string& languages) {
     SetGlobals(R"({"config_version": 412, "daily_puzzle_unlock_level": 10, "bonus_words_progression": [5, 10],
                    "bonus_words_gold_rewards": [25, 50]})",
                R"({"region_list_unlock_level": 20})");
     game->Parse(JsonAttrParser().ParseString(
-        R"({"multiplayer": {"globals": [{"key": "min_player_level", "value": 10}]}, "languages": {"languages": )" +
+        R"({"multiplayer": {"globals": [{"key": "min_player_level", "value": 10}]},
+            "animal_milestones": {"animal_milestones": [{"lvl": 1, "rq_lvl": 5, "rq_piece": 10}]},
+            "languages": {"languages": )" +
         languages + "}}"));
   }
   std::string RoundTrip(const std::string& json) {

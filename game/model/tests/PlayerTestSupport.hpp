@@ -9,6 +9,7 @@
 #include "game/ads-notifications/IAdsReminderConfigProvider.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/DateUtils.hpp"
 #include "game/model/GameModel.hpp"
@@ -25,9 +26,9 @@ namespace PlayerTest {
 class FakeRegions : public RegionManager {
  public:
   std::string GetAvailableAnimal() const override { return Available; }
-  std::shared_ptr<RegionDataModel> GetRegion(std::string_view id) const override {
+  std::shared_ptr<RegionDataModel> GetRegionData(std::string_view id) const override {
     auto region = std::make_shared<RegionDataModel>();
-    region->Id = std::string(id);
+    region->RegionId = std::string(id);
     return region;
   }
   bool IsRegionHasProgress(std::string_view id) const override {
@@ -37,26 +38,25 @@ class FakeRegions : public RegionManager {
   std::set<std::string> WithProgress;
 };
 
-// Every animal has `Pieces` pieces and is worth `Score`; a level gives `PiecesPerLevel` of them.
+// Every animal is worth `Score`, and its picture has the milestone's pieces (kPieces, see
+// PlayerFixture); a level gives `PiecesPerLevel` of them.
 class FakeAnimals : public AnimalManager {
  public:
+  static constexpr int32_t kPieces = 3;
   std::shared_ptr<AnimalDataModel> GetAnimalData(std::string_view id) const override {
     auto animal = std::make_shared<AnimalDataModel>();
-    animal->Id = std::string(id);
+    animal->AnimalId = std::string(id);
     animal->RegionId = "forest";
-    animal->PiecesCount = Pieces;
     animal->Score = Score;
     return animal;
   }
-  std::vector<int32_t> GetPiecesForLevel(const AnimalDataModel& animal,
-                                         const std::vector<int32_t>& earned) const override {
+  std::vector<int32_t> GetPiecesToAdd(const SavingAnimalModel& rescue) const override {
     std::vector<int32_t> pieces;
-    for (int32_t p = static_cast<int32_t>(earned.size());
-         p < animal.PiecesCount && static_cast<int32_t>(pieces.size()) < PiecesPerLevel; ++p)
+    for (auto p = static_cast<int32_t>(rescue.EarnedPieces.size());
+         p < kPieces && static_cast<int32_t>(pieces.size()) < PiecesPerLevel; ++p)
       pieces.push_back(p);
     return pieces;
   }
-  int32_t Pieces = 3;
   int32_t PiecesPerLevel = 2;
   int64_t Score = 40;
 };
@@ -118,6 +118,9 @@ class PlayerFixture : public ModelTest::RootFixture {
       c.Bind<IAdsReminderConfigProvider>().ToInstance(adsReminder);
     });
     StartRoot();
+    // One milestone for every level: an animal's picture has FakeAnimals::kPieces pieces.
+    game->Parse(Lanternfold::Attributes::JsonAttrParser().ParseString(
+        R"({"animal_milestones":{"animal_milestones":[{"lvl":1,"rq_lvl":100000,"rq_piece":3}]}})"));
     // Today's goal has started an hour ago (or at midnight, early in the day).
     auto now = DateUtils::NowLocal().TimeOfDay();
     auto hour = Lanternfold::Utils::TimeSpan::FromSeconds(3600);

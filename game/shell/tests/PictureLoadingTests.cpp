@@ -38,7 +38,7 @@ class OneAnimal : public AnimalManager {
   std::shared_ptr<AnimalDataModel> GetAnimalData(std::string_view animalId) const override {
     if (animalId != "otter") return nullptr;
     auto animal = std::make_shared<AnimalDataModel>();
-    animal->Id = "otter";
+    animal->AnimalId = "otter";
     animal->PictureBundle = Picture;
     return animal;
   }
@@ -411,7 +411,8 @@ TEST_F(PictureTest, TheRescuedAnimalsPictureIsBroughtOnceAndOnlyWhenMissing) {
     host.Log().Clear();
     std::shared_ptr<SavingAnimalModel> saving;
     if (c.animalId) {
-      saving = std::make_shared<SavingAnimalModel>(nullptr, animals);
+      saving = std::make_shared<SavingAnimalModel>(
+          *Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>(), nullptr, animals);
       saving->AnimalId = c.animalId;
     }
     playerModel->Collection.SetSavingAnimal(saving);

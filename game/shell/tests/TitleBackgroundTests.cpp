@@ -33,10 +33,10 @@ using Lanternfold::AssetBundlesClient::AssetBundleManager;
 
 class OneRegion : public RegionManager {
  public:
-  std::shared_ptr<RegionDataModel> GetRegion(std::string_view regionId) const override {
+  std::shared_ptr<RegionDataModel> GetRegionData(std::string_view regionId) const override {
     if (regionId != "meadow") return nullptr;
     auto region = std::make_shared<RegionDataModel>();
-    region->Id = "meadow";
+    region->RegionId = "meadow";
     region->BackgroundBundle = "henpage";
     return region;
   }
@@ -106,7 +106,8 @@ struct TitleBackground : ScreenTest::ScreenFixture {
   }
   void SaveAnimalIn(const std::string& regionId) {
     auto saving = std::make_shared<SavingAnimalModel>(regions, nullptr);
-    saving->RegionId = regionId;
+    saving->AnimalId = "hen";
+    saving->LastRegionId = regionId;
     playerModel->Collection.SetSavingAnimal(saving);
   }
   Ref<BackgroundLogoController> Enable() {

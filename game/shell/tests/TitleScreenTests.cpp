@@ -357,7 +357,7 @@ TEST_F(TitleTest, PlayGoesToTheBoardOrFirstToTheRegionChoice) {
     regions->Asked.clear();
     auto saving = std::make_shared<SavingAnimalModel>(regions, nullptr);
     saving->AnimalId = c.savingAnimal;
-    saving->RegionId = "forest";
+    saving->LastRegionId = "forest";
     playerModel->Collection.SetSavingAnimal(saving);
     playerModel->SetHighestLevelNotCompleted(c.pastCampaign ? LevelCount() + 1 : 3);
     Open();

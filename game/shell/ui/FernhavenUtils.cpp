@@ -24,19 +24,6 @@ namespace {
 constexpr const char* kPictureSuffix = "_png";
 }  // namespace
 
-int Utils::GetRandomWeightedIndex(std::span<const int> weights) {
-  if (weights.empty()) return 0;
-  long long total = 0;
-  for (int w : weights) total += w;
-  const auto count = static_cast<int>(weights.size());
-  for (int i = 0; i < count - 1; ++i) {
-    const int r = rng().Next(static_cast<int>(total));
-    if (r < weights[i]) return i;
-    total -= weights[i];
-  }
-  return count - 1;
-}
-
 Engyn::Ref<Engyn::Texture2D> Utils::TextureFromSprite(const Engyn::Ref<Engyn::Sprite>& sprite) {
   const Engyn::Ref<Engyn::Texture2D>& source = sprite->Texture();
   const Engyn::Rect& rect = sprite->GetRect();

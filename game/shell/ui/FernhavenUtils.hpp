@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engyn/core/Random.hpp"
+#include "game/shell/FernhavenRandom.hpp"
 #include "platform/engyn/core/Vector3.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -17,8 +17,8 @@ class Texture2D;
 
 namespace Fernhaven {
 
-// Helpers of the animal rescue screens, used beyond them too.
-class Utils {
+// Helpers of the animal rescue screens, used beyond them too; the draws are RandomUtils'.
+class Utils : public RandomUtils {
  public:
   static constexpr const char* ANIMATOR_DEFAULT_STATE = "Default";
   static constexpr const char* ANIMATOR_HIGHLIGHT_STATE = "Highlight";
@@ -29,34 +29,6 @@ class Utils {
   static constexpr const char* DEFAULT_HOME_SCREEN = "homescreen";
   static constexpr int DEFAULT_SCREEN_HEIGHT = 2436;
   static constexpr int DEFAULT_SCREEN_WIDTH = 1125;
-
-  // The class's generator, one per engine so each engine (each test's) starts clean; it draws
-  // from the engine's seedable generator.
-  class Rng {
-   public:
-    explicit Rng(Engyn::Engine&) {}
-    // [0, maxExclusive).
-    int Next(int maxExclusive) { return Engyn::Random::Range(0, maxExclusive); }
-  };
-  static Rng& rng() { return Engyn::Engine::Current().Module<Rng>(); }
-
-  // An index drawn with a chance proportional to its weight; each draw is from what remains,
-  // so a single weight (or the last) is taken without drawing. An empty list gives 0.
-  static int GetRandomWeightedIndex(std::span<const int> weights);
-  static int GetRandomWeightedIndex(const std::vector<int>& weights) {
-    return GetRandomWeightedIndex(std::span<const int>(weights));
-  }
-
-  template <class T>
-  static void FHShuffle(std::vector<T>& list) {
-    auto n = static_cast<int>(list.size());
-    while (n > 1) {
-      const int k = rng().Next(n);
-      --n;
-      using std::swap;
-      swap(list[k], list[n]);
-    }
-  }
 
   // The first index of `value`, -1 when absent.
   template <class T>

@@ -318,7 +318,8 @@ void MainMenuController::QueueBundleDownloads() {
   const auto& saving = player->Collection.SavingAnimal();
   const auto& animals = _services.Animals;
   if (saving && saving->AnimalId.find_first_not_of(" \t\r\n") != std::string::npos && animals) {
-    if (auto animal = animals->GetAnimalData(saving->AnimalId)) {
+    // An animal without a picture name has nothing to bring.
+    if (auto animal = animals->GetAnimalData(saving->AnimalId); animal && !animal->PictureBundle.empty()) {
       preload->AddBundleToQueue(animal->PictureBundle, "_png");
       preload->AddBundleToQueue(animal->PictureBundle + "_thumbnail", "_png");
     }
@@ -327,7 +328,8 @@ void MainMenuController::QueueBundleDownloads() {
   const auto& bundles = _services.Bundles;
   if (!regions || !bundles) return;
   for (const auto& region : regions->GetNextUnlockRegion(player->GetLanguagesProgressionData().MaxLevel()))
-    if (region && !bundles->IsAssetBundleDownloaded(region->BackgroundBundle + "_png"))
+    if (region && !region->BackgroundBundle.empty() &&
+        !bundles->IsAssetBundleDownloaded(region->BackgroundBundle + "_png"))
       preload->AddBundleToQueue(region->BackgroundBundle, "_png");
 }
 

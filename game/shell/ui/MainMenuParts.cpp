@@ -291,7 +291,7 @@ void TitleLaunch::Play() {
     return;
   }
   const auto& saving = player ? player->Collection.SavingAnimal() : nullptr;
-  const std::string lastRegion = saving ? saving->RegionId : std::string();
+  const std::string lastRegion = saving ? saving->LastRegionId : std::string();
   if (regions->GetSelectableRegions(2, lastRegion).empty()) return;
   auto stack = MainMenuController::Stack();
   const auto& popupTemplate = _screen.Templates.ChooseRegionPopupPrefab;

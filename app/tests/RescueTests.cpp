@@ -1,0 +1,87 @@
+// The rescue collection through the real start-up, headless: a fresh player starts on the shipped
+// tables' certain animal, wins level 1 by tracing its words, and the level's pieces go to that
+// animal; they are in the saved "saving_animal" section and still there after a restart on the
+// same data folder.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/tests/AppTest.hpp"
+#include "app/tests/FirstLevelDriver.hpp"
+#include "framework/dependency/Services.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/collection/AnimalMilestoneDataModel.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
+#include "game/model/IGameSaver.hpp"
+#include "game/model/LevelModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/WordData.hpp"
+#include "game/shell/ui/MainMenuController.hpp"
+
+namespace {
+
+using namespace Mossglyphs::Testing;
+using Lanternfold::Dependency::Services;
+
+class Rescue : public AppTest {};
+
+TEST_F(Rescue, AWonLevelAddsPiecesAndKeepsThem) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  FirstLevelDriver driver(game->Host());
+  auto player = Services::Resolve<PlayerModel>();
+  const auto& fresh = player->Collection.SavingAnimal();
+  ASSERT_TRUE(fresh) << "a new player gets a rescue";
+  EXPECT_EQ(fresh->AnimalId, "hare") << "the first region's certain animal";
+  EXPECT_EQ(fresh->LastRegionId, "meadow");
+  EXPECT_TRUE(fresh->EarnedPieces.empty());
+  ASSERT_TRUE(fresh->CurrentAnimalMilestone);
+  EXPECT_EQ(fresh->CurrentAnimalMilestone->RequiredPiece, 10);
+
+  Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  driver.TapPlay(*title);
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(driver.WaitForWheel(*screen));
+  std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
+  ASSERT_TRUE(board && board->Model().Level());
+  ASSERT_EQ(board->Model().Level()->Level(), 1);
+  for (const WordData& word : board->Model().Level()->Words()) {
+    ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
+    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 300))
+        << word.Word;
+  }
+  ASSERT_TRUE(driver.WaitForEndPopup());
+  ASSERT_TRUE(driver.WaitUntil([&] { return player->HighestLevelNotCompleted() == 2; }, 300));
+
+  // 10 pieces over the first milestone's 5 levels: 2 on level 1, distinct, no rescue yet.
+  const auto& rescue = player->Collection.SavingAnimal();
+  ASSERT_TRUE(rescue);
+  EXPECT_EQ(rescue->AnimalId, "hare");
+  const std::vector<int32_t> pieces = rescue->EarnedPieces;
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_NE(pieces[0], pieces[1]);
+  for (int32_t piece : pieces) EXPECT_TRUE(piece >= 0 && piece < 10) << piece;
+  EXPECT_TRUE(rescue->RescuedAnimals.empty());
+  ASSERT_TRUE(rescue->LastSavingAnimal);
+  EXPECT_EQ(rescue->LastSavingAnimal->LastAddedAnimalPieces, pieces);
+
+  board.reset();
+  screen = {};
+  title = {};
+  Services::Resolve<IGameSaver>()->SaveGame();
+  player.reset();
+  game.reset();
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  const auto& again = Services::Resolve<PlayerModel>()->Collection.SavingAnimal();
+  ASSERT_TRUE(again) << "read back from \"saving_animal\"";
+  EXPECT_EQ(again->AnimalId, "hare");
+  EXPECT_EQ(again->EarnedPieces, pieces);
+  EXPECT_EQ(again->LastRegionId, "meadow");
+}
+
+}  // namespace
