@@ -84,4 +84,22 @@ TEST_F(Rescue, AWonLevelAddsPiecesAndKeepsThem) {
   EXPECT_EQ(again->LastRegionId, "meadow");
 }
 
+TEST_F(Rescue, AfterARescueTheTitlesPlayGoesOnInARegionOffered) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  FirstLevelDriver driver(game->Host());
+  auto player = Services::Resolve<PlayerModel>();
+  const auto& saving = player->Collection.SavingAnimal();
+  ASSERT_TRUE(saving);
+  // The hare rescued, no next animal chosen: the title's play asks for a region.
+  saving->AnimalId.clear();
+  ASSERT_FALSE(saving->HasAnimalInProgress());
+  Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  driver.TapPlay(*title);
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen) << "a level, not a popup without a way on";
+  EXPECT_TRUE(saving->HasAnimalInProgress());
+  EXPECT_FALSE(saving->LastRegionId.empty());
+}
+
 }  // namespace
