@@ -30,10 +30,11 @@ void AdsInstaller::Initialize(Dependency::IResolutionContainer& container) {
   (void)container.Resolve<IAdsManager>();
 }
 
-std::shared_ptr<LanternfoldAdsManager> AdsInstaller::CreateAdManager(Dependency::IResolutionContainer& c) const {
-  auto manager = std::make_shared<LanternfoldAdsManager>(c.Resolve<IMediationNetwork>(), c.Resolve<ISurveyNetwork>(),
-                                                         c.Resolve<Utils::ICoroutineRunner>(),
-                                                         ExtraSettings.RewardedVideosLoadTimeout);
+std::shared_ptr<LanternfoldAdsManager> AdsInstaller::CreateAdManager(
+    Dependency::IResolutionContainer& c) const {
+  auto manager = std::make_shared<LanternfoldAdsManager>(
+      c.Resolve<IMediationNetwork>(), c.Resolve<ISurveyNetwork>(), c.Resolve<Utils::ICoroutineRunner>(),
+      ExtraSettings.RewardedVideosLoadTimeout);
   manager->RewardedVideos().SetEnable(ExtraSettings.EnableRewardedVideos);
   manager->Interstitials().SetEnable(ExtraSettings.EnableInterstitials);
   manager->OfferWall().SetEnable(ExtraSettings.EnableOfferWall);

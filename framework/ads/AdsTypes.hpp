@@ -21,8 +21,8 @@ using AdStateCheck = std::function<bool(AdState)>;
 using ErrorEvent = Engyn::Event<const std::string&>;
 using GetRewardsSuccessEvent = Engyn::Event<int32_t>;
 using GiveRewardEvent = Engyn::Event<const std::string&>;
-using TrackEventDelegate =
-    std::function<void(std::string_view, const Attributes::AttrPtr<Attributes::AttrDic>&, Base::ErrorDelegate)>;
+using TrackEventDelegate = std::function<void(
+    std::string_view, const Attributes::AttrPtr<Attributes::AttrDic>&, Base::ErrorDelegate)>;
 
 // Registers the module's types for data files (the installer, the desktop overlay).
 void RegisterAdsTypes(Engyn::TypeRegistry& registry);

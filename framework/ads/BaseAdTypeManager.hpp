@@ -28,7 +28,8 @@ class BaseAdTypeManager : public virtual IAdTypeManager {
   ErrorEvent& ShowError() override { return _showError; }
 
   // Only from UNINITIALIZED and only when enabled: INITIALIZING, the network, then the rest state.
-  void Init(const std::string& appKey, TrackEventDelegate track, std::shared_ptr<Base::IPlayerData> playerData);
+  void Init(const std::string& appKey, TrackEventDelegate track,
+            std::shared_ptr<Base::IPlayerData> playerData);
 
   // "ads_<type>", the events' prefix and the key of their own data.
   const std::string& TrackingPrefix() const { return _prefix; }
@@ -50,7 +51,8 @@ class BaseAdTypeManager : public virtual IAdTypeManager {
   void ShowFinished();
   void ShowFailed(const std::string& error);
   // No placement: "" leaves "placement" out.
-  void TrackEvent(const std::string& eventName, const std::string& placement, const Parameters& parameters = {});
+  void TrackEvent(const std::string& eventName, const std::string& placement,
+                  const Parameters& parameters = {});
 
   const std::shared_ptr<Base::IPlayerData>& PlayerData() const { return _playerData; }
   const std::string& ShowPlacement() const { return _showPlacement; }

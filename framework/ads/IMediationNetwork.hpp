@@ -57,7 +57,8 @@ class IMediationNetwork {
   virtual void ShowInterstitial(const std::string& placement) = 0;
   virtual void ShowOfferwall(const std::string& placement) = 0;
   virtual void GetOfferwallCredits() = 0;
-  virtual void LoadBanner(MediationBannerSize size, MediationBannerPosition position, const std::string& placement) = 0;
+  virtual void LoadBanner(MediationBannerSize size, MediationBannerPosition position,
+                          const std::string& placement) = 0;
   virtual void DisplayBanner() = 0;
   virtual void HideBanner() = 0;
   virtual void DestroyBanner() = 0;

@@ -12,7 +12,8 @@ namespace Lanternfold::Ads {
 // first to the banner manager (InternalLoadFinished), which then raises LoadFinishedEvent.
 class IronSourceBannersLoader : public IExplicitAdLoader {
  public:
-  explicit IronSourceBannersLoader(std::shared_ptr<IMediationNetwork> network) : _network(std::move(network)) {}
+  explicit IronSourceBannersLoader(std::shared_ptr<IMediationNetwork> network)
+      : _network(std::move(network)) {}
 
   void SetDelegate(IAdLoadDelegate* loadDelegate) override {
     auto& events = _network->Events();
@@ -23,10 +24,10 @@ class IronSourceBannersLoader : public IExplicitAdLoader {
         [loadDelegate](const std::string& error) { loadDelegate->LoadFailed(error); });
   }
   void Load(const std::string& placement) override {
-    _network->LoadBanner(MediationBannerSize::SMART,
-                         _position == BannerPosition::BOTTOM ? MediationBannerPosition::BOTTOM
-                                                             : MediationBannerPosition::TOP,
-                         placement);
+    _network->LoadBanner(
+        MediationBannerSize::SMART,
+        _position == BannerPosition::BOTTOM ? MediationBannerPosition::BOTTOM : MediationBannerPosition::TOP,
+        placement);
   }
 
   BannerPosition Position() const { return _position; }

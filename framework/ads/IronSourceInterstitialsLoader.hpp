@@ -10,7 +10,8 @@ namespace Lanternfold::Ads {
 // Interstitial loads: the network's ready and load-failed events end them.
 class IronSourceInterstitialsLoader : public IExplicitAdLoader {
  public:
-  explicit IronSourceInterstitialsLoader(std::shared_ptr<IMediationNetwork> network) : _network(std::move(network)) {}
+  explicit IronSourceInterstitialsLoader(std::shared_ptr<IMediationNetwork> network)
+      : _network(std::move(network)) {}
 
   void SetDelegate(IAdLoadDelegate* loadDelegate) override {
     auto& events = _network->Events();

@@ -28,7 +28,8 @@ class LanternfoldAdsManager : public Engyn::Object, public IAdsManager {
   static constexpr const char* MissingMediationKeyLog =
       "Ads: no mediation app key is set; rewarded videos, interstitials, the offer wall and banners stay "
       "uninitialised";
-  static constexpr const char* MissingSurveyKeyLog = "Ads: no survey app key is set; the survey wall stays uninitialised";
+  static constexpr const char* MissingSurveyKeyLog =
+      "Ads: no survey app key is set; the survey wall stays uninitialised";
   static constexpr const char* MissingUserLog = "Ads: there is no local user; ads run anonymous";
 
   LanternfoldAdsManager(std::shared_ptr<IMediationNetwork> mediation, std::shared_ptr<ISurveyNetwork> survey,

@@ -21,7 +21,8 @@ void OfferWallAdTypeManager::ProviderInit(const std::string& appKey) {
   _showFailed = events.OfferwallShowFailed.Subscribe([this](const std::string& e) { ShowFailed(e); });
   _credited = events.OfferwallCredited.Subscribe(
       [this](const Attributes::AttrPtr<Attributes::AttrDic>& answer) { OnCredited(answer); });
-  _creditsFailed = events.OfferwallGetCreditsFailed.Subscribe([this](const std::string& e) { OnCreditsFailed(e); });
+  _creditsFailed =
+      events.OfferwallGetCreditsFailed.Subscribe([this](const std::string& e) { OnCreditsFailed(e); });
   _network->Init(appKey, MediationAdUnit::OFFERWALL);
 }
 
@@ -42,7 +43,8 @@ void OfferWallAdTypeManager::GetRewards(const std::string& placement) {
   _network->GetOfferwallCredits();
 }
 
-std::optional<int32_t> OfferWallAdTypeManager::ReadCredits(const Attributes::AttrPtr<Attributes::AttrDic>& answer) {
+std::optional<int32_t> OfferWallAdTypeManager::ReadCredits(
+    const Attributes::AttrPtr<Attributes::AttrDic>& answer) {
   if (!answer || !answer->ContainsKey(CreditsKey)) return std::nullopt;
   const std::string text = answer->GetValue(CreditsKey)->ToString();
   int32_t credits = 0;

@@ -7,7 +7,8 @@ namespace Lanternfold::Ads {
 
 namespace {
 std::unique_ptr<IExplicitAdLoader> MakeLoader(IMediationNetwork& network,
-                                              std::shared_ptr<Utils::ICoroutineRunner> runner, float timeout) {
+                                              std::shared_ptr<Utils::ICoroutineRunner> runner,
+                                              float timeout) {
   return std::make_unique<FakedAdLoadAdapter>(std::make_shared<IronSourceRewardedVideoAvailability>(network),
                                               std::move(runner), timeout);
 }

@@ -10,7 +10,8 @@
 namespace Lanternfold::Ads {
 
 // Rewarded videos: the network keeps them ready, a load adapter waits for one up to the timeout.
-class RewardedVideosAdTypeManager : public ExplicitLoadBaseAdTypeManager, public IRewardedVideosAdTypeManager {
+class RewardedVideosAdTypeManager : public ExplicitLoadBaseAdTypeManager,
+                                    public IRewardedVideosAdTypeManager {
  public:
   RewardedVideosAdTypeManager(std::shared_ptr<IMediationNetwork> network,
                               std::shared_ptr<Utils::ICoroutineRunner> runner, float loadTimeout);

@@ -35,8 +35,9 @@ DesktopAdPreferences DesktopAdPreferences::Read(const Engyn::Prefs& prefs) {
   DesktopAdPreferences out;
   if (const double v = Number(prefs, NoFillKey); v >= 0) out.NoFill = v != 0;
   if (const double v = Number(prefs, ShowFailsKey); v >= 0) out.ShowFails = v != 0;
-  if (const double v = Number(prefs, RewardLateSecondsKey); v >= 0) 
-    out.RewardLateSeconds = static_cast<float>(std::min(v, static_cast<double>(std::numeric_limits<float>::max())));
+  if (const double v = Number(prefs, RewardLateSecondsKey); v >= 0)
+    out.RewardLateSeconds =
+        static_cast<float>(std::min(v, static_cast<double>(std::numeric_limits<float>::max())));
   if (const double v = Number(prefs, NoRewardKey); v >= 0) out.NoReward = v != 0;
   return out;
 }

@@ -18,7 +18,8 @@ namespace Lanternfold::Ads {
 using Kind = FakeAdOverlayController::Kind;
 
 DesktopMediationNetwork::DesktopMediationNetwork(std::shared_ptr<Utils::ICoroutineRunner> runner)
-    : _runner(std::move(runner)), _preferences([] { return DesktopAdPreferences::Read(Engyn::Prefs::Current()); }) {}
+    : _runner(std::move(runner)),
+      _preferences([] { return DesktopAdPreferences::Read(Engyn::Prefs::Current()); }) {}
 
 DesktopMediationNetwork::~DesktopMediationNetwork() {
   _life.Revoke();
@@ -79,9 +80,8 @@ bool DesktopMediationNetwork::ShowOverlay(Kind kind, const std::string& placemen
 }
 
 void DesktopMediationNetwork::ShowRewardedVideo(const std::string& placement) {
-  if (!_rewardedAvailable ||
-      !ShowOverlay(Kind::RewardedVideo, placement, RewardedVideoSeconds,
-                   [this, placement] { OnRewardedVideoClosed(placement); })) {
+  if (!_rewardedAvailable || !ShowOverlay(Kind::RewardedVideo, placement, RewardedVideoSeconds,
+                                          [this, placement] { OnRewardedVideoClosed(placement); })) {
     _events.RewardedVideoShowFailed.Raise(ShowFailedError);
     return;
   }
@@ -100,7 +100,8 @@ void DesktopMediationNetwork::OnRewardedVideoClosed(const std::string& placement
   const DesktopAdPreferences preferences = Preferences();
   if (watched && !preferences.NoReward) {
     if (preferences.RewardLateSeconds > 0)
-      After(preferences.RewardLateSeconds, [this, placement] { _events.RewardedVideoRewarded.Raise(placement); });
+      After(preferences.RewardLateSeconds,
+            [this, placement] { _events.RewardedVideoRewarded.Raise(placement); });
     else
       _events.RewardedVideoRewarded.Raise(placement);
   }

@@ -44,7 +44,8 @@ class DesktopMediationNetwork : public Engyn::Object, public IMediationNetwork {
   void ShowInterstitial(const std::string& placement) override;
   void ShowOfferwall(const std::string& placement) override;
   void GetOfferwallCredits() override;
-  void LoadBanner(MediationBannerSize size, MediationBannerPosition position, const std::string& placement) override;
+  void LoadBanner(MediationBannerSize size, MediationBannerPosition position,
+                  const std::string& placement) override;
   void DisplayBanner() override;
   void HideBanner() override;
   void DestroyBanner() override;

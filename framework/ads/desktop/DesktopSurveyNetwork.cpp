@@ -8,7 +8,8 @@
 namespace Lanternfold::Ads {
 
 DesktopSurveyNetwork::DesktopSurveyNetwork(std::shared_ptr<Utils::ICoroutineRunner> runner)
-    : _runner(std::move(runner)), _preferences([] { return DesktopAdPreferences::Read(Engyn::Prefs::Current()); }) {}
+    : _runner(std::move(runner)),
+      _preferences([] { return DesktopAdPreferences::Read(Engyn::Prefs::Current()); }) {}
 
 DesktopSurveyNetwork::~DesktopSurveyNetwork() {
   _life.Revoke();
@@ -37,8 +38,8 @@ void DesktopSurveyNetwork::InitPlacement(const std::string& placementId) {
 
 void DesktopSurveyNetwork::ShowSurveyWall(const TRPlacement& placement) {
   if (Overlay()) return;
-  auto overlay =
-      FakeAdOverlayController::Push(FakeAdOverlayController::Kind::SurveyWall, placement.placementIdentifier, 0);
+  auto overlay = FakeAdOverlayController::Push(FakeAdOverlayController::Kind::SurveyWall,
+                                               placement.placementIdentifier, 0);
   // The survey network has no show failure: a wall that cannot open is dismissed at once.
   if (!overlay) {
     Dismissed(placement);

@@ -15,7 +15,8 @@ Engyn::Ref<FakeAdOverlayController> FakeAdOverlayController::Push(Kind kind, con
   Engyn::Ref<Engyn::SceneObject> source = Engyn::Resources::Load<Engyn::SceneObject>(TemplateName);
   if (!source) return {};
   Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(source);
-  Engyn::Ref<FakeAdOverlayController> overlay = copy ? copy->GetComponent<FakeAdOverlayController>() : nullptr;
+  Engyn::Ref<FakeAdOverlayController> overlay =
+      copy ? copy->GetComponent<FakeAdOverlayController>() : nullptr;
   if (!overlay) {
     if (copy) Engyn::Destroy(copy.Get());
     return {};
@@ -29,7 +30,8 @@ void FakeAdOverlayController::Begin(Kind kind, const std::string& placement, flo
   _kind = kind;
   _remaining = kind == Kind::SurveyWall ? 0.f : std::max(seconds, 0.f);
   _shownSeconds = -1;
-  if (_placementText) _placementText->SetText("Placement: " + (placement.empty() ? std::string("none") : placement));
+  if (_placementText)
+    _placementText->SetText("Placement: " + (placement.empty() ? std::string("none") : placement));
   if (_completeButton) _completeButton->GetSceneObject().SetActive(kind == Kind::SurveyWall);
   ShowCountdown();
 }
@@ -49,7 +51,8 @@ void FakeAdOverlayController::ShowCountdown() {
   if (_kind == Kind::SurveyWall)
     _countdownText->SetText("Answer the survey");
   else if (seconds > 0)
-    _countdownText->SetText((_kind == Kind::RewardedVideo ? "Reward in " : "Ad ends in ") + std::to_string(seconds));
+    _countdownText->SetText((_kind == Kind::RewardedVideo ? "Reward in " : "Ad ends in ") +
+                            std::to_string(seconds));
   else
     _countdownText->SetText(_kind == Kind::RewardedVideo ? "Reward earned" : "Ad finished");
 }

@@ -19,11 +19,15 @@ class ScriptedMediationNetwork : public Engyn::Object, public IMediationNetwork 
     Calls.push_back("Init(" + appKey + ", " + UnitName(adUnit) + ")");
   }
   void SetUserId(const std::string& userId) override { Calls.push_back("SetUserId(" + userId + ")"); }
-  void SetConsent(bool consent) override { Calls.push_back(std::string("SetConsent(") + Bool(consent) + ")"); }
+  void SetConsent(bool consent) override {
+    Calls.push_back(std::string("SetConsent(") + Bool(consent) + ")");
+  }
   void ShouldTrackNetworkState(bool track) override {
     Calls.push_back(std::string("ShouldTrackNetworkState(") + Bool(track) + ")");
   }
-  void SetAdaptersDebug(bool debug) override { Calls.push_back(std::string("SetAdaptersDebug(") + Bool(debug) + ")"); }
+  void SetAdaptersDebug(bool debug) override {
+    Calls.push_back(std::string("SetAdaptersDebug(") + Bool(debug) + ")");
+  }
   void ValidateIntegration() override { Calls.push_back("ValidateIntegration()"); }
   void OnApplicationPause(bool paused) override {
     Calls.push_back(std::string("OnApplicationPause(") + Bool(paused) + ")");
@@ -32,12 +36,17 @@ class ScriptedMediationNetwork : public Engyn::Object, public IMediationNetwork 
     Calls.push_back("ShowRewardedVideo(" + placement + ")");
   }
   void LoadInterstitial() override { Calls.push_back("LoadInterstitial()"); }
-  void ShowInterstitial(const std::string& placement) override { Calls.push_back("ShowInterstitial(" + placement + ")"); }
-  void ShowOfferwall(const std::string& placement) override { Calls.push_back("ShowOfferwall(" + placement + ")"); }
+  void ShowInterstitial(const std::string& placement) override {
+    Calls.push_back("ShowInterstitial(" + placement + ")");
+  }
+  void ShowOfferwall(const std::string& placement) override {
+    Calls.push_back("ShowOfferwall(" + placement + ")");
+  }
   void GetOfferwallCredits() override { Calls.push_back("GetOfferwallCredits()"); }
-  void LoadBanner(MediationBannerSize, MediationBannerPosition position, const std::string& placement) override {
-    Calls.push_back(std::string("LoadBanner(SMART, ") + (position == MediationBannerPosition::TOP ? "TOP" : "BOTTOM") +
-                    ", " + placement + ")");
+  void LoadBanner(MediationBannerSize, MediationBannerPosition position,
+                  const std::string& placement) override {
+    Calls.push_back(std::string("LoadBanner(SMART, ") +
+                    (position == MediationBannerPosition::TOP ? "TOP" : "BOTTOM") + ", " + placement + ")");
   }
   void DisplayBanner() override { Calls.push_back("DisplayBanner()"); }
   void HideBanner() override { Calls.push_back("HideBanner()"); }

@@ -17,7 +17,9 @@ class ScriptedSurveyNetwork : public Engyn::Object, public ISurveyNetwork {
   void SetUniqueUserIdentifier(const std::string& playerId) override {
     Calls.push_back("SetUniqueUserIdentifier(" + playerId + ")");
   }
-  void InitPlacement(const std::string& placementId) override { Calls.push_back("InitPlacement(" + placementId + ")"); }
+  void InitPlacement(const std::string& placementId) override {
+    Calls.push_back("InitPlacement(" + placementId + ")");
+  }
   void ShowSurveyWall(const TRPlacement& placement) override {
     Calls.push_back("ShowSurveyWall(" + placement.placementIdentifier + ")");
   }
