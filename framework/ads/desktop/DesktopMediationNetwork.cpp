@@ -68,20 +68,21 @@ void DesktopMediationNetwork::FillRewardedVideo() {
 }
 
 bool DesktopMediationNetwork::ShowOverlay(Kind kind, const std::string& placement, float seconds,
-                                          std::function<void()> closed) {
+                                          std::function<void(bool)> ended) {
   if (Preferences().ShowFails || Overlay()) return false;
   Engyn::Ref<FakeAdOverlayController> overlay = FakeAdOverlayController::Push(kind, placement, seconds);
   if (!overlay) return false;
   // Closed by the player or destroyed under the ad, the ad ends once.
-  overlay->OnClosed = closed;
-  overlay->OnGone = std::move(closed);
+  overlay->OnClosed = [ended] { ended(true); };
+  overlay->OnGone = std::move(ended);
   _overlay = overlay;
   return true;
 }
 
 void DesktopMediationNetwork::ShowRewardedVideo(const std::string& placement) {
-  if (!_rewardedAvailable || !ShowOverlay(Kind::RewardedVideo, placement, RewardedVideoSeconds,
-                                          [this, placement] { OnRewardedVideoClosed(placement); })) {
+  if (!_rewardedAvailable ||
+      !ShowOverlay(Kind::RewardedVideo, placement, RewardedVideoSeconds,
+                   [this, placement](bool watched) { OnRewardedVideoClosed(placement, watched); })) {
     _events.RewardedVideoShowFailed.Raise(ShowFailedError);
     return;
   }
@@ -90,11 +91,7 @@ void DesktopMediationNetwork::ShowRewardedVideo(const std::string& placement) {
   _events.RewardedVideoAvailabilityChanged.Raise(false);
 }
 
-void DesktopMediationNetwork::OnRewardedVideoClosed(const std::string& placement) {
-  const bool watched = [&] {
-    auto overlay = Overlay();
-    return !overlay || overlay->CanClose();
-  }();
+void DesktopMediationNetwork::OnRewardedVideoClosed(const std::string& placement, bool watched) {
   _overlay = nullptr;
   _events.RewardedVideoClosed.Raise();
   const DesktopAdPreferences preferences = Preferences();
@@ -121,7 +118,7 @@ void DesktopMediationNetwork::LoadInterstitial() {
 }
 
 void DesktopMediationNetwork::ShowInterstitial(const std::string& placement) {
-  if (!ShowOverlay(Kind::Interstitial, placement, InterstitialSeconds, [this] {
+  if (!ShowOverlay(Kind::Interstitial, placement, InterstitialSeconds, [this](bool) {
         _overlay = nullptr;
         _events.InterstitialClosed.Raise();
       })) {

@@ -66,9 +66,10 @@ class DesktopMediationNetwork : public Engyn::Object, public IMediationNetwork {
  private:
   void After(float seconds, std::function<void()> action);
   void FillRewardedVideo();
+  // `ended(watched)` runs once: the player closed the ad, or its overlay was destroyed under it.
   bool ShowOverlay(FakeAdOverlayController::Kind kind, const std::string& placement, float seconds,
-                   std::function<void()> closed);
-  void OnRewardedVideoClosed(const std::string& placement);
+                   std::function<void(bool)> ended);
+  void OnRewardedVideoClosed(const std::string& placement, bool watched);
   Engyn::Ref<Engyn::SceneObject> MakeBanner(MediationBannerPosition position);
 
   std::shared_ptr<Utils::ICoroutineRunner> _runner;

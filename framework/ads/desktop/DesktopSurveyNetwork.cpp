@@ -47,7 +47,7 @@ void DesktopSurveyNetwork::ShowSurveyWall(const TRPlacement& placement) {
   }
   _overlay = overlay;
   overlay->OnClosed = [this, placement] { Dismissed(placement); };
-  overlay->OnGone = overlay->OnClosed;
+  overlay->OnGone = [this, placement](bool) { Dismissed(placement); };
   overlay->OnCompleted = [this, placement] {
     _events.RewardReceived.Raise(TRReward{placement.placementIdentifier, CompletedReward});
     Dismissed(placement);

@@ -78,7 +78,7 @@ void FakeAdOverlayController::Finish(std::function<void()>& callback) {
 void FakeAdOverlayController::OnDestroy() {
   if (_finished) return;
   _finished = true;
-  if (auto gone = std::move(OnGone)) gone();
+  if (auto gone = std::move(OnGone)) gone(CanClose());
 }
 
 }  // namespace Lanternfold::Ads

@@ -37,7 +37,8 @@ class FakeAdOverlayController : public UIComponents::ScreenSpaceOverlayViewContr
   // survey's button), or gone (the overlay was destroyed under the ad).
   std::function<void()> OnClosed;
   std::function<void()> OnCompleted;
-  std::function<void()> OnGone;
+  // Told whether the countdown had ended.
+  std::function<void(bool)> OnGone;
 
   // A copy of the template shown over everything; none when the template is missing.
   static Engyn::Ref<FakeAdOverlayController> Push(Kind kind, const std::string& placement, float seconds);
