@@ -53,7 +53,11 @@ void LanternfoldAdsManager::Enable() {
   bool hasUser = true;
   if (UsersAreAnonymousByDefault) {
     _isAdsAnonymousUser = true;
-  } else if (auto user = _userService ? _userService->User() : nullptr) {
+  } else if (!_userService) {
+    Base::Log::i(NoUserServiceLog);
+    _isAdsAnonymousUser = true;
+    hasUser = false;
+  } else if (auto user = _userService->User()) {
     _isAdsAnonymousUser = user->IsVideoAdsAnonymous;
   } else {
     // Nobody to ask for consent: no personal data goes to the networks.

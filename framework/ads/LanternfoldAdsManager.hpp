@@ -31,6 +31,8 @@ class LanternfoldAdsManager : public Engyn::Object, public IAdsManager {
   static constexpr const char* MissingSurveyKeyLog =
       "Ads: no survey app key is set; the survey wall stays uninitialised";
   static constexpr const char* MissingUserLog = "Ads: there is no local user; ads run anonymous";
+  static constexpr const char* NoUserServiceLog =
+      "Ads: there is no user service (offline); ads run anonymous";
 
   LanternfoldAdsManager(std::shared_ptr<IMediationNetwork> mediation, std::shared_ptr<ISurveyNetwork> survey,
                         std::shared_ptr<Utils::ICoroutineRunner> runner, float rewardedVideosLoadTimeout);
@@ -38,7 +40,8 @@ class LanternfoldAdsManager : public Engyn::Object, public IAdsManager {
 
   static void DescribeDependencies(Dependency::InjectionDescriptor<LanternfoldAdsManager>& d) {
     d.Field(&LanternfoldAdsManager::_playerData, Dependency::RequiredDependency());
-    d.Field(&LanternfoldAdsManager::_userService, Dependency::RequiredDependency());
+    // Optional: the offline game has no user service, and its ads run anonymous.
+    d.Field(&LanternfoldAdsManager::_userService, Dependency::OptionalDependency());
     d.Property(&LanternfoldAdsManager::AppEvents, &LanternfoldAdsManager::SetAppEvents,
                Dependency::RequiredDependency());
     d.Property(&LanternfoldAdsManager::EventTracker, &LanternfoldAdsManager::SetEventTracker,

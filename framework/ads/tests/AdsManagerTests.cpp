@@ -144,6 +144,20 @@ TEST(AdsManager, WhoIsAnonymous) {
   }
 }
 
+TEST(AdsManager, WithoutAUserServiceTheAdsRunAnonymousWithoutAnError) {
+  // The offline game binds no user service.
+  auto sink = std::make_shared<Engyn::CollectingLogSink>();
+  Engyn::Testing::ScopedLogSink scoped(sink);
+  World w;
+  w.ads->SetUserService(nullptr);
+  w.ads->Enable();
+  EXPECT_TRUE(w.ads->IsAdsAnonymousUser());
+  ASSERT_GE(w.mediation->Calls.size(), 2u);
+  EXPECT_EQ(w.mediation->Calls[0], "SetUserId(0)");
+  EXPECT_EQ(w.mediation->Calls[1], "SetConsent(false)");
+  EXPECT_EQ(sink->Count(Engyn::LogType::Error), 0u);
+}
+
 TEST(AdsInstaller, TheFirstEnvironmentsKeysAndTheSwitches) {
   World w(false, false);
   auto installer = Engyn::ScriptableObject::Create<AdsInstaller>();

@@ -45,7 +45,8 @@ TEST_P(FakeAdOverlayFrames, ThePlaceholderVideoScreen) {
   } catch (const std::exception& e) {
     ADD_FAILURE() << e.what();
   }
-  auto overlay = FakeAdOverlayController::Push(FakeAdOverlayController::Kind::RewardedVideo, "board_button", 5);
+  auto overlay =
+      FakeAdOverlayController::Push(FakeAdOverlayController::Kind::RewardedVideo, "board_button", 5);
   ASSERT_TRUE(overlay);
   host.Step(1.2);
   EXPECT_EQ(overlay->CountdownText()->Text(), "Reward in 4");
@@ -62,7 +63,8 @@ TEST_P(FakeAdOverlayFrames, ThePlaceholderVideoScreen) {
   EXPECT_FALSE(Engyn::WriteReviewFrame(sdl, host, "fake-ad-overlay-done" + size).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FakeAdOverlayFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}));
+INSTANTIATE_TEST_SUITE_P(Sizes, FakeAdOverlayFrames,
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2340}));
 
 }  // namespace
 }  // namespace Lanternfold::Ads
