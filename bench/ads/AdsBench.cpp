@@ -81,6 +81,7 @@ void BM_ManagerWorkPerNetworkEvent(benchmark::State& state) {
   users->Local = std::make_shared<Login::LocalUser>();
   LanternfoldAdsManager ads(mediation, survey, nullptr, 30.f);
   ads.IronSourceAppKey = "key";
+  ads.TapResearchAppKey = "key";
   ads.SetUserService(users);
   ads.SetEventTracker(tracker);
   ads.Interstitials().SetEnable(true);
