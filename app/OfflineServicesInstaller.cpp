@@ -1,6 +1,7 @@
 #include "app/OfflineServicesInstaller.hpp"
 
 #include "app/TerminalStartup.hpp"
+#include "framework/ads/AdsTypes.hpp"
 #include "framework/app-events/AppEventsInstaller.hpp"
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
@@ -220,6 +221,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   ScriptEvents::RegisterScriptEventsTypes(registry);
   Network::RegisterConnectionTypes(registry);
   GUIControl::RegisterGuiTypes(registry);
+  Ads::RegisterAdsTypes(registry);
   Network::RegisterNetworkTypes(registry);
   Storage::RegisterStorageTypes(registry);
   Hardware::RegisterHardwareTypes(registry);

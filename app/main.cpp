@@ -19,6 +19,12 @@
 #include "app/QuitOrder.hpp"
 #include "app/TerminalStartup.hpp"
 
+#include "framework/ads/IAdsManager.hpp"
+#include "framework/ads/desktop/DesktopAdPreferences.hpp"
+#include "framework/dependency/Services.hpp"
+#include "platform/engyn/app/Prefs.hpp"
+#include "platform/engyn/events/Input.hpp"
+
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/app/DataFolderLock.hpp"
@@ -36,7 +42,7 @@ constexpr const char* kUsage =
     "Usage: mossglyphs [--headless | --offscreen [--shot FILE]] [--screen WxH] [--dpi N] [--safe-area "
     "X,Y,W,H]\n"
     "                  [--frames N] [--frame-time S] [--data-dir DIR] [--until-loaded] [--alert-answer N]\n"
-    "                  [--launch URI] [--backend URL] [--help]\n"
+    "                  [--launch URI] [--backend URL] [--ad-fill on|off] [--help]\n"
     "Runs the game in a window (headless when no display answers) until stopped.\n"
     "  --headless       no window: the terminal only\n"
     "  --offscreen      draw without a display, at a fixed 1/60 s a frame\n"
@@ -54,6 +60,7 @@ constexpr const char* kUsage =
     "                   (\"lf_origin=push_notification&...\"), as a phone hands it over\n"
     "  --backend URL    log in to the back end at URL (its API, \"http://127.0.0.1:PORT/api/v3\")\n"
     "                   instead of starting offline\n"
+    "  --ad-fill on|off whether the desktop's test ads fill (default: off headless, on in a window)\n"
     "  --help           show this text\n";
 
 std::atomic<bool> g_stop{false};
@@ -70,6 +77,7 @@ struct Options {
   std::optional<int32_t> alertAnswer;
   std::optional<std::string> launch;
   std::optional<std::string> backend;
+  std::optional<bool> adFill;
   bool help = false;
 };
 
@@ -136,6 +144,14 @@ bool Parse(int argc, char** argv, Options& out) {
         return false;
       }
       out.backend = argv[++i];
+    } else if (arg == "--ad-fill") {
+      const std::string_view value = i + 1 < argc ? std::string_view(argv[i + 1]) : std::string_view();
+      if (value != "on" && value != "off") {
+        std::fputs("mossglyphs: --ad-fill takes on or off\n", stderr);
+        return false;
+      }
+      out.adFill = value == "on";
+      ++i;
     } else if (arg == "--data-dir" || arg.starts_with("--data-dir=")) {
       // Read by the app's paths; only its presence is checked here.
       const bool joined = arg != "--data-dir";
@@ -171,6 +187,39 @@ std::string DisplayMissing() {
   setenv("SDL_VIDEODRIVER", hasX && hasWayland ? "wayland,x11" : hasX ? "x11" : "wayland", 0);
   return {};
 }
+
+// The game's ads service starts the ads itself once it exists; until then the loaded game does.
+void EnableAds() {
+  // main holds no container: the services root is its only way to the ads.
+  auto ads = Lanternfold::Dependency::Services::Resolve<Lanternfold::Ads::IAdsManager>();
+  if (ads && !ads->IsEnabled()) ads->Enable();
+}
+
+// F9 in debug builds: a rewarded placeholder video, loaded first when none is ready.
+class DevelopmentAdKey {
+ public:
+  void AfterFrame() {
+#ifndef NDEBUG
+    if (Engyn::Input::GetKeyDown(Engyn::KeyCode::F9)) _asked = true;
+    if (!_asked) return;
+    auto ads = Lanternfold::Dependency::Services::Resolve<Lanternfold::Ads::IAdsManager>();
+    if (!ads) return;
+    auto& videos = ads->RewardedVideos();
+    if (videos.State() == Lanternfold::Ads::AdState::IDLE) {
+      videos.Load(kPlacement);
+    } else if (videos.State() == Lanternfold::Ads::AdState::AVAILABLE) {
+      videos.Show(kPlacement);
+      _asked = false;
+    } else if (videos.State() == Lanternfold::Ads::AdState::UNINITIALIZED) {
+      _asked = false;
+    }
+#endif
+  }
+
+ private:
+  static constexpr const char* kPlacement = "development_key";
+  bool _asked = false;
+};
 
 }  // namespace
 
@@ -236,6 +285,10 @@ int main(int argc, char** argv) {
         if (!host) std::fprintf(stderr, "mossglyphs: no display (%s); running headless\n", reason.c_str());
       }
       Mossglyphs::Terminal::SetWindow(host != nullptr);
+      // The desktop's test ads fill in a window unless told otherwise; never saved.
+      const bool fill = options.adFill.value_or(host != nullptr);
+      Engyn::Prefs::Current().SetUnsavedString(Lanternfold::Ads::DesktopAdPreferences::NoFillKey,
+                                               fill ? "0" : "1");
     };
     game = Mossglyphs::Boot(std::move(boot));
     Engine& engine = game->GetEngine();
@@ -243,6 +296,8 @@ int main(int argc, char** argv) {
     // Waiting for the game has an end: a minute unless --frames says otherwise.
     const double untilLoadedBound = Engyn::Clock::MonotonicSeconds() + 60.0;
     Engyn::FramePacer pacer;
+    DevelopmentAdKey adKey;
+    bool adsEnabled = false;
     double last = Engyn::Clock::MonotonicSeconds();
     for (long long frame = 0;
          !g_stop && !app->QuitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
@@ -254,6 +309,11 @@ int main(int argc, char** argv) {
       if (host) host->EndFrame(!options.host.offscreen);
       Mossglyphs::Terminal::AfterFrame();
       const auto& outcome = Mossglyphs::Terminal::Result();
+      if (outcome.loaded && !adsEnabled) {
+        adsEnabled = true;
+        EnableAds();
+      }
+      if (adsEnabled) adKey.AfterFrame();
       if (options.untilLoaded && (outcome.loaded || outcome.failure)) break;
       if (options.frames >= 0 && frame + 1 >= options.frames) break;
       now = Engyn::Clock::MonotonicSeconds();

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/ads/AdState.hpp"
+
 // Where an advert is asked for; each value also names the placement sent to the networks.
 enum class AdsSource : int32_t {
   Unknown = 0,
@@ -19,13 +21,5 @@ enum class AdsSource : int32_t {
   DailyGoal = 13
 };
 
-// The state of one kind of advert.
-enum class AdState : int32_t {
-  UNINITIALIZED = 0,
-  INITIALIZING = 1,
-  IDLE = 2,
-  LOADING = 3,
-  AVAILABLE = 4,
-  ABOUT_TO_SHOW = 5,
-  SHOWING = 6
-};
+// The framework's state of one ad kind, under the name the game's callers use.
+using AdState = Lanternfold::Ads::AdState;

@@ -8,6 +8,7 @@
 #include "framework/base/Liveness.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
+#include "game/ads-notifications/AdsSource.hpp"
 #include "game/board/BoardModel.hpp"
 #include "game/board/BoardResult.hpp"
 #include "game/board/IBoardTrackingInfoHelper.hpp"
@@ -28,8 +29,6 @@
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 
-enum class AdsSource : int32_t;
-enum class AdState : int32_t;
 class BaseBoardAnimationManager;
 class BoardBackgroundLoader;
 class BoardConfigData;

@@ -78,6 +78,7 @@ enum class KeyCode : uint16_t {
   LeftArrow = 276,
   Home = 278,
   End = 279,
+  F9 = 290,
   RightShift = 303,
   LeftShift = 304,
   RightControl = 305,

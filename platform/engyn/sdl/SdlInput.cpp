@@ -27,6 +27,8 @@ KeyCode KeyOf(SDL_Keycode k) {
       return KeyCode::Home;
     case SDLK_END:
       return KeyCode::End;
+    case SDLK_F9:
+      return KeyCode::F9;
     case SDLK_LSHIFT:
       return KeyCode::LeftShift;
     case SDLK_RSHIFT:
