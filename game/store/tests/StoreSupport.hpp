@@ -29,6 +29,7 @@
 #include "game/store/StoreHistory.hpp"
 #include "game/store/StoreModel.hpp"
 #include "game/store/StoreParser.hpp"
+#include "game/store/tests/ListedProducts.hpp"
 
 namespace StoreTest {
 
@@ -58,11 +59,7 @@ class FakeVideoAdsData : public Engyn::Object, public IVideoAdsDataProvider {
 };
 
 // A product list set by hand (a list that failed to load is an empty one).
-class FixedProducts : public Engyn::Object, public IGameProductProvider {
- public:
-  const std::vector<::ProductData>& ProductData() const override { return List; }
-  std::vector<::ProductData> List;
-};
+using FixedProducts = ListedProducts;
 
 inline std::shared_ptr<PlayerModel> MakePlayer(int64_t gold) {
   PlayerModel::InitData data;

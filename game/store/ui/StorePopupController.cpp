@@ -91,7 +91,8 @@ void StorePopupController::OnStart() {
   Stack();
   const bool offline =
       _sessionWatcher && _sessionWatcher->Session() == Lanternfold::Connectivity::SessionMode::Offline;
-  if (offline || !_productProvider || _productProvider->ProductData().empty()) {
+  // A view made without the store's services (no product provider bound) has nothing to judge.
+  if (offline || (_productProvider && _productProvider->ProductData().empty())) {
     ShowStoreError();
     return;
   }
