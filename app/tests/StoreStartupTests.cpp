@@ -9,6 +9,8 @@
 
 #include "app/TerminalStartup.hpp"
 #include "app/tests/BackendGame.hpp"
+#include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/MapSteps.hpp"
 #include "framework/base/RuntimeSettings.hpp"
 #include "framework/base/ScopedRuntimeSettings.hpp"
 #include "framework/dependency/Services.hpp"
@@ -85,20 +87,25 @@ TEST_F(Store, AKilledPurchaseIsGrantedOnce) {
   EXPECT_EQ(login->Accounts().PendingTransactions(player).size(), 0u);
 }
 
-// The player's road: the title's top bar opens the store, the small pack is bought (the test
-// store approves), its reward popup shows over a wallet already credited, the game is saved,
-// and a restart on the same data folder grants nothing again.
+// The player's road: from the title to the map, the top bar opens the store, the small pack is
+// bought (the test store approves), its reward popup shows over a wallet already credited, the
+// game is saved, and a restart on the same data folder grants nothing again.
 TEST_F(Store, BuysAPackHeadless) {
   Lanternfold::Base::ScopedRuntimeSettings settings;
   Lanternfold::Base::RuntimeSettings::SetDefaultString(Lanternfold::Purchase::LocalStoreService::AutoSetting,
                                                        "approve");
-  auto bar = [] { return Engyn::SceneObject::FindFirstComponent<TopBarView>(); };
-  ASSERT_TRUE(BootAgainstBackend([&] {
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  Mossglyphs::Testing::FirstLevelDriver driver(game->Host());
+  ASSERT_TRUE(driver.WaitForTitle());
+  ASSERT_TRUE(StepUntil([] {
     auto products = Services::Find<IGameProductProvider>();
-    return Mossglyphs::Terminal::Result().loaded && products && !products->ProductData().empty() && bar() &&
-           bar()->Elements.StoreButton;
-  })) << terminal;
-  auto stack = UIStackControllerExtension::MainScreenStack();
+    return products && !products->ProductData().empty();
+  })) << "the test store's products";
+  auto map = Mossglyphs::Testing::OpenMapAtLevel(driver, 1);
+  ASSERT_TRUE(map);
+  auto bar = Engyn::SceneObject::FindFirstComponent<TopBarView>();
+  ASSERT_TRUE(bar && bar->Elements.StoreButton) << "the map's top bar";
+  auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
   ASSERT_TRUE(stack);
   auto top = [&]() -> Lanternfold::GUIControl::UIViewController* {
     return stack->Top() ? stack->Top()->Controller.Get() : nullptr;
@@ -106,7 +113,7 @@ TEST_F(Store, BuysAPackHeadless) {
   const int64_t before = Gold();
   ASSERT_GE(before, 0);
 
-  bar()->Elements.StoreButton->OnClick().Invoke();
+  bar->Elements.StoreButton->OnClick().Invoke();
   Engyn::Ref<StorePopupController> store;
   ASSERT_TRUE(StepUntil(
       [&] {
@@ -132,7 +139,10 @@ TEST_F(Store, BuysAPackHeadless) {
       900))
       << "the reward popup";
   EXPECT_EQ(goldWhenShown, before + 500);
-  EXPECT_FALSE(UIStackControllerExtension::GetStackedComponent<PurchaseBlockerController>(*stack));
+  EXPECT_TRUE(StepUntil(
+      [&] { return !UIStackControllerExtension::GetStackedComponent<PurchaseBlockerController>(*stack); },
+      300))
+      << "the blocker gave way to the reward";
   auto model = Services::Resolve<GameModel>();
   ASSERT_TRUE(model && model->Player());
   ASSERT_EQ(model->Player()->GetStoreHistory()->GrantedTransactions().size(), 1u);

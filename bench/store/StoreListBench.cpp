@@ -40,6 +40,11 @@ class BenchInstaller : public Lanternfold::Dependency::Installer {
   }
 };
 
+class NoCloseApp : public Engyn::Object, public Lanternfold::GUIControl::UIStackController::ICloseAppView {
+ public:
+  void Show() override {}
+};
+
 class Products : public Engyn::Object, public IGameProductProvider {
  public:
   const std::vector<::ProductData>& ProductData() const override { return List; }
@@ -77,6 +82,7 @@ struct StoreBenchWorld {
   Engyn::HeadlessHost host;
   std::shared_ptr<Products> products = SixtyProducts();
   std::shared_ptr<PlayerModel> player = std::make_shared<PlayerModel>();
+  std::shared_ptr<NoCloseApp> closeApp = std::make_shared<NoCloseApp>();
   Ref<Lanternfold::GUIControl::ScreensController> stack;
   Ref<StorePopupController> store;
 
@@ -93,6 +99,7 @@ struct StoreBenchWorld {
     data.StoreHistory = std::make_shared<StoreHistory>();
     player->Init(std::move(data));
     stack = Engyn::SceneObject::Create("Screens")->AddComponent<Lanternfold::GUIControl::ScreensController>();
+    stack->SetCloseAppView(closeApp);
     auto installer = Engyn::ScriptableObject::Create<BenchInstaller>();
     installer->Bindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(player);

@@ -40,7 +40,8 @@ Catalogue Shipped() {
   using namespace Lanternfold::Attributes;
   Catalogue c;
   auto config = JsonAttrParser().ParseString(ReadFile(std::string(MG_SOURCE_DIR) + "/content-src/game.json"));
-  c.Section = config->AsDic()->Get("config")->AsDic()->Get("store_v312")->ToString();
+  c.Section = JsonAttrSerializer().SerializeString(
+      config->AsDic()->Get("config")->AsDic()->Get("store_v312")->AsDic());
   auto products = JsonAttrParser().ParseString(
       ReadFile(std::string(MG_SOURCE_DIR) + "/content/Resources/store/products.json"));
   auto list = products->AsDic()->Get("products")->AsList();
