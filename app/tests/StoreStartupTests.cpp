@@ -9,6 +9,8 @@
 
 #include "app/TerminalStartup.hpp"
 #include "app/tests/BackendGame.hpp"
+#include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/MapSteps.hpp"
 #include "framework/base/RuntimeSettings.hpp"
 #include "framework/base/ScopedRuntimeSettings.hpp"
 #include "framework/dependency/Services.hpp"
@@ -17,10 +19,18 @@
 #include "framework/server-sync/ICommandQueue.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/ui/RewardInstantPopupController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/GameStoreLoader.hpp"
 #include "game/store/GameStorePurchaseHandler.hpp"
+#include "game/store/IGameProductProvider.hpp"
 #include "game/store/ProductDataProvider.hpp"
 #include "game/store/StoreHistory.hpp"
+#include "game/store/ui/PurchaseBlockerController.hpp"
+#include "game/store/ui/StorePopupController.hpp"
+#include "game/store/ui/StoreScrollList.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
 
 namespace {
 
@@ -75,6 +85,74 @@ TEST_F(Store, AKilledPurchaseIsGrantedOnce) {
   login->Accounts().AddTransaction(StoreTransaction{"t-other", "someone-else", "mg.gold.large",
                                                     "0123456789abcdef0123456789abcdef", 1, false});
   EXPECT_EQ(login->Accounts().PendingTransactions(player).size(), 0u);
+}
+
+// The player's road: from the title to the map, the top bar opens the store, the small pack is
+// bought (the test store approves), its reward popup shows over a wallet already credited, the
+// game is saved, and a restart on the same data folder grants nothing again.
+TEST_F(Store, BuysAPackHeadless) {
+  Lanternfold::Base::ScopedRuntimeSettings settings;
+  Lanternfold::Base::RuntimeSettings::SetDefaultString(Lanternfold::Purchase::LocalStoreService::AutoSetting,
+                                                       "approve");
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  Mossglyphs::Testing::FirstLevelDriver driver(game->Host());
+  ASSERT_TRUE(driver.WaitForTitle());
+  ASSERT_TRUE(StepUntil([] {
+    auto products = Services::Find<IGameProductProvider>();
+    return products && !products->ProductData().empty();
+  })) << "the test store's products";
+  auto map = Mossglyphs::Testing::OpenMapAtLevel(driver, 1);
+  ASSERT_TRUE(map);
+  auto bar = Engyn::SceneObject::FindFirstComponent<TopBarView>();
+  ASSERT_TRUE(bar && bar->Elements.StoreButton) << "the map's top bar";
+  auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  ASSERT_TRUE(stack);
+  auto top = [&]() -> Lanternfold::GUIControl::UIViewController* {
+    return stack->Top() ? stack->Top()->Controller.Get() : nullptr;
+  };
+  const int64_t before = Gold();
+  ASSERT_GE(before, 0);
+
+  bar->Elements.StoreButton->OnClick().Invoke();
+  Engyn::Ref<StorePopupController> store;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        store = Engyn::Ref<StorePopupController>(dynamic_cast<StorePopupController*>(top()));
+        return store && store->ScrollList() && store->ScrollList()->ItemsCount() > 0 &&
+               !store->ScrollList()->VisibleHolders().empty();
+      },
+      600));
+  ProductCellViewsHolder* row = nullptr;
+  for (auto* holder : store->ScrollList()->VisibleHolders())
+    if (holder->Cell() && holder->Cell()->Data() &&
+        holder->Cell()->Data()->ProductData.Product.Id == "mg.gold.small")
+      row = holder;
+  ASSERT_TRUE(row && row->Cell()->PurchaseButton()) << "the small pack's row";
+  row->Cell()->PurchaseButton()->OnClick().Invoke();
+
+  int64_t goldWhenShown = -1;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (dynamic_cast<RewardInstantPopupController*>(top())) goldWhenShown = Gold();
+        return goldWhenShown >= 0;
+      },
+      900))
+      << "the reward popup";
+  EXPECT_EQ(goldWhenShown, before + 500);
+  EXPECT_TRUE(StepUntil(
+      [&] { return !UIStackControllerExtension::GetStackedComponent<PurchaseBlockerController>(*stack); },
+      300))
+      << "the blocker gave way to the reward";
+  auto model = Services::Resolve<GameModel>();
+  ASSERT_TRUE(model && model->Player());
+  ASSERT_EQ(model->Player()->GetStoreHistory()->GrantedTransactions().size(), 1u);
+  const std::string transaction = model->Player()->GetStoreHistory()->GrantedTransactions().front();
+  ASSERT_TRUE(StepUntil([&] { return Finished(transaction); })) << "finished at the back end";
+
+  // Saved: the next start on the same folder holds the gold, and the purchase is not granted again.
+  EndGame();
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  EXPECT_EQ(Gold(), before + 500);
 }
 
 // Nothing the store's services hold keeps the game alive once it ends: its root, the store and

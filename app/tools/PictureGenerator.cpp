@@ -329,6 +329,81 @@ Canvas DrawIcon(const Icon& icon, int size) {
   return c;
 }
 
+// The store's product pictures, 256 square, y up: heaps of coins growing with the amount, the
+// packs as chests (a band and a clasp in their colours) and the welcome offer as a gift box.
+Canvas DrawProduct(std::string_view name) {
+  Canvas c(256);
+  const Color32 rim(176, 118, 20, 255), face(242, 181, 31, 255), sheen(250, 214, 120, 255);
+  auto coin = [&](float cu, float cv, float r) {
+    auto disc = [=](float rr) {
+      return [=](float u, float v) { return (u - cu) * (u - cu) + (v - cv) * (v - cv) * 2.4f <= rr * rr; };
+    };
+    // The coin's edge below its face, then the face.
+    c.Fill(Shade(rim, 4, 5), [=](float u, float v) { return disc(r)(u, v + 0.09f * r); });
+    c.Fill(rim, disc(r));
+    c.Fill(face, disc(r * 0.86f));
+    c.Fill(sheen, [=](float u, float v) {
+      const float du = u - cu + 0.3f * r, dv = v - cv - 0.12f * r;
+      return du * du + dv * dv * 6.f <= 0.06f * r * r;
+    });
+  };
+  auto heap = [&](int rows) {
+    const float r = 0.3f;
+    for (int row = 0; row < rows; ++row) {
+      const int n = rows - row;
+      for (int i = 0; i < n; ++i)
+        coin((static_cast<float>(i) - static_cast<float>(n - 1) / 2.f) * r * 1.5f,
+             -0.62f + static_cast<float>(row) * 0.3f, r);
+    }
+  };
+  auto chest = [&](Color32 body, Color32 band, Color32 clasp) {
+    const Color32 dark = Shade(body, 3, 5);
+    c.Fill(dark, [](float u, float v) { return std::fabs(u) <= 0.86f && v >= -0.74f && v <= 0.34f; });
+    c.Fill(body, [](float u, float v) { return std::fabs(u) <= 0.8f && v >= -0.68f && v <= 0.28f; });
+    c.Fill(dark, [](float u, float v) {
+      return u * u * 0.7f + (v - 0.3f) * (v - 0.3f) * 2.2f <= 0.56f && v >= 0.3f;
+    });
+    c.Fill(body, [](float u, float v) {
+      return u * u * 0.7f + (v - 0.3f) * (v - 0.3f) * 2.2f <= 0.46f && v >= 0.34f;
+    });
+    c.Fill(band, [](float u, float v) { return std::fabs(u) <= 0.8f && std::fabs(v - 0.3f) <= 0.06f; });
+    for (const float x : {-0.5f, 0.5f})
+      c.Fill(band, [x](float u, float v) {
+        const bool body = v >= -0.68f && v <= 0.3f;
+        const bool lid = u * u * 0.7f + (v - 0.3f) * (v - 0.3f) * 2.2f <= 0.46f;
+        return std::fabs(u - x) <= 0.07f && (body || lid);
+      });
+    c.Fill(clasp, [](float u, float v) { return std::fabs(u) <= 0.13f && v >= 0.1f && v <= 0.4f; });
+    c.Fill(Shade(clasp, 3, 5), [](float u, float v) { return u * u + (v - 0.2f) * (v - 0.2f) <= 0.0025f; });
+  };
+  if (name == "gold_small") {
+    heap(2);
+  } else if (name == "gold_medium") {
+    heap(3);
+  } else if (name == "gold_large") {
+    heap(4);
+  } else if (name == "pack_starter") {
+    chest(Color32(150, 96, 52, 255), Color32(232, 176, 74, 255), Color32(78, 154, 91, 255));
+  } else if (name == "pack_explorer") {
+    chest(Color32(44, 69, 54, 255), Color32(232, 176, 74, 255), Color32(180, 78, 78, 255));
+  } else {
+    const Color32 box(180, 78, 78, 255), ribbon(232, 176, 74, 255);
+    c.Fill(Shade(box, 3, 5),
+           [](float u, float v) { return std::fabs(u) <= 0.74f && v >= -0.8f && v <= 0.2f; });
+    c.Fill(box, [](float u, float v) { return std::fabs(u) <= 0.68f && v >= -0.74f && v <= 0.14f; });
+    c.Fill(Shade(box, 4, 5),
+           [](float u, float v) { return std::fabs(u) <= 0.84f && v >= 0.14f && v <= 0.44f; });
+    c.Fill(ribbon, [](float u, float v) { return std::fabs(u) <= 0.1f && v >= -0.74f && v <= 0.44f; });
+    for (const float side : {-1.f, 1.f})
+      c.Fill(ribbon, [side](float u, float v) {
+        const float du = u - side * 0.24f, dv = v - 0.6f;
+        return du * du + dv * dv * 2.f <= 0.05f;
+      });
+    c.Fill(Shade(ribbon, 4, 5), [](float u, float v) { return u * u + (v - 0.56f) * (v - 0.56f) <= 0.012f; });
+  }
+  return c;
+}
+
 // The location pictures: each is the map's background of its location, the board background
 // of its levels and an infinite-content background. Flat layers, far to near; v is scaled by
 // the picture's height over its width, so round shapes stay round.
@@ -901,6 +976,11 @@ int main(int argc, char** argv) {
         DrawWorldNode(world.colour, world.location, 256).Write(bundles / (name + "_png") / (name + ".bytes"));
   }
 
+  // The store's product pictures, as the picture bundles its rows load.
+  for (const char* product :
+       {"gold_small", "gold_medium", "gold_large", "pack_starter", "pack_explorer", "offer_welcome"})
+    ok &= DrawProduct(product).Write(bundles / (std::string(product) + "_png") /
+                                     (std::string(product) + ".bytes"));
   // The picture a rescue region falls back to, as its bundle.
   ok &= DrawLocation("homescreen").Write(bundles / "homescreen_png" / "homescreen.bytes");
   // The achievement toast's picture until the achievement's own has come, as its bundle.

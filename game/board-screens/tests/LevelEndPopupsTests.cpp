@@ -36,6 +36,7 @@
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/social/IShareController.hpp"
+#include "game/store/tests/ListedProducts.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/anim/TimelineAsset.hpp"
@@ -113,6 +114,7 @@ struct LevelEnd : Fixture {
     auto base = extraBindings;
     extraBindings = [this, base](Lanternfold::Dependency::IBindingContainer& c) {
       base(c);
+      c.Bind<IGameProductProvider>().ToInstance(StoreTest::ListedProducts::OneItem());
       c.Bind<TrackingManager>().ToInstance(tracking);
       c.Bind<IEconomyTracker>().ToInstance(tracking->WalletTracker());
       c.Bind<IShareController>().ToInstance(share);

@@ -23,6 +23,7 @@
 #include "game/modes/daily/ui/DailyPuzzleBoardController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/tests/ListedProducts.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "game/tutorials/TutorialPopupsHistoryModel.hpp"
 #include "game/tutorials/ui/CalendarPopupTutorialController.hpp"
@@ -105,6 +106,7 @@ struct CalendarScreen : ScreenTest::ScreenFixture {
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(world.player);
       c.Bind<GameModel>().ToInstance(world.game);
+      c.Bind<IGameProductProvider>().ToInstance(StoreTest::ListedProducts::OneItem());
       c.Bind<RewardedAdsManager>().ToInstance(ads);
       c.Bind<TrackingManager>().ToInstance(tracking);
       c.Bind<IEconomyTracker>().ToInstance(tracking->WalletTracker());

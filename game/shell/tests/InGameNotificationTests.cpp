@@ -34,6 +34,7 @@
 #include "game/shell/ui/InGameNotificationManager.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/tests/ListedProducts.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/Layers.hpp"
@@ -166,6 +167,7 @@ struct ToastTest : ScreenTest::ScreenFixture {
       c.Bind<FriendlyMatchManager>().ToInstance(friendly);
       c.Bind<IAchievementsTrackingManager>().ToInstance(achievementsTracking);
       c.Bind<IAchievementsModel>().ToInstance(achievements);
+      c.Bind<IGameProductProvider>().ToInstance(StoreTest::ListedProducts::OneItem());
     };
     StartRoot();
     guiRoot = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("GUI_Root_Glyph_Grove"));

@@ -1,10 +1,11 @@
-// The least store popup the queue and the screens open: its shipped template, its opening sources
-// and its close button.
+// The store popup the queue and the screens open: its shipped templates, its opening sources and
+// its close button.
 #include <gtest/gtest.h>
 
 #include "framework/utils/EnumUtils.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/tests/ListedProducts.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 
 namespace {
@@ -14,10 +15,13 @@ using Source = StorePopupController::ShopOpeningSource;
 struct StorePopupTest : ScreenTest::ScreenFixture {};
 
 TEST_F(StorePopupTest, TheCloseButtonClosesOnceAndRaisesOnClose) {
+  extraBindings = [](Lanternfold::Dependency::IBindingContainer& c) {
+    c.Bind<IGameProductProvider>().ToInstance(StoreTest::ListedProducts::OneItem());
+  };
   StartRoot();
   auto tpl = StorePopupController::LoadPrefab();
   ASSERT_TRUE(tpl);
-  EXPECT_FALSE(StorePopupController::LoadOfferPrefab()) << "the offer variant comes with the offers";
+  EXPECT_TRUE(StorePopupController::LoadOfferPrefab()) << "the offer variant";
   auto popup = UIStackControllerExtension::InstantiateAndPushView<StorePopupController>(
       *stack, tpl, [](StorePopupController& p) { p.Init(Source::PAY_OR_VIDEO); });
   ASSERT_TRUE(popup->OpeningSource());

@@ -4,10 +4,29 @@
 
 #include "game/model/ui/ResourceImages.hpp"
 
+const char* SimpleResourceWidget::AppendFormat(Format format) {
+  switch (format) {
+    case Format::Plus:
+      return "+";
+    case Format::Minus:
+      return "-";
+    case Format::None:
+      break;
+  }
+  return "";
+}
+
 void SimpleResourceWidget::Setup(QPResourcesUtils::ResourceType type, const std::string& name, int64_t amount,
                                  Format format) {
-  (void)format;
+  ResourceType = type;
+  _resourceName = name;
+  if (_value)
+    _value->SetText(std::string(AppendFormat(format)) + QPResourcesUtils::ResourceText(type, name, amount));
+  OnResourceTypeChange();
+}
+
+void SimpleResourceWidget::OnResourceTypeChange() {
   if (_icon)
-    ResourceImages::ShowResourceInImage(*_icon, type, name, QPResourcesUtils::ResourceIconSize::Small);
-  if (_amountLabel) _amountLabel->SetText(std::to_string(amount));
+    ResourceImages::ShowResourceInImage(*_icon, ResourceType, _resourceName,
+                                        QPResourcesUtils::ResourceIconSize::Small);
 }

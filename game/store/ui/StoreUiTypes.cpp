@@ -1,9 +1,17 @@
 #include "game/store/ui/StoreUiTypes.hpp"
 
 #include "game/store/ui/OfferPopupUIHandler.hpp"
+#include "game/store/ui/OneTimeOfferCell.hpp"
+#include "game/store/ui/PackOfferCell.hpp"
 #include "game/store/ui/PiggyBankContributionController.hpp"
+#include "game/store/ui/PurchaseBlockerController.hpp"
 #include "game/store/ui/SimpleResourceWidget.hpp"
+#include "game/store/ui/SimpleResourceWidgetContainer.hpp"
+#include "game/store/ui/StoreItemCell.hpp"
 #include "game/store/ui/StorePopupController.hpp"
+#include "game/store/ui/StoreScrollList.hpp"
+#include "game/store/ui/SubscriptionCell.hpp"
+#include "game/store/ui/TitleCell.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -12,4 +20,12 @@ void RegisterStoreUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<StorePopupController>(registry, 0, "game");
   Engyn::RegisterComponent<PiggyBankContributionController>(registry, 0, "game");
   Engyn::RegisterComponent<SimpleResourceWidget>(registry, 0, "game");
+  Engyn::RegisterComponent<SimpleResourceWidgetContainer>(registry, 0, "game");
+  Engyn::RegisterComponent<PurchaseBlockerController>(registry, 0, "game");
+  Engyn::RegisterComponent<StoreScrollList>(registry, 0, "game");
+  Engyn::RegisterComponent<StoreItemCell>(registry, 0, "game");
+  Engyn::RegisterComponent<OneTimeOfferCell>(registry, 0, "game");
+  Engyn::RegisterComponent<PackOfferCell>(registry, 0, "game");
+  Engyn::RegisterComponent<TitleCell>(registry, 0, "game");
+  Engyn::RegisterComponent<SubscriptionCell>(registry, 0, "game");
 }

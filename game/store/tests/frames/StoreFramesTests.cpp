@@ -1,0 +1,107 @@
+// The store drawn off-screen for a person to look at, on a phone and a tall phone: the shipped
+// six products with their pictures, and the purchase blocker over the screen after a pick. The
+// files go to the test's folder; their paths are printed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/asset-bundles/AssetBundleManager.hpp"
+#include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
+#include "framework/utils/BaseInstaller.hpp"
+#include "game/store/tests/StoreSupport.hpp"
+#include "game/store/ui/PurchaseBlockerController.hpp"
+#include "game/store/ui/StorePopupController.hpp"
+#include "game/store/ui/StoreScrollList.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/sdl/SdlTextLayout.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
+#include "platform/engyn/sdl/tests/ReviewFrame.hpp"
+
+namespace {
+
+using namespace StoreTest;
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The shipped catalogue and the local test store's products.
+Catalogue Shipped() {
+  using namespace Lanternfold::Attributes;
+  Catalogue c;
+  auto config = JsonAttrParser().ParseString(ReadFile(std::string(MG_SOURCE_DIR) + "/content-src/game.json"));
+  c.Section = JsonAttrSerializer().SerializeString(
+      config->AsDic()->Get("config")->AsDic()->Get("store_v312")->AsDic());
+  auto products = JsonAttrParser().ParseString(
+      ReadFile(std::string(MG_SOURCE_DIR) + "/content/Resources/store/products.json"));
+  auto list = products->AsDic()->Get("products")->AsList();
+  for (int32_t i = 0; i < list->Count(); ++i) {
+    auto p = list->Get(i)->AsDic();
+    c.Products.emplace_back(p->GetValue("id")->ToString(), p->GetValue("locale")->ToString(),
+                            p->GetValue("price")->ToFloat(), p->GetValue("currency")->ToString(),
+                            p->GetValue("formatted_price")->ToString());
+  }
+  return c;
+}
+
+struct StoreFrames : StoreFixture, testing::WithParamInterface<std::pair<int, int>> {
+  Engyn::SdlHost sdl;
+  StoreFrames()
+      : sdl(host.GetEngine(), Engyn::App::Current(),
+            Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {}
+  std::string Write(const std::string& base) {
+    const auto [w, h] = GetParam();
+    return Engyn::WriteReviewFrame(
+        sdl, host, w == 540 ? base : base + "-" + std::to_string(w) + "x" + std::to_string(h));
+  }
+};
+
+TEST_P(StoreFrames, TheSixShippedProductsAndTheBlocker) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  extraInstallers.push_back(Engyn::ScriptableObject::Create<Lanternfold::Base::BaseInstaller>());
+  extraInstallers.push_back(
+      Engyn::ScriptableObject::Create<Lanternfold::AssetBundlesClient::AssetBundleManagerInstaller>());
+  Start(Shipped());
+  Lanternfold::Dependency::Services::Resolve<Lanternfold::AssetBundlesClient::AssetBundleManager>()
+      ->SetBundlesFolder(std::string(MG_SOURCE_DIR) + "/content/Bundles");
+  ASSERT_EQ(products->ProductData().size(), 6u);
+
+  auto store = StorePopupController::Open(StorePopupController::ShopOpeningSource::TOP_BAR);
+  host.StepFrames(60);
+  Settle();
+  ASSERT_TRUE(store && store->ScrollList());
+  EXPECT_EQ(store->ScrollList()->ProductDataList().size(), 6u);
+  const std::string list = Write("store");
+  EXPECT_FALSE(list.empty());
+
+  // The blocker while the test store answers nothing.
+  for (auto* holder : store->ScrollList()->VisibleHolders())
+    if (holder->Cell() && holder->Cell()->Data() &&
+        holder->Cell()->Data()->ProductData.Product.Id == "mg.gold.small") {
+      holder->Cell()->PurchaseButton()->OnClick().Invoke();
+      break;
+    }
+  host.StepFrames(60);
+  Settle();
+  ASSERT_TRUE(TopAs<PurchaseBlockerController>());
+  const std::string blocker = Write("blocker");
+  EXPECT_FALSE(blocker.empty());
+  for (const auto& file : {list, blocker})
+    if (!file.empty()) {
+      EXPECT_GT(fs::file_size(file), 1000u) << file;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StoreFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}));
+
+}  // namespace
