@@ -1,9 +1,8 @@
 // The daily goal in the real start-up, headless, with the shipped content: a player at level 6 at
-// 09:00 (past the shipped start of 08:00) has today's goal, a won level counts toward a level goal,
+// 09:00 local (past the shipped start of 08:00) has today's goal, a won level counts toward a level goal,
 // and the progress is read back by a restart on the same data folder.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <memory>
 
 #include "app/tests/AppTest.hpp"
@@ -29,16 +28,16 @@ using Mossglyphs::Testing::FirstLevelDriver;
 
 class DailyGoal : public Mossglyphs::Testing::AppTest {};
 
-// The device's zone chosen so that its wall clock reads about 09:00 now: the real clock keeps
-// running for everything the start-up waits on, and the goal's day is far from its edges.
+// The device's zone chosen so that the headless game's clock reads 09:00 local now, far from the
+// goal day's edges (the restart's clock starts at the same moment).
 int64_t ZoneAtNine() {
-  const int64_t utcOfDay = static_cast<int64_t>(std::time(nullptr)) % 86'400;
-  return 9 * 3600 - utcOfDay;
+  const auto utcOfDay = Lanternfold::Utils::DateTime::UtcNow().TimeOfDay();
+  return 9 * 3600 - utcOfDay.Ticks() / Lanternfold::Utils::TimeSpan::TicksPerSecond;
 }
 
 TEST_F(DailyGoal, ALevelWonCountsTowardsTodaysGoal) {
-  Lanternfold::Utils::ScopedLocalOffset zone(ZoneAtNine());
   ASSERT_TRUE(BootHeadlessUntilLoaded());
+  Lanternfold::Utils::ScopedLocalOffset zone(ZoneAtNine());
   FirstLevelDriver driver(game->Host());
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
@@ -59,6 +58,7 @@ TEST_F(DailyGoal, ALevelWonCountsTowardsTodaysGoal) {
     Lanternfold::Utils::RandomUtils::InitState(seed);
     break;
   }
+  ASSERT_EQ(DailyGoalManager::NowLocal().Hour(), 9);
   ASSERT_TRUE(player->DailyGoal.StartNewDailyGoal());
   const auto goal = player->DailyGoal.DailyGoalProgress();
   ASSERT_EQ(goal->CurrentDailyGoal()->Type, DailyGoalType::COMPLETE_LEVEL);

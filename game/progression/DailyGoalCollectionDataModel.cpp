@@ -19,6 +19,14 @@ DailyGoalCollectionDataModel::DailyGoalCollectionDataModel(const AttrDic& data, 
     ToastFadeTimeWhenComplete = Setting(kToastFadeTimeWhenComplete)->ToFloat();
   if (_globals->ContainsKey(kEnableDoubleReward))
     EnabledDoubleReward = Setting(kEnableDoubleReward)->ToBool();
+  // Every day's window is counted from its midnight plus the start: a start outside the day would
+  // reach past the dates a clock holds.
+  if (StartTime < Lanternfold::Utils::TimeSpan() ||
+      StartTime.Ticks() >= Lanternfold::Utils::TimeSpan::TicksPerDay) {
+    Lanternfold::Base::Log::e("The daily goals' \"start_time\" is not a time of day: daily goals are off.");
+    StartTime = {};
+    Enabled = false;
+  }
 }
 
 std::shared_ptr<DailyGoalCollectionDataModel> DailyGoalCollectionDataModel::FromConfig(

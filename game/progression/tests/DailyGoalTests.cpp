@@ -199,8 +199,15 @@ TEST(DailyGoalConfig, ParseTable) {
       EXPECT_EQ(e.Message(), f.message);
     }
   }
-  // Without the table the feature is off and the rest of the configuration still loads.
+  // Without the table the feature is off and the rest of the configuration still loads; so is a start
+  // outside the day.
   ErrorLog log;
+  DailyGoalCollectionDataModel late(*Json(R"({"global": [{"key": "unlock_level", "value": 5},
+      {"key": "start_time", "value": "1.08:00"}, {"key": "enabled", "value": true}]})"),
+                                    "1.0");
+  EXPECT_FALSE(late.Enabled);
+  EXPECT_EQ(late.StartTime, TimeSpan());
+  log.Errors.clear();
   auto off = DailyGoalCollectionDataModel::FromConfig(*Json(R"({"globals": {}})"), "1.0");
   EXPECT_FALSE(off->Enabled);
   EXPECT_TRUE(off->DailyGoalDataModels().empty());
