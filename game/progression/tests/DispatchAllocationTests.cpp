@@ -86,7 +86,7 @@ TEST_F(DispatchAllocations, AnEventNoGoalMatchesAllocatesNothingOfTheGoals) {
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
-#include "platform/engyn/testing/ScopedClock.hpp"
+#include "platform/engyn/core/Clock.hpp"
 
 namespace {
 
@@ -106,7 +106,10 @@ class FixedGoals : public DailyGoalManager {
 TEST(DailyGoalAllocations, AWordStepBelowTheTargetAllocatesNothing) {
   Engyn::HeadlessHost host;
   Lanternfold::Utils::ScopedLocalOffset zone(3600);
-  Engyn::Testing::ScopedClock clock(std::make_shared<Engyn::FakeClock>());
+  struct FakeTime {
+    std::shared_ptr<Engyn::IClock> previous = Engyn::Clock::Set(std::make_shared<Engyn::FakeClock>());
+    ~FakeTime() { Engyn::Clock::Set(previous); }
+  } clock;
   auto table =
       Json(R"({"global": [{"key": "unlock_level", "value": 1}, {"key": "start_time", "value": "00:00"},
       {"key": "enabled", "value": true}], "daily_goal_v2": [{"id": 4, "type": "complete_word", "require": 1000,
