@@ -33,7 +33,8 @@ std::shared_ptr<DailyGoalCollectionDataModel> DailyGoalCollectionDataModel::From
     const AttrDic& config, std::string_view appVersion) {
   AttrPtr<Attr> table;
   if (!config.TryGet(kDailyGoalTable, table) || !table || !table->IsDic()) {
-    Lanternfold::Base::Log::e("The configuration has no \"daily_goal\" table: daily goals are off.");
+    // A warning: configurations made before the feature (and their checks) carry no table.
+    Lanternfold::Base::Log::w("The configuration has no \"daily_goal\" table: daily goals are off.");
     return std::make_shared<DailyGoalCollectionDataModel>();
   }
   return std::make_shared<DailyGoalCollectionDataModel>(*table->AsDic(), appVersion);

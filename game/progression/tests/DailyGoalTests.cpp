@@ -211,9 +211,7 @@ TEST(DailyGoalConfig, ParseTable) {
   auto off = DailyGoalCollectionDataModel::FromConfig(*Json(R"({"globals": {}})"), "1.0");
   EXPECT_FALSE(off->Enabled);
   EXPECT_TRUE(off->DailyGoalDataModels().empty());
-  EXPECT_EQ(
-      log.Errors,
-      (std::vector<std::string>{"The configuration has no \"daily_goal\" table: daily goals are off."}));
+  EXPECT_TRUE(log.Errors.empty()) << "a warning (kept in builds that log warnings), no error";
   EXPECT_THROW(DailyGoalCollectionDataModel::FromConfig(*Json(R"({"daily_goal": {}})"), "1.0"),
                Engyn::KeyNotFoundError);
 
