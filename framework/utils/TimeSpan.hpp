@@ -1,6 +1,7 @@
 #pragma once
 #include <compare>
 #include <cstdint>
+#include <string_view>
 
 namespace Lanternfold::Utils {
 
@@ -30,6 +31,11 @@ class TimeSpan {
   static TimeSpan FromMinutes(double value) { return FromUnits(value, TicksPerMinute); }
   static TimeSpan FromSeconds(double value) { return FromUnits(value, TicksPerSecond); }
   static TimeSpan FromMilliseconds(double value) { return FromUnits(value, TicksPerMillisecond); }
+
+  // The standard text form "[-][d.]hh:mm[:ss[.fffffff]]" (hours 0-23, minutes and seconds 0-59, up to
+  // seven fraction digits), spaces around it allowed. FormatError ("String '<text>' was not recognized
+  // as a valid TimeSpan.") otherwise, OverflowError past the range.
+  static TimeSpan Parse(std::string_view text);
 
   constexpr int64_t Ticks() const { return _ticks; }
   constexpr int Days() const { return static_cast<int>(_ticks / TicksPerDay); }

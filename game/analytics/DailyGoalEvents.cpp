@@ -9,7 +9,7 @@
 #include "game/model/DateUtils.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/progression/DailyGoalManager.hpp"
+#include "game/progression/DailyGoalDataModel.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 
 using Lanternfold::Attributes::AttrDic;
@@ -31,28 +31,28 @@ std::string RewardText(const ResourcePool* pool) {
 
 }  // namespace
 
-void DailyGoalEvents::AddDailyGoalData(AttrDic& d, const DailyGoalModel* goal) const {
+void DailyGoalEvents::AddDailyGoalData(AttrDic& d, const DailyGoalDataModel* goal) const {
   const auto& player = _context.Player();
-  d.SetValue("objective_amount", goal ? goal->Amount : int32_t{0});
+  d.SetValue("objective_amount", goal ? goal->Require : int32_t{0});
   const auto* progress = player ? player->DailyGoal.DailyGoalProgress().get() : nullptr;
-  d.SetValue("objective_completed", progress ? progress->Progress : int32_t{0});
-  const int64_t left = progress ? progress->EndTime - DateUtils::NowLocalTimestamp() : 0;
+  d.SetValue("objective_completed", progress ? progress->CurrentPlayerProgress() : int32_t{0});
+  const int64_t left = progress ? progress->SecondsLeft() : 0;
   d.SetValue("time_left", TrackingContext::Saturated(left));
   d.SetValue("id", TrackingContext::Base64Of(TrackingContext::UserIdText() + "_" +
-                                             (goal ? goal->Id : std::string())));
+                                             (goal ? std::to_string(goal->Id) : std::string())));
   d.SetValue("type",
              goal ? Lanternfold::Utils::EnumUtils<DailyGoalType>::GetName(goal->Type) : std::string());
 }
 
 void DailyGoalEvents::TrackDailyGoalOpen(DailyGoalOpenType openType,
-                                         const DailyGoalModel* dailyGoalDataModel) {
+                                         const DailyGoalDataModel* dailyGoalDataModel) {
   auto d = MakeAttr<AttrDic>();
   d->SetValue("source", Lanternfold::Utils::EnumUtils<DailyGoalOpenType>::GetName(openType));
   AddDailyGoalData(*d, dailyGoalDataModel);
   _context.Track(_kEventDailyGoalOpen, TrackingContext::Wrapped("daily_goal", d));
 }
 
-void DailyGoalEvents::TrackDailyGoalProgress(const DailyGoalModel* dailyGoalDataModel, bool completed,
+void DailyGoalEvents::TrackDailyGoalProgress(const DailyGoalDataModel* dailyGoalDataModel, bool completed,
                                              const ResourcePool* rewards, const ResourcePool* bonusRewards) {
   auto d = MakeAttr<AttrDic>();
   d->SetValue("completed", completed);

@@ -2,7 +2,7 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "game/progression/DailyGoalOpenType.hpp"
 
-class DailyGoalModel;
+class DailyGoalDataModel;
 class ResourcePool;
 class TrackingContext;
 
@@ -14,12 +14,12 @@ class DailyGoalEvents {
 
   explicit DailyGoalEvents(const TrackingContext& context) : _context(context) {}
 
-  void TrackDailyGoalOpen(DailyGoalOpenType openType, const DailyGoalModel* dailyGoalDataModel);
-  void TrackDailyGoalProgress(const DailyGoalModel* dailyGoalDataModel, bool completed,
+  void TrackDailyGoalOpen(DailyGoalOpenType openType, const DailyGoalDataModel* dailyGoalDataModel);
+  void TrackDailyGoalProgress(const DailyGoalDataModel* dailyGoalDataModel, bool completed,
                               const ResourcePool* rewards, const ResourcePool* bonusRewards);
 
  private:
-  void AddDailyGoalData(Lanternfold::Attributes::AttrDic& d, const DailyGoalModel* goal) const;
+  void AddDailyGoalData(Lanternfold::Attributes::AttrDic& d, const DailyGoalDataModel* goal) const;
 
   const TrackingContext& _context;
 };

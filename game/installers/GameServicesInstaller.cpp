@@ -3,18 +3,20 @@
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
+#include "framework/notifications/INotificationProvider.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
+#include "game/ads-notifications/GameNotificationManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/BundlePreloadManager.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/installers/CollectionServices.hpp"
+#include "game/installers/DailyGoalInstaller.hpp"
 #include "game/installers/MemoryWatcherInstaller.hpp"
 #include "game/installers/PersistentTemplateCopy.hpp"
 #include "game/installers/PiggyBankInstaller.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/TimedResourcesManager.hpp"
-#include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/IPlayerAchievementsProvider.hpp"
 #include "game/shell/InGameNotificationTrackingManager.hpp"
 #include "game/shell/ui/RestartManager.hpp"
@@ -37,7 +39,9 @@ void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& conta
   container.Bind<RegionManager>().ToMethod(&MakeRegionManager);
   container.Bind<AnimalManager>().ToMethod(&MakeAnimalManager);
   container.Bind<BundlePreloadManager>().ToSingle<BundlePreloadManager>();
-  container.Bind<DailyGoalManager>().ToSingle<DailyGoalManager>();
+  container.Install(std::make_shared<DailyGoalInstaller>());
+  // The game's reminders go with the others when the app leaves the foreground.
+  container.Bind<Lanternfold::Notifications::INotificationProvider>().ToLookup<GameNotificationManager>();
   // Made when the title screen first asks for it; its members come from the container.
   container.Bind<RestartManager>().ToSingle<RestartManager>();
   container.Bind<ToastMessageManager>().ToSingle<ToastMessageManager>();

@@ -75,7 +75,7 @@ void GameModel::Parse(const AttrPtr<Attr>& data) {
   _animalMilestoneCollection =
       std::make_shared<AnimalMilestoneCollectionDataModel>(listOf("animal_milestones"));
   _dailyGoalCollection =
-      std::make_shared<DailyGoalCollectionDataModel>(*ConfigTables::Dic(config, "daily_goal"));
+      DailyGoalCollectionDataModel::FromConfig(config, appInfo ? appInfo->ShortVersion() : std::string());
 
   if (!_parsingConfig.Empty()) _parsingConfig.Raise(config);
 }

@@ -39,7 +39,9 @@ bool PlayerDailyGoalSection::CanStartNewDailyGoal() const {
 
 bool PlayerDailyGoalSection::StartNewDailyGoal() {
   if (_dailyGoalProgress || !CanStartNewDailyGoal()) return false;
-  _dailyGoalProgress =
-      std::make_shared<::DailyGoalProgressModel>(nullptr, ResolveDailyGoalManager(), &_player);
+  auto model = std::make_shared<::DailyGoalProgressModel>(nullptr, ResolveDailyGoalManager(), &_player);
+  // No definition could be drawn: no goal yet, the next chance draws again.
+  if (!model->CurrentDailyGoal()) return false;
+  _dailyGoalProgress = std::move(model);
   return true;
 }

@@ -233,3 +233,35 @@ TEST(SimulateableUtilsTest, SmallestNonZeroKey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TimeSpanParse, TheStandardFormAndItsFaults) {
+  using Lanternfold::Utils::TimeSpan;
+  struct Case {
+    const char* text;
+    int64_t ticks;
+  };
+  for (const Case& c :
+       {Case{"08:00", 8 * TimeSpan::TicksPerHour},
+        Case{" 8:05 ", 8 * TimeSpan::TicksPerHour + 5 * TimeSpan::TicksPerMinute},
+        Case{"23:59:59", TimeSpan::TicksPerDay - TimeSpan::TicksPerSecond},
+        Case{"1.02:03", TimeSpan::TicksPerDay + 2 * TimeSpan::TicksPerHour + 3 * TimeSpan::TicksPerMinute},
+        Case{"00:00:01.5", 15'000'000}, Case{"00:00:00.0000001", 1},
+        Case{"-01:00", -TimeSpan::TicksPerHour}}) {
+    EXPECT_EQ(TimeSpan::Parse(c.text).Ticks(), c.ticks) << c.text;
+  }
+  for (const char* bad : {"", "8", "24:00", "08:60", "08:00:60", "08:00:00.12345678", "08:", "a.08:00",
+                          "08:00x", "08-00", ".08:00", "1.:00"}) {
+    try {
+      TimeSpan::Parse(bad);
+      ADD_FAILURE() << bad;
+    } catch (const Engyn::FormatError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("String '") + bad + "' was not recognized as a valid TimeSpan.");
+    }
+  }
+  EXPECT_THROW(TimeSpan::Parse("99999999999999999999.00:00"), Engyn::OverflowError);
+}
+
+}  // namespace

@@ -21,7 +21,7 @@
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/progression/DailyGoalManager.hpp"
+#include "game/progression/DailyGoalDataModel.hpp"
 #include "game/shell/CacheNotificationModel.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -353,10 +353,10 @@ TEST_F(Tracking, SmallEventsAndTheLanguageOnEach) {
 }
 
 TEST_F(Tracking, DailyGoalEvents) {
-  DailyGoalModel goal;
-  goal.Id = "17";
+  DailyGoalDataModel goal;
+  goal.Id = 17;
   goal.Type = DailyGoalType::COMPLETE_BONUS_WORD;
-  goal.Amount = 5;
+  goal.Require = 5;
   manager->DailyGoal.TrackDailyGoalOpen(DailyGoalOpenType::Automatic, &goal);
   EXPECT_EQ(
       Last("daily_goal.open"),

@@ -5,6 +5,7 @@
 #include "game/board/ui/EnterLevelTileAnimationManager.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
+#include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 
@@ -155,13 +156,21 @@ using namespace RevealFixtures;
 // Daily goals that run, with one goal of completing levels.
 class LevelGoals : public DailyGoalManager {
  public:
-  LevelGoals() : _goal(std::make_shared<DailyGoalModel>()) { _goal->Amount = 3; }
+  LevelGoals()
+      : _goals(std::make_shared<DailyGoalCollectionDataModel>(
+            *Lanternfold::Attributes::JsonAttrParser()
+                 .ParseString(
+                     R"({"global": [{"key": "unlock_level", "value": 0}, {"key": "start_time", "value": "00:00"},
+                      {"key": "enabled", "value": true}], "daily_goal_v2": [{"id": 1, "type": "complete_level",
+                      "require": 3, "duration": 24, "enabled": true}]})")
+                 ->AsDic(),
+            "")) {}
   bool IsUnlocked() const override { return true; }
   bool Enabled() const override { return true; }
-  std::shared_ptr<DailyGoalModel> PickNextGoal() const override { return _goal; }
+  std::shared_ptr<DailyGoalCollectionDataModel> DailyGoalData() const override { return _goals; }
 
  private:
-  std::shared_ptr<DailyGoalModel> _goal;
+  std::shared_ptr<DailyGoalCollectionDataModel> _goals;
 };
 
 struct GoalAtLevelEnd : RevealFixture {

@@ -12,6 +12,7 @@
 #include "game/board/tests/RevealFixtures.hpp"
 #include "game/board/ui/BoardAnimator.hpp"
 #include "game/board/ui/BoardTextFeedbackController.hpp"
+#include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 
 namespace {
@@ -156,17 +157,22 @@ TEST_F(Reveal, TravelPointsAndTheFunnelOfTheFirstLevels) {
 // Daily goals that run: unlocked, enabled, one goal of a type for today.
 class RunningGoals : public DailyGoalManager {
  public:
-  explicit RunningGoals(DailyGoalType type) : _goal(std::make_shared<DailyGoalModel>()) {
-    _goal->Type = type;
-    _goal->Amount = 5;
-    _goal->ExtraData = Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"wordLength": 3})")->AsDic();
-  }
+  explicit RunningGoals(DailyGoalType type)
+      : _goals(std::make_shared<DailyGoalCollectionDataModel>(
+            *Lanternfold::Attributes::JsonAttrParser()
+                 .ParseString(
+                     R"({"global": [{"key": "unlock_level", "value": 0}, {"key": "start_time", "value": "00:00"},
+                      {"key": "enabled", "value": true}], "daily_goal_v2": [{"id": 1, "type": ")" +
+                     std::string(Lanternfold::Utils::EnumUtils<DailyGoalType>::GetDescription(type)) +
+                     R"(", "require": 5, "duration": 24, "enabled": true, "extra_data": {"wordLength": 3}}]})")
+                 ->AsDic(),
+            "")) {}
   bool IsUnlocked() const override { return true; }
   bool Enabled() const override { return true; }
-  std::shared_ptr<DailyGoalModel> PickNextGoal() const override { return _goal; }
+  std::shared_ptr<DailyGoalCollectionDataModel> DailyGoalData() const override { return _goals; }
 
  private:
-  std::shared_ptr<DailyGoalModel> _goal;
+  std::shared_ptr<DailyGoalCollectionDataModel> _goals;
 };
 
 TEST_F(Reveal, DailyGoalProgressOfBoardAndBonusWords) {
@@ -185,10 +191,11 @@ TEST_F(Reveal, DailyGoalProgressOfBoardAndBonusWords) {
     SetBonusWords({"palm"});
     Validate("dog");
     ASSERT_TRUE(SettleReveals());
-    EXPECT_EQ(progress->Progress, k.afterBoardWord) << static_cast<int>(k.type);
+    EXPECT_EQ(progress->CurrentPlayerProgress(), k.afterBoardWord) << static_cast<int>(k.type);
     Validate("palm");
     EXPECT_EQ(std::get<0>(validated.back()), Result::InBonus);
-    EXPECT_EQ(progress->Progress, k.afterBonusWord) << "at once, nothing waits" << static_cast<int>(k.type);
+    EXPECT_EQ(progress->CurrentPlayerProgress(), k.afterBonusWord)
+        << "at once, nothing waits" << static_cast<int>(k.type);
     EXPECT_FALSE(board->Reveal.WordFoundAnimPlaying());
     board->Close();
   }

@@ -187,12 +187,8 @@ Engyn::Routine BaseBoardAnimationManager::DailyGoalStep() {
   const auto& stack = _baseBoardController.StackController();
   if (!player || !manager || !stack) co_return;
   const auto progress = player->DailyGoal.DailyGoalProgress();
-  const bool goalLevel = progress && progress->CurrentDailyGoal() &&
-                         progress->CurrentDailyGoal()->Type == DailyGoalType::COMPLETE_LEVEL &&
-                         (progress->DailyGoalInProgress() || progress->LastSaveDailyGoalHasRewards());
   const bool boardAllows = _baseBoardController.Model().ModeTraits().ShowsDailyGoalProgress;
-  if (manager->Enabled() && manager->UnlockLevel() < player->HighestLevelNotCompleted() && boardAllows &&
-      goalLevel) {
+  if (boardAllows && manager->ShowsLevelEndProgress(*player)) {
     auto popup = _boardConfig
                      ? DailyGoalProgressPopupController::Push(
                            *stack, _boardConfig->DailyGoalProgressPopupPrefab, nullptr, progress, true)

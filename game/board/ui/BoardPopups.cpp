@@ -132,8 +132,7 @@ void BoardPopups::ShowDailyGoalUnlock() {
   const auto& stack = _board.StackController();
   const auto progress = player ? player->DailyGoal.DailyGoalProgress() : nullptr;
   const auto& manager = _board.Given().DailyGoals;
-  if (progress && player->DailyGoal.ShouldShowDailyGoalUnlockPopup && manager && manager->IsUnlocked() &&
-      player->DailyGoal.DailyGoalInProgress() && stack && _board.Config()) {
+  if (player && manager && manager->ShouldShowUnlockPopup(*player) && stack && _board.Config()) {
     DailyGoalPopupController::Push(*stack, _board.Config()->DailyGoalPopupPrefab, progress, nullptr,
                                    ProgressState::UNLOCK, true);
     player->DailyGoal.ShouldShowDailyGoalUnlockPopup = false;

@@ -54,14 +54,6 @@ constexpr FunnelStep kWordSteps[2][3] = {
     {FunnelStep::WORD_1_LEVEL_3, FunnelStep::WORD_2_LEVEL_3, FunnelStep::WORD_3_LEVEL_3},
 };
 
-// A COMPLETE_X_LETTERS_WORD goal counts words of its "wordLength".
-bool HasGoalLength(const DailyGoalModel& goal, const std::string& word) {
-  if (!goal.ExtraData) return false;
-  const auto length = goal.ExtraData->Get("wordLength");
-  return !Lanternfold::Attributes::Attr::IsNullOrEmpty(length) &&
-         static_cast<size_t>(length->AsValue()->ToInt()) == Engyn::Utf8::CodePointCount(word);
-}
-
 }  // namespace
 
 Engyn::Routine BoardWordReveal::OnWordFound(const WordData& wordData, bool inBoard, bool userWritten) {
@@ -217,11 +209,8 @@ Engyn::Routine BoardWordReveal::RevealWord(BaseBoardController* self, WordData w
   const auto& player = self->Player();
   const auto progress = player ? player->DailyGoal.DailyGoalProgress() : nullptr;
   if (player && progress && player->DailyGoal.DailyGoalInProgress() && progress->CurrentDailyGoal()) {
-    const auto& goal = progress->CurrentDailyGoal();
-    const bool increase =
-        goal->Type == DailyGoalType::COMPLETE_WORD ||
-        (goal->Type == DailyGoalType::COMPLETE_X_LETTERS_WORD && HasGoalLength(*goal, wordData.Word));
-    if (increase) {
+    const auto goal = progress->CurrentDailyGoal();
+    if (goal->CountsWord(wordData.Word, false)) {
       progress->IncreaseDailyGoalProgress(goal->Type, 1);
       co_yield self->Popups.IncreaseDailyGoalProgress();
     }
@@ -256,20 +245,8 @@ void BoardWordReveal::OnBonusWordFound(const std::string& word) {
   if (!_board.Player() || !progress || !_board.Player()->DailyGoal.DailyGoalInProgress() ||
       !progress->CurrentDailyGoal())
     return;
-  const auto& goal = progress->CurrentDailyGoal();
-  bool increase = false;
-  switch (goal->Type) {
-    case DailyGoalType::COMPLETE_X_LETTERS_WORD:
-      increase = HasGoalLength(*goal, word);
-      break;
-    case DailyGoalType::COMPLETE_WORD:
-    case DailyGoalType::COMPLETE_BONUS_WORD:
-      increase = true;
-      break;
-    default:
-      break;
-  }
-  if (!increase) return;
+  const auto goal = progress->CurrentDailyGoal();
+  if (!goal->CountsWord(word, true)) return;
   progress->IncreaseDailyGoalProgress(goal->Type, 1);
   if (!_board.Given().Runner) return;
   // Nothing waits for it; the board still stops it when it closes.

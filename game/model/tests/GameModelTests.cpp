@@ -86,7 +86,8 @@ constexpr const char* kConfig = R"({
   "button_hud": {"button_hud": [{"id": "b1", "position": "TopLeft", "type": "Button"}]},
   "mainscreen_buttons": {"mainscreen_buttons": [{"id": "m1"}, {"id": "m2"}, {"id": "m3"}]},
   "animal_milestones": {"animal_milestones": [{"id": "am1"}]},
-  "daily_goal": {"daily_goal_v2": [{"id": "g1"}, {"id": "g2"}], "global": {"start_hour": 6}}
+  "daily_goal": {"daily_goal_v2": [{"id": 1}, {"id": 2}],
+                 "global": [{"key": "unlock_level", "value": 5}, {"key": "start_time", "value": "06:00"}]}
 })";
 
 TEST(GameParserTest, EachContentModelReadsItsOwnTable) {
@@ -118,8 +119,8 @@ TEST(GameParserTest, EachContentModelReadsItsOwnTable) {
   EXPECT_EQ(g.ButtonHudCollection()->ButtonHudModels().size(), 1u);
   EXPECT_EQ(g.MainScreenButtonCollection()->ButtonModels().size(), 3u);
   EXPECT_EQ(g.AnimalMilestoneCollection()->AnimalMilestoneDataModels().size(), 1u);
-  EXPECT_EQ(g.DailyGoalCollection()->Goals().size(), 2u);
-  EXPECT_EQ(g.DailyGoalCollection()->Globals()->GetValue("start_hour")->ToInt(), 6);
+  EXPECT_EQ(g.DailyGoalCollection()->DailyGoalDataModels().size(), 2u);
+  EXPECT_EQ(g.DailyGoalCollection()->StartTime.Hours(), 6);
   EXPECT_EQ(static_cast<const IInviteRewardConfigProvider&>(g).InviteRewardConfig(), g.InviteRewardConfig());
 
   // The daily puzzles and the duels registered their tabs with the level manager while built.

@@ -109,7 +109,7 @@ TEST_F(PlayerModelTest, LevelCompletedTable) {
     EXPECT_FALSE(player->SavedLevel());
     const auto& last = player->Collection.SavingAnimal()->LastSavingAnimal;
     EXPECT_EQ(last ? last->LastAddedAnimalPieces.size() : 0u, c.expectedPieces);
-    EXPECT_EQ(player->DailyGoal.DailyGoalProgress()->Progress, c.expectedGoalProgress);
+    EXPECT_EQ(player->DailyGoal.DailyGoalProgress()->CurrentPlayerProgress(), c.expectedGoalProgress);
     EXPECT_EQ(player->Resources().Get(Type::TRAVEL_POINTS), c.expectedTravelPoints);
   }
 }
@@ -120,13 +120,13 @@ TEST_F(PlayerModelTest, ANewDayStartsTheNextGoalBeforeTheLevelCounts) {
   ASSERT_TRUE(goal);
   player->LevelCompleted(3);
   player->LevelCompleted(4);
-  EXPECT_EQ(goal->Progress, 2);
-  int32_t picks = goals->Picks;
+  EXPECT_EQ(goal->CurrentPlayerProgress(), 2);
+  const int64_t start = goal->StartTimestamp();
   fakeClock->AdvanceWall(86'400);
   player->LevelCompleted(5);
   EXPECT_EQ(player->DailyGoal.DailyGoalProgress(), goal) << "the same model sets up its next goal";
-  EXPECT_EQ(goals->Picks, picks + 1);
-  EXPECT_EQ(goal->Progress, 1);
+  EXPECT_EQ(goal->StartTimestamp(), start + 86'400) << "drawn again for the new day";
+  EXPECT_EQ(goal->CurrentPlayerProgress(), 1);
 }
 
 TEST_F(PlayerModelTest, ARescueRecordsTheAnimalAndTheLastLevel) {

@@ -199,10 +199,11 @@ TEST(PlayerSubModels, TheRescueAndDailyGoalSectionsRoundTrip) {
   auto rescue =
       Json(R"({"anid":"fox","en_piece":[0,2],"res_ani":["owl"],"rgid":"forest","view_ani":["owl"]})");
   EXPECT_EQ(Text(SavingAnimalModel(*rescue, nullptr, nullptr).Serialize()), Text(rescue));
-  auto goal = Json(R"({"id":"g","progress":2,"start_time":10,"end_time":20,"claimed":true,"view_time":15})");
+  auto goal = Json(R"({"id":3,"progress":2,"start_time":10,"end_time":20,"claimed":true,"view_time":15})");
   EXPECT_EQ(Text(DailyGoalProgressModel(goal.get(), nullptr, nullptr).Serialize()), Text(goal));
-  auto noView = Json(R"({"id":"g","progress":0,"start_time":10,"end_time":20,"claimed":false})");
-  EXPECT_EQ(Text(DailyGoalProgressModel(noView.get(), nullptr, nullptr).Serialize()), Text(noView));
+  auto noView = Json(R"({"id":3,"progress":0,"start_time":10,"end_time":20,"claimed":false})");
+  EXPECT_EQ(Text(DailyGoalProgressModel(noView.get(), nullptr, nullptr).Serialize()),
+            R"({"id":3,"progress":0,"start_time":10,"end_time":20,"claimed":false,"view_time":0})");
 }
 
 TEST(PlayerSubModels, TheDailyPuzzleMonthStartsAfreshWhenTheMonthChanged) {

@@ -17,6 +17,7 @@
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
+#include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/store/OfferManager.hpp"
 #include "platform/engyn/testing/ScopedClock.hpp"
@@ -61,27 +62,38 @@ class FakeAnimals : public AnimalManager {
   int64_t Score = 40;
 };
 
+// One goal of `Type` needing `Amount` steps, lasting a day from the start time, paying 7 gold.
 class FakeDailyGoals : public DailyGoalManager {
  public:
   bool IsUnlocked() const override { return Unlocked; }
   bool Enabled() const override { return IsEnabled; }
   Lanternfold::Utils::TimeSpan GetStartTime() const override { return StartTime; }
-  std::shared_ptr<DailyGoalModel> PickNextGoal() const override {
-    ++Picks;
-    auto goal = std::make_shared<DailyGoalModel>();
-    goal->Id = "goal";
-    goal->Type = Type;
-    goal->Amount = Amount;
-    goal->Rewards = ResourcePool{{"gold", 7}};
-    return goal;
+  std::shared_ptr<DailyGoalCollectionDataModel> DailyGoalData() const override {
+    if (!_data || _type != Type || _amount != Amount) {
+      _type = Type;
+      _amount = Amount;
+      const std::string table =
+          R"({"global": [{"key": "unlock_level", "value": 0}, {"key": "start_time", "value": "00:00"},
+              {"key": "enabled", "value": true}],
+              "daily_goal_v2": [{"id": 1, "type": ")" +
+          std::string(Lanternfold::Utils::EnumUtils<DailyGoalType>::GetDescription(Type)) +
+          R"(", "require": )" + std::to_string(Amount) +
+          R"(, "duration": 24, "enabled": true, "rewards": [{"gold": 7, "weight": 1}]}]})";
+      _data = std::make_shared<DailyGoalCollectionDataModel>(
+          *Lanternfold::Attributes::JsonAttrParser().ParseString(table)->AsDic(), "1.0.0");
+    }
+    return _data;
   }
-  std::shared_ptr<DailyGoalModel> GetGoal(std::string_view) const override { return PickNextGoal(); }
   bool Unlocked = true;
   bool IsEnabled = true;
   Lanternfold::Utils::TimeSpan StartTime;
   DailyGoalType Type = DailyGoalType::COMPLETE_LEVEL;
   int32_t Amount = 5;
-  mutable int32_t Picks = 0;
+
+ private:
+  mutable std::shared_ptr<DailyGoalCollectionDataModel> _data;
+  mutable DailyGoalType _type = DailyGoalType::COMPLETE_LEVEL;
+  mutable int32_t _amount = 0;
 };
 
 class FakeOffers : public OfferManager {

@@ -81,3 +81,51 @@ TEST_F(DispatchAllocations, AnEventNoGoalMatchesAllocatesNothingOfTheGoals) {
 }
 
 }  // namespace
+
+#include "framework/utils/DateTime.hpp"
+#include "game/progression/DailyGoalCollectionDataModel.hpp"
+#include "game/progression/DailyGoalManager.hpp"
+#include "game/progression/DailyGoalProgressModel.hpp"
+#include "platform/engyn/core/Clock.hpp"
+
+namespace {
+
+// Daily goals on and unlocked over a fixed table.
+class FixedGoals : public DailyGoalManager {
+ public:
+  explicit FixedGoals(std::shared_ptr<DailyGoalCollectionDataModel> data) : _data(std::move(data)) {}
+  std::shared_ptr<DailyGoalCollectionDataModel> DailyGoalData() const override { return _data; }
+  bool IsUnlocked() const override { return true; }
+  bool Enabled() const override { return true; }
+
+ private:
+  std::shared_ptr<DailyGoalCollectionDataModel> _data;
+};
+
+// The step the board takes for every word found, below the target and with nothing tracking it.
+TEST(DailyGoalAllocations, AWordStepBelowTheTargetAllocatesNothing) {
+  Engyn::HeadlessHost host;
+  Lanternfold::Utils::ScopedLocalOffset zone(3600);
+  struct FakeTime {
+    std::shared_ptr<Engyn::IClock> previous = Engyn::Clock::Set(std::make_shared<Engyn::FakeClock>());
+    ~FakeTime() { Engyn::Clock::Set(previous); }
+  } clock;
+  auto table =
+      Json(R"({"global": [{"key": "unlock_level", "value": 1}, {"key": "start_time", "value": "00:00"},
+      {"key": "enabled", "value": true}], "daily_goal_v2": [{"id": 4, "type": "complete_word", "require": 1000,
+      "duration": 24, "enabled": true, "rewards": [{"gold": 10, "weight": 1}]}]})");
+  auto manager =
+      std::make_shared<FixedGoals>(std::make_shared<DailyGoalCollectionDataModel>(*table->AsDic(), ""));
+  DailyGoalProgressModel goal(nullptr, manager, nullptr);
+  ASSERT_TRUE(goal.DailyGoalInProgress());
+  goal.IncreaseDailyGoalProgress(DailyGoalType::COMPLETE_WORD, 1);
+  allocations = 0;
+  counting = true;
+  for (int i = 0; i < 100; ++i)
+    if (goal.DailyGoalInProgress()) goal.IncreaseDailyGoalProgress(DailyGoalType::COMPLETE_WORD, 1);
+  counting = false;
+  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_EQ(goal.CurrentPlayerProgress(), 101);
+}
+
+}  // namespace
