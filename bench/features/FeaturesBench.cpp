@@ -2,10 +2,7 @@
 // rows, where the rows' content hashes are taken. Allocations are counted while a case runs.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -14,34 +11,7 @@
 #include "framework/utils/DateTime.hpp"
 #include "game/features/FeatureSchedule.hpp"
 #include "game/features/FeatureScheduleTracker.hpp"
-
-namespace {
-std::atomic<int64_t> gAllocations{0};
-bool gCounting = false;
-}  // namespace
-
-void* operator new(size_t n) {
-  void* p = std::malloc(n ? n : 1);
-  if (!p) throw std::bad_alloc();
-  if (gCounting) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return p;
-}
-void* operator new[](size_t n) {
-  return operator new(n);
-}
-// Out of line, so the compiler does not pair a library new with this free.
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  operator delete(p);
-}
-void operator delete(void* p, size_t) noexcept {
-  operator delete(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-  operator delete(p);
-}
+#include "platform/engyn/testing/CountingAllocator.hpp"
 
 using namespace Lanternfold::Attributes;
 
@@ -79,15 +49,14 @@ void BM_ScheduleTickTenRows(benchmark::State& state) {
   FeatureScheduleTracker tracker;
   tracker.Start(Parse(rows));
   tracker.Update();  // reports the running row once
-  gAllocations = 0;
-  gCounting = true;
+  const uint64_t before = Engyn::Testing::AllocationCount();
   for (auto _ : state) {
     tracker.Update();
     benchmark::DoNotOptimize(tracker.RemainingActiveScheduleSeconds());
   }
-  gCounting = false;
   state.counters["allocations_per_tick"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load()) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(Engyn::Testing::AllocationCount() - before) /
+                         static_cast<double>(state.iterations()));
   state.counters["running"] = tracker.IsScheduleRunning() ? 1 : 0;
 }
 BENCHMARK(BM_ScheduleTickTenRows);

@@ -1,7 +1,5 @@
 #include "game/level-editor/CollectiblePositions.hpp"
 
-#include <limits>
-
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
@@ -10,6 +8,7 @@
 #include "framework/utils/StringExtensions.hpp"
 #include "game/level-editor/BagCollectible.hpp"
 #include "game/level-editor/BombCollectible.hpp"
+#include "game/level-editor/EditorAttrs.hpp"
 #include "game/level-editor/GoldCollectible.hpp"
 #include "platform/engyn/core/Debug.hpp"
 
@@ -18,16 +17,6 @@ using namespace Lanternfold::Attributes;
 namespace LevelEditor {
 
 namespace {
-
-std::optional<int32_t> Int32(const AttrPtr<Attr>& node) {
-  if (!node || !node->IsValue()) return std::nullopt;
-  const auto type = node->AsValue()->AttrValueType();
-  if (type != AttrValueType::INT && type != AttrValueType::LONG) return std::nullopt;
-  const int64_t value = node->AsValue()->ToLong();
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-    return std::nullopt;
-  return static_cast<int32_t>(value);
-}
 
 void Skip(const std::string& why) {
   Engyn::Debug::LogWarning("Collectible skipped: " + why);
@@ -94,8 +83,8 @@ AttrPtr<Attr> CollectiblePositions::GetData() const {
 std::optional<Engyn::Vector2Int> CollectiblePositions::CastPosition(const AttrDic& data) const {
   AttrPtr<Attr> pos = data.Get("pos");
   if (!pos || !pos->IsList() || pos->AsList()->Count() != 2) return std::nullopt;
-  const auto row = Int32(pos->AsList()->Get(0));
-  const auto column = Int32(pos->AsList()->Get(1));
+  const auto row = ReadInt32(pos->AsList()->Get(0));
+  const auto column = ReadInt32(pos->AsList()->Get(1));
   if (!row || !column || *row < 0 || *column < 0 || *row >= _rows || *column >= _columns) return std::nullopt;
   return Engyn::Vector2Int(*column, *row);
 }
@@ -124,13 +113,13 @@ void CollectiblePositions::LoadCollectible(const Attr& collectible) {
   const auto pos = CastPosition(data);
   if (!pos) return Skip("\"" + kind + "\" has no \"pos\" of two integers inside the board");
   if (kind == "resource") return SetCollectible(*pos, std::make_shared<GoldCollectible>());
-  const auto tries = Int32(data.Get("tries"));
+  const auto tries = ReadInt32(data.Get("tries"));
   if (!tries) return Skip("\"" + kind + "\" has no integer \"tries\"");
   if (kind == "bomb") return SetCollectible(*pos, std::make_shared<BombCollectible>(*tries));
   AttrPtr<Attr> reward = data.Get("reward");
   if (!reward || !reward->IsDic() || reward->AsDic()->Count() == 0) return Skip("the bag has no \"reward\"");
   const std::string rewardKey((*reward->AsDic()->begin()).first);
-  const auto quantity = Int32(reward->AsDic()->Get(rewardKey));
+  const auto quantity = ReadInt32(reward->AsDic()->Get(rewardKey));
   BagType bagType;
   try {
     bagType = Lanternfold::Utils::StringExtensions::ToEnum<BagType>(rewardKey);

@@ -10,6 +10,7 @@
 #include "framework/base/Format.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "framework/utils/ListExtensions.hpp"
+#include "game/level-editor/EditorAttrs.hpp"
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
@@ -22,14 +23,7 @@ bool DifficultyHelper::_outsideLogged = false;
 namespace {
 
 std::optional<int32_t> Integer(const AttrDic& dic, std::string_view key) {
-  AttrPtr<Attr> node = dic.Get(key);
-  if (!node || !node->IsValue()) return std::nullopt;
-  const auto type = node->AsValue()->AttrValueType();
-  if (type != AttrValueType::INT && type != AttrValueType::LONG) return std::nullopt;
-  const int64_t value = node->AsValue()->ToLong();
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-    return std::nullopt;
-  return static_cast<int32_t>(value);
+  return LevelEditor::ReadInt32(dic.Get(key));
 }
 
 bool IsNumber(const Attr& node) {

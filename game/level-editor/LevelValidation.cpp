@@ -1,7 +1,6 @@
 #include "game/level-editor/LevelValidation.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
@@ -9,6 +8,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
+#include "game/level-editor/EditorAttrs.hpp"
 #include "game/level-editor/GoldCollectible.hpp"
 #include "game/level-editor/MasterWordHelper.hpp"
 #include "platform/engyn/core/Debug.hpp"
@@ -17,16 +17,6 @@
 using namespace Lanternfold::Attributes;
 
 namespace {
-
-std::optional<int32_t> Int32(const AttrPtr<Attr>& node) {
-  if (!node || !node->IsValue()) return std::nullopt;
-  const auto type = node->AsValue()->AttrValueType();
-  if (type != AttrValueType::INT && type != AttrValueType::LONG) return std::nullopt;
-  const int64_t value = node->AsValue()->ToLong();
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-    return std::nullopt;
-  return static_cast<int32_t>(value);
-}
 
 // The object under a collectible's first key, or none.
 AttrPtr<AttrDic> Inner(const AttrDic& collectible) {
@@ -152,8 +142,8 @@ std::optional<LevelValidation::GridPosition> LevelValidation::GetCollectiblePosi
   AttrPtr<AttrDic> inner = Inner(collectible);
   AttrPtr<Attr> pos = inner ? inner->Get("pos") : nullptr;
   if (!pos || !pos->IsList() || pos->AsList()->Count() < 2) return std::nullopt;
-  const auto row = Int32(pos->AsList()->Get(0));
-  const auto column = Int32(pos->AsList()->Get(1));
+  const auto row = LevelEditor::ReadInt32(pos->AsList()->Get(0));
+  const auto column = LevelEditor::ReadInt32(pos->AsList()->Get(1));
   if (!row || !column) return std::nullopt;
   return GridPosition{*row, *column};
 }
