@@ -202,6 +202,7 @@ class DevelopmentAdKey {
 #ifndef NDEBUG
     if (Engyn::Input::GetKeyDown(Engyn::KeyCode::F9)) _asked = true;
     if (!_asked) return;
+    // As EnableAds: main holds no container.
     auto ads = Lanternfold::Dependency::Services::Resolve<Lanternfold::Ads::IAdsManager>();
     if (!ads) return;
     auto& videos = ads->RewardedVideos();

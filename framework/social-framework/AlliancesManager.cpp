@@ -73,15 +73,15 @@ AlliancesManager::Request AlliancesManager::Send(std::string_view procedure, con
   if (!Connection) return nullptr;
   return Connection->Call(
       std::string(procedure), MakeAttr<AttrList>(), kwargs,
-      [callback = std::move(callback), onSuccess = std::move(onSuccess)](
+      [guard = _life.Guard(), callback = std::move(callback), onSuccess = std::move(onSuccess)](
           const std::optional<Error>& error, const AttrPtr<AttrList>&, const AttrPtr<AttrDic>& reply) {
+        if (!guard) return;
         if (!Error::IsNullOrEmpty(error)) {
           if (callback) callback(error);
           return;
         }
         onSuccess(reply ? reply : MakeAttr<AttrDic>());
-      },
-      _alive);
+      });
 }
 
 AlliancesManager::Request AlliancesManager::LoadAllianceInfo(const std::string& allianceId,
@@ -239,10 +239,10 @@ AlliancesManager::Request AlliancesManager::DeclineCandidate(const std::string& 
   if (!Connection) return nullptr;
   return Connection->Call(
       "alliance.member.decline", MakeAttr<AttrList>(), kwargs,
-      [callback](const std::optional<Error>& error, const AttrPtr<AttrList>&, const AttrPtr<AttrDic>&) {
-        if (callback) callback(error);
-      },
-      _alive);
+      [guard = _life.Guard(), callback](const std::optional<Error>& error, const AttrPtr<AttrList>&,
+                                        const AttrPtr<AttrDic>&) {
+        if (guard && callback) callback(error);
+      });
 }
 
 AlliancesManager::Request AlliancesManager::KickMember(const std::string& memberUid, Callback callback) {

@@ -8,6 +8,7 @@
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/base/Error.hpp"
+#include "framework/base/Liveness.hpp"
 #include "framework/connection/IConnectionManager.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/social-framework/AllianceDataFactory.hpp"
@@ -142,8 +143,8 @@ class AlliancesManager : public Engyn::Object, public Engyn::IDisposable {
   Engyn::Subscription _localPlayerSubscription;
   Engyn::Subscription _notificationSubscription;
   Engyn::Subscription _pendingSubscription;
-  // Reply handlers of a manager that is gone are skipped.
-  std::shared_ptr<int> _alive = std::make_shared<int>(0);
+  // Reply handlers of an object that is gone are skipped.
+  Liveness _life;
 };
 
 }  // namespace Lanternfold::Social

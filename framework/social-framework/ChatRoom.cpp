@@ -105,8 +105,9 @@ void ChatRoomBase::SendBaseMessage(const MessagePtr& message) {
   const int32_t index = AddToList(message);
   manager->Connection->Publish(
       _id, Attributes::MakeAttr<AttrList>(), kwargs,
-      [this, index, uuid](const std::optional<Base::Error>& error,
-                          const std::optional<WAMP::Publisher::Publication>&) {
+      [this, guard = _life.Guard(), index, uuid](const std::optional<Base::Error>& error,
+                                                 const std::optional<WAMP::Publisher::Publication>&) {
+        if (!guard) return;
         // A new history may have replaced the list meanwhile: only the same message is touched.
         EditInList(index, [&uuid](IChatMessage& sent) {
           if (sent.Uuid() == uuid) sent.SetIsSending(false);
@@ -114,8 +115,7 @@ void ChatRoomBase::SendBaseMessage(const MessagePtr& message) {
         if (Base::Error::IsNullOrEmpty(error)) return;
         Base::Log::e(D::Tag, "A chat message could not be sent: " + error->ToString());
         _onMessageSendFailed.Raise(index, *error);
-      },
-      _alive);
+      });
 }
 
 }  // namespace Lanternfold::Social

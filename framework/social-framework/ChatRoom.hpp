@@ -8,6 +8,7 @@
 
 #include "framework/attributes/AttrList.hpp"
 #include "framework/base/Error.hpp"
+#include "framework/base/Liveness.hpp"
 #include "framework/social-framework/FactoryChatMessages.hpp"
 #include "framework/social-framework/IChatRoom.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -69,8 +70,8 @@ class ChatRoomBase : public IChatRoom {
   std::string _type;
   int32_t _memberCount = 0;
   std::vector<std::string> _members;
-  // Publication handlers of a room that is gone are skipped.
-  std::shared_ptr<int> _alive = std::make_shared<int>(0);
+  // Reply handlers of an object that is gone are skipped.
+  Liveness _life;
 };
 
 template <class MessageType>
