@@ -3,6 +3,8 @@
 // with its local notification.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -355,7 +357,10 @@ TEST_F(DailyGoalTest, MendedFaultsKeepTheGoalUsable) {
   EXPECT_FALSE(Goal());
   player->LevelCompleted(6);
   EXPECT_FALSE(Goal());
-  EXPECT_EQ(log.Errors.size(), 1u);
+  // Only the goal's own lines: the fixture's rescue has no milestone table and says so too.
+  EXPECT_EQ(std::count_if(log.Errors.begin(), log.Errors.end(),
+                          [](const std::string& e) { return e.find("daily goal") != std::string::npos; }),
+            1);
 
   // A new day with nothing to draw keeps the old goal.
   Configure(Config(Def(1, "complete_level", 4, 24)));
