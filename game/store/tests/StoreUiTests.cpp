@@ -194,26 +194,29 @@ TEST_F(StoreFlow, NoOutcomeTimesOutAndALateSuccessShowsAtTheNextOpening) {
   EXPECT_TRUE(PurchaseBlockerController::TakeLateRewards().empty());
 }
 
-// The store with a video popup template: the nested store's field points at a sibling.
-Ref<StorePopupController> StoreWithVideoTemplate() {
+// The store with a video popup template (the nested store's field points at a sibling), made
+// again for each test: the scene's objects go with each test's host.
+Ref<Engyn::SceneObject> StoreWithVideoFixture() {
   static Engyn::TypeRegistry registry;
   static bool registered = [] {
     Engyn::RegisterComponent<ShopAdsPopupController>(registry, 0, "tests");
     return true;
   }();
   (void)registered;
-  static Ref<Engyn::SceneObject> fixture = Engyn::DataFiles::ReadTemplate(R"({"root": {"name": "Fixture",
+  return Engyn::DataFiles::ReadTemplate(R"({"root": {"name": "Fixture",
       "components": [{"$type": "RectTransform"}],
       "children": [
         {"template": "res:StorePopup", "name": "Store", "set": {":StorePopupController._shopAdsPrefab": "ShopAds"}},
         {"name": "ShopAds", "components": [{"$type": "RectTransform"}, {"$type": "ShopAdsPopupController",
           "IsFullScreen": false}]}]}})",
-                                                                          "shop-ads-fixture");
-  return fixture->GetTransform().Find("Store")->GetSceneObject().GetComponent<StorePopupController>();
+                                        "shop-ads-fixture");
 }
 
 TEST_F(StoreFlow, CloseOffersTheVideo) {
   Start();
+  const Ref<Engyn::SceneObject> fixture = StoreWithVideoFixture();
+  const Ref<StorePopupController> storeTemplate =
+      fixture->GetTransform().Find("Store")->GetSceneObject().GetComponent<StorePopupController>();
   struct Case {
     const char* name;
     bool ready;
@@ -232,7 +235,7 @@ TEST_F(StoreFlow, CloseOffersTheVideo) {
     ads->Ready = c.ready;
     videoData->Enabled = c.enabled;
     auto store = UIStackControllerExtension::InstantiateAndPushView<StorePopupController>(
-        *stack, StoreWithVideoTemplate(), [](StorePopupController& s) { s.Init(Source::TOP_BAR); });
+        *stack, storeTemplate, [](StorePopupController& s) { s.Init(Source::TOP_BAR); });
     Step();
     ASSERT_EQ(TopAs<StorePopupController>(), store);
     bool videoWhileStoreStacked = false;
