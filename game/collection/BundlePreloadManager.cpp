@@ -6,9 +6,7 @@
 #include "game/shell/BundleDownloader.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 
-BundlePreloadManager::~BundlePreloadManager() {
-  *_alive = nullptr;
-}
+BundlePreloadManager::~BundlePreloadManager() = default;
 
 void BundlePreloadManager::AddBundleToQueue(const std::string& bundleName, const std::string& extension) {
   bundleQueues.emplace_back(bundleName, extension);
@@ -24,15 +22,14 @@ void BundlePreloadManager::StartDownloadBundle() {
       currentPreloadingBundle.reset();
       continue;
     }
-    std::weak_ptr<BundlePreloadManager*> alive = _alive;
     const BundleQueueModel entry = *currentPreloadingBundle;
     Download(
         entry,
-        [alive] {
-          if (auto self = alive.lock(); self && *self) (*self)->OnPreloadSuccess();
+        [this, guard = _life.Guard()] {
+          if (guard) OnPreloadSuccess();
         },
-        [alive] {
-          if (auto self = alive.lock(); self && *self) (*self)->OnPreloadFail();
+        [this, guard = _life.Guard()] {
+          if (guard) OnPreloadFail();
         });
     return;
   }

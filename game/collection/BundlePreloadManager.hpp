@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/base/Liveness.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 // One waiting download: the bundle "<BundleName><Extension>".
@@ -44,5 +45,5 @@ class BundlePreloadManager : public Engyn::Object {
   std::deque<BundleQueueModel> bundleQueues;
   std::unique_ptr<BundleQueueModel> currentPreloadingBundle;
   // The callbacks of a download that outlives the manager do nothing.
-  std::shared_ptr<BundlePreloadManager*> _alive = std::make_shared<BundlePreloadManager*>(this);
+  Liveness _life;
 };
