@@ -54,6 +54,14 @@ class SenderData : public Base::IPlayerData {
   double LevelProgress() const override { return 0; }
 };
 
+// Answers the call at `index` with success (straight to its handler: no error to raise).
+inline void Succeed(Connection::FakeConnectionManager& connection, size_t index,
+                    const Attributes::AttrPtr<Attributes::AttrDic>& reply = nullptr) {
+  Connection::FakeConnectionManager::RecordedCall& call = connection.Calls.at(index);
+  call.Answered = true;
+  if (call.OnResult) call.OnResult(std::nullopt, nullptr, reply);
+}
+
 // The fake connection with a sender's data.
 class ChatConnection : public Connection::FakeConnectionManager {
  public:
