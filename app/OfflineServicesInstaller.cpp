@@ -56,6 +56,7 @@
 #include "framework/server-sync/EmptyEventTracker.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
 #include "framework/server-sync/LocalCommandQueue.hpp"
+#include "framework/social-framework/SocialFrameworkInstaller.hpp"
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/ui-utils/UiUtilsTypes.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
@@ -234,6 +235,8 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   GameLoading::RegisterGameLoadingTypes(registry);
   AssetBundlesClient::RegisterAssetBundlesTypes(registry);
   Terminal::RegisterTerminalTypes(registry);
+  // Its installer asset loads; it binds only when listed, and nothing lists it.
+  Lanternfold::Social::RegisterSocialFrameworkTypes(registry);
   RegisterGameTypes(registry);
   Engyn::RegisterType<OfflineServicesInstaller>(registry, "game");
 }

@@ -19,6 +19,11 @@
 #include "framework/gui/EngynAlertViewController.hpp"
 #include "framework/gui/UserAgreementViewController.hpp"
 #include "framework/notifications/NotificationInstaller.hpp"
+#include "framework/social-framework/DonationsManager.hpp"
+#include "framework/social-framework/FriendsManager.hpp"
+#include "framework/social-framework/MessagingSystemManager.hpp"
+#include "framework/social-framework/PlayersManager.hpp"
+#include "framework/social-framework/SocialFrameworkInstaller.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/HintArrowController.hpp"
 #include "game/map/MapModel.hpp"
@@ -223,6 +228,26 @@ TEST(Content, TheBackEndServicesSettingsAreShippedOff) {
   EXPECT_FALSE(view->AcceptButton()->Interactable()) << "no age yet";
 }
 
+// The social framework's installer ships with every service on and is listed by no configurer.
+TEST(Content, TheSocialFrameworkInstallerShipsUnlisted) {
+  HeadlessHost host;
+  static TypeRegistry registry;
+  Mossglyphs::RegisterAppTypes(registry);
+  Resources::SetRoot(kContent / Resources::FolderName);
+  auto installer =
+      Resources::Load<Lanternfold::Social::SocialFrameworkInstaller>("Installers/SocialFrameworkInstaller");
+  ASSERT_TRUE(installer);
+  const auto& settings = installer->Settings;
+  EXPECT_TRUE(settings.EnableChat && settings.EnableAlliances && settings.EnableMessageSystem &&
+              settings.EnableDonations && settings.EnableFriends);
+  for (const auto& entry : fs::recursive_directory_iterator(kContent)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("Installers/SocialFrameworkInstaller"), std::string::npos) << entry.path();
+  }
+}
+
 // The loading scene shows the start-up: a camera canvas scaled from the reference resolution,
 // drawn by the UI camera once the loading screen is on the screen stack, with the controller's bar
 // on a slider and a message label that follow it.
@@ -276,6 +301,21 @@ TEST_F(MapStartup, TheShippedMapIsBoundOnceTheGameHasLoaded) {
   EXPECT_TRUE(map->IsLocationUnlocked(*map->GetCellData(0)));
   for (const auto& entry : game->Host().Log().Entries())
     if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
+}
+
+// The social framework's installer is not listed: the loaded game holds none of its services.
+TEST_F(MapStartup, TheStartUpBindsNothingOfTheSocialFramework) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded()) << Mossglyphs::Terminal::Result().failure.value_or("");
+  namespace S = Lanternfold::Social;
+  using Lanternfold::Dependency::Services;
+  EXPECT_FALSE(Services::Resolve<S::SocialManager>());
+  EXPECT_FALSE(Services::Resolve<S::ISocialManager>());
+  EXPECT_FALSE(Services::Resolve<S::PlayersManager>());
+  EXPECT_FALSE(Services::Resolve<S::ChatManager>());
+  EXPECT_FALSE(Services::Resolve<S::AlliancesManager>());
+  EXPECT_FALSE(Services::Resolve<S::MessagingSystemManager>());
+  EXPECT_FALSE(Services::Resolve<S::DonationsManager>());
+  EXPECT_FALSE(Services::Resolve<S::FriendsManager>());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 // session). It also takes the game's "exceptions" and "crash" reports. Ends at the end of standard input, on
 // SIGTERM or on SIGINT. The login's realtime endpoint is the scripted peer on --realtime-port (ephemeral by
 // default), its frames logged as JSON lines to --realtime-log; it prints "REALTIME ..." for each join.
+// --realtime-script FILE gives the peer a social script: services for its WELCOME, pending notifications
+// and answers to the social framework's procedures.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -116,7 +118,7 @@ class Output {
 
 int Usage() {
   std::cerr << "usage: local-backend [--port P] [--fixtures DIR] [--data DIR] [--realtime-port P] "
-               "[--realtime-log FILE]\n";
+               "[--realtime-log FILE] [--realtime-script FILE]\n";
   return 2;
 }
 
@@ -128,6 +130,7 @@ static int Run(int argc, char** argv) {
   std::string data;
   int realtimePort = 0;
   std::string realtimeLog;
+  std::string realtimeScript;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
@@ -145,6 +148,8 @@ static int Run(int argc, char** argv) {
         return Usage();
     } else if (arg == "--realtime-log" && i + 1 < argc) {
       realtimeLog = argv[++i];
+    } else if (arg == "--realtime-script" && i + 1 < argc) {
+      realtimeScript = argv[++i];
     } else {
       return Usage();
     }
@@ -179,7 +184,7 @@ static int Run(int argc, char** argv) {
         auto account = route ? route->Accounts().Find(std::to_string(userId)) : std::nullopt;
         return account && account->token == token;
       },
-      [&output](const std::string& line) { output.Line("REALTIME " + line); });
+      [&output](const std::string& line) { output.Line("REALTIME " + line); }, realtimeScript);
   options.websocketEndpoint = realtime->Url();
   try {
     login = std::make_unique<LoginRoute>(backend, options);

@@ -12,12 +12,14 @@ namespace ConnectionTests {
 // The scripted peer as the local back end serves it to the desktop game: on 127.0.0.1 at `port`
 // (0: an ephemeral one; a given one survives a restart of the back end, so the game rejoins), its
 // frame log appended to `logFile` when given, each accepted HELLO's line handed to `onJoin` (by
-// default printed as a "REALTIME " line).
+// default printed as a "REALTIME " line), and, given a social script (LoadSocialScript), its
+// services in WELCOME and its answers to the social procedures; a script that cannot be read throws.
 class LocalRealtimePeer {
  public:
   LocalRealtimePeer(uint16_t port, std::string logFile,
                     std::function<bool(uint64_t userId, const std::string& token)> acceptToken,
-                    std::function<void(const std::string& line)> onJoin = {});
+                    std::function<void(const std::string& line)> onJoin = {},
+                    const std::string& socialScript = {});
   ~LocalRealtimePeer();
   LocalRealtimePeer(const LocalRealtimePeer&) = delete;
   LocalRealtimePeer& operator=(const LocalRealtimePeer&) = delete;

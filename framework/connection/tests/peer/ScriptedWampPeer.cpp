@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
+#include <string_view>
+#include <variant>
 
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
@@ -57,13 +60,104 @@ const std::vector<std::string>& ScriptedWampPeer::GameProcedures() {
   return procedures;
 }
 
+const std::vector<std::string>& ScriptedWampPeer::SocialProcedures() {
+  static const std::vector<std::string> procedures = {"alliance.member.info",
+                                                      "players.ranking",
+                                                      "alliance.info",
+                                                      "alliance.ranking",
+                                                      "alliance.search",
+                                                      "alliance.create",
+                                                      "alliance.edit",
+                                                      "alliance.join",
+                                                      "alliance.request.join",
+                                                      "alliance.member.leave",
+                                                      "alliance.member.accept",
+                                                      "alliance.member.decline",
+                                                      "alliance.member.kickoff",
+                                                      "alliance.member.promote",
+                                                      "notification.received",
+                                                      "chat.report.user",
+                                                      "messaging_system.send",
+                                                      "messaging_system.delete",
+                                                      "messaging_system.add_properties",
+                                                      "messaging_system.remove_properties",
+                                                      "donation.login",
+                                                      "donation.request",
+                                                      "donation.contribute",
+                                                      "donation.collect",
+                                                      "donation.remove",
+                                                      "friends.login",
+                                                      "friends.list",
+                                                      "friends.invite.send",
+                                                      "friends.invite.cancel",
+                                                      "friends.invite.accept",
+                                                      "friends.invite.decline",
+                                                      "friends.remove"};
+  return procedures;
+}
+
 const std::vector<std::string>& ScriptedWampPeer::HelloKeys() {
   static const std::vector<std::string> keys = {"user_id", "security_token", "device_uid",
                                                 "country", "platform",       "language"};
   return keys;
 }
 
-ScriptedWampPeer::ScriptedWampPeer(ScriptedWampPeerOptions options) : _options(std::move(options)) {}
+namespace {
+
+constexpr size_t MaxScriptLength = 4 << 20;
+
+// The file's JSON object, or the error text.
+std::variant<AttrPtr<AttrDic>, std::string> ReadJsonObject(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "cannot read " + file;
+  std::string text;
+  text.resize(MaxScriptLength + 1);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > MaxScriptLength)
+    return file + " is longer than " + std::to_string(MaxScriptLength) + " bytes";
+  if (JsonNestsDeeperThan(text, ScriptedWampPeer::MaxFrameDepth)) return file + " nests too deep";
+  try {
+    AttrPtr<Attr> parsed = JsonAttrParser().ParseString(text);
+    if (parsed && parsed->IsDic()) return parsed->AsDic();
+  } catch (const Engyn::SerializationError& e) {
+    return file + ": " + e.what();
+  }
+  return file + " does not hold a JSON object";
+}
+
+AttrPtr<AttrDic> ObjectUnder(const AttrPtr<AttrDic>& dic, std::string_view key) {
+  const AttrPtr<Attr> node = dic ? dic->Get(key) : nullptr;
+  return node && node->IsDic() ? node->AsDic() : nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> LoadSocialScript(const std::string& file, ScriptedWampPeerOptions& options) {
+  auto read = ReadJsonObject(file);
+  if (const std::string* error = std::get_if<std::string>(&read)) return *error;
+  const AttrPtr<AttrDic> script = std::get<AttrPtr<AttrDic>>(read);
+  for (const char* key : {"services", "pending", "answers"})
+    if (script->ContainsKey(key) && !ObjectUnder(script, key))
+      return file + ": \"" + key + "\" is not an object";
+  if (AttrPtr<AttrDic> services = ObjectUnder(script, "services")) options.ServicesJson = Json(services);
+  if (AttrPtr<AttrDic> pending = ObjectUnder(script, "pending")) options.PendingJson = Json(pending);
+  options.AnswersFile = file;
+  return std::nullopt;
+}
+
+ScriptedWampPeer::ScriptedWampPeer(ScriptedWampPeerOptions options) : _options(std::move(options)) {
+  AttrPtr<Attr> parsed =
+      JsonAttrParser().ParseString(_options.ServicesJson.empty() ? "{}" : _options.ServicesJson);
+  if (!parsed || !parsed->IsDic()) throw std::invalid_argument("the script's services are not a JSON object");
+  for (const auto& [key, value] : *parsed->AsDic())
+    if (key != "notification") _services += "," + LocalBackend::JsonQuoted(std::string(key)) + ":" + Json(value);
+  _answers = MakeAttr<AttrDic>();
+  if (_options.AnswersFile.empty()) return;
+  auto read = ReadJsonObject(_options.AnswersFile);
+  if (const std::string* error = std::get_if<std::string>(&read)) throw std::invalid_argument(*error);
+  if (AttrPtr<AttrDic> answers = ObjectUnder(std::get<AttrPtr<AttrDic>>(read), "answers")) _answers = answers;
+}
 
 void ScriptedWampPeer::Opened(int connection) {
   std::lock_guard lock(_mutex);
@@ -198,7 +292,7 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerHello(Session& session, const Att
         (topics.empty() ? "" : ",") + std::string("{\"subscription_id\":") + std::to_string(topic) + "}";
   return {Out("[2," + std::to_string(session.id) +
               ",{\"roles\":{\"broker\":{},\"dealer\":{}},\"services\":{\"notification\":{\"topics\":[" +
-              topics + "],\"pending\":" + _options.PendingJson + "}}}]")};
+              topics + "],\"pending\":" + _options.PendingJson + "}" + _services + "}}]")};
 }
 
 std::vector<PeerReply> ScriptedWampPeer::AnswerCall(Session& session, const AttrPtr<AttrList>& msg) {
@@ -215,6 +309,11 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerCall(Session& session, const Attr
   const auto& game = GameProcedures();
   if (std::find(game.begin(), game.end(), name) != game.end())
     return {Out("[50," + requestId + ",{},[],{}]")};
+  const auto& social = SocialProcedures();
+  if (std::find(social.begin(), social.end(), name) != social.end()) {
+    const AttrPtr<AttrDic> answer = ObjectUnder(_answers, name);
+    return {Out("[50," + requestId + ",{},[]," + (answer ? Json(answer) : std::string("{}")) + "]")};
+  }
   return {Out("[8,48," + requestId + ",{},\"wamp.error.no_such_procedure\"]")};
 }
 
@@ -228,11 +327,18 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerControl(Session& session, int64_t
     const int64_t subscription =
         IsInteger(sub) ? sub->AsValue()->ToLong() : (_options.Topics.empty() ? 0 : _options.Topics.front());
     const AttrPtr<Attr> payload = kwargs->Get("payload");
-    return {
-        Out(result),
-        Out("[36," + std::to_string(subscription) + "," + std::to_string(_nextId++) + ",{},[],{\"type\":" +
-            std::to_string(kwargs->Get("type") ? kwargs->Get("type")->AsValue()->ToInt() : 0) +
-            ",\"payload\":" + (payload && payload->IsDic() ? Json(payload) : std::string("{}")) + "}]")};
+    const std::string type =
+        std::to_string(kwargs->Get("type") ? kwargs->Get("type")->AsValue()->ToInt() : 0);
+    std::string eventKwargs = "{\"type\":" + type + ",\"payload\":" +
+                              (payload && payload->IsDic() ? Json(payload) : std::string("{}")) + "}";
+    if (AttrPtr<AttrDic> flat = ObjectUnder(kwargs, "kwargs")) {
+      eventKwargs = "{\"type\":" + type;
+      for (const auto& [key, value] : *flat)
+        if (key != "type") eventKwargs += "," + LocalBackend::JsonQuoted(std::string(key)) + ":" + Json(value);
+      eventKwargs += "}";
+    }
+    return {Out(result), Out("[36," + std::to_string(subscription) + "," + std::to_string(_nextId++) +
+                             ",{},[]," + eventKwargs + "]")};
   }
   if (action == "goodbye") {
     session.joined = false;

@@ -24,13 +24,25 @@ struct ScriptedWampPeerOptions {
   std::string LogFile;
   // Told of each accepted HELLO's log line (the local back end prints it).
   std::function<void(const std::string& line)> OnHello;
+  // A JSON object whose keys join WELCOME's "services" beside the notification service (which
+  // keeps its own: a "notification" key here is left out).
+  std::string ServicesJson = "{}";
+  // A JSON file whose "answers" object holds, by procedure, the keyword arguments of the RESULT
+  // of the social procedures; one without an answer gets an empty RESULT. Read once, when the
+  // peer is made (a file that cannot be read throws).
+  std::string AnswersFile;
 };
+
+// Fills the options from a social script: {"services": {...}, "pending": {...}, "answers": {...}}
+// (each optional). The error text, or none.
+std::optional<std::string> LoadSocialScript(const std::string& file, ScriptedWampPeerOptions& options);
 
 // The back end's realtime end for tests and the local back end: a WAMP router in miniature with
 // the game's procedures as stubs. It checks HELLO (the six keys, "user_id" an exact unsigned
 // 64-bit integer, no privilege token, the token accepted) and answers WELCOME with the
-// notification service, or ABORT. The procedure ControlProcedure lets a test script the peer's
-// side: {"do":"notify","type":T,"payload":{...}[,"subscription_id":N]} sends an EVENT,
+// notification service (and the script's services), or ABORT. The procedure ControlProcedure lets
+// a test script the peer's side: {"do":"notify","type":T,"payload":{...}[,"subscription_id":N]}
+// sends an EVENT ("kwargs":{...} in place of "payload" puts those keys beside "type"),
 // {"do":"goodbye"} a router GOODBYE, {"do":"cut"} drops the socket, {"do":"send","frame":F}
 // sends F as it is, {"do":"error"[,"details":D]} answers with an ERROR whose Details are D.
 // Every frame is logged, the token masked.
@@ -42,6 +54,8 @@ class ScriptedWampPeer final : public IPeerScript {
   // The lines kept in memory; the file keeps them all.
   static constexpr size_t MaxLogLines = 4096;
   static const std::vector<std::string>& GameProcedures();
+  // The social framework's procedures, answered from the script.
+  static const std::vector<std::string>& SocialProcedures();
   static const std::vector<std::string>& HelloKeys();
 
   explicit ScriptedWampPeer(ScriptedWampPeerOptions options = {});
@@ -76,6 +90,9 @@ class ScriptedWampPeer final : public IPeerScript {
   PeerReply Out(std::string frame);
 
   ScriptedWampPeerOptions _options;
+  // The WELCOME's services beside the notification service, as JSON members ("" for none).
+  std::string _services;
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> _answers;
   mutable std::mutex _mutex;
   std::vector<std::string> _log;
   std::optional<uint64_t> _lastUserId;
