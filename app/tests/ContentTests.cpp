@@ -308,6 +308,7 @@ TEST_F(MapStartup, TheStartUpBindsNothingOfTheSocialFramework) {
   ASSERT_TRUE(BootHeadlessUntilLoaded()) << Mossglyphs::Terminal::Result().failure.value_or("");
   namespace S = Lanternfold::Social;
   using Lanternfold::Dependency::Services;
+  // Asked of the services root on purpose: what the start-up bound is what is checked.
   EXPECT_FALSE(Services::Resolve<S::SocialManager>());
   EXPECT_FALSE(Services::Resolve<S::ISocialManager>());
   EXPECT_FALSE(Services::Resolve<S::PlayersManager>());

@@ -90,6 +90,7 @@ void SocialFrameworkInstaller::InstallBindings(Dependency::IBindingContainer& co
 }
 
 void SocialFrameworkInstaller::Initialize(IResolutionContainer& container) {
+  // Resolved only to be created now: from then on each reacts to the connection on its own.
   container.Resolve<PlayersManager>();
   if (Settings.EnableChat) container.Resolve<ChatManager>();
   if (Settings.EnableAlliances) {

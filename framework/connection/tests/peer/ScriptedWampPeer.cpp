@@ -151,7 +151,8 @@ ScriptedWampPeer::ScriptedWampPeer(ScriptedWampPeerOptions options) : _options(s
       JsonAttrParser().ParseString(_options.ServicesJson.empty() ? "{}" : _options.ServicesJson);
   if (!parsed || !parsed->IsDic()) throw std::invalid_argument("the script's services are not a JSON object");
   for (const auto& [key, value] : *parsed->AsDic())
-    if (key != "notification") _services += "," + LocalBackend::JsonQuoted(std::string(key)) + ":" + Json(value);
+    if (key != "notification")
+      _services += "," + LocalBackend::JsonQuoted(std::string(key)) + ":" + Json(value);
   _answers = MakeAttr<AttrDic>();
   if (_options.AnswersFile.empty()) return;
   auto read = ReadJsonObject(_options.AnswersFile);
@@ -334,7 +335,8 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerControl(Session& session, int64_t
     if (AttrPtr<AttrDic> flat = ObjectUnder(kwargs, "kwargs")) {
       eventKwargs = "{\"type\":" + type;
       for (const auto& [key, value] : *flat)
-        if (key != "type") eventKwargs += "," + LocalBackend::JsonQuoted(std::string(key)) + ":" + Json(value);
+        if (key != "type")
+          eventKwargs += "," + LocalBackend::JsonQuoted(std::string(key)) + ":" + Json(value);
       eventKwargs += "}";
     }
     return {Out(result), Out("[36," + std::to_string(subscription) + "," + std::to_string(_nextId++) +
