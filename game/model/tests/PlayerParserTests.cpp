@@ -39,6 +39,7 @@
 #include "game/progression/VanityManager.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/store/PiggyBankStorageManager.hpp"
+#include "platform/engyn/testing/ScopedClock.hpp"
 
 namespace {
 
@@ -179,7 +180,14 @@ const std::vector<std::string> kWriteOrder = {"multi_language_saved",
                                               "feed_wrenna",
                                               "trivia"};
 
+// The piggy bank writes the local day of writing: the clock is pinned to the documents' day.
+struct GoldenDay {
+  Engyn::Testing::ScopedClock clock{std::make_shared<Engyn::FakeClock>()};
+  Lanternfold::Utils::ScopedLocalOffset zone{0};
+};
+
 TEST_F(PlayerParserTest, AGoldenDocumentComesBackByteForByteButTheDocumentedDifferences) {
+  GoldenDay day;
   const std::string golden = ReadData("golden.json");
   const std::string written = RoundTrip(golden);
   // Written from the configuration in force; recomputed from the unlock state; the goals come
@@ -202,6 +210,7 @@ TEST_F(PlayerParserTest, AGoldenDocumentComesBackByteForByteButTheDocumentedDiff
 // A save written by the writer before the player's sections registered themselves: every section
 // is read and written back byte for byte, in the same order.
 TEST_F(PlayerParserTest, AGoldenSaveReadsAndWritesBackByteForByte) {
+  GoldenDay day;
   const std::string golden = ReadData("golden-save.json");
   EXPECT_EQ(RoundTrip(golden) + "\n", golden);
   EXPECT_EQ(KeysOf(*Doc(golden)), kWriteOrder);
@@ -328,7 +337,7 @@ TEST_F(PlayerParserTest, ReadingRulesOfTheSaveFormat) {
          t.player->DailyGoal.SetDailyGoalProgress(nullptr);
          AttrPtr<AttrDic> written = t.parser->Serialize(t.player)->AsDic();
          for (const char* key : {"saved_level", "saved_daily_puzzle", "saving_animal", "daily_goal_progress",
-                                 "friends", "vanity", "piggy_bank", "feed_wrenna", "trivia"})
+                                 "friends", "vanity", "feed_wrenna", "trivia"})
            EXPECT_FALSE(written->ContainsKey(key)) << key;
        }},
   };
