@@ -5,6 +5,7 @@
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/base/IPlayerData.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/hardware/IAppInfo.hpp"
 #include "game/board/BoardModel.hpp"
 #include "game/board/IWordValidator.hpp"
@@ -53,6 +54,12 @@ void PiggyBankManager::OnDependencyReady() {
         AppEvents::AppEventsHook(_appEvents, &IAppEvents::GameWillRestart, kGameWillRestartPriority,
                                  _life.Guard(), [this] { OnGameWillRestart(); });
   }
+  HookStore();
+}
+
+void PiggyBankManager::HookStore() {
+  if (_storeHooked || (!_gameProductProvider && !_gameStorePurchaseHandler)) return;
+  _storeHooked = true;
   if (_gameProductProvider)
     _productsUpdated =
         _gameProductProvider->ProductsUpdated().Subscribe(Engyn::Action<>([this] { OnProductsUpdated(); }));
@@ -65,6 +72,8 @@ void PiggyBankManager::OnDependencyReady() {
     _purchaseCancel = _gameStorePurchaseHandler->OnPurchaseCancel().Subscribe(
         Outcome([this](const std::string& id, const std::string&) { OnPurchaseFailure(id); }));
   }
+  // A list fetched before the hook already holds the bank's product.
+  if (_gameProductProvider) OnProductsUpdated();
 }
 
 bool PiggyBankManager::IsEnabled() const {
@@ -169,7 +178,7 @@ void PiggyBankManager::TryEmptyBank() {
   if (IsNextBankFree()) {
     EmptyBank();
     // Nothing else saves a free emptying: the wallet and the bank go to the save at once.
-    if (_gameSaver) _gameSaver->SaveGame();
+    Save();
     return;
   }
   if (!IsPurchaseValid() || !_gameStorePurchaseHandler) {
@@ -224,6 +233,14 @@ void PiggyBankManager::OnProductsUpdated() {
 }
 
 void PiggyBankManager::OnGameLoaded() {
+  if (!_storeHooked) {
+    // Not injected (see DescribeDependencies): found once the game is loaded, made if need be.
+    if (!_gameProductProvider)
+      _gameProductProvider = Lanternfold::Dependency::Services::Find<IGameProductProvider>();
+    if (!_gameStorePurchaseHandler)
+      _gameStorePurchaseHandler = Lanternfold::Dependency::Services::Find<IGameStorePurchaseHandler>();
+    HookStore();
+  }
   _bankModified.Reset();
   const ResourcePool capacity = _piggyBankModel ? _piggyBankModel->FillMaxAmount() : ResourcePool();
   _piggyBank = std::make_unique<PiggyBank>(
@@ -233,8 +250,14 @@ void PiggyBankManager::OnGameLoaded() {
   if (_emptyPending) {
     _emptyPending = false;
     EmptyBank();
-    if (_gameSaver) _gameSaver->SaveGame();
+    Save();
   }
+}
+
+void PiggyBankManager::Save() {
+  // Not injected (see DescribeDependencies).
+  if (!_gameSaver) _gameSaver = Lanternfold::Dependency::Services::Find<IGameSaver>();
+  if (_gameSaver) _gameSaver->SaveGame();
 }
 
 void PiggyBankManager::OnGameWillRestart() {

@@ -41,15 +41,15 @@ class PiggyBankManager : public Engyn::Object,
     using Lanternfold::Dependency::OptionalDependency;
     d.Field(&PiggyBankManager::_appEvents, OptionalDependency());
     d.Field(&PiggyBankManager::_appInfo, OptionalDependency());
-    d.Field(&PiggyBankManager::_gameProductProvider, OptionalDependency());
-    d.Field(&PiggyBankManager::_gameStorePurchaseHandler, OptionalDependency());
     d.Field(&PiggyBankManager::_piggyBankModel, OptionalDependency());
     d.Field(&PiggyBankManager::_piggyBankStorage, OptionalDependency());
     d.Field(&PiggyBankManager::_playerData, OptionalDependency());
     d.Field(&PiggyBankManager::_playerModel, OptionalDependency());
     d.Field(&PiggyBankManager::_tracking, OptionalDependency());
-    d.Field(&PiggyBankManager::_gameSaver, OptionalDependency());
     d.Initializer(&PiggyBankManager::OnDependencyReady);
+    // The store's product list and purchase handler are found at the first game load (HookStore),
+    // the saver when a free bank is saved: they depend on the connectivity service and the command
+    // queue, which are still being made when the installers initialise.
   }
 
   struct Services {
@@ -113,6 +113,8 @@ class PiggyBankManager : public Engyn::Object,
   void OnPurchaseSuccess(const std::string& productId);
   void OnPurchaseFailure(const std::string& productId);
   bool IsBankProduct(const std::string& productId) const;
+  void HookStore();
+  void Save();
 
   std::shared_ptr<Lanternfold::AppEvents::IAppEvents> _appEvents;
   std::shared_ptr<Lanternfold::Hardware::IAppInfo> _appInfo;
@@ -137,6 +139,7 @@ class PiggyBankManager : public Engyn::Object,
   Engyn::Subscription _purchaseSuccess;
   Engyn::Subscription _purchaseFailure;
   Engyn::Subscription _purchaseCancel;
+  bool _storeHooked = false;
   Lanternfold::AppEvents::AppEventsHook _loadedHook;
   Lanternfold::AppEvents::AppEventsHook _restartHook;
   Liveness _life;

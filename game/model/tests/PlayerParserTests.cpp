@@ -39,7 +39,6 @@
 #include "game/progression/VanityManager.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/store/PiggyBankStorageManager.hpp"
-#include "platform/engyn/testing/ScopedClock.hpp"
 
 namespace {
 
@@ -180,9 +179,9 @@ const std::vector<std::string> kWriteOrder = {"multi_language_saved",
                                               "feed_wrenna",
                                               "trivia"};
 
-// The piggy bank writes the local day of writing: the clock is pinned to the documents' day.
+// The piggy bank writes the local day of writing: with the fixture's clock at midday, the zone is
+// pinned so that day is the documents' day wherever the tests run.
 struct GoldenDay {
-  Engyn::Testing::ScopedClock clock{std::make_shared<Engyn::FakeClock>()};
   Lanternfold::Utils::ScopedLocalOffset zone{0};
 };
 
@@ -225,6 +224,7 @@ TEST_F(PlayerParserTest, AGoldenSaveReadsAndWritesBackByteForByte) {
 }
 
 TEST_F(PlayerParserTest, AnEmptyDocumentIsAFreshPlayer) {
+  GoldenDay day;
   parser->Parse(MakeAttr<AttrDic>());
   EXPECT_EQ(player->CampaignLanguage(), "en");
   for (const char* id : {"en", "fr", "de"})

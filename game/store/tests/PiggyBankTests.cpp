@@ -34,6 +34,7 @@
 #include "game/store/StoreModel.hpp"
 #include "game/store/StoreParser.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "platform/engyn/testing/ScopedClock.hpp"
 
 using namespace Lanternfold;
@@ -444,6 +445,21 @@ TEST(PiggyBankSchedule, AWeekLongWindowEndsAndStartsAgainAndTheTicksFollowTheGam
   EXPECT_EQ(seen, (std::vector<std::string>{"started", "finished", "started"}));
   events->TriggerGameWillRestart();
   EXPECT_TRUE(scheduler->items.empty());
+}
+
+TEST(PiggyBankSchedule, ATickAllocatesNothing) {
+  PinnedClock clock;
+  clock.Set(2026, 1, 5, 20, 30, 0);
+  for (const char* schedule : {R"([{"start_week_day": "mon", "start_time": 72000, "duration": 7200}])",
+                               R"([{"start_week_day": "tue", "start_time": 0, "duration": 60}])"}) {
+    SCOPED_TRACE(schedule);
+    PiggyBankScheduleManager manager;
+    manager.SetServices(nullptr, Model(With("schedule", schedule)), nullptr);
+    manager.CheckSchedule();
+    const uint64_t before = Engyn::Testing::AllocationCount();
+    for (int i = 0; i < 100; ++i) manager.UpdateTime();
+    EXPECT_EQ(Engyn::Testing::AllocationCount() - before, 0u);
+  }
 }
 
 TEST(PiggyBankManager, Contribution) {
