@@ -61,16 +61,16 @@ void PiggyBankManager::HookStore() {
   if (_storeHooked || (!_gameProductProvider && !_gameStorePurchaseHandler)) return;
   _storeHooked = true;
   if (_gameProductProvider)
-    _productsUpdated =
-        _gameProductProvider->ProductsUpdated().Subscribe(Engyn::Action<>([this] { OnProductsUpdated(); }));
+    _storeSubscriptions.push_back(
+        _gameProductProvider->ProductsUpdated().Subscribe(Engyn::Action<>([this] { OnProductsUpdated(); })));
   if (_gameStorePurchaseHandler) {
     using Outcome = Engyn::Action<const std::string&, const std::string&>;
-    _purchaseSuccess = _gameStorePurchaseHandler->OnPurchaseSuccess().Subscribe(
-        Outcome([this](const std::string& id, const std::string&) { OnPurchaseSuccess(id); }));
-    _purchaseFailure = _gameStorePurchaseHandler->OnPurchaseFailure().Subscribe(
-        Outcome([this](const std::string& id, const std::string&) { OnPurchaseFailure(id); }));
-    _purchaseCancel = _gameStorePurchaseHandler->OnPurchaseCancel().Subscribe(
-        Outcome([this](const std::string& id, const std::string&) { OnPurchaseFailure(id); }));
+    _storeSubscriptions.push_back(_gameStorePurchaseHandler->OnPurchaseSuccess().Subscribe(
+        Outcome([this](const std::string& id, const std::string&) { OnPurchaseSuccess(id); })));
+    _storeSubscriptions.push_back(_gameStorePurchaseHandler->OnPurchaseFailure().Subscribe(
+        Outcome([this](const std::string& id, const std::string&) { OnPurchaseFailure(id); })));
+    _storeSubscriptions.push_back(_gameStorePurchaseHandler->OnPurchaseCancel().Subscribe(
+        Outcome([this](const std::string& id, const std::string&) { OnPurchaseFailure(id); })));
   }
   // A list fetched before the hook already holds the bank's product.
   if (_gameProductProvider) OnProductsUpdated();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/app-events/AppEventsHook.hpp"
 #include "framework/base/Liveness.hpp"
@@ -135,10 +136,8 @@ class PiggyBankManager : public Engyn::Object,
   // An emptying paid for before the bank was built: applied once it is.
   bool _emptyPending = false;
   Engyn::Subscription _bankModified;
-  Engyn::Subscription _productsUpdated;
-  Engyn::Subscription _purchaseSuccess;
-  Engyn::Subscription _purchaseFailure;
-  Engyn::Subscription _purchaseCancel;
+  // The product list's and the purchase handler's events.
+  std::vector<Engyn::Subscription> _storeSubscriptions;
   bool _storeHooked = false;
   Lanternfold::AppEvents::AppEventsHook _loadedHook;
   Lanternfold::AppEvents::AppEventsHook _restartHook;
