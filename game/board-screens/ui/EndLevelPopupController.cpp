@@ -246,7 +246,7 @@ Engyn::Routine EndLevelPopupController::EndLevelRoutine(Engyn::Ref<EndLevelPopup
     self->_piggyContributionController->GetSceneObject().SetActive(true);
     Engyn::Subscription finished =
         self->_piggyContributionController->ContributionAnimationFinished.Subscribe([done] { *done = true; });
-    self->_piggyContributionController->Play();
+    self->_piggyContributionController->Play(self->_services.PiggyBank.get());
     while (!*done) {
       co_yield nullptr;
     }

@@ -278,7 +278,11 @@ TEST_F(ShippedConfigTest, ReadsBackEveryPart) {
   EXPECT_EQ(Text(config.NotificationData()->Data()), R"([{"key":"daily","value":{"hour":19}}])");
   EXPECT_EQ(Text(config.VideoAdsData()->VideoAds()), R"({"videos_show_loading":false})");
   EXPECT_EQ(Text(config.VideoAdsData()->Ads()), R"({"multiplayer_chest_ads_cooldown_reduction":600})");
-  EXPECT_EQ(Text(f.piggyBank->Globals()), R"({"capacity":3000})");
+  EXPECT_TRUE(f.piggyBank->Enabled());
+  EXPECT_EQ(f.piggyBank->FillMaxAmount().ToString(), "[ResourcePool: gold=3000]");
+  EXPECT_EQ(f.piggyBank->StoreItemId(), "piggy.bank");
+  EXPECT_EQ(f.piggyBank->ScheduleModel().size(), 1u);
+  EXPECT_TRUE(f.piggyBank->FreeBankFeatureEnabled());
   EXPECT_TRUE(config.GameTypeReminderModel()->Enabled());
   EXPECT_EQ(config.GameTypeReminderModel()->Cooldown(), 86400);
   EXPECT_EQ(config.GameTypeReminderModel()->TimeBetween(), 3600);

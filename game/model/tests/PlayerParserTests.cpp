@@ -179,7 +179,14 @@ const std::vector<std::string> kWriteOrder = {"multi_language_saved",
                                               "feed_wrenna",
                                               "trivia"};
 
+// The piggy bank writes the local day of writing: with the fixture's clock at midday, the zone is
+// pinned so that day is the documents' day wherever the tests run.
+struct GoldenDay {
+  Lanternfold::Utils::ScopedLocalOffset zone{0};
+};
+
 TEST_F(PlayerParserTest, AGoldenDocumentComesBackByteForByteButTheDocumentedDifferences) {
+  GoldenDay day;
   const std::string golden = ReadData("golden.json");
   const std::string written = RoundTrip(golden);
   // Written from the configuration in force; recomputed from the unlock state; the goals come
@@ -202,6 +209,7 @@ TEST_F(PlayerParserTest, AGoldenDocumentComesBackByteForByteButTheDocumentedDiff
 // A save written by the writer before the player's sections registered themselves: every section
 // is read and written back byte for byte, in the same order.
 TEST_F(PlayerParserTest, AGoldenSaveReadsAndWritesBackByteForByte) {
+  GoldenDay day;
   const std::string golden = ReadData("golden-save.json");
   EXPECT_EQ(RoundTrip(golden) + "\n", golden);
   EXPECT_EQ(KeysOf(*Doc(golden)), kWriteOrder);
@@ -216,6 +224,7 @@ TEST_F(PlayerParserTest, AGoldenSaveReadsAndWritesBackByteForByte) {
 }
 
 TEST_F(PlayerParserTest, AnEmptyDocumentIsAFreshPlayer) {
+  GoldenDay day;
   parser->Parse(MakeAttr<AttrDic>());
   EXPECT_EQ(player->CampaignLanguage(), "en");
   for (const char* id : {"en", "fr", "de"})
@@ -328,7 +337,7 @@ TEST_F(PlayerParserTest, ReadingRulesOfTheSaveFormat) {
          t.player->DailyGoal.SetDailyGoalProgress(nullptr);
          AttrPtr<AttrDic> written = t.parser->Serialize(t.player)->AsDic();
          for (const char* key : {"saved_level", "saved_daily_puzzle", "saving_animal", "daily_goal_progress",
-                                 "friends", "vanity", "piggy_bank", "feed_wrenna", "trivia"})
+                                 "friends", "vanity", "feed_wrenna", "trivia"})
            EXPECT_FALSE(written->ContainsKey(key)) << key;
        }},
   };

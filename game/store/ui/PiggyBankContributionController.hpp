@@ -1,11 +1,12 @@
 #pragma once
+#include "game/store/IPiggyBankManager.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
-// The piggy bank's share of a won level in the level-complete popup. The bank is not installed
-// yet, so its animation ends as it starts.
+// The piggy bank's share of a won level in the level-complete popup. Until its widget animates,
+// the share goes into the bank as the contribution starts, and the animation ends at once.
 class PiggyBankContributionController : public Engyn::Behaviour {
   ENGYN_TYPE(PiggyBankContributionController, (Engyn::Behaviour))
  public:
@@ -15,8 +16,11 @@ class PiggyBankContributionController : public Engyn::Behaviour {
     v("_button", _button);
   }
 
-  // Sets up and plays the contribution; raises ContributionAnimationFinished when it ends.
-  void Play() { ContributionAnimationFinished.Raise(); }
+  // Plays the contribution into the bank; raises ContributionAnimationFinished when it ends.
+  void Play(IPiggyBankManager* bank) {
+    if (bank) bank->FillBankWithLevelAmount();
+    ContributionAnimationFinished.Raise();
+  }
   // Enables or disables its icon button.
   void ToggleButton(bool enabled) {
     _buttonEnabled = enabled;
