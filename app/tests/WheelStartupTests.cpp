@@ -15,7 +15,9 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStoreSection.hpp"
 #include "game/model/YearMonthDay.hpp"
+#include "game/store/SpinningWheelModel.hpp"
 #include "game/store/SpinningWheelPlayerModel.hpp"
+#include "game/store/SubscriptionsManager.hpp"
 
 namespace {
 
@@ -83,6 +85,30 @@ TEST_F(Wheel, ADayLaterGrantsOneTicket) {
   EXPECT_EQ(Tickets(), 1) << "none more on the same day";
   ASSERT_TRUE(SendNow());
   EXPECT_EQ(Stored(id).first, 1);
+}
+
+// The shipped rows: theme 0 and a dated theme, a list that fills the wheel with its three
+// always-shown entries first, the video spins, and the subscription's settings.
+TEST(WheelContent, TheShippedRowsRead) {
+  auto document =
+      Lanternfold::Attributes::JsonAttrParser().ParseString(Mossglyphs::Testing::ShippedGameDocument());
+  auto config = document->AsDic()->Get("config");
+  ASSERT_TRUE(config && config->IsDic());
+  SpinningWheelModel wheel(*config->AsDic());
+  ASSERT_EQ(wheel.Themes().size(), 2u);
+  EXPECT_EQ(wheel.GetTheme(0)->Cost(), "ticket");
+  EXPECT_TRUE(wheel.GetTheme(1)->TsStart() && wheel.GetTheme(1)->TsFinish());
+  ASSERT_TRUE(wheel.Entries("daily_wheel"));
+  EXPECT_EQ(wheel.Entries("daily_wheel")->size(), 10u);
+  const auto list = wheel.GetWheelData(wheel.GetTheme(0)->RewardsId(), SpinningWheelModel::TOTAL_REWARDS);
+  ASSERT_EQ(list.Count(), SpinningWheelModel::TOTAL_REWARDS);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(list.DataList()[i].value, wheel.Entries("daily_wheel")->at(i));
+  EXPECT_EQ(wheel.DailyRewardAdsFreeMaxSpins(), 3);
+
+  const auto subscriptions = SubscriptionsManager::ParseConfig(config->AsDic()->Get("subscriptions"));
+  EXPECT_EQ(subscriptions.ExtraDailySpinTicket, 1);
+  EXPECT_EQ(subscriptions.TimeBetweenPurchaseReminder, 86400);
+  EXPECT_EQ(subscriptions.DailyRewards.Get("gold"), 50);
 }
 
 }  // namespace

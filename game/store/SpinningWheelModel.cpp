@@ -116,21 +116,26 @@ SpinningWheelList SpinningWheelModel::GetWheelData(const std::string& rewardsId,
   // The wheel draws its spins from a generator of its own, seeded from the composition's.
   auto spins = std::make_shared<SeededRandom>(_random.Next(INT32_MIN, INT32_MAX));
   SpinningWheelList wheel([spins] { return spins->NextDouble(); });
-  SpinningWheelList pool([this] { return _random.NextDouble(); });
-  if (const auto* entries = Entries(rewardsId)) {
-    for (const auto& entry : *entries) {
+  const auto* entries = Entries(rewardsId);
+  if (entries) {
+    // The pool holds places in the list: the same draws as over the entries, without their counts.
+    Lanternfold::Utils::WeightedList<size_t> pool([this] { return _random.NextDouble(); });
+    bool full = false;
+    for (size_t i = 0; i < entries->size() && !full; ++i) {
+      const auto& entry = (*entries)[i];
       if (entry->AppearWeight() >= 1.0) {
         wheel.Add(entry, entry->Weight());
         continue;
       }
-      pool.Add(entry, entry->AppearWeight());
-      if (wheel.Count() == amountRewards) return wheel;
+      pool.Add(i + 1, entry->AppearWeight());
+      full = wheel.Count() == amountRewards;
     }
-  }
-  while (wheel.Count() < amountRewards && pool.Count() > 0) {
-    SpinningWheelEntryPtr entry = pool.GetAndRemove();
-    if (!entry) break;  // rounding left the pool without weight
-    wheel.Add(entry, entry->Weight());
+    while (!full && wheel.Count() < amountRewards && pool.Count() > 0) {
+      const size_t place = pool.GetAndRemove();
+      if (place == 0) break;  // rounding left the pool without weight
+      const auto& entry = (*entries)[place - 1];
+      wheel.Add(entry, entry->Weight());
+    }
   }
   if (wheel.Count() < amountRewards && _shortListsReported.insert(rewardsId).second)
     Log::e(Lanternfold::Utils::Format("The spinning wheel reward list \"{0}\" fills {1} of {2} pies",
