@@ -8,6 +8,7 @@
 #include "game/model/ConfigParser.hpp"
 #include "game/model/ConfigTables.hpp"
 #include "game/model/ResourcePoolParser.hpp"
+#include "platform/engyn/core/Text.hpp"
 
 using namespace Lanternfold::Attributes;
 using Lanternfold::Base::Log;
@@ -70,7 +71,7 @@ void SpinningWheelModel::ParseRewardList(const AttrDic& table) {
     const std::string name(key);
     if (name == kThemes || name == kConfig) continue;
     if (!node || !node->IsList()) {
-      Log::e("The spinning wheel reward list " + name + " is not a list and is left out");
+      Log::e("The spinning wheel reward list " + Engyn::LoggedText(name) + " is not a list and is left out");
       continue;
     }
     auto& entries = _spinningWheelEntries[name];
@@ -78,7 +79,8 @@ void SpinningWheelModel::ParseRewardList(const AttrDic& table) {
       ResourcePool reward, alternative;
       if (!item || !item->IsDic() || !TryReadReward(*item->AsDic(), "reward", reward) ||
           !TryReadReward(*item->AsDic(), "alternative_reward", alternative)) {
-        Log::e("An entry of the spinning wheel reward list " + name + " does not read and is left out");
+        Log::e("An entry of the spinning wheel reward list " + Engyn::LoggedText(name) +
+               " does not read and is left out");
         continue;
       }
       const auto& row = *item->AsDic();
@@ -139,7 +141,7 @@ SpinningWheelList SpinningWheelModel::GetWheelData(const std::string& rewardsId,
   }
   if (wheel.Count() < amountRewards && _shortListsReported.insert(rewardsId).second)
     Log::e(Lanternfold::Utils::Format("The spinning wheel reward list \"{0}\" fills {1} of {2} pies",
-                                      rewardsId, wheel.Count(), amountRewards));
+                                      Engyn::LoggedText(rewardsId), wheel.Count(), amountRewards));
   return wheel;
 }
 
