@@ -1,6 +1,7 @@
 #include "game/store/SpinningWheelManager.hpp"
 
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/model/PlayerStoreSection.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/store/SpinningWheelPlayerModel.hpp"
@@ -12,11 +13,16 @@ SpinningWheelManager::SpinningWheelManager(Services services)
     : _playerModel(std::move(services.Player)),
       _gameModel(std::move(services.Game)),
       _rewardedAdsManager(std::move(services.Ads)),
-      _subscriptionsFeatureStatus(std::move(services.Status)),
-      _subscriptionsManager(std::move(services.Subscriptions)),
-      _economyTracker(std::move(services.Economy)),
-      _gameSaver(std::move(services.Saver)) {
+      _subscriptionsFeatureStatus(std::move(services.Status)) {
+  _inUse.Subscriptions = std::move(services.Subscriptions);
+  _inUse.Economy = std::move(services.Economy);
+  _inUse.Saver = std::move(services.Saver);
   SetAppEvents(std::move(services.AppEvents));
+}
+
+const SpinningWheelManager::InUse& SpinningWheelManager::Used() {
+  Lanternfold::Dependency::Services::Inject(_inUse);
+  return _inUse;
 }
 
 void SpinningWheelManager::SetAppEvents(std::shared_ptr<IAppEvents> appEvents) {
@@ -36,12 +42,12 @@ void SpinningWheelManager::InitWheel() {
   const auto& data = _playerModel->Store.SpinningWheelData();
   if (!data) return;
   auto onNewDay = [this] {
-    if (_subscriptionsFeatureStatus && _subscriptionsFeatureStatus->IsEnabled() && _subscriptionsManager)
-      _subscriptionsManager->OnANewDay();
+    if (_subscriptionsFeatureStatus && _subscriptionsFeatureStatus->IsEnabled() && Used().Subscriptions)
+      Used().Subscriptions->OnANewDay();
   };
   // Saved at once, so a restart on the same day cannot grant it again.
-  if (data->CheckDailyRewardDate(*_playerModel, ActiveTicket(), Tracking(), onNewDay) && _gameSaver)
-    _gameSaver->SaveGame();
+  if (data->CheckDailyRewardDate(*_playerModel, ActiveTicket(), Tracking(), onNewDay) && Used().Saver)
+    Used().Saver->SaveGame();
 }
 
 ResourceType SpinningWheelManager::GetTicketType(const SpinningWheelTheme& theme) const {

@@ -32,9 +32,6 @@ class SpinningWheelManager : public Engyn::Object, public ISpinningWheelManager 
     d.Field(&SpinningWheelManager::_gameModel, RequiredDependency());
     d.Field(&SpinningWheelManager::_rewardedAdsManager, OptionalDependency());
     d.Field(&SpinningWheelManager::_subscriptionsFeatureStatus, OptionalDependency());
-    d.Field(&SpinningWheelManager::_subscriptionsManager, OptionalDependency());
-    d.Field(&SpinningWheelManager::_economyTracker, OptionalDependency());
-    d.Field(&SpinningWheelManager::_gameSaver, OptionalDependency());
     d.Property(&SpinningWheelManager::AppEvents, &SpinningWheelManager::SetAppEvents, OptionalDependency());
   }
 
@@ -76,15 +73,28 @@ class SpinningWheelManager : public Engyn::Object, public ISpinningWheelManager 
 
  private:
   std::shared_ptr<SpinningWheelModel> Model() const;
-  EconomyTracking Tracking() const { return {_economyTracker.get(), nullptr}; }
+  // The services of the check and the grant, taken when first used: the manager is made at
+  // start-up (to hook the first game load), before the game's loader and tracking are.
+  struct InUse : Engyn::Object {
+    static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<InUse>& d) {
+      using Lanternfold::Dependency::OptionalDependency;
+      d.Field(&InUse::Subscriptions, OptionalDependency());
+      d.Field(&InUse::Economy, OptionalDependency());
+      d.Field(&InUse::Saver, OptionalDependency());
+    }
+    std::shared_ptr<SubscriptionsManager> Subscriptions;
+    std::shared_ptr<IEconomyTracker> Economy;
+    std::shared_ptr<IGameSaver> Saver;
+  };
+  // Fills what is still empty, from the services root when there is one.
+  const InUse& Used();
+  EconomyTracking Tracking() { return {Used().Economy.get(), nullptr}; }
 
   std::shared_ptr<PlayerModel> _playerModel;
   std::shared_ptr<GameModel> _gameModel;
   std::shared_ptr<RewardedAdsManager> _rewardedAdsManager;
   std::shared_ptr<SubscriptionsFeatureStatus> _subscriptionsFeatureStatus;
-  std::shared_ptr<SubscriptionsManager> _subscriptionsManager;
-  std::shared_ptr<IEconomyTracker> _economyTracker;
-  std::shared_ptr<IGameSaver> _gameSaver;
+  InUse _inUse;
   std::shared_ptr<Lanternfold::AppEvents::IAppEvents> _appEvents;
   std::optional<SpinningWheelList> _list;
   Engyn::Event<const SpinningWheelList&> _rewardsUpdated;

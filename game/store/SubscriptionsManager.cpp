@@ -1,6 +1,7 @@
 #include "game/store/SubscriptionsManager.hpp"
 
 #include "framework/attributes/AttrValue.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/model/ConfigParser.hpp"
 #include "game/model/QPResourcesUtils.hpp"
@@ -25,12 +26,17 @@ void SubscriptionsManager::SetServices(std::shared_ptr<GameModel> gameModel,
                                        std::shared_ptr<ISubscriptionsTrackingManager> tracking,
                                        std::shared_ptr<IEconomyTracker> economy) {
   _gameModel = std::move(gameModel);
-  _playerModel = std::move(player);
   _playerData = std::move(data);
-  _storeModel = std::move(store);
-  _productProvider = std::move(products);
-  _trackingManager = std::move(tracking);
-  _economyTracker = std::move(economy);
+  _inUse.PlayerModel = std::move(player);
+  _inUse.StoreModel = std::move(store);
+  _inUse.ProductProvider = std::move(products);
+  _inUse.TrackingManager = std::move(tracking);
+  _inUse.EconomyTracker = std::move(economy);
+}
+
+const SubscriptionsManager::InUse& SubscriptionsManager::Used() const {
+  Lanternfold::Dependency::Services::Inject(_inUse);
+  return _inUse;
 }
 
 void SubscriptionsManager::Init() {
@@ -45,7 +51,8 @@ void SubscriptionsManager::OnParsingConfig(const AttrDic& config) {
 }
 
 bool SubscriptionsManager::IsUserIdEnabled() const {
-  return _userService && _config.IsUserIdEnabled(_userService->UserId());
+  const auto& users = Used().UserService;
+  return users && _config.IsUserIdEnabled(users->UserId());
 }
 
 void SubscriptionsManager::OnANewDay() {
@@ -60,19 +67,21 @@ ResourcePool SubscriptionsManager::DailyRewardsShown() const {
 }
 
 void SubscriptionsManager::GiveDailyReward() {
-  if (!PendingDailyReward() || !_playerModel) return;
-  const EconomyTracking tracking{_economyTracker.get(), nullptr};
+  const auto& player = Used().PlayerModel;
+  if (!PendingDailyReward() || !player) return;
+  const EconomyTracking tracking{Used().EconomyTracker.get(), nullptr};
   for (const auto& [name, amount] : _config.DailyRewards)
-    QPResourcesUtils::ModifyResourceTracked(*_playerModel, QPResourcesUtils::ResourceNameToType(name), name,
-                                            amount, tracking, TrackingCategory, "", "");
-  QPResourcesUtils::ModifyResourceTracked(*_playerModel, ResourceType::SPINNING_WHEEL_TICKET,
+    QPResourcesUtils::ModifyResourceTracked(*player, QPResourcesUtils::ResourceNameToType(name), name, amount,
+                                            tracking, TrackingCategory, "", "");
+  QPResourcesUtils::ModifyResourceTracked(*player, ResourceType::SPINNING_WHEEL_TICKET,
                                           _config.ExtraDailySpinTicket, tracking, TrackingCategory, "", "");
   _playerData->PendingDailyReward = false;
 }
 
 std::string SubscriptionsManager::SubscriptionProductId() const {
-  if (!_storeModel) return {};
-  auto ids = _storeModel->SubscriptionIds();
+  const auto& store = Used().StoreModel;
+  if (!store) return {};
+  auto ids = store->SubscriptionIds();
   return ids.empty() ? std::string() : ids.front();
 }
 
@@ -91,10 +100,11 @@ std::string SubscriptionsManager::TryTakePurchaseReminder() {
 
 std::string SubscriptionsManager::TryOpenSubscriptionOffer(SubscriptionsTrackingScreenSource source) {
   std::string productId = SubscriptionProductId();
-  if (productId.empty() || !_productProvider) return {};
+  const auto& products = Used().ProductProvider;
+  if (productId.empty() || !products) return {};
   ::Product product;
-  if (!_productProvider->TryGetProduct(productId, product)) return {};
-  if (_trackingManager) _trackingManager->ScreenOpen(source);
+  if (!products->TryGetProduct(productId, product)) return {};
+  if (const auto& tracking = Used().TrackingManager) tracking->ScreenOpen(source);
   return productId;
 }
 

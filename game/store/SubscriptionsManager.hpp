@@ -28,13 +28,7 @@ class SubscriptionsManager : public Engyn::Object {
   static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<SubscriptionsManager>& d) {
     using Lanternfold::Dependency::OptionalDependency;
     d.Field(&SubscriptionsManager::_gameModel, OptionalDependency());
-    d.Field(&SubscriptionsManager::_playerModel, OptionalDependency());
     d.Field(&SubscriptionsManager::_playerData, OptionalDependency());
-    d.Field(&SubscriptionsManager::_storeModel, OptionalDependency());
-    d.Field(&SubscriptionsManager::_productProvider, OptionalDependency());
-    d.Field(&SubscriptionsManager::_trackingManager, OptionalDependency());
-    d.Field(&SubscriptionsManager::_economyTracker, OptionalDependency());
-    d.Field(&SubscriptionsManager::_userService, OptionalDependency());
     d.Initializer(&SubscriptionsManager::Init);
   }
 
@@ -78,14 +72,31 @@ class SubscriptionsManager : public Engyn::Object {
                    std::shared_ptr<IEconomyTracker> economy);
 
  private:
+  // The services of the perks themselves, taken when first used: the manager is made at start-up
+  // (to hear the first configuration parse), before the store, the login and the tracking are.
+  struct InUse : Engyn::Object {
+    static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<InUse>& d) {
+      using Lanternfold::Dependency::OptionalDependency;
+      d.Field(&InUse::PlayerModel, OptionalDependency());
+      d.Field(&InUse::StoreModel, OptionalDependency());
+      d.Field(&InUse::ProductProvider, OptionalDependency());
+      d.Field(&InUse::TrackingManager, OptionalDependency());
+      d.Field(&InUse::EconomyTracker, OptionalDependency());
+      d.Field(&InUse::UserService, OptionalDependency());
+    }
+    std::shared_ptr<::PlayerModel> PlayerModel;
+    std::shared_ptr<::StoreModel> StoreModel;
+    std::shared_ptr<IGameProductProvider> ProductProvider;
+    std::shared_ptr<ISubscriptionsTrackingManager> TrackingManager;
+    std::shared_ptr<IEconomyTracker> EconomyTracker;
+    std::shared_ptr<Lanternfold::Login::IUserService> UserService;
+  };
+  // Fills what is still empty, from the services root when there is one.
+  const InUse& Used() const;
+
   std::shared_ptr<GameModel> _gameModel;
-  std::shared_ptr<PlayerModel> _playerModel;
   std::shared_ptr<SubscriptionsPlayerData> _playerData;
-  std::shared_ptr<StoreModel> _storeModel;
-  std::shared_ptr<IGameProductProvider> _productProvider;
-  std::shared_ptr<ISubscriptionsTrackingManager> _trackingManager;
-  std::shared_ptr<IEconomyTracker> _economyTracker;
-  std::shared_ptr<Lanternfold::Login::IUserService> _userService;
+  mutable InUse _inUse;
   SubscriptionsConfig _config;
   Engyn::Subscription _parsingConfig;
 };
