@@ -23,6 +23,11 @@ class RewardedAdsManager : public Engyn::Object {
     (void)source;
     return AdState::UNINITIALIZED;
   }
+  // Videos still available today for the source; none while no video can play.
+  virtual int32_t GetRemainingAds(AdsSource source) {
+    (void)source;
+    return 0;
+  }
   virtual void LoadRewardedVideo(AdsSource source) {
     (void)source;
     ++LoadRequests;

@@ -28,6 +28,7 @@
 #include "game/installers/LevelManagerInstaller.hpp"
 #include "game/installers/LivesSystemInstaller.hpp"
 #include "game/installers/StoreInstaller.hpp"
+#include "game/installers/SubscriptionsManagerInstaller.hpp"
 #include "game/installers/TournamentPreviewInstaller.hpp"
 #include "game/installers/TrackingManagerInstaller.hpp"
 #include "game/installers/TriviaFeatureInstaller.hpp"
@@ -91,6 +92,7 @@ void GameInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   container.Install(std::make_shared<LivesSystemInstaller>());
   container.Install(std::make_shared<EconomyInstaller>());
   container.Install(std::make_shared<StoreInstaller>());
+  container.Install(std::make_shared<SubscriptionsManagerInstaller>());
   container.Install(std::make_shared<DictionaryInstaller>());
   container.Install(std::make_shared<TrackingManagerInstaller>());
   container.Install(std::make_shared<AvatarSystemInstaller>());

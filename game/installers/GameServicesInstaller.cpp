@@ -15,12 +15,14 @@
 #include "game/installers/MemoryWatcherInstaller.hpp"
 #include "game/installers/PersistentTemplateCopy.hpp"
 #include "game/installers/PiggyBankInstaller.hpp"
+#include "game/installers/SpinningWheelInstaller.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/TimedResourcesManager.hpp"
 #include "game/progression/IPlayerAchievementsProvider.hpp"
 #include "game/shell/InGameNotificationTrackingManager.hpp"
 #include "game/shell/ui/RestartManager.hpp"
 #include "game/shell/ui/ToastMessageManager.hpp"
+#include "game/store/ISpinningWheelManager.hpp"
 #include "game/store/OfferManager.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 
@@ -34,6 +36,7 @@ void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& conta
   container.Bind<IInGameNotificationTrackingManager>().ToSingle<InGameNotificationTrackingManager>();
   container.Bind<IPlayerAchievementsProvider>().ToLookup<PlayerModel>();
   container.Install(std::make_shared<PiggyBankInstaller>());
+  container.Install(std::make_shared<SpinningWheelInstaller>());
   container.Install(std::make_shared<MemoryWatcherInstaller>());
   container.Bind<TimedResourcesManager>().ToSingle<TimedResourcesManager>();
   container.Bind<RegionManager>().ToMethod(&MakeRegionManager);
@@ -49,6 +52,8 @@ void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& conta
 
 void GameServicesInstaller::Initialize(IResolutionContainer& container) {
   container.Resolve<OfferManager>();
+  // Its daily check hooks on the first game-was-loaded.
+  container.Resolve<ISpinningWheelManager>();
 }
 
 std::shared_ptr<OfferPopupUIHandler> GameServicesInstaller::CreateOfferPopupUIHandler(IResolutionContainer&) {

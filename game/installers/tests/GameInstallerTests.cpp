@@ -165,6 +165,7 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
                                                 "LivesSystemInstaller",
                                                 "EconomyInstaller",
                                                 "StoreInstaller",
+                                                "SubscriptionsManagerInstaller",
                                                 "DictionaryInstaller",
                                                 "TrackingManagerInstaller",
                                                 "AvatarSystemInstaller",
@@ -377,8 +378,9 @@ TEST_F(RootFixture, TheFeatureSectionsFollowThePlayersKeysInTheirFixedOrder) {
                                     "vanity": {"v": 2}, "friends": {"f": 1}})"));
   auto written = parser->Serialize(player)->AsDic();
   std::vector<std::string> keys = written->Keys();
-  keys.erase(keys.begin(), keys.end() - 5);
-  EXPECT_EQ(keys, (std::vector<std::string>{"friends", "vanity", "piggy_bank", "feed_wrenna", "trivia"}));
+  keys.erase(keys.begin(), keys.end() - 6);
+  EXPECT_EQ(keys, (std::vector<std::string>{"friends", "vanity", "piggy_bank", "feed_wrenna", "trivia",
+                                            "subscriptions"}));
   EXPECT_EQ(written->Get("feed_wrenna")->AsDic()->GetValue("w")->ToInt(), 4);
 }
 

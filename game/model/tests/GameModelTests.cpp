@@ -109,7 +109,7 @@ TEST(GameParserTest, EachContentModelReadsItsOwnTable) {
   EXPECT_EQ(g.EventsModel()->Rows().size(), 1u);
   EXPECT_EQ(g.MultiplayerModel()->Table()->Count(), 1);
   EXPECT_TRUE(g.LanguageModelCollection()->Get("en"));
-  EXPECT_EQ(g.SpinningWheelModel()->Themes()->Count(), 1);
+  EXPECT_EQ(g.SpinningWheelModel()->Themes().size(), 1u);
   EXPECT_EQ(g.SpinningWheelModel()->Config()->GetValue("spins")->ToInt(), 2);
   EXPECT_EQ(g.EventsSkinsModel()->Rows().size(), 2u);
   EXPECT_EQ(g.RegionCollection()->RegionDataModels().size(), 2u);

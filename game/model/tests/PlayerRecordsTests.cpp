@@ -130,7 +130,7 @@ TEST(PlayerSubModels, EveryForeignSectionIsWrittenBackUnchanged) {
   auto document = Json(R"({
     "lives":{"last_refill_ts":123,"extra":[1]},
     "video_ads_data":{"date":"20260101","count":2},
-    "daily_rewards":{"date":{"y":1},"ads_date_key":"k"},
+    "daily_rewards":{"date":{"year":2025,"month":12,"day":30},"ads_date_key":{"year":2025,"month":12,"day":29}},
     "store_history":{"products":[{"id":"p","history":[1,2]}]},
     "invited_players":{"invited_players":[{"player_id":"x","payload":"y"}],"referrer_id":"r","last_reward_milestone":2},
     "tutorial_popups_history":{"visited_tutorial_popups":["a"]},

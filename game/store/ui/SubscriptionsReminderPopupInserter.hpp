@@ -1,9 +1,24 @@
 #pragma once
+#include <memory>
+
 #include "game/shell/ui/PopupInserter.hpp"
 
-// The title's subscription reminder. Nothing is sold by subscription, so it is done at once.
+class SubscriptionsManager;
+class SubscriptionsFeatureStatus;
+
+// The title's subscription reminder. Never ready: the subscription is switched off in this
+// build, so the reminder is never queued to start.
 class SubscriptionsReminderPopupInserter : public PopupInserter {
+ public:
+  SubscriptionsReminderPopupInserter();
+
  protected:
-  Engyn::Ref<UIViewController> StartImpl() override { return {}; }
-  bool IsDone() override { return true; }
+  Engyn::Ref<UIViewController> StartImpl() override;
+  bool IsDone() override { return _done; }
+  bool IsNotReady() override { return true; }
+
+ private:
+  std::shared_ptr<SubscriptionsManager> _subscriptionsManager;
+  std::shared_ptr<SubscriptionsFeatureStatus> _featureStatus;
+  bool _done = false;
 };
