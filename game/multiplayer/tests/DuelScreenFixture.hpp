@@ -7,10 +7,11 @@
 
 #include "framework/utils/EngynUpdateRunner.hpp"
 #include "game/board-screens/ui/CollectibleSpawner.hpp"
-#include "game/board/tests/TemplateFixtures.hpp"
 #include "game/board/LevelCompleteValidator.hpp"
+#include "game/board/tests/TemplateFixtures.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/Tile.hpp"
+#include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/modes/duel/MultiplayerCollectibleAdder.hpp"
 #include "game/modes/duel/ui/BoardDuelPort.hpp"
 #include "game/modes/duel/ui/MultiplayerViewController.hpp"
@@ -29,7 +30,8 @@ inline std::string ScreenTable(bool withItem) {
     {"key": "collectibles_enabled", "value": true},
     {"key": "collectibles_sum_enabled", "value": true},
     {"key": "collectibles_amount_probability", "value": [{"value": 1, "probability": 1}]},
-    {"key": "collectibles_sum_value_probability", "value": [{"value": 3, "probability": 1}]})"
+    {"key": "collectibles_sum_value_probability", "value": [{"value": 3, "probability": 1}]},
+    {"key": "collectibles_sum_tiers", "value": [2, 5, 10]})"
                                     : "";
   return BotTable(R"(,
     {"key": "multi_player_color", "value": "#4E9A5B"},
@@ -38,6 +40,8 @@ inline std::string ScreenTable(bool withItem) {
 }
 
 struct DuelScreen {
+  std::shared_ptr<ScreenTest::FakeLocalization> localization =
+      std::make_shared<ScreenTest::FakeLocalization>();
   BoardFixtures::ShippedBoard f;
   DuelWorld world;
   std::shared_ptr<MatchInfo> match = std::make_shared<MatchInfo>(world.player);
@@ -48,8 +52,12 @@ struct DuelScreen {
   std::shared_ptr<MultiplayerOfflineController> manager;
   std::shared_ptr<MultiplayerViewController> view;
 
-  explicit DuelScreen(bool withItem = false) : f(1000.f, 1000.f, true), world(ScreenTable(withItem)) {
+  // `withRoot`: a services root with the English texts and this game model, as the game has.
+  explicit DuelScreen(bool withItem = false, bool withRoot = false)
+      : f(1000.f, 1000.f, true), world(ScreenTable(withItem)) {
+    if (withRoot) InstallRoot();
     match->PlayWithBot(false);
+    match->SetOpponentData(std::make_shared<MatchInfo::PlayerMatchInfo>("Fern", 9, 0, 0, "", "", "", ""));
     match->SetRandomSeed(1234);
     // Not owned: the scene object holds the runner.
     f.board->SetCoroutineRunner(std::shared_ptr<Lanternfold::Utils::ICoroutineRunner>(
@@ -110,6 +118,16 @@ struct DuelScreen {
                       BoardModel::GameType::MULTIPLAYER, *level);
     manager->InitializeExtraScoreCollectibles();
   }
+  void InstallRoot() {
+    auto installer = Engyn::ScriptableObject::Create<ModelTest::TestInstaller>();
+    installer->Bindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<Lanternfold::Locale::ILocalizationManager>().ToInstance(localization);
+      c.Bind<GameModel>().ToInstance(world.game);
+    };
+    Lanternfold::Dependency::Services::Instance()->Install(
+        Engyn::Ref<Lanternfold::Dependency::Installer>(installer));
+    f.host.Step();
+  }
   // The model holds its mode, which holds the board's port: the cycle is cut here.
   ~DuelScreen() {
     if (f.board) f.board->Model().SetGameModeManager(nullptr);
@@ -122,6 +140,17 @@ struct DuelScreen {
     f.board->Model().RevealWordTiles(*data);
     f.board->Model().LevelCompleteValidator().CheckLevelCompleted();
     manager->OnSetWordOnBoard(*data, 0, side == MultiplayerGameManager::kOpponentIndex);
+  }
+  // The level's words that do not run through the item's tile (all without an item).
+  std::vector<std::string> WordsClearOfTheItem() {
+    std::vector<std::string> words;
+    for (const auto& w : f.board->Model().Level()->Words()) {
+      bool clear = true;
+      for (const auto& placed : adder.Placed())
+        for (const auto& t : f.board->Model().GetWordTiles(w)) clear = clear && t != placed.Tile;
+      if (clear) words.push_back(w.Word);
+    }
+    return words;
   }
   void Seconds(double seconds) { f.host.StepFrames(static_cast<int>(seconds * 60 + 0.5), 1.0 / 60); }
   Tile& TileAt(int32_t row, int32_t column) { return f.TileAt(row, column); }

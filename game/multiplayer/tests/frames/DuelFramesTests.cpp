@@ -4,6 +4,7 @@
 // folder; its path is printed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/multiplayer/tests/DuelScreenFixture.hpp"
@@ -18,13 +19,35 @@ namespace fs = std::filesystem;
 
 TEST(DuelFrames, TheBoardMidDuel) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
-  DuelTest::DuelScreen s(true);
+  DuelTest::DuelScreen s(true, true);
   Engyn::SdlHost sdl{s.f.host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
-  s.Take("cats", MultiplayerGameManager::kPlayerIndex);
-  s.Take("car", MultiplayerGameManager::kOpponentIndex);
+  // Two crossing words, one to each side, and a third word's letters on their way; the item
+  // stays on its tile.
+  const auto words = s.WordsClearOfTheItem();
+  ASSERT_EQ(s.adder.Placed().size(), 1u);
+  auto& model = s.f.board->Model();
+  auto crosses = [&model](const std::string& a, const std::string& b) {
+    for (const auto& t : model.GetWordTiles(*model.Level()->GetWord(a)))
+      for (const auto& u : model.GetWordTiles(*model.Level()->GetWord(b)))
+        if (t == u) return true;
+    return false;
+  };
+  std::string mine, theirs, flying;
+  for (const auto& a : words)
+    for (const auto& b : words)
+      if (mine.empty() && a != b && crosses(a, b)) {
+        mine = a;
+        theirs = b;
+      }
+  for (const auto& c : words)
+    if (flying.empty() && c != mine && c != theirs) flying = c;
+  ASSERT_FALSE(mine.empty() || flying.empty()) << "the seed left no crossing words clear of the item";
+  s.Take(mine, MultiplayerGameManager::kPlayerIndex);
+  s.Take(theirs, MultiplayerGameManager::kOpponentIndex);
   s.Seconds(4);
-  s.Take("monk", MultiplayerGameManager::kPlayerIndex);
+  s.Take(flying, MultiplayerGameManager::kPlayerIndex);
   s.Seconds(0.7);
+  EXPECT_TRUE(s.adder.Placed()[0].Tile->Collectible()) << "the item still on the board";
   const std::string file = Engyn::WriteReviewFrame(sdl, s.f.host, "duel-board");
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u) << file;
