@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "game/progression/CustomTile.hpp"
 #include "game/progression/VanityItem.hpp"
 
 // The cosmetic configuration: every configured item by id.
@@ -15,4 +16,13 @@ class VanityConfig : public Engyn::Object {
     auto it = AllVanityItems.find(id);
     return it == AllVanityItems.end() ? nullptr : it->second;
   }
+  // The configured tile of that id, or null (an empty id or an item of another kind).
+  std::shared_ptr<CustomTile> FindTile(const std::string& id) const {
+    return id.empty() ? nullptr : std::dynamic_pointer_cast<CustomTile>(Find(id));
+  }
+
+  // The tile a player without a valid tile of their own plays with.
+  std::string DefaultTileId;
+  // The tile an opponent without a valid tile of their own is shown with.
+  std::shared_ptr<CustomTile> OpponentDefaultTile;
 };

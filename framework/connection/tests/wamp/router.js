@@ -26,6 +26,14 @@ server.listen(port, '127.0.0.1', () => {
       // Publishes kwargs to the topic args[0], so that a subscriber sees an event.
       session.register('test.publish', (args, kwargs) =>
         session.publish(args[0], [], kwargs, { acknowledge: true }).then(() => true)),
+      // A duel's server as far as the game's router case needs it: the caller (user 1) takes the
+      // word, then the match ends with the caller as winner, both on the topic "notifications".
+      session.register('pvp.match.resolve_word', (args, kwargs) => {
+        const tell = (payload) => session.publish('notifications', [], payload, { acknowledge: true })
+        return tell({ type: 510, word: kwargs.word, extra_points: kwargs.extra_points, resolver_user_id: 1 })
+          .then(() => tell({ type: 511, winner_user_id: 1 }))
+          .then(() => true)
+      }),
     ]).then(() => console.log(`READY ${actual}`))
   }
   connection.open()

@@ -8,8 +8,10 @@
 class GameConnectionManager;
 class GameModel;
 class MatchInfo;
+class MultiplayerCollectibleAdder;
 struct DuelScoresLink;
 class PlayerMultiplayerModel;
+class VanityManager;
 
 // The duel's match manager for the board: against the bot the offline one, else the online one,
 // each over the board screen's controller and the match.
@@ -32,4 +34,6 @@ class MultiplayerGameModeFactory : public Engyn::Object, public IGameModeFactory
   std::shared_ptr<GameModel> _gameModel;
   std::shared_ptr<PlayerMultiplayerModel> _playerMultiplayerModel;
   std::shared_ptr<GameConnectionManager> _connection;
+  std::shared_ptr<MultiplayerCollectibleAdder> _collectibleAdder;
+  std::shared_ptr<VanityManager> _vanity;
 };

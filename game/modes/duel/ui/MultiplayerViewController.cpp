@@ -1,6 +1,9 @@
 #include "game/modes/duel/ui/MultiplayerViewController.hpp"
 
+#include "framework/base/Log.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
+#include "game/board-screens/ui/ExtraScoreCollectible.hpp"
+#include "game/board-screens/ui/TravelingExtraScoreMultiplayer.hpp"
 #include "game/board-screens/ui/TravelingLetterMultiplayer.hpp"
 #include "game/board/BoardModel.hpp"
 #include "game/board/TileState.hpp"
@@ -8,21 +11,46 @@
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/model/LevelModel.hpp"
+#include "game/multiplayer/MatchInfo.hpp"
 #include "game/multiplayer/MultiplayerGameManager.hpp"
 #include "game/multiplayer/MultiplayerModel.hpp"
 #include "game/multiplayer/ui/MultiplayerIngameController.hpp"
+#include "game/progression/VanityConfig.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 MultiplayerViewController::MultiplayerViewController(MultiplayerGameManager& gameManager,
-                                                     BaseBoardController& board)
-    : _board(board), _colors{gameManager.Config().PlayerColor(), gameManager.Config().OpponentColor()} {
+                                                     BaseBoardController& board, const VanityConfig* vanity)
+    : _board(board),
+      _colors{gameManager.Config().PlayerColor(), gameManager.Config().OpponentColor()},
+      _customTiles(ChooseCustomTiles(gameManager.MatchInfo(), vanity)) {
   LifeGuard manager = gameManager.Life().Guard();
   _wordSubscription = gameManager.SignalOnWordValidated.Subscribe(
       [this, manager](const std::string& word, int32_t side, const std::function<void()>& single,
                       const std::function<void()>& all, bool paintPlain) {
         if (manager) OnWordValidated(word, side, single, all, paintPlain);
       });
+  _itemSubscription = gameManager.SignalOnCollectibleCollected.Subscribe(
+      [this, manager](IDuelBoard::Position position, int32_t side, int32_t score,
+                      const std::function<void()>& tick, const std::function<void()>& complete) {
+        if (manager) OnCollectibleCollected(position, side, score, tick, complete);
+      });
+}
+
+MultiplayerViewController::CustomTiles MultiplayerViewController::ChooseCustomTiles(
+    const MatchInfo& match, const VanityConfig* vanity) {
+  CustomTiles tiles;
+  if (!vanity) return tiles;
+  const std::string player = match.PlayerData() ? match.PlayerData()->CustomTile : std::string();
+  tiles[0] = vanity->FindTile(player);
+  if (!tiles[0]) {
+    Lanternfold::Base::Log::e(kInvalidTileLog + player);
+    tiles[0] = vanity->FindTile(vanity->DefaultTileId);
+  }
+  tiles[1] = vanity->FindTile(match.OpponentData() ? match.OpponentData()->CustomTile : std::string());
+  if (!tiles[1]) tiles[1] = vanity->OpponentDefaultTile;
+  return tiles;
 }
 
 void MultiplayerViewController::OnWordValidated(const std::string& word, int32_t playerIndex,
@@ -97,4 +125,47 @@ Engyn::Routine MultiplayerViewController::DoMultiplayerDelayed(Guarded<BaseBoard
   --*inFlight;
   *ended = true;
   if (callback) callback();
+}
+
+void MultiplayerViewController::OnCollectibleCollected(std::pair<int32_t, int32_t> position,
+                                                       int32_t playerIndex, int32_t score,
+                                                       const std::function<void()>& scoreTick,
+                                                       const std::function<void()>& onComplete) {
+  auto finish = [scoreTick, onComplete, score] {
+    // Nothing to fly: the points still count, all at once.
+    for (int32_t i = 0; i < score && scoreTick; ++i) scoreTick();
+    if (onComplete) onComplete();
+  };
+  if (!_board || !_board->Config() || !_board->Config()->TravelingExtraScoreMultiplayer ||
+      !_board->Config()->MultiplayerIngameController) {
+    finish();
+    return;
+  }
+  BaseBoardController& board = *_board;
+  const auto& config = *board.Config();
+  auto state = board.Model().GetTileFromPosition({position.second, position.first});
+  Tile* tile = state ? board.Tiles.TileView(state) : nullptr;
+  auto panel = config.MultiplayerIngameController->GetScoreObject(playerIndex);
+  auto container = board.Layout.BoardFxContainer();
+  auto copy = tile && panel ? Engyn::Instantiate(config.TravelingExtraScoreMultiplayer,
+                                                 container ? container.Get() : nullptr)
+                            : Engyn::Ref<Engyn::SceneObject>();
+  auto item = copy ? copy->GetComponent<TravelingExtraScoreMultiplayer>() : nullptr;
+  if (!item) {
+    if (copy) Engyn::Destroy(copy.Get());
+    finish();
+    return;
+  }
+  Engyn::Ref<Engyn::RectTransform> visuals;
+  if (state && state->Collectible())
+    if (auto* extra = dynamic_cast<ExtraScoreCollectible*>(state->Collectible().Get()))
+      visuals = extra->Visuals;
+  item->GetTransform().SetPosition(tile->GetTransform().Position());
+  item->GetTransform().SetLocalScale({1.f, 1.f, 1.f});
+  // The item destroys itself once it has counted; its event goes with it.
+  _itemFlights.push_back(item->OnComplete().Subscribe([onComplete] {
+    if (onComplete) onComplete();
+  }));
+  item->Setup(visuals, score, Engyn::Ref<Tile>(tile), playerIndex, scoreTick);
+  item->TravelTo(panel->GetTransform().Position(), false);
 }

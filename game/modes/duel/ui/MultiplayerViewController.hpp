@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/base/Liveness.hpp"
 #include "platform/engyn/core/Action.hpp"
@@ -13,8 +14,10 @@
 
 class BaseBoardController;
 class CustomTile;
+class MatchInfo;
 class MultiplayerGameManager;
 class Tile;
+class VanityConfig;
 
 // The duel's look on the board screen: each taken word painted in its side's colour (fully by
 // the first side to take a tile, half by the second) and its letters flying to the side's panel,
@@ -24,15 +27,29 @@ class MultiplayerViewController {
  public:
   static constexpr float kLetterDelay = 0.5f;
 
-  MultiplayerViewController(MultiplayerGameManager& gameManager, BaseBoardController& board);
+  static constexpr const char* kInvalidTileLog = "Error: Player was using an invalid tile: ";
+  using CustomTiles = std::array<std::shared_ptr<CustomTile>, 2>;
+
+  // `vanity`: the cosmetics' configuration, none while no cosmetics are loaded.
+  MultiplayerViewController(MultiplayerGameManager& gameManager, BaseBoardController& board,
+                            const VanityConfig* vanity = nullptr);
   MultiplayerViewController(const MultiplayerViewController&) = delete;
   MultiplayerViewController& operator=(const MultiplayerViewController&) = delete;
 
   void SetColors(const Engyn::Color& player, const Engyn::Color& opponent) { _colors = {player, opponent}; }
   const std::array<Engyn::Color, 2>& Colors() const { return _colors; }
+  const CustomTiles& Tiles() const { return _customTiles; }
+  // The two sides' tiles: a side's own configured tile, else the player's default tile (logged)
+  // or the opponent's default tile. Without a configuration neither side has one.
+  static CustomTiles ChooseCustomTiles(const MatchInfo& match, const VanityConfig* vanity);
   void OnWordValidated(const std::string& word, int32_t playerIndex,
                        const std::function<void()>& onFinishAnimation,
                        const std::function<void()>& onFinishAll, bool paintPlain);
+  // The item at (column, row) flies from its tile to the side's panel and counts its points
+  // there; `onComplete` runs once it has counted them (at once without a template to fly).
+  void OnCollectibleCollected(std::pair<int32_t, int32_t> position, int32_t playerIndex, int32_t score,
+                              const std::function<void()>& scoreTick,
+                              const std::function<void()>& onComplete);
   // The letters in flight (for the board's end and tests).
   int32_t LettersInFlight() const { return *_inFlight; }
 
@@ -50,4 +67,6 @@ class MultiplayerViewController {
   std::set<std::pair<int32_t, int32_t>> _alreadyFilledTiles;
   std::shared_ptr<int32_t> _inFlight = std::make_shared<int32_t>(0);
   Engyn::Subscription _wordSubscription;
+  Engyn::Subscription _itemSubscription;
+  std::vector<Engyn::Subscription> _itemFlights;
 };
