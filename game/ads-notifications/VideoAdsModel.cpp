@@ -100,7 +100,7 @@ void VideoAdsModel::Init(const AttrPtr<AttrDic>& ads) {
 int32_t VideoAdsModel::PlayerLevel() {
   // The configuration model makes this model, not the container; and the player may be made after
   // the configuration is parsed, so it is looked up at each reading.
-  auto player = Lanternfold::Dependency::Services::Find<PlayerModel>();
+  auto player = Lanternfold::Dependency::Services::Find<PlayerModel>();  // not made by the container
   return player ? player->GetLanguagesProgressionData().MaxLevel() : 0;
 }
 

@@ -8,10 +8,10 @@
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
 #include "game/ads-notifications/IGameVideoAdsManager.hpp"
+#include "game/model/PlayerModel.hpp"  // complete for the injection descriptor
 #include "platform/engyn/scene/Ref.hpp"
 
 class LoadingBlockerController;
-class PlayerModel;
 
 // The game's single entry to the ads layer: names each request after its source, keeps the music
 // quiet while a full-screen ad or the survey wall is up, covers a starting video with the loading

@@ -8,7 +8,7 @@
 
 std::shared_ptr<IVideoAdsDataProvider> GameVideoAdsManagerEmpty::VideoAdsDataProvider() const {
   // Each load makes the configuration model anew: the current one is looked up at each reading.
-  auto config = Lanternfold::Dependency::Services::Find<ConfigModel>();
+  auto config = Lanternfold::Dependency::Services::Find<ConfigModel>();  // replaced at each load
   return config ? config->VideoAdsData() : nullptr;
 }
 
