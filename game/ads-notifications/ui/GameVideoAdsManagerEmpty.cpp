@@ -7,7 +7,7 @@
 #include "platform/engyn/scene/Yield.hpp"
 
 std::shared_ptr<IVideoAdsDataProvider> GameVideoAdsManagerEmpty::VideoAdsDataProvider() const {
-  // Each load makes the configuration model anew: the current one is looked up at each reading.
+  // The game model's current configuration, looked up at each reading.
   auto config = Lanternfold::Dependency::Services::Find<ConfigModel>();  // replaced at each load
   return config ? config->VideoAdsData() : nullptr;
 }
