@@ -60,7 +60,8 @@ void GameServicesInstaller::BindVideoAds(Dependency::IBindingContainer& containe
     return config ? config->VideoAdsData() : nullptr;
   });
   if (Engyn::Prefs::Current().GetInt(AdsSimulatedPreference) != 0) {
-    Base::Log::i(AdsSimulatedLog);
+    // Logged as an error: builds keep only errors, and no real ad runs this way.
+    Base::Log::e(AdsSimulatedLog);
     container.Bind<GameVideoAdsManagerEmpty>().ToSingle<GameVideoAdsManagerEmpty>();
     container.Bind<IGameVideoAdsManager>().ToLookup<GameVideoAdsManagerEmpty>();
     return;

@@ -20,7 +20,7 @@ class GameServicesInstaller
   // A development setting: 1 binds the simulated video ads instead of the ads layer's.
   static constexpr const char* AdsSimulatedPreference = "ads_simulated";
   static constexpr const char* AdsSimulatedLog =
-      "Video ads: the simulated manager is bound (preference \"ads_simulated\")";
+      "Video ads: the simulated manager is bound (preference \"ads_simulated\"); no real ad is shown";
 
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
   void Initialize(Lanternfold::Dependency::IResolutionContainer& container) override;
