@@ -1,11 +1,15 @@
 #include "game/installers/GameServicesInstaller.hpp"
 
 #include "framework/app-events/IAppEvents.hpp"
+#include "framework/base/Log.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
 #include "framework/notifications/INotificationProvider.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "game/ads-notifications/GameNotificationManager.hpp"
+#include "game/ads-notifications/VideoAdsModel.hpp"
+#include "game/ads-notifications/ui/GameVideoAdsManager.hpp"
+#include "game/ads-notifications/ui/GameVideoAdsManagerEmpty.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/BundlePreloadManager.hpp"
@@ -16,6 +20,7 @@
 #include "game/installers/PersistentTemplateCopy.hpp"
 #include "game/installers/PiggyBankInstaller.hpp"
 #include "game/installers/SpinningWheelInstaller.hpp"
+#include "game/model/ConfigModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/TimedResourcesManager.hpp"
 #include "game/progression/IPlayerAchievementsProvider.hpp"
@@ -25,6 +30,7 @@
 #include "game/store/ISpinningWheelManager.hpp"
 #include "game/store/OfferManager.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
+#include "platform/engyn/app/Prefs.hpp"
 
 using namespace Lanternfold;
 using Dependency::IResolutionContainer;
@@ -48,6 +54,23 @@ void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& conta
   // Made when the title screen first asks for it; its members come from the container.
   container.Bind<RestartManager>().ToSingle<RestartManager>();
   container.Bind<ToastMessageManager>().ToSingle<ToastMessageManager>();
+  BindVideoAds(container);
+}
+
+void GameServicesInstaller::BindVideoAds(Dependency::IBindingContainer& container) {
+  container.Bind<IVideoAdsDataProvider>().ToMethod([](IResolutionContainer& c) {
+    auto config = c.Resolve<ConfigModel>();
+    return config ? config->VideoAdsData() : nullptr;
+  });
+  if (Engyn::Prefs::Current().GetInt(AdsSimulatedPreference) != 0) {
+    // Logged as an error: builds keep only errors, and no real ad runs this way.
+    Base::Log::e(AdsSimulatedLog);
+    container.Bind<GameVideoAdsManagerEmpty>().ToSingle<GameVideoAdsManagerEmpty>();
+    container.Bind<IGameVideoAdsManager>().ToLookup<GameVideoAdsManagerEmpty>();
+    return;
+  }
+  container.Bind<GameVideoAdsManager>().ToSingle<GameVideoAdsManager>();
+  container.Bind<IGameVideoAdsManager>().ToLookup<GameVideoAdsManager>();
 }
 
 void GameServicesInstaller::Initialize(IResolutionContainer& container) {

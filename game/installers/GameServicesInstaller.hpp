@@ -17,9 +17,15 @@ class GameServicesInstaller
  public:
   static constexpr const char* TemplateNotLoadedText =
       "The template of the OfferPopupUIHandler could not be loaded";
+  // A development setting: 1 binds the simulated video ads instead of the ads layer's.
+  static constexpr const char* AdsSimulatedPreference = "ads_simulated";
+  static constexpr const char* AdsSimulatedLog =
+      "Video ads: the simulated manager is bound (preference \"ads_simulated\"); no real ad is shown";
 
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
   void Initialize(Lanternfold::Dependency::IResolutionContainer& container) override;
+  // The ads configuration of the configuration model, and the game's video ads manager.
+  static void BindVideoAds(Lanternfold::Dependency::IBindingContainer& container);
 
   // A copy of the "OfferPopupUIHandler" template, kept across scene loads and named as the
   // template; throws InvalidOperationError without the template.
