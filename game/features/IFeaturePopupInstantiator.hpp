@@ -1,11 +1,19 @@
 #pragma once
 #include <string>
 
-// Opens feature T's popups, from the source named for tracking.
+#include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+
+namespace Lanternfold::GUIControl {
+class UIViewController;
+}
+
+// Opens feature T's main popup, from the source named for tracking.
 template <class T>
 class IFeaturePopupInstantiator {
  public:
   virtual ~IFeaturePopupInstantiator() = default;
-  virtual void PopupOpen(const std::string& source) = 0;
-  virtual void OpenMainPopup(const std::string& source) = 0;
+  // Raised with the source after the main popup was opened.
+  virtual Engyn::Event<const std::string&>& PopupOpen() = 0;
+  virtual Engyn::Ref<Lanternfold::GUIControl::UIViewController> OpenMainPopup(const std::string& source) = 0;
 };
