@@ -163,9 +163,10 @@ struct FeatureScreen : ScreenTest::ScreenFixture {
     auto text = found->GetSceneObject().GetComponent<Lanternfold::Locale::LocalizedTextMesh>();
     return text && text->GetLocalizedTextKey() ? text->GetLocalizedTextKey()->Key() : "";
   }
+  // What the test's root made, looked at from outside it.
   template <class T>
   std::shared_ptr<T> Get() {
-    return Lanternfold::Dependency::Services::Find<T>();
+    return Lanternfold::Dependency::Services::Find<T>();  // the test reads the root it started
   }
   std::shared_ptr<DemoFeature> Demo() { return Get<DemoFeature>(); }
   std::shared_ptr<DemoIcon> Icon() { return Get<DemoIcon>(); }

@@ -4,7 +4,7 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/features/Feature.hpp"
-#include "game/features/IFeaturePopupInstantiator.hpp"
+#include "game/features/ui/IFeaturePopupInstantiator.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"
 

@@ -10,7 +10,7 @@
 #include "game/features/Feature.hpp"
 #include "game/features/FeatureIconModel.hpp"
 #include "game/features/FeatureScheduleManager.hpp"
-#include "game/features/IFeaturePopupInstantiator.hpp"
+#include "game/features/ui/IFeaturePopupInstantiator.hpp"
 #include "game/map/IFeatureIconComponent.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "platform/engyn/core/Action.hpp"

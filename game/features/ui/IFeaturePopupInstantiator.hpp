@@ -1,12 +1,9 @@
 #pragma once
 #include <string>
 
+#include "framework/gui/UIViewController.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
-
-namespace Lanternfold::GUIControl {
-class UIViewController;
-}
 
 // Opens feature T's main popup, from the source named for tracking.
 template <class T>
