@@ -1,9 +1,15 @@
 #include "game/features/ui/FeaturesUiTypes.hpp"
 
+#include "game/features/ui/FeatureMilestoneObjectController.hpp"
+#include "game/features/ui/FeatureMilestonesBarController.hpp"
+#include "game/features/ui/FeatureTutorialController.hpp"
 #include "game/features/ui/TriviaQuestionsPanelController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
 void RegisterFeaturesUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<TriviaQuestionsPanelController>(registry, 0, "game");
+  Engyn::RegisterComponent<FeatureTutorialController>(registry, 0, "game");
+  Engyn::RegisterComponent<FeatureMilestoneObjectController>(registry, 0, "game");
+  Engyn::RegisterComponent<FeatureMilestonesBarController>(registry, 0, "game");
 }

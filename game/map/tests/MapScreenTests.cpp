@@ -13,6 +13,7 @@
 #include "framework/locale/Localization.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/events/LevelEventModel.hpp"
+#include "game/features/FinishedFeatureIconComponent.hpp"
 #include "game/map/IFeatureIconComponent.hpp"
 #include "game/map/MapCellData.hpp"
 #include "game/map/MapModel.hpp"
@@ -52,7 +53,7 @@ using Lanternfold::GUIControl::UIViewController;
 using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;
 
 // A live-ops feature whose state the test sets; inactive until told.
-struct FakeFeature : Engyn::Object, IFeatureIconComponent {
+struct FakeFeature : FinishedFeatureIconComponent {
   bool IsActive() const override { return active; }
   bool IsUnlocked() const override { return unlocked; }
   bool IsRewardToCollect() const override { return reward; }

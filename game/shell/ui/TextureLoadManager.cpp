@@ -1,5 +1,6 @@
 #include "game/shell/ui/TextureLoadManager.hpp"
 
+#include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/engine-extensions/GameObjectExtension.hpp"
 #include "framework/network/ISessionWatcher.hpp"
@@ -8,6 +9,7 @@
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
+#include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/Image.hpp"
@@ -26,6 +28,24 @@ SpinnerHolder& Spinner() {
   return Engyn::Engine::Current().Module<SpinnerHolder>();
 }
 
+// One logged error and the error callback once; a safe default is loaded in its place, as after a
+// failed download.
+void RefuseUnsafeName(const std::string& path, const Engyn::Ref<Engyn::Image>& image,
+                      const std::string& defaultPath, const std::function<void()>& errorCallback) {
+  image->SetEnabled(false);
+  if (!defaultPath.empty()) {
+    Log::e("Could not load " + Engyn::LoggedText(path) + ", loading default " +
+           Engyn::LoggedText(defaultPath));
+    if (Lanternfold::AssetBundlesClient::AssetBundleManager::IsSafeName(defaultPath)) {
+      TextureLoadManager::LoadTexture(defaultPath, image, ShowSpinner::FALSE, 0.5f, {}, errorCallback);
+      return;
+    }
+  } else {
+    Log::e("Could not load " + Engyn::LoggedText(path) + ": the name cannot name a bundle");
+  }
+  if (errorCallback) errorCallback();
+}
+
 }  // namespace
 
 Engyn::Ref<Engyn::SceneObject> TextureLoadManager::SpinnerTemplate() {
@@ -37,6 +57,13 @@ void TextureLoadManager::LoadTexture(const std::string& path, const Engyn::Ref<E
                                      std::function<void()> successCallback,
                                      std::function<void()> errorCallback, bool fromResources,
                                      const std::string& defaultPath) {
+  // Names come from configuration rows and become bundle paths: one that cannot name a bundle
+  // is refused here, before any controller, spinner or download is made for it.
+  if (!fromResources && image && !path.empty() &&
+      !Lanternfold::AssetBundlesClient::AssetBundleManager::IsSafeName(path)) {
+    RefuseUnsafeName(path, image, defaultPath, errorCallback);
+    return;
+  }
   if (showSpinner == ShowSpinner::TRUE) {
     SpinnerHolder& holder = Spinner();
     if (!holder.spinnerTemplate)
