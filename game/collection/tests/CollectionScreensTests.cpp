@@ -18,7 +18,9 @@
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/CollectionButtonController.hpp"
+#include "game/collection/ui/RegionListItemController.hpp"
 #include "game/collection/ui/RegionListPopupController.hpp"
+#include "game/collection/ui/RegionScrollList.hpp"
 #include "game/map/LivesModel.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
@@ -324,6 +326,57 @@ TEST_F(CollectionScreens, TheListMakesRoomForTheBannerWhileItShows) {
   list->GetSceneObject().SetActive(false);
   banner->Set(false);
   EXPECT_FLOAT_EQ(rect->OffsetMin().y, 230.f) << "a disabled list no longer listens";
+}
+
+TEST_F(CollectionScreens, TheRegionCardsShowTheirOrderProgressAndALockedToastOnce) {
+  Start(3, R"({"anid":"hare","rgid":"meadow","res_ani":["fox"]})");
+  auto tpl = Engyn::Resources::Load<RegionListPopupController>("Collection/RegionListPopup");
+  ASSERT_TRUE(tpl);
+  auto list = UIStackControllerExtension::InstantiateAndPushView<RegionListPopupController>(*stack, tpl);
+  list->Init();
+  Settle();
+  host.StepFrames(5);
+  auto scroll = list->GetSceneObject().GetComponentInChildren<RegionScrollList>(true);
+  ASSERT_TRUE(scroll);
+  std::vector<std::string> order;
+  for (const auto& card : scroll->Params().Data)
+    order.push_back(card.Data->RegionId + ":" + std::to_string(static_cast<int>(card.Progress)));
+  EXPECT_EQ(order, (std::vector<std::string>{"meadow:3", "unsafe:2", "missing:2", "wetland:1"}));
+
+  std::vector<Ref<RegionListItemController>> cards;
+  for (const auto& card : list->GetSceneObject().GetComponentsInChildren<RegionListItemController>(false))
+    if (card && card->Region()) cards.push_back(card);
+  ASSERT_EQ(cards.size(), 4u) << "every card fits the first screen";
+  const auto text = [](const Ref<RegionListItemController>& card, const char* child) {
+    auto t = card->GetTransform().Find(child);
+    auto label = t ? t->GetSceneObject().GetComponent<Engyn::TextLabel>() : nullptr;
+    return label ? label->Text() : std::string("?");
+  };
+  Ref<RegionListItemController> meadow, wetland;
+  for (const auto& card : cards) {
+    if (card->Region()->RegionId == "meadow") meadow = card;
+    if (card->Region()->RegionId == "wetland") wetland = card;
+  }
+  ASSERT_TRUE(meadow && wetland);
+  EXPECT_EQ(text(meadow, "Card/Progress"), "1/2 rescued");
+  auto* bar = dynamic_cast<Engyn::RectTransform*>(meadow->GetTransform().Find("Card/BarContainer/Bar").Get());
+  ASSERT_TRUE(bar);
+  EXPECT_FLOAT_EQ(bar->GetRect().width, 200.f) << "half of the 400 container";
+  auto* wetBar = dynamic_cast<Engyn::RectTransform*>(wetland->GetTransform().Find("Card/BarContainer/Bar").Get());
+  EXPECT_FLOAT_EQ(wetBar->GetRect().width, 0.f) << "nothing rescued: no bar";
+  EXPECT_TRUE(meadow->GetTransform().Find("Card/InProgress")->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(wetland->GetTransform().Find("Card/InProgress")->GetSceneObject().ActiveSelf());
+
+  const int before = wetland->GetTransform().ChildCount();
+  for (int i = 0; i < 3; ++i) wetland->OnClickRegion();
+  EXPECT_EQ(wetland->GetTransform().ChildCount(), before + 1) << "one toast however often pressed";
+  ASSERT_TRUE(toasts->CurrentToast());
+  EXPECT_EQ(toasts->CurrentToast()->GetTransform().Parent(), &wetland->GetTransform());
+  EXPECT_EQ(ToastText(toasts->CurrentToast()->GetTransform()), "Keep playing to unlock this region");
+  host.StepFrames(200);
+  EXPECT_EQ(wetland->GetTransform().ChildCount(), before) << "gone after two seconds";
+  wetland->OnClickRegion();
+  EXPECT_EQ(wetland->GetTransform().ChildCount(), before + 1) << "shown again";
 }
 
 }  // namespace
