@@ -196,4 +196,41 @@ TEST_F(CollectionScreens, TheRegionCardsShowTheirOrderProgressAndALockedToastOnc
   EXPECT_EQ(wetland->GetTransform().ChildCount(), before + 1) << "shown again";
 }
 
+TEST_F(CollectionScreens, TheRegionInfoRollsItsDescriptionAndClosesOnlyOnceAppeared) {
+  Start(7);
+  auto tpl = Engyn::Resources::Load<RegionInfoPopupController>("Collection/RegionInfoPopup");
+  ASSERT_TRUE(tpl);
+  auto info = UIStackControllerExtension::InstantiateAndPushView<RegionInfoPopupController>(*stack, tpl);
+  ASSERT_TRUE(info);
+  info->Init(*regions->GetRegionData("meadow"));
+  ASSERT_FALSE(tracker->Events.empty());
+  EXPECT_EQ(tracker->Events.back().Name, "region_info.open");
+  info->Close();
+  EXPECT_EQ(Played("btn_close"), 0) << "refused before the appear ends";
+  host.Step();
+  auto scroll = info->GetSceneObject().GetComponentInChildren<Engyn::ScrollView>(true);
+  ASSERT_TRUE(scroll && scroll->Content());
+  ASSERT_TRUE(host.StepUntil([&] { return info->Appeared(); }, 120));
+  const float viewport = scroll->Viewport()->GetRect().height;
+  EXPECT_FLOAT_EQ(info->StartDescriptionPosY(), viewport + 100.f) << "content at 0, 100 above the viewport";
+  EXPECT_FALSE(scroll->Enabled()) << "no hand scrolling while it rolls";
+  EXPECT_GT(scroll->Content()->AnchoredPosition().y, 0.f);
+  host.StepFrames(static_cast<int>((viewport + 100.f) * 0.425f / 100.f * 60.f) + 10);
+  EXPECT_NEAR(scroll->Content()->AnchoredPosition().y, 0.f, 0.01f);
+  EXPECT_TRUE(scroll->Enabled());
+
+  info->StartTweenDescription();
+  host.StepFrames(5);
+  EXPECT_FALSE(scroll->Enabled());
+  info->StopAutoScroll();
+  EXPECT_EQ(Engyn::tween::Kill(scroll->Content().Get()), 0) << "the roll is gone, not completed";
+  EXPECT_GT(scroll->Content()->AnchoredPosition().y, 0.f) << "left where it was";
+  EXPECT_TRUE(scroll->Enabled()) << "the player scrolls by hand";
+
+  info->Close();
+  EXPECT_EQ(Played("btn_close"), 1);
+  host.StepFrames(30);
+  EXPECT_TRUE(!info || info->State() == Lanternfold::GUIControl::UIViewController::ViewState::Hidden);
+}
+
 }  // namespace
