@@ -118,6 +118,7 @@ TEST_F(Rescue, TheCollectionButtonOpensTheRegionsHeadless) {
   ASSERT_TRUE(button) << "the title holds the button";
   EXPECT_TRUE(button->IsGameTypeUnlocked()) << "unlocked at level 5";
   button->OnClick();
+  // The booted game's own stack, as the test reads it.
   auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
   Engyn::Ref<RegionListPopupController> list;
   ASSERT_TRUE(driver.WaitUntil(

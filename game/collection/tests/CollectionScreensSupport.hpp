@@ -74,6 +74,8 @@ class BareScreen : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(BareScreen, (Lanternfold::GUIControl::UIViewController))
 };
 
+inline constexpr const char* kTestAnimals = R"([{"id":"hare","rgid":"meadow"},{"id":"fox","rgid":"meadow"},
+    {"id":"frog","rgid":"wetland"},{"id":"u1","rgid":"unsafe"},{"id":"m1","rgid":"missing"},{"id":"owl","rgid":"forest"}])";
 inline constexpr const char* kTestRegions = R"([
     {"id":"meadow","rq_lvl":1,"bg_bundle":"meadow_bg"},{"id":"wetland","rq_lvl":6,"bg_bundle":"wetland_bg"},
     {"id":"unsafe","rq_lvl":1,"bg_bundle":"../up"},{"id":"missing","rq_lvl":1,"bg_bundle":"nowhere"}])";
@@ -97,12 +99,13 @@ struct CollectionScreens : ScreenTest::ScreenFixture {
 
   // The regions' table and the folder their pictures come from.
   explicit CollectionScreens(std::string regionRows = kTestRegions,
-                             std::string bundles = std::string(MG_TEST_DATA_DIR) + "/Bundles")
+                             std::string bundles = std::string(MG_TEST_DATA_DIR) + "/Bundles",
+                             std::string animalRows = kTestAnimals)
       : _bundles(std::move(bundles)) {
     for (const char* sound : {"btn_main"}) audio->Library()->sounds.push_back({sound, {}, "sfx", false});
     game->Parse(Json(R"({"regions":{"regions":)" + regionRows + R"(},
-      "animals":{"animals":[{"id":"hare","rgid":"meadow"},{"id":"fox","rgid":"meadow"},{"id":"frog","rgid":"wetland"},
-        {"id":"u1","rgid":"unsafe"},{"id":"m1","rgid":"missing"},{"id":"owl","rgid":"forest"}]},
+      "animals":{"animals":)" +
+                     animalRows + R"(},
       "animal_milestones":{"animal_milestones":[{"lvl":1,"rq_lvl":5,"rq_piece":9}]}})"));
     game->Config()->Init(Json("{}"), MakeAttr<AttrDic>(), Json(R"({"region_list_unlock_level": 5})"),
                          MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr,
@@ -154,6 +157,7 @@ struct CollectionScreens : ScreenTest::ScreenFixture {
     };
     StartRoot();
     tracking->Init();
+    // The root made it: the test points it at the fixture bundles.
     Lanternfold::Dependency::Services::Resolve<Lanternfold::AssetBundlesClient::AssetBundleManager>()
         ->SetBundlesFolder(_bundles);
     host.Log().Clear();

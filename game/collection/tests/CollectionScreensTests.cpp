@@ -106,6 +106,7 @@ TEST_F(CollectionScreens, TheRegionListsBackgroundFallsBackAndTracksOnlyWhenTheD
     SCOPED_TRACE(c.name);
     tracker->Events.clear();
     Start(7, c.section);
+    // The root made it: the test points it at another folder.
     Lanternfold::Dependency::Services::Resolve<Lanternfold::AssetBundlesClient::AssetBundleManager>()
         ->SetBundlesFolder(std::string(MG_TEST_DATA_DIR) + (c.homescreenThere ? "/Bundles" : "/NoBundles"));
     auto tpl = Engyn::Resources::Load<RegionListPopupController>("Collection/RegionListPopup");

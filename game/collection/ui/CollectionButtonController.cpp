@@ -33,7 +33,7 @@ void CollectionButtonController::DescribeDependencies(
 }
 
 void CollectionButtonController::InitImpl() {
-  Lanternfold::Dependency::Services::Inject(*this);
+  ResolveModels();
   _clickListener = GetSceneObject().GetComponent<ButtonClickListener>();
   if (_clickListener) {
     Engyn::WeakRef<CollectionButtonController> self(Engyn::Ref<CollectionButtonController>(this));
@@ -64,23 +64,29 @@ Engyn::Routine CollectionButtonController::FirstTimeToastAfterDelay() {
   ShowFirstTimeToast();
 }
 
-bool CollectionButtonController::IsGameTypeUnlocked() {
+// Asked before the button starts too (the title's columns ask whether it shows); the container
+// gives the services at each ask, so a root made later is seen.
+void CollectionButtonController::ResolveModels() {
   Lanternfold::Dependency::Services::Inject(*this);
+}
+
+bool CollectionButtonController::IsGameTypeUnlocked() {
+  ResolveModels();
   return _playerModel && _gameModel && PlayerModelExtension::IsCollectionUnlocked(*_playerModel, *_gameModel);
 }
 
 bool CollectionButtonController::MustDisplayUnlockAnimation() {
-  Lanternfold::Dependency::Services::Inject(*this);
+  ResolveModels();
   return _playerModel && _playerModel->Display.MustDisplayCollectionUnlockAnimation;
 }
 
 void CollectionButtonController::SetMustDisplayUnlockAnimation(bool value) {
-  Lanternfold::Dependency::Services::Inject(*this);
+  ResolveModels();
   if (_playerModel) _playerModel->Display.MustDisplayCollectionUnlockAnimation = value;
 }
 
 bool CollectionButtonController::MustDisplayAlertIcon() {
-  Lanternfold::Dependency::Services::Inject(*this);
+  ResolveModels();
   if (!_playerModel) return false;
   const auto& rescue = _playerModel->Collection.SavingAnimal();
   return rescue && rescue->ShouldShowRegionListAlert();
@@ -102,7 +108,7 @@ void CollectionButtonController::OnClickCollection() {
 }
 
 void CollectionButtonController::ShowFirstTimeToast() {
-  Lanternfold::Dependency::Services::Inject(*this);
+  ResolveModels();
   if (!_playerModel || !_playerModel->Collection.ShouldShowRegionListToastMsg) return;
   if (!GetSceneObject().ActiveInHierarchy() || !IsGameTypeUnlocked()) return;
   if (!_toastMessageManager || !_toastTransform) return;
@@ -114,7 +120,7 @@ void CollectionButtonController::ShowFirstTimeToast() {
 
 void CollectionButtonController::OnClickImpl() {
   SoundPlayer::Play("btn_main");
-  Lanternfold::Dependency::Services::Inject(*this);
+  ResolveModels();
   Engyn::Ref<UIStackController> stack = _stack.Lock();
   if (!stack) return;
   std::string names;

@@ -71,6 +71,7 @@ class CollectionButtonController : public GameTypeButtonImpl {
 
  private:
   Engyn::Routine FirstTimeToastAfterDelay();
+  void ResolveModels();
 
   Engyn::Ref<RegionListPopupController> _regionListPopup;
   Engyn::Ref<Engyn::RectTransform> _imageLock;
