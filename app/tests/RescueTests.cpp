@@ -12,15 +12,19 @@
 #include "app/tests/AppTest.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/collection/AnimalMilestoneDataModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
+#include "game/collection/ui/CollectionButtonController.hpp"
+#include "game/collection/ui/RegionListPopupController.hpp"
 #include "game/model/IGameSaver.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/WordData.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 
 namespace {
 
@@ -100,6 +104,29 @@ TEST_F(Rescue, AfterARescueTheTitlesPlayGoesOnInARegionOffered) {
   ASSERT_TRUE(screen) << "a level, not a popup without a way on";
   EXPECT_TRUE(saving->HasAnimalInProgress());
   EXPECT_FALSE(saving->LastRegionId.empty());
+}
+
+TEST_F(Rescue, TheCollectionButtonOpensTheRegionsHeadless) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  FirstLevelDriver driver(game->Host());
+  auto player = Services::Resolve<PlayerModel>();
+  player->SetHighestLevelNotCompleted(5);
+  Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  Engyn::Ref<CollectionButtonController> button =
+      title->GetSceneObject().GetComponentInChildren<CollectionButtonController>(false);
+  ASSERT_TRUE(button) << "the title holds the button";
+  EXPECT_TRUE(button->IsGameTypeUnlocked()) << "unlocked at level 5";
+  button->OnClick();
+  // The booted game's own stack, as the test reads it.
+  auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  Engyn::Ref<RegionListPopupController> list;
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        return UIStackControllerExtension::TryGetStackedController<RegionListPopupController>(*stack, list);
+      },
+      300));
+  EXPECT_EQ(list->BackgroundName(), "bg_hills") << "the region of the hare being rescued";
 }
 
 }  // namespace

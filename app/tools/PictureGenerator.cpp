@@ -864,6 +864,8 @@ int main(int argc, char** argv) {
   for (const char* location : {"forest", "lake", "hills", "canyon", "peaks"}) {
     const std::string name = std::string("bg_") + location;
     ok &= DrawLocation(location).Write(bundles / (name + "_png") / (name + ".bytes"));
+    // The rescue regions' cards show the same picture as their thumbnail.
+    ok &= DrawLocation(location).Write(bundles / (name + "_thumbnail_png") / (name + "_thumbnail.bytes"));
   }
 
   // The map's nodes. Each level type's picture and its pressed copy, as the picture bundles

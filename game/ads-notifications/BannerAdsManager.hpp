@@ -1,5 +1,12 @@
 #pragma once
+#include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 // The advert banners; with no advert network none is shown.
-class BannerAdsManager : public Engyn::Object {};
+class BannerAdsManager : public Engyn::Object {
+ public:
+  // Whether the bottom banner shows for the current screen.
+  virtual bool IsBannerActive() const { return false; }
+  // Raised whenever the banner shows (true) or hides.
+  Engyn::Event<bool> OnBannerVisibilityChanged;
+};

@@ -5,20 +5,10 @@
 
 #include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UIViewController.hpp"
+#include "game/shell/ProgressState.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 class DailyGoalProgressModel;
-
-// The state a daily-goal popup opens in.
-enum class ProgressState : int32_t {
-  NONE = 0,
-  LOCK = 1,
-  UNLOCK = 2,
-  IN_PROGRESS = 3,
-  HAS_PROGRESS = 4,
-  COMPLETE = 5,
-  PREVIEW = 6
-};
 
 // The daily-goal popup. For now it keeps what it was opened with; its goal card and rewards come
 // with the daily goals' own screens.

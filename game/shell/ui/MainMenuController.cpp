@@ -29,6 +29,7 @@
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
+#include "game/collection/ui/CollectionButtonController.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/StandardMapViewEventHandleFactory.hpp"
 #include "game/model/ConfigModel.hpp"
@@ -204,6 +205,10 @@ void MainMenuController::OnAppeared() {
         calendar && player && _services.Game)
       calendar->SetUnlockTid("daily_unlock_at_level",
                              PlayerModelExtension::GetDailyPuzzleUnlockLevel(*player, *_services.Game));
+    if (auto collection = Engyn::RefCast<CollectionButtonController>(button);
+        collection && player && _services.Game)
+      collection->SetUnlockTid("collection_unlock_at_level",
+                               PlayerModelExtension::GetCollectionUnlockLevel(*player, *_services.Game));
     button->OnAppeared();
   }
   UpdateLevelText();
