@@ -103,6 +103,7 @@ struct EditorScreen : ::testing::Test {
   Engyn::Color CellNormal(int32_t row, int32_t column) {
     return Cell(row, column).InputField()->Colors().normalColor;
   }
+  // What the cell draws: its image's colour tinted by its state's colour.
   Engyn::Color CellImage(int32_t row, int32_t column) {
     return Cell(row, column).InputField()->TargetGraphic()->GetColor();
   }

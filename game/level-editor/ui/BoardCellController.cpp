@@ -72,13 +72,21 @@ void BoardCellController::SetInputBkgColor(const Engyn::Color& bkgColor) {
 
 void BoardCellController::SetCollectible(const Engyn::Color& color) {
   if (!_inputField) return;
-  if (auto graphic = _inputField->TargetGraphic()) graphic->SetColor(color);
+  SetImageColor(color);
   SetNormalColor(_emptyColor);
 }
 
 void BoardCellController::UnsetCollectible() {
   if (!_inputField) return;
-  if (auto graphic = _inputField->TargetGraphic()) graphic->SetColor(_emptyColor);
+  SetImageColor(_emptyColor);
+}
+
+void BoardCellController::SetImageColor(const Engyn::Color& color) {
+  auto graphic = _inputField->TargetGraphic();
+  if (!graphic) return;
+  graphic->SetColor(color);
+  // The field tints its graphic's own colour: it takes the new one as its own.
+  _inputField->SetTargetGraphic(graphic);
 }
 
 void BoardCellController::OnPointerClick(Engyn::PointerEventData&) {

@@ -44,6 +44,7 @@ class BoardCellController : public Engyn::Behaviour, public Engyn::IPointerClick
  private:
   void OnValueChanged(std::string text);
   void SetNormalColor(const Engyn::Color& color);
+  void SetImageColor(const Engyn::Color& color);
 
   Engyn::Color _emptyColor = Engyn::Color::white();
   Engyn::Color _validLetterColor{220 / 255.f, 220 / 255.f, 220 / 255.f, 1.f};
