@@ -203,6 +203,7 @@ int main(int argc, char** argv) {
     Lanternfold::GUIControl::UIViewController::LayersControllerProvider() = [layers] { return layers; };
     auto screen = Instantiate(Resources::Load<SceneObject>("LevelEditor/LevelEditor"));
     if (!screen) throw InvalidOperationError("The editor's template LevelEditor/LevelEditor is missing.");
+    // The screen instance made just above: its controller is on its root.
     Ref<LevelEditorController> editor = screen->GetComponent<LevelEditorController>();
     auto& dictionary = editor->Model.Dictionary;
     dictionary.SetWorkingDirectory(options.dictionaries.string());

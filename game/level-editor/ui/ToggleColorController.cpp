@@ -4,6 +4,7 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 
 void ToggleColorController::Start() {
+  // The toggle is its own object's: the template sets no reference to it.
   _toggle = GetSceneObject().GetComponent<Engyn::Toggle>();
   if (_toggle)
     _toggle->onValueChanged.AddListener(
