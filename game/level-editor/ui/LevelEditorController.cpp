@@ -25,15 +25,18 @@ namespace {
 // Board updates stay blocked while it lives, and are cleared on every way out.
 class BlockBoardUpdates {
  public:
-  explicit BlockBoardUpdates(LevelEditorController& editor) : _editor(editor) {
+  explicit BlockBoardUpdates(LevelEditorController& editor)
+      : _editor(editor), _outer(editor.BoardUpdateBlocked) {
     _editor.BoardUpdateBlocked = true;
   }
-  ~BlockBoardUpdates() { _editor.BoardUpdateBlocked = false; }
+  // A pass inside another (the cells shown during a shift) leaves the outer one blocked.
+  ~BlockBoardUpdates() { _editor.BoardUpdateBlocked = _outer; }
   BlockBoardUpdates(const BlockBoardUpdates&) = delete;
   BlockBoardUpdates& operator=(const BlockBoardUpdates&) = delete;
 
  private:
   LevelEditorController& _editor;
+  bool _outer;
 };
 
 // The log's scrolling waits for the frame's end, when the text has its new size.
