@@ -26,6 +26,7 @@
 #include "framework/social-framework/SocialFrameworkInstaller.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/HintArrowController.hpp"
+#include "game/level-editor/ui/LevelEditorUiTypes.hpp"
 #include "game/map/MapModel.hpp"
 #include "platform/engyn/assets/AssetRef.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -54,6 +55,8 @@ TEST(Content, EveryDataFileLoadsAndEveryTemplateInstantiates) {
   HeadlessHost host;
   static TypeRegistry registry;
   Mossglyphs::RegisterAppTypes(registry);
+  // The editor's templates ship with the game's but only the editor app registers their types.
+  RegisterLevelEditorUiTypes(registry);
   Resources::SetRoot(kContent / Resources::FolderName);
   for (const auto& f : Resources::UnknownFiles()) ADD_FAILURE() << "a file of no known kind: " << f;
   for (const ResourceEntry& e : Resources::Entries()) {

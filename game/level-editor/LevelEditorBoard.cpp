@@ -50,6 +50,18 @@ const std::string* LevelEditorBoard::GetBoardCell(int32_t row, int32_t column) c
   return &_boardCells[size_t(index)];
 }
 
+void LevelEditorBoard::AddRow() {
+  ++_boardRows;
+  _boardCells.resize(size_t(_boardRows) * size_t(std::max(_boardColumns, 0)));
+}
+
+bool LevelEditorBoard::RemoveRow() {
+  if (_boardRows < 2) return false;
+  --_boardRows;
+  _boardCells.resize(size_t(_boardRows) * size_t(std::max(_boardColumns, 0)));
+  return true;
+}
+
 void LevelEditorBoard::EmptyBoard() {
   for (auto& cell : _boardCells) cell.clear();
 }

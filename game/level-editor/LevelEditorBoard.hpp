@@ -35,6 +35,9 @@ class LevelEditorBoard : public IEditorGrid {
   // "" for an empty cell; none outside the grid.
   const std::string* GetBoardCell(int32_t row, int32_t column) const;
   void SetLayoutWeights(const LayoutWeights& weights) { _layoutWeights = weights; }
+  // A row of empty cells at the bottom; the bottom row taken off (never the last one).
+  void AddRow();
+  bool RemoveRow();
 
   void EmptyBoard() override;
   std::string GetCellText(int32_t row, int32_t column) const override;

@@ -1,6 +1,7 @@
 #include "platform/engyn/controls/ControlsTypes.hpp"
 
 #include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/controls/Dropdown.hpp"
 #include "platform/engyn/controls/InputField.hpp"
 #include "platform/engyn/controls/ListAdapterCore.hpp"
 #include "platform/engyn/controls/ScrollView.hpp"
@@ -22,6 +23,7 @@ void RegisterControlsTypes(TypeRegistry& r) {
   RegisterComponent<ScrollView>(r, 0, EngineModule);
   RegisterComponent<InputField>(r, 0, EngineModule);
   RegisterComponent<ListAdapterCore>(r, 0, EngineModule);
+  RegisterComponent<Dropdown>(r, 0, EngineModule);
 }
 
 }  // namespace Engyn

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engyn/core/Clipboard.hpp"
 #include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/events/EventData.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
@@ -569,6 +570,18 @@ void InputField::ProcessKeys(bool& changed) {
     _anchor = 0;
     _caret = Length();
     moved = true;
+  }
+  // Copy and cut take the selection; a paste goes in as typed text (filtered, cut at the limit).
+  const uint32_t from = std::min(_anchor, _caret), to = std::max(_anchor, _caret);
+  if (ctrl && from != to && (in.GetKeyDown(KeyCode::C) || in.GetKeyDown(KeyCode::X))) {
+    Clipboard::SetText(std::string_view(m_Text).substr(_bounds[from], _bounds[to] - _bounds[from]));
+    if (in.GetKeyDown(KeyCode::X) && !m_ReadOnly) changed |= DeleteSelection();
+  }
+  if (ctrl && in.GetKeyDown(KeyCode::C)) in.UseKey(KeyCode::C);
+  if (ctrl && in.GetKeyDown(KeyCode::X)) in.UseKey(KeyCode::X);
+  if (ctrl && in.GetKeyDown(KeyCode::V)) {
+    in.UseKey(KeyCode::V);
+    if (!m_ReadOnly) changed |= Insert(Clipboard::GetText());
   }
   // Ctrl combinations type nothing (Ctrl+Alt is AltGr on some keyboards, which does).
   const std::string& typed = in.InputString();

@@ -15,7 +15,9 @@ namespace Engyn {
   X(SDL_DestroyRenderer)          \
   X(SDL_DestroyTexture)           \
   X(SDL_DestroyWindow)            \
+  X(SDL_free)                     \
   X(SDL_FreeSurface)              \
+  X(SDL_GetClipboardText)         \
   X(SDL_GetCurrentVideoDriver)    \
   X(SDL_GetDisplayDPI)            \
   X(SDL_GetError)                 \
@@ -42,6 +44,7 @@ namespace Engyn {
   X(SDL_RenderReadPixels)         \
   X(SDL_RenderSetClipRect)        \
   X(SDL_RWFromConstMem)           \
+  X(SDL_SetClipboardText)         \
   X(SDL_SetHint)                  \
   X(SDL_SetRenderDrawBlendMode)   \
   X(SDL_SetRenderDrawColor)       \

@@ -19,6 +19,23 @@
 
 namespace Engyn {
 
+namespace {
+
+// The system's clipboard through SDL's table; no new library.
+class SdlClipboard final : public Clipboard::IBackend {
+ public:
+  void SetText(const std::string& text) override { Sdl().SDL_SetClipboardText(text.c_str()); }
+  std::string GetText() override {
+    char* text = Sdl().SDL_GetClipboardText();
+    if (!text) return {};
+    std::string copy(text);
+    Sdl().SDL_free(text);
+    return copy;
+  }
+};
+
+}  // namespace
+
 SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireDisplay)
     : _engine(engine), _app(app), _options(std::move(options)) {
   try {
@@ -90,6 +107,7 @@ SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireD
   InputSystem& input = engine.Module<InputSystem>();
   input.SetMousePresent(true);
   _input = std::make_unique<SdlInput>(input, app);
+  _previousClipboard = Clipboard::SetBackend(std::make_shared<SdlClipboard>());
   _input->SyncTextInput();
   Sdl().SDL_GetRendererOutputSize(_renderer, &_pendingWidth, &_pendingHeight);
   _width = std::max(1, _pendingWidth);
@@ -108,6 +126,7 @@ SdlHost::SdlHost(Engine& engine, App& app, SdlHostOptions options, bool requireD
 }
 
 SdlHost::~SdlHost() {
+  Clipboard::SetBackend(std::move(_previousClipboard));
   // Sound goes before SDL does.
   if (_sound) {
     _engine.Module<AudioBackend>().SetOutput(nullptr);

@@ -6,6 +6,7 @@
 
 #include "platform/engyn/assets/ScreenCapture.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
+#include "platform/engyn/core/Clipboard.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/sdl/GameArea.hpp"
 #include "platform/engyn/sdl/SdlHostOptions.hpp"
@@ -92,6 +93,8 @@ class SdlHost {
   std::unique_ptr<SdlDrawer> _drawer;
   ScreenCapture::Source _previousCapture;  // restored when this host ends
   std::unique_ptr<SdlInput> _input;
+  // The clipboard in use before the system's, given back at the end.
+  std::shared_ptr<Clipboard::IBackend> _previousClipboard;
   std::unique_ptr<MixerOutput> _sound;
 };
 

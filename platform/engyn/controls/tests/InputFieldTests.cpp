@@ -9,6 +9,7 @@
 #include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/controls/InputField.hpp"
 #include "platform/engyn/controls/tests/WidgetTestScene.hpp"
+#include "platform/engyn/core/Clipboard.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/events/Input.hpp"
@@ -515,6 +516,88 @@ TEST_F(InputFields, MalformedTextIsReplacedWhetherTypedSetOrFromData) {
   Ref<InputField> fromData = clone->GetComponent<InputField>();
   ASSERT_TRUE(fromData);
   EXPECT_EQ(fromData->Text(), "\xC3\xA9mil");
+}
+
+}  // namespace
+
+namespace {
+
+// The clipboard's text as the tests left it, the in-memory one restored after.
+struct ClipboardFields : InputFields {
+  ~ClipboardFields() override { Clipboard::SetBackend(nullptr); }
+};
+
+TEST_F(ClipboardFields, CopyCutAndPasteThroughTheClipboard) {
+  struct Case {
+    const char* name;
+    std::string start;
+    int anchor, caret;
+    KeyCode key;
+    std::string clipboardBefore;
+    std::string text, clipboardAfter;
+    int limit = 0;
+    InputField::ContentType type = InputField::ContentType::Standard;
+    bool readOnly = false;
+  };
+  using K = KeyCode;
+  using CT = InputField::ContentType;
+  const std::string e = "\xC3\xA9";
+  const std::vector<Case> cases = {
+      {"copy takes the selection", "hello", 1, 4, K::C, "old", "hello", "ell"},
+      {"copy of no selection keeps the clipboard", "hello", 2, 2, K::C, "old", "hello", "old"},
+      {"cut takes it away", "hello", 4, 1, K::X, "", "ho", "ell"},
+      {"cut of a read-only field copies only", "hello", 0, 2, K::X, "", "hello", "he", 0, CT::Standard, true},
+      {"copy keeps whole code points", "a" + e + "b", 1, 2, K::C, "", "a" + e + "b", e},
+      {"paste goes in at the caret", "ad", 1, 1, K::V, "bc", "abcd", "bc"},
+      {"paste replaces the selection", "axxd", 1, 3, K::V, "bc", "abcd", "bc"},
+      {"paste is cut at the limit", "ab", 2, 2, K::V, "cdef", "abcd", "cdef", 4},
+      {"paste is filtered as typed", "1", 1, 1, K::V, "2a3\n4", "1234", "2a3\n4", 0, CT::Integer},
+      {"paste of malformed bytes shows U+FFFD", "", 0, 0, K::V, "a\xC0z", "a\xEF\xBF\xBDz", "a\xC0z"},
+      {"paste into a read-only field does nothing", "ab", 2, 2, K::V, "cd", "ab", "cd", 0, CT::Standard,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    field->SetCharacterLimit(c.limit);
+    field->SetContentType(c.type);
+    field->SetReadOnly(false);
+    field->SetText(c.start);
+    field->SetReadOnly(c.readOnly);
+    Clipboard::SetText(c.clipboardBefore);
+    field->ActivateInputField();
+    host.Step();
+    field->SetCaretPosition(c.anchor);
+    field->SetCaretPosition(c.caret, true);
+    With(KeyCode::LeftControl, c.key);
+    EXPECT_EQ(field->Text(), c.text);
+    EXPECT_EQ(Clipboard::GetText(), Utf8::Sanitize(c.clipboardAfter));
+    field->DeactivateInputField();
+    host.Step();
+  }
+}
+
+// The desktop host's clipboard, or another, takes the place of the in-memory one.
+TEST_F(ClipboardFields, AClipboardBackendServesTheField) {
+  struct Recorder : Clipboard::IBackend {
+    std::vector<std::string> calls;
+    std::string text = "from the system";
+    void SetText(const std::string& t) override { calls.push_back("set " + t); }
+    std::string GetText() override {
+      calls.push_back("get");
+      return text;
+    }
+  };
+  auto recorder = std::make_shared<Recorder>();
+  Clipboard::SetBackend(recorder);
+  field->SetText("ab");
+  field->ActivateInputField();
+  host.Step();
+  field->SelectAll();
+  With(KeyCode::LeftControl, KeyCode::C);
+  field->SetCaretPosition(2);
+  With(KeyCode::LeftControl, KeyCode::V);
+  EXPECT_EQ(field->Text(), "abfrom the system");
+  EXPECT_EQ(recorder->calls, (std::vector<std::string>{"set ab", "get"}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/engyn/assets/Font.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
+#include "platform/engyn/core/Clipboard.hpp"
 #include "platform/engyn/events/Input.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -98,6 +99,17 @@ TEST_F(SdlHostTest, OpensTheWindowOnTheInvisibleDriverAndWritesTheScreen) {
   EXPECT_EQ(Screen::height(), 960);
   EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
   EXPECT_NE(dynamic_cast<SdlTextLayout*>(&TextLayout::Current()), nullptr);
+}
+
+TEST_F(SdlHostTest, TheClipboardIsSdlsWhileTheHostLives) {
+  Clipboard::SetText("copied \xC3\xA9");
+  EXPECT_EQ(Sdl().SDL_GetClipboardText != nullptr, true);
+  char* held = Sdl().SDL_GetClipboardText();
+  ASSERT_TRUE(held);
+  EXPECT_STREQ(held, "copied \xC3\xA9");
+  Sdl().SDL_free(held);
+  Sdl().SDL_SetClipboardText("from the system");
+  EXPECT_EQ(Clipboard::GetText(), "from the system");
 }
 
 TEST_F(SdlHostTest, MouseDownAndUpInOneFrameAreBothSeen) {
