@@ -1079,6 +1079,30 @@ int main(int argc, char** argv) {
   ok &= background(Color32(120, 70, 140, 255), Color32(40, 22, 60, 255))
             .Write(events / "ranking_background_finished.png");
 
+  // The achievements' rank frames drawn around an achievement's icon: a ring per rank (bronze,
+  // silver, gold) and a green one once every goal is claimed.
+  const fs::path achievements = root / "Achievements";
+  const auto rankFrame = [](Color32 rim, Color32 body) {
+    Canvas ring(200);
+    ring.FillSoft(rim, [](float x, float y) {
+      const float u = x / 100.f - 1.f, v = y / 100.f - 1.f, r = std::sqrt(u * u + v * v);
+      return r >= 0.76f && r <= 0.98f;
+    });
+    ring.FillSoft(body, [](float x, float y) {
+      const float u = x / 100.f - 1.f, v = y / 100.f - 1.f, r = std::sqrt(u * u + v * v);
+      return r >= 0.8f && r <= 0.93f;
+    });
+    return ring;
+  };
+  ok &= rankFrame(Color32(110, 62, 28, 255), Color32(196, 122, 64, 255))
+            .Write(achievements / "frame_rookie.png");
+  ok &= rankFrame(Color32(96, 104, 112, 255), Color32(200, 206, 214, 255))
+            .Write(achievements / "frame_master.png");
+  ok &= rankFrame(Color32(168, 118, 30, 255), Color32(240, 190, 60, 255))
+            .Write(achievements / "frame_legend.png");
+  ok &= rankFrame(Color32(40, 78, 50, 255), Color32(98, 176, 110, 255))
+            .Write(achievements / "frame_completed.png");
+
   std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   return ok ? 0 : 1;
 }

@@ -1,6 +1,16 @@
 #include "game/progression/ui/ProgressionUiTypes.hpp"
 
+#include "game/progression/ui/AchievementsListCellController.hpp"
+#include "game/progression/ui/AchievementsListCellProgressController.hpp"
+#include "game/progression/ui/AchievementsListCellRewardController.hpp"
+#include "game/progression/ui/AchievementsListCellVisualStateActive.hpp"
+#include "game/progression/ui/AchievementsListCellVisualStateController.hpp"
+#include "game/progression/ui/AchievementsListCellVisualStateImage.hpp"
+#include "game/progression/ui/AchievementsListCellVisualStateImageColor.hpp"
+#include "game/progression/ui/AchievementsListCellVisualStateText.hpp"
+#include "game/progression/ui/AchievementsListController.hpp"
 #include "game/progression/ui/AchievementsListScreenController.hpp"
+#include "game/progression/ui/AchievementsPopupTutorialController.hpp"
 #include "game/progression/ui/DailyGoalButtonController.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
@@ -9,6 +19,16 @@
 
 void RegisterProgressionUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<AchievementsListScreenController>(registry, 0, "game");
+  Engyn::RegisterComponent<AchievementsListController>(registry, 0, "game");
+  Engyn::RegisterComponent<AchievementsListCellController>(registry, 0, "game");
+  Engyn::RegisterComponent<AchievementsListCellProgressController>(registry, 0, "game");
+  Engyn::RegisterComponent<AchievementsListCellRewardController>(registry, 0, "game");
+  Engyn::RegisterComponent<AchievementsListCellVisualStateController>(registry, 0, "game");
+  Engyn::RegisterComponent<AchievementsListCellVisualStateActive>(registry, 0, "game");
+  Engyn::RegisterComponent<AchievementsListCellVisualStateImage>(registry, 0, "game");
+  Engyn::RegisterComponent<AchievementsListCellVisualStateImageColor>(registry, 0, "game");
+  Engyn::RegisterComponent<AchievementsListCellVisualStateText>(registry, 0, "game");
+  Engyn::RegisterComponent<AchievementsPopupTutorialController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyGoalPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyGoalProgressPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyGoalButtonController>(registry, 0, "game");
