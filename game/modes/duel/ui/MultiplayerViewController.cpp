@@ -9,6 +9,7 @@
 #include "game/board/TileState.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
+#include "game/board/ui/IBoardTopBar.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/multiplayer/MatchInfo.hpp"
@@ -16,6 +17,8 @@
 #include "game/multiplayer/MultiplayerModel.hpp"
 #include "game/multiplayer/ui/MultiplayerIngameController.hpp"
 #include "game/progression/VanityConfig.hpp"
+#include "game/shell/ui/ResourceContainer.hpp"
+#include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -36,6 +39,17 @@ MultiplayerViewController::MultiplayerViewController(MultiplayerGameManager& gam
                       const std::function<void()>& tick, const std::function<void()>& complete) {
         if (manager) OnCollectibleCollected(position, side, score, tick, complete);
       });
+  if (Engyn::Ref<IBoardTopBar> bar = board.Layout.TopBarView()) SetUpTopBar(*bar);
+}
+
+void MultiplayerViewController::SetUpTopBar(IBoardTopBar& bar) {
+  if (const ResourceContainer* points =
+          bar.GetResourceContainer(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
+      points && points->Container)
+    points->Container->GetSceneObject().SetActive(false);
+  // The small coin counter is the shell bar's own part, not one the board asks of any bar.
+  if (auto* shellBar = dynamic_cast<TopBarView*>(&bar)) shellBar->Counters.DisplaySmallCoinsContainer();
+  if (const auto& bonus = bar.GetBonusWordsButton()) bonus->GetSceneObject().SetActive(false);
 }
 
 MultiplayerViewController::CustomTiles MultiplayerViewController::ChooseCustomTiles(

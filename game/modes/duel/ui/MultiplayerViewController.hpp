@@ -23,6 +23,8 @@ class VanityConfig;
 // the first side to take a tile, half by the second) and its letters flying to the side's panel,
 // each landing running the side's point counter. Made over the board by the duel's factory and
 // kept by the match manager.
+class IBoardTopBar;
+
 class MultiplayerViewController {
  public:
   static constexpr float kLetterDelay = 0.5f;
@@ -50,6 +52,8 @@ class MultiplayerViewController {
   void OnCollectibleCollected(std::pair<int32_t, int32_t> position, int32_t playerIndex, int32_t score,
                               const std::function<void()>& scoreTick,
                               const std::function<void()>& onComplete);
+  // The board's bar during a duel: no travel points, the small coin counter, no bonus-words button.
+  static void SetUpTopBar(IBoardTopBar& bar);
   // The letters in flight (for the board's end and tests).
   int32_t LettersInFlight() const { return *_inFlight; }
 
