@@ -70,6 +70,9 @@ class FirstLevelDriver {
     return rect ? Engyn::testkit::ScreenPointOf(*rect) : Engyn::Vector2{};
   }
 
+  // An object itself: a path can name several (the rows of a list share their names).
+  void TapObject(const Engyn::SceneObject& object) { _tap(PointOf(object)); }
+
   void TapPath(const std::string& path) {
     Engyn::Ref<Engyn::SceneObject> object = Engyn::SceneObject::Find(path);
     if (!object) throw std::runtime_error("nothing at " + path);
