@@ -21,7 +21,8 @@ AttrPtr<Attr> Required(const Attributes::AttrDic& globals, std::string_view key)
 void PiggyBankModel::Init(Globals globals) {
   _globals = std::move(globals);
   if (!_globals || _globals->Count() == 0) {
-    Base::Log::e("Piggy Bank config error: no \"piggy_bank\" table, the piggy bank is off");
+    // A warning: configurations made for other features (and their checks) need not carry the table.
+    Base::Log::w("Piggy Bank config: no \"piggy_bank\" table, the piggy bank is off");
     _enabled = false;
     return;
   }

@@ -11,7 +11,7 @@
 // The piggy bank's configuration: the "globals" of the "piggy_bank" table, read again at every
 // configuration parse. Every key is required: a table whose globals lack one fails the parse
 // (KeyNotFoundError). A configuration without the table (or without globals) turns the feature
-// off, with one error line, so the rest of the game's configuration still reads.
+// off, with one warning, so the rest of the game's configuration still reads.
 class PiggyBankModel : public Engyn::Object, public IPiggyBankModel {
  public:
   using Globals = Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>;

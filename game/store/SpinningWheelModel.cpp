@@ -61,7 +61,8 @@ void SpinningWheelModel::ParseThemesList(const AttrDic& table) {
   }
   if (!_themeZero) {
     // Without its fallback the wheel still answers: a theme with nothing to win and no ticket.
-    Log::e("The spinning wheel has no theme 0; an empty one is used");
+    // A configuration without the wheel's table (made for other features) is no fault of it.
+    if (list->Count() > 0) Log::e("The spinning wheel has no theme 0; an empty one is used");
     _themeZero = std::make_shared<const SpinningWheelTheme>();
   }
 }

@@ -248,7 +248,8 @@ TEST(PiggyBankModel, AnAbsentTableTurnsTheFeatureOffButAMissingKeyFailsTheParse)
   auto model = std::make_shared<PiggyBankModel>();
   model->Init(Json("{}")->AsDic());
   EXPECT_FALSE(model->Enabled());
-  EXPECT_EQ(log.log->Errors.size(), 1u);
+  EXPECT_EQ(log.log->Errors, std::vector<std::string>{})
+      << "a warning at most: other features' configurations lack it";
   model->Init(nullptr);
   EXPECT_FALSE(model->Enabled());
 
