@@ -35,8 +35,9 @@ PiggyBankSchedule PiggyBankScheduleDayParser::Parse(const AttrDic& attr) const {
 
 PiggyBankScheduleModel PiggyBankScheduleModelParser::Parse(const AttrPtr<Attr>& attr) const {
   std::vector<PiggyBankSchedule> schedules;
-  if (attr)
-    for (const auto& element : *attr->AsList())
-      schedules.push_back(_scheduleEntryParser.Parse(*element->AsDic()));
+  if (!attr) return PiggyBankScheduleModel();
+  // Held by name: a plain value's list is a new node, which the loop must outlive.
+  const AttrPtr<Lanternfold::Attributes::AttrList> list = attr->AsList();
+  for (const auto& element : *list) schedules.push_back(_scheduleEntryParser.Parse(*element->AsDic()));
   return PiggyBankScheduleModel(std::move(schedules));
 }

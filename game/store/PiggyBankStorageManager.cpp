@@ -52,7 +52,9 @@ void PiggyBankStorageManager::OnGameLoaded() {
 void PiggyBankStorageManager::Read(const AttrDic& document) {
   const AttrPtr<AttrDic> section = document.Get(StorageKey)->AsDic();
   ResourcePool content;
-  for (const auto& [name, value] : *section->Get(kCurrentResourcesKey)->AsDic())
+  // Held by name: a missing or plain value's dictionary is a new node, which the loop must outlive.
+  const AttrPtr<AttrDic> resources = section->Get(kCurrentResourcesKey)->AsDic();
+  for (const auto& [name, value] : *resources)
     content.Add(name, std::max<int64_t>(0, value->AsValue()->ToLong()));
   _lastSavedBankContent = content;
   _lastSessionDateId = section->GetValue(kLastSessionDateKey)->ToString();
