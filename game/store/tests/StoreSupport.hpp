@@ -4,6 +4,7 @@
 // video manager the test sets up.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,8 @@ struct StoreFixture : ScreenTest::ScreenFixture {
   std::shared_ptr<TrackingManager> tracking;
   std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
   std::shared_ptr<FakeVideoAdsData> videoData = std::make_shared<FakeVideoAdsData>();
+  // A test's own bindings beside the store's.
+  std::function<void(Lanternfold::Dependency::IBindingContainer&)> moreBindings;
 
   // Loads the catalogue and the products, then starts the services root.
   void Start(const Catalogue& catalogue = SmallCatalogue()) {
@@ -145,6 +148,7 @@ struct StoreFixture : ScreenTest::ScreenFixture {
           [this](Lanternfold::Dependency::IResolutionContainer&) {
             return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
           });
+      if (moreBindings) moreBindings(c);
     };
     StartRoot();
   }

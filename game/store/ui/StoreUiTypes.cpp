@@ -11,6 +11,8 @@
 #include "game/store/ui/StorePopupController.hpp"
 #include "game/store/ui/StoreScrollList.hpp"
 #include "game/store/ui/SubscriptionCell.hpp"
+#include "game/store/ui/SubscriptionsDailyRewardPopup.hpp"
+#include "game/store/ui/SubscriptionsReminderPopup.hpp"
 #include "game/store/ui/TitleCell.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -28,4 +30,6 @@ void RegisterStoreUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<PackOfferCell>(registry, 0, "game");
   Engyn::RegisterComponent<TitleCell>(registry, 0, "game");
   Engyn::RegisterComponent<SubscriptionCell>(registry, 0, "game");
+  Engyn::RegisterComponent<SubscriptionsDailyRewardPopup>(registry, 0, "game");
+  Engyn::RegisterComponent<SubscriptionsReminderPopup>(registry, 0, "game");
 }

@@ -4,6 +4,9 @@
 #include "game/shell/ui/PopupInserter.hpp"
 
 class SubscriptionsManager;
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
 class SubscriptionsFeatureStatus;
 
 // The title's subscription reminder. Never ready: the subscription is switched off in this
@@ -18,6 +21,7 @@ class SubscriptionsReminderPopupInserter : public PopupInserter {
   bool IsNotReady() override { return true; }
 
  private:
+  std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stack;
   std::shared_ptr<SubscriptionsManager> _subscriptionsManager;
   std::shared_ptr<SubscriptionsFeatureStatus> _featureStatus;
   bool _done = false;
