@@ -13,10 +13,16 @@
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/utils/BaseInstaller.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/SubscriptionsManager.hpp"
+#include "game/store/SubscriptionsPlayerData.hpp"
 #include "game/store/tests/StoreSupport.hpp"
 #include "game/store/ui/PurchaseBlockerController.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "game/store/ui/StoreScrollList.hpp"
+#include "game/store/ui/SubscriptionsDailyRewardPopup.hpp"
+#include "game/store/ui/SubscriptionsReminderPopup.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
@@ -100,6 +106,54 @@ TEST_P(StoreFrames, TheSixShippedProductsAndTheBlocker) {
     if (!file.empty()) {
       EXPECT_GT(fs::file_size(file), 1000u) << file;
     }
+}
+
+// The subscription's daily reward (five resources and the tickets: four shown) and its offer.
+TEST_P(StoreFrames, TheSubscriptionPopups) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  auto game = std::make_shared<GameModel>();
+  auto subscriptions = std::make_shared<SubscriptionsManager>();
+  moreBindings = [&](Lanternfold::Dependency::IBindingContainer& c) {
+    c.Bind<SubscriptionsManager>().ToInstance(subscriptions);
+  };
+  fixedProducts = std::make_shared<FixedProducts>();
+  ::ProductData sub;
+  sub.Product = Lanternfold::Purchase::Product("mg.sub", "Grove Pass", 4.99f, "USD", "$4.99");
+  fixedProducts->List.push_back(sub);
+  Catalogue catalogue = SmallCatalogue();
+  catalogue.Section.insert(
+      catalogue.Section.find('[') + 1,
+      R"({"store_id": "mg.sub", "enabled": true, "subscription": true, "free_period": true},)");
+  Start(catalogue);
+  subscriptions->SetServices(game, playerModel, std::make_shared<SubscriptionsPlayerData>(), storeModel,
+                             fixedProducts, nullptr, nullptr);
+  subscriptions->Init();
+  game->Parse(Lanternfold::Attributes::JsonAttrParser().ParseString(R"({"subscriptions": {"config": [
+      {"key": "extra_daily_spin_ticket", "value": 2},
+      {"key": "daily_reward", "value": {"gold": 50, "hint_power_up": 2, "super_hint_power_up": 1, "star": 3, "trivia_ticket": 1}},
+      {"key": "time_between_purchase_reminder", "value": 86400}]}})"));
+
+  auto daily = UIStackControllerExtension::InstantiateAndPushView<SubscriptionsDailyRewardPopup>(
+      *stack, SubscriptionsDailyRewardPopup::LoadPrefab(),
+      [](SubscriptionsDailyRewardPopup& p) { p.Init(nullptr); });
+  host.StepFrames(60);
+  Settle();
+  ASSERT_TRUE(daily);
+  EXPECT_EQ(daily->Widgets().size(), 4u);
+  const std::string reward = Write("subscription-daily-reward");
+  stack->Clear();
+  host.StepFrames(5);
+
+  auto offer = SubscriptionsReminderPopup::TryShowSubscriptionPopup(*subscriptions, *stack,
+                                                                    SubscriptionsTrackingScreenSource::SHOP);
+  host.StepFrames(60);
+  Settle();
+  ASSERT_TRUE(offer && offer->HasProduct());
+  const std::string offerFile = Write("subscription-offer");
+  for (const auto& file : {reward, offerFile}) {
+    ASSERT_FALSE(file.empty());
+    EXPECT_GT(fs::file_size(file), 1000u) << file;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StoreFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}));
