@@ -73,9 +73,10 @@ void SubscriptionsReminderPopup::Init(std::function<void()> onClose, const std::
     }
 }
 
+// The stack that holds it, else the bound one.
 Engyn::Ref<UIStackController> SubscriptionsReminderPopup::Stack() {
-  if (_boundStack) return Engyn::Ref<UIStackController>(_boundStack.get());
-  return UIStackControllerExtension::StackOf(*this);
+  if (auto holder = UIStackControllerExtension::StackOf(*this)) return holder;
+  return _boundStack ? Engyn::Ref<UIStackController>(_boundStack.get()) : Engyn::Ref<UIStackController>();
 }
 
 void SubscriptionsReminderPopup::OnAwake() {
@@ -97,8 +98,9 @@ void SubscriptionsReminderPopup::OnAppearing() {
   if (_hasProduct) return;
   Lanternfold::Base::Log::e(MissingProductError);
   auto stack = Stack();
-  // Off the stack first, so the view under it is shown again; hidden at once either way.
-  if (!stack || !stack->RemoveScreen(Engyn::Ref<UIViewController>(this))) HideImmediate(true);
+  // Off the stack (which destroys it), so the view under it is shown again; a copy on no stack
+  // is only hidden: its maker still holds it.
+  if (!stack || !stack->RemoveScreen(Engyn::Ref<UIViewController>(this))) HideImmediate(false);
 }
 
 void SubscriptionsReminderPopup::OnStart() {
