@@ -6,6 +6,7 @@
 #include "platform/engyn/core/Clipboard.hpp"
 #include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/events/EventData.hpp"
+#include "platform/engyn/events/EventExecutor.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/events/Input.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -614,7 +615,13 @@ void InputField::OnDrag(PointerEventData& eventData) {
 void InputField::OnEndDrag(PointerEventData&) {}
 
 void InputField::OnScroll(PointerEventData& eventData) {
-  if (!IsMultiLine()) return;
+  if (!IsMultiLine()) {
+    // One line has nothing to scroll: the wheel is the scroll view's around it.
+    if (Transform* parent = GetTransform().Parent())
+      EventExecutor::Plain().ExecuteHierarchy<IScrollHandler>(&parent->GetSceneObject(), eventData,
+                                                              &EventExecutor::scrollHandler);
+    return;
+  }
   // Three lines a wheel notch; a wheel turned away from the user shows earlier lines.
   _scrollY = std::clamp(_scrollY - eventData.scrollDelta.y * 3.f * LineHeight(), 0.f, MaxVerticalScroll());
   eventData.Use();

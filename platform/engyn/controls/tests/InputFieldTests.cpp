@@ -38,8 +38,17 @@ class BackKeyProbe : public Behaviour {
   }
 };
 
+// Counts the wheel turns that reach it, as a scroll view around a field would take them.
+class ScrollProbe : public Behaviour, public IScrollHandler {
+  ENGYN_TYPE(ScrollProbe, (Behaviour))
+ public:
+  int turns = 0;
+  void OnScroll(PointerEventData&) override { ++turns; }
+};
+
 void RegisterTypes() {
-  static bool done = (RegisterComponent<BackKeyProbe>(WidgetTests::WidgetTypes()), true);
+  static bool done = (RegisterComponent<BackKeyProbe>(WidgetTests::WidgetTypes()),
+                      RegisterComponent<ScrollProbe>(WidgetTests::WidgetTypes()), true);
   (void)done;
 }
 
@@ -793,6 +802,21 @@ TEST_F(MultiLineFields, LongLinesWrapAtTheViewportAndTheViewScrollsByCode) {
   EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), end);  // not past the last line
   field->SetVerticalScrollPosition(0.f);
   EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), 0.f);
+}
+
+TEST_F(MultiLineFields, TheWheelScrollsAManyLineFieldAndPassesAOneLineFieldBy) {
+  Ref<ScrollProbe> around = canvas->AddComponent<ScrollProbe>();
+  field->SetText("1\n2\n3\n4\n5\n6");
+  host.Step();
+  host.Input().MouseMove({540, 960});
+  host.Input().Wheel(-1.f);
+  host.Step();
+  EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), 6 * kLine - 180.f);
+  EXPECT_EQ(around->turns, 0);
+  field->SetLineType(InputField::LineType::SingleLine);
+  host.Input().Wheel(-1.f);
+  host.Step();
+  EXPECT_EQ(around->turns, 1);
 }
 
 TEST_F(MultiLineFields, ALineTypeFromADataFile) {
