@@ -41,12 +41,14 @@ int Dropdown::Clamp(int value) const {
 }
 
 void Dropdown::SetOptions(std::vector<std::string> options) {
+  Hide();  // its rows show the old options
   m_Options = std::move(options);
   m_Value = Clamp(m_Value);
   RefreshShownValue();
 }
 
 void Dropdown::AddOptions(const std::vector<std::string>& options) {
+  Hide();
   m_Options.insert(m_Options.end(), options.begin(), options.end());
   m_Value = Clamp(m_Value);
   RefreshShownValue();

@@ -36,7 +36,8 @@ class Dropdown : public Selectable,
   }
 
   const std::vector<std::string>& Options() const { return m_Options; }
-  // Replaces every option; the value is clamped to the new ones, without an event.
+  // Replaces every option; the value is clamped to the new ones, without an event. Both close an
+  // open list.
   void SetOptions(std::vector<std::string> options);
   void AddOptions(const std::vector<std::string>& options);
   void ClearOptions() { SetOptions({}); }

@@ -242,6 +242,11 @@ TEST_F(DropdownLists, TheListOpensAboveWhenThereIsNoRoomBelowAndNotAtAllWithoutO
   host.Step();
   EXPECT_FALSE(dropdown->IsExpanded());
   dropdown->SetEnabled(true);
+  // New options close it: its rows showed the old ones.
+  dropdown->Show();
+  ASSERT_TRUE(dropdown->IsExpanded());
+  dropdown->AddOptions({"German"});
+  EXPECT_FALSE(dropdown->IsExpanded());
   dropdown->ClearOptions();
   dropdown->Show();
   EXPECT_FALSE(dropdown->IsExpanded());
