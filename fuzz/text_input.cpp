@@ -1,11 +1,13 @@
 // Typed text and editing keys into a text field. Input: a script of one-byte operations (type the
-// next 1-80 bytes as they come, Backspace, Delete, Left, Right, Home, End, Ctrl+A, Shift held or
-// released, a content type and a limit from the next byte). After every frame the field's text
-// is well-formed UTF-8 within its limit, the caret and anchor inside it, and the frame's text
-// within its bound.
+// next 1-80 bytes as they come, Backspace, Delete, Left or Up, Right or Down, Home, End, Ctrl+A,
+// Shift held or released, a content type, a limit and one line or many from the next byte, focus
+// or Enter). After every frame the field's text is well-formed UTF-8 within its limit, holds a
+// line feed only on many lines, the caret and anchor inside it, its line among the lines, and the
+// frame's text within its bound.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "fuzz/FuzzCheck.hpp"
@@ -60,14 +62,16 @@ FieldScene& TheScene() {
   return *scene;
 }
 
-void Check(const InputField& f) {
+void Check(InputField& f) {
   const std::string& text = f.Text();
   FuzzCheck(Utf8::IsValid(text), "malformed text stored");
   const auto count = static_cast<int>(Utf8::CodePointCount(text));
   FuzzCheck(f.CharacterLimit() == 0 || count <= f.CharacterLimit(), "past the limit");
   FuzzCheck(f.CaretPosition() >= 0 && f.CaretPosition() <= count, "caret outside the text");
   FuzzCheck(f.SelectionAnchor() >= 0 && f.SelectionAnchor() <= count, "anchor outside the text");
-  FuzzCheck(f.ScrollOffset() >= 0.f, "negative scroll");
+  FuzzCheck(f.ScrollOffset() >= 0.f && f.VerticalScrollOffset() >= 0.f, "negative scroll");
+  FuzzCheck(f.IsMultiLine() || text.find('\n') == std::string::npos, "a line feed on one line");
+  FuzzCheck(f.LineOf(f.CaretPosition()) < f.LineCount(), "caret past the last line");
   const std::string& frame = InputSystem::Current().InputString();
   FuzzCheck(Utf8::IsValid(frame) && frame.size() <= InputSystem::MaxFrameTextBytes, "frame text unchecked");
 }
@@ -79,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   InputField& f = *s.field;
   f.SetContentType(InputField::ContentType::Standard);
   f.SetCharacterLimit(0);
+  f.SetLineType(InputField::LineType::SingleLine);
   f.SetText("");
   f.ActivateInputField();
   s.host.Step();
@@ -100,10 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         in.Key(KeyCode::Delete);
         break;
       case 3:
-        in.Key(KeyCode::LeftArrow);
+        in.Key(op / 11 % 2 ? KeyCode::UpArrow : KeyCode::LeftArrow);
         break;
       case 4:
-        in.Key(KeyCode::RightArrow);
+        in.Key(op / 11 % 2 ? KeyCode::DownArrow : KeyCode::RightArrow);
         break;
       case 5:
         in.Key(KeyCode::Home);
@@ -126,10 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           const uint8_t b = data[i++];
           f.SetContentType(static_cast<InputField::ContentType>(b % 4));
           f.SetCharacterLimit(b / 4 % 16);
+          f.SetLineType(b & 0x40 ? InputField::LineType::MultiLine : InputField::LineType::SingleLine);
         }
         break;
       case 10:
-        f.ActivateInputField();
+        if (op / 11 % 2)
+          in.Key(KeyCode::Return);
+        else
+          f.ActivateInputField();
         break;
     }
     s.host.Step();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "game/level-editor/CrossWord.hpp"
@@ -71,6 +72,8 @@ class LevelEditorBoard : public IEditorGrid {
 
   void AppendLogText(const std::string& message);
   void CleanLogText() { _logText.clear(); }
+  // The log as the designer edited it in the screen's box.
+  void SetLogText(std::string text) { _logText = std::move(text); }
   const std::string& LogText() const { return _logText; }
 
   const std::vector<WordButton>& WordButtons() const { return _wordButtons; }

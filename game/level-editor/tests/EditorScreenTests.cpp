@@ -10,6 +10,7 @@
 #include "game/level-editor/ui/EditorNumbers.hpp"
 #include "game/level-editor/ui/LevelEditorStatsController.hpp"
 #include "game/level-editor/ui/RandomGenerationPanels.hpp"
+#include "platform/engyn/core/Clipboard.hpp"
 #include "platform/engyn/headless/Testkit.hpp"
 
 namespace {
@@ -332,6 +333,65 @@ TEST_F(EditorScreen, ASettingsFieldThatIsNoNumberStopsItsOperationWithOneLine) {
   // "." is the decimal point.
   Field("Tools/MasterWord/Freq")->SetText("0.5");
   EXPECT_FLOAT_EQ(*editor->Parts._randomMasterWordController->MinFreq(), 0.5f);
+}
+
+// The centre of a rectangle of the screen, in screen pixels (the canvas is an overlay).
+Engyn::Vector2 Centre(const Engyn::Transform& t) {
+  const auto corners = t.GetSceneObject().GetComponent<Engyn::RectTransform>()->GetWorldCorners();
+  return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+TEST_F(EditorScreen, TheLanguageListOpensOverTheScreenAndAChoiceLoadsThatLanguage) {
+  Engyn::Dropdown& languages = *editor->Parts._langDropdown;
+  host.Input().TapAt(Centre(languages.GetTransform()));
+  host.StepFrames(2);
+  ASSERT_TRUE(languages.IsExpanded());
+  Ref<Engyn::Transform> spanish = languages.ListObject()->GetTransform().Find("List/Item 1");
+  ASSERT_TRUE(spanish);
+  host.Input().TapAt(Centre(*spanish));
+  host.StepFrames(2);
+  EXPECT_FALSE(languages.IsExpanded());
+  EXPECT_EQ(languages.Value(), 1);
+  EXPECT_EQ(languages.CaptionText()->Text(), "Spanish");
+  // The test lists hold English only: the missing file is named in the log.
+  EXPECT_NE(editor->LogText().rfind("es_"), std::string::npos) << editor->LogText();
+  // Escape closes it again without a choice.
+  host.Input().TapAt(Centre(languages.GetTransform()));
+  host.StepFrames(2);
+  ASSERT_TRUE(languages.IsExpanded());
+  host.Input().Key(Engyn::KeyCode::Escape);
+  host.StepFrames(2);
+  EXPECT_FALSE(languages.IsExpanded());
+  EXPECT_EQ(languages.Value(), 1);
+}
+
+TEST_F(EditorScreen, TheLogBoxShowsEveryLineScrolledToTheEndAndTakesWhatIsPastedIntoIt) {
+  Engyn::InputField& log = *editor->Parts._logText;
+  EXPECT_TRUE(log.IsMultiLine());
+  editor->CleanLogText();
+  for (int i = 1; i <= 30; ++i) editor->AppendLogText("line " + std::to_string(i));
+  EXPECT_EQ(log.Text(), editor->LogText());
+  EXPECT_EQ(LogLines(), size_t(30));
+  host.Step();  // the scroll waits for the frame's end
+  EXPECT_GT(log.VerticalScrollOffset(), 0.f);
+  const float end = log.VerticalScrollOffset();
+  log.SetVerticalScrollPosition(1.f);
+  EXPECT_FLOAT_EQ(log.VerticalScrollOffset(), end);
+  // A token pasted in at the end is the log the model reads.
+  Engyn::Clipboard::SetText("Bearer abc.def");
+  log.ActivateInputField();
+  host.Step();
+  host.Input().Key(Engyn::KeyCode::Return);
+  host.Step();
+  host.Input().KeyDown(Engyn::KeyCode::LeftControl);
+  host.Input().Key(Engyn::KeyCode::V);
+  host.Step();
+  host.Input().KeyUp(Engyn::KeyCode::LeftControl);
+  host.Step();
+  Engyn::Clipboard::SetText("");
+  EXPECT_TRUE(editor->Model.Board->LogText().ends_with("line 30\nBearer abc.def")) << editor->LogText();
+  EXPECT_EQ(editor->LogText(), editor->Model.Board->LogText());
+  EXPECT_EQ(LogLines(), size_t(31));
 }
 
 TEST_F(EditorScreen, AClosedScreenIsNotReachedByItsWidgetsOrItsLog) {

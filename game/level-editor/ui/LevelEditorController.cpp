@@ -40,10 +40,9 @@ class BlockBoardUpdates {
 };
 
 // The log's scrolling waits for the frame's end, when the text has its new size.
-Engyn::Routine ScrollToEnd(Engyn::Ref<Engyn::ScrollView> scroll) {
+Engyn::Routine ScrollToEnd(Engyn::Ref<Engyn::InputField> log) {
   co_yield Engyn::EndOfFrame{};
-  // 0 shows the content's bottom edge: the last line.
-  if (scroll) scroll->SetVerticalNormalizedPosition(0.f);
+  if (log) log->SetVerticalScrollPosition(1.f);
 }
 
 }  // namespace
@@ -62,6 +61,11 @@ void LevelEditorController::OnLoad() {
   if (Parts._inputWord)
     Parts._inputWord->OnValueChanged().AddListener([this](std::string text) {
       if (Model.Board) Model.Board->SetInputWord(std::move(text));
+    });
+  // What the designer types or pastes into the log box is the log the passes read.
+  if (Parts._logText)
+    Parts._logText->OnValueChanged().AddListener([this](std::string text) {
+      if (Model.Board) Model.Board->SetLogText(std::move(text));
     });
   OnLanguageChanged(0);
   Lanternfold::GUIControl::UIViewController::OnLoad();
@@ -86,7 +90,13 @@ void LevelEditorController::OnAppearing() {
 void LevelEditorController::OnLanguageChanged(int32_t languageId) {
   const auto& table = WordFreqDictionary::LanguagesConfig();
   if (languageId < 0 || static_cast<size_t>(languageId) >= table.size()) languageId = 0;
-  AppendLogText(Model.Dictionary.OnLanguageChanged(languageId));
+  try {
+    AppendLogText(Model.Dictionary.OnLanguageChanged(languageId));
+  } catch (const std::exception& e) {
+    // A language whose lists are missing: the designer picked it from the list, the log says why
+    // its words are gone.
+    AppendLogText(e.what());
+  }
   Model.Pyramid.SetWordFreq(&Model.Dictionary);
   if (Model.Moles) Model.Moles->SetWordFreq(&Model.Dictionary);
 }
@@ -533,8 +543,9 @@ void LevelEditorController::AppendLogText(const std::string& message) {
 }
 
 void LevelEditorController::ShowLog() {
-  if (Parts._logText) Parts._logText->SetText(Model.Board->LogText());
-  if (Parts._logScroll) StartCoroutine(WhileAlive(_life.Guard(), ScrollToEnd(Parts._logScroll)));
+  if (!Parts._logText) return;
+  Parts._logText->SetText(Model.Board->LogText());
+  StartCoroutine(WhileAlive(_life.Guard(), ScrollToEnd(Parts._logText)));
 }
 
 void LevelEditorController::CleanLogText() {
@@ -543,5 +554,6 @@ void LevelEditorController::CleanLogText() {
 }
 
 std::string LevelEditorController::LogText() const {
-  return Model.Board->LogText();
+  // The box's text, as shown: the field drops what it cannot show (control characters).
+  return Parts._logText ? Parts._logText->Text() : Model.Board->LogText();
 }

@@ -34,9 +34,8 @@ struct LevelEditorParts {
   int32_t _boardColumns = 8;
   int32_t _boardRows = 8;
   Engyn::Ref<::CollectiblesController> CollectiblesController;
-  // The log box: its text and the scroll area it runs in.
-  Engyn::Ref<Engyn::TextLabel> _logText;
-  Engyn::Ref<Engyn::ScrollView> _logScroll;
+  // The log box: a multi-line field, as the designer pastes tokens and board lines into it.
+  Engyn::Ref<Engyn::InputField> _logText;
   Engyn::Ref<LevelEditor::BasicProgressBarController> ProgressBar;
   Engyn::Ref<Engyn::Button> _rightWriteDirectionButton;
   Engyn::Ref<Engyn::Button> _downWriteDirectionButton;
@@ -60,7 +59,6 @@ struct LevelEditorParts {
     v("_boardRows", _boardRows);
     v("CollectiblesController", CollectiblesController);
     v("_logText", _logText);
-    v("_logScroll", _logScroll);
     v("ProgressBar", ProgressBar);
     v("_rightWriteDirectionButton", _rightWriteDirectionButton);
     v("_downWriteDirectionButton", _downWriteDirectionButton);

@@ -24,6 +24,7 @@ void RegisterControlsTypes(TypeRegistry& r) {
   RegisterComponent<InputField>(r, 0, EngineModule);
   RegisterComponent<ListAdapterCore>(r, 0, EngineModule);
   RegisterComponent<Dropdown>(r, 0, EngineModule);
+  RegisterComponent<DropdownBlocker>(r, 0, EngineModule);
 }
 
 }  // namespace Engyn

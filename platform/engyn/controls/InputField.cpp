@@ -6,6 +6,7 @@
 #include "platform/engyn/core/Clipboard.hpp"
 #include "platform/engyn/core/Text.hpp"
 #include "platform/engyn/events/EventData.hpp"
+#include "platform/engyn/events/EventExecutor.hpp"
 #include "platform/engyn/events/EventSystem.hpp"
 #include "platform/engyn/events/Input.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -19,7 +20,7 @@ namespace Engyn {
 namespace {
 
 constexpr EnumName kContentTypeNames[] = {{"Standard", 0}, {"Alphanumeric", 1}, {"Integer", 2}, {"Name", 3}};
-constexpr EnumName kLineTypeNames[] = {{"SingleLine", 0}};
+constexpr EnumName kLineTypeNames[] = {{"SingleLine", 0}, {"MultiLine", 1}};
 
 // The one field being edited in an engine.
 struct FocusedField {
@@ -52,7 +53,9 @@ bool IsControl(char32_t c) {
 }
 
 // What `cp` becomes at a place between `prev` and `next` (0 at either end), or 0 when refused.
-char32_t Accept(InputField::ContentType type, char32_t cp, char32_t prev, char32_t next) {
+char32_t Accept(InputField::ContentType type, bool multiLine, char32_t cp, char32_t prev, char32_t next) {
+  // A line feed is text in a multi-line field, but no digit.
+  if (cp == '\n' && multiLine) return type == InputField::ContentType::Integer ? 0 : cp;
   if (IsControl(cp)) return 0;
   switch (type) {
     case InputField::ContentType::Standard:
@@ -65,7 +68,7 @@ char32_t Accept(InputField::ContentType type, char32_t cp, char32_t prev, char32
       return IsDigit(cp) ? cp : 0;
     case InputField::ContentType::Name:
       if (IsLetter(cp)) {
-        const bool wordStart = prev == 0 || prev == ' ';
+        const bool wordStart = prev == 0 || prev == ' ' || prev == '\n';
         return wordStart && cp >= 'a' && cp <= 'z' ? cp - 'a' + 'A' : cp;
       }
       if (cp == ' ') return prev != 0 && IsLetter(prev) && next != ' ' ? cp : 0;
@@ -123,7 +126,7 @@ char32_t InputField::CodePointAt(uint32_t index) const {
 }
 
 char32_t InputField::Filter(char32_t cp, uint32_t at) const {
-  return Accept(m_ContentType, cp, at > 0 ? CodePointAt(at - 1) : 0, CodePointAt(at));
+  return Accept(m_ContentType, IsMultiLine(), cp, at > 0 ? CodePointAt(at - 1) : 0, CodePointAt(at));
 }
 
 void InputField::SetText(std::string_view text) {
@@ -164,7 +167,7 @@ bool InputField::Insert(std::string_view text) {
   char32_t cp;
   while (Utf8::Next(text, pos, cp)) {
     if (m_CharacterLimit > 0 && length + added >= static_cast<uint32_t>(m_CharacterLimit)) break;
-    const char32_t c = Accept(m_ContentType, cp, prev, next);
+    const char32_t c = Accept(m_ContentType, IsMultiLine(), cp, prev, next);
     if (c == 0) continue;
     Utf8::Append(add, c);
     prev = c;
@@ -234,24 +237,91 @@ void InputField::EnsureEdges() {
   const float size = label ? label->FontSize() : 0.f;
   const FontStyle style = label ? label->GetFontStyle() : FontStyle::Normal;
   const uint32_t layoutVersion = TextLayout::Version();
+  const bool multi = IsMultiLine();
+  const float width = multi && m_TextViewport ? std::max(0.f, m_TextViewport->GetRect().width) : 0.f;
   if (_edgesVersion == _textVersion && _edgesSize == size && _edgesFont == font && _edgesStyle == style &&
-      _edgesLayout == layoutVersion)
+      _edgesLayout == layoutVersion && _edgesWidth == width)
     return;
-  // The advances the label lays its glyphs out with, so the caret sits on their edges.
+  // The advances and the line breaks the label lays its glyphs out with, so the caret sits on
+  // their edges.
   const ITextLayout& layout = TextLayout::Current();
-  _edges.assign(Length() + 1, 0.f);
-  float x = 0.f;
+  std::vector<TextGlyph> glyphs;
+  glyphs.reserve(Length());
   size_t pos = 0;
   char32_t cp;
-  for (uint32_t i = 0; Utf8::Next(m_Text, pos, cp); ++i) {
-    x += layout.Advance(font, TextGlyph{cp, size, style, false});
+  while (Utf8::Next(m_Text, pos, cp)) glyphs.push_back(TextGlyph{cp, size, style, false});
+  _lines.assign(1, 0);
+  if (multi && size > 0.f) {
+    for (const TextLine& line : layout.BreakLines(font, glyphs, true, width, 1.f))
+      if (line.first > _lines.back()) _lines.push_back(line.first);
+    // A line feed at the very end opens an empty last line, where the caret then sits.
+    if (!glyphs.empty() && glyphs.back().codePoint == U'\n' && _lines.back() < Length())
+      _lines.push_back(Length());
+  }
+  _edges.assign(Length() + 1, 0.f);
+  _lineOf.assign(Length() + 1, 0);
+  _textWidth = 0.f;
+  uint32_t line = 0;
+  float x = 0.f;
+  for (uint32_t i = 0; i < Length(); ++i) {
+    x += layout.Advance(font, glyphs[i]);
+    if (line + 1 < _lines.size() && i + 1 == _lines[line + 1]) {
+      ++line;
+      x = 0.f;
+    }
     _edges[i + 1] = x;
+    _lineOf[i + 1] = line;
+    _textWidth = std::max(_textWidth, x);
   }
   _edgesVersion = _textVersion;
   _edgesSize = size;
   _edgesFont = font;
   _edgesStyle = style;
   _edgesLayout = layoutVersion;
+  _edgesWidth = width;
+}
+
+float InputField::LineHeight() const {
+  const TextLabel* label = m_TextComponent.Get();
+  if (!label) return 0.f;
+  const Font* font = label->GetFont() ? label->GetFont().Get() : nullptr;
+  const TextLineMetrics metrics =
+      TextLayout::Current().LineMetrics(font, label->FontSize(), label->GetFontStyle());
+  const float spacing = label->LineSpacing() > 0.f ? label->LineSpacing() : 1.f;
+  return metrics.height * spacing;
+}
+
+float InputField::MaxVerticalScroll() {
+  if (!IsMultiLine() || !m_TextViewport) return 0.f;
+  EnsureEdges();
+  const float height = static_cast<float>(_lines.size()) * LineHeight();
+  return std::max(0.f, height - m_TextViewport->GetRect().height);
+}
+
+int InputField::LineOf(int position) {
+  EnsureEdges();
+  return static_cast<int>(_lineOf[static_cast<size_t>(std::clamp(position, 0, static_cast<int>(Length())))]);
+}
+
+int InputField::LineCount() {
+  EnsureEdges();
+  return static_cast<int>(_lines.size());
+}
+
+void InputField::SetVerticalScrollPosition(float normalized) {
+  _scrollY = std::clamp(normalized, 0.f, 1.f) * MaxVerticalScroll();
+  UpdateVisuals();
+}
+
+uint32_t InputField::NearestOnLine(uint32_t line, float x) {
+  EnsureEdges();
+  line = std::min(line, static_cast<uint32_t>(_lines.size() - 1));
+  const uint32_t first = _lines[line];
+  const uint32_t last = line + 1 < _lines.size() ? _lines[line + 1] - 1 : Length();
+  uint32_t best = first;
+  for (uint32_t i = first + 1; i <= last; ++i)
+    if (std::abs(_edges[i] - x) <= std::abs(_edges[best] - x)) best = i;
+  return best;
 }
 
 uint32_t InputField::NearestEdge(const PointerEventData& eventData) {
@@ -262,12 +332,15 @@ uint32_t InputField::NearestEdge(const PointerEventData& eventData) {
                                                     local))
     return _caret;
   EnsureEdges();
-  const float x = local.x - vp->GetRect().xMin() + _scroll;
-  auto it = std::lower_bound(_edges.begin(), _edges.end(), x);
-  if (it == _edges.end()) return Length();
-  auto i = static_cast<uint32_t>(it - _edges.begin());
-  if (i > 0 && x - _edges[i - 1] < *it - x) --i;
-  return i;
+  const Rect view = vp->GetRect();
+  const float x = local.x - view.xMin() + _scroll;
+  uint32_t line = 0;
+  if (IsMultiLine() && LineHeight() > 0.f) {
+    const float fromTop = view.yMax() - local.y + _scrollY;
+    line = static_cast<uint32_t>(
+        std::clamp(std::floor(fromTop / LineHeight()), 0.f, static_cast<float>(_lines.size() - 1)));
+  }
+  return NearestOnLine(line, x);
 }
 
 void InputField::MakeMarks() {
@@ -286,15 +359,19 @@ void InputField::MakeMarks() {
     return image;
   };
   _selectionImage = mark("Selection");
+  _selectionMiddle = mark("SelectionMiddle");
+  _selectionLast = mark("SelectionLast");
   _caretImage = mark("Caret");
   // Drawn in order: the selection under the text, the caret over it.
   Transform& label = m_TextComponent->GetTransform();
   if (label.Parent() == &vp) {
-    _selectionImage->GetTransform().SetSiblingIndex(label.GetSiblingIndex());
+    for (const Ref<Image>* piece : {&_selectionLast, &_selectionMiddle, &_selectionImage})
+      (*piece)->GetTransform().SetSiblingIndex(label.GetSiblingIndex());
     _caretImage->GetTransform().SetAsLastSibling();
   }
   _caretImage->SetColor(m_CaretColor);
-  _selectionImage->SetColor(m_SelectionColor);
+  for (const Ref<Image>* piece : {&_selectionImage, &_selectionMiddle, &_selectionLast})
+    (*piece)->SetColor(m_SelectionColor);
 }
 
 void InputField::UpdateVisuals() {
@@ -306,44 +383,65 @@ void InputField::UpdateVisuals() {
   const float width = std::max(0.f, view.width);
   const float caretWidth = std::max(1.f, m_CaretWidth);
   const float caretX = _edges[_caret];
-  if (_focused) {
+  const float lineHeight = LineHeight();
+  const bool multi = IsMultiLine();
+  if (multi) {
+    _scroll = 0.f;  // wrapped at the viewport's width
+    if (_focused) {
+      // The caret's whole line in view.
+      const float top = static_cast<float>(_lineOf[_caret]) * lineHeight;
+      if (top + lineHeight - _scrollY > view.height) _scrollY = top + lineHeight - view.height;
+      if (top < _scrollY) _scrollY = top;
+    }
+    _scrollY = std::clamp(_scrollY, 0.f, MaxVerticalScroll());
+  } else if (_focused) {
     if (caretX - _scroll > width - caretWidth) _scroll = caretX - width + caretWidth;
     if (caretX < _scroll) _scroll = caretX;
-    _scroll = std::clamp(_scroll, 0.f, std::max(0.f, _edges.back() + caretWidth - width));
+    _scroll = std::clamp(_scroll, 0.f, std::max(0.f, _textWidth + caretWidth - width));
   } else {
     _scroll = 0.f;  // shown from its start while not edited
   }
 
-  // The label lies over the viewport, slid left by the scroll.
+  // The label lies over the viewport, slid left (one line) or up (many) by the scroll.
   if (RectTransform* rt = label->GetRectTransform();
       rt && label->GetTransform().Parent() == &vp->GetTransform()) {
+    const Vector2 offset(-_scroll, _scrollY);
     if (rt->AnchorMin() != Vector2(0, 0)) rt->SetAnchorMin({0, 0});
     if (rt->AnchorMax() != Vector2(1, 1)) rt->SetAnchorMax({1, 1});
-    if (rt->OffsetMin() != Vector2(-_scroll, 0)) rt->SetOffsetMin({-_scroll, 0});
-    if (rt->OffsetMax() != Vector2(-_scroll, 0)) rt->SetOffsetMax({-_scroll, 0});
+    if (rt->OffsetMin() != offset) rt->SetOffsetMin(offset);
+    if (rt->OffsetMax() != offset) rt->SetOffsetMax(offset);
   }
 
-  // The line's box as the label places it (its vertical alignment, one line).
-  const Font* font = label->GetFont() ? label->GetFont().Get() : nullptr;
-  const TextLineMetrics metrics =
-      TextLayout::Current().LineMetrics(font, label->FontSize(), label->GetFontStyle());
-  const float spacing = label->LineSpacing() > 0.f ? label->LineSpacing() : 1.f;
-  const float lineHeight = metrics.height * spacing;
-  const float row = static_cast<float>(label->Alignment() / 3);
-  const float lineBottom = view.height - (view.height - lineHeight) * 0.5f * row - lineHeight;
+  // A line's box as the label places it: on one line by its vertical alignment, many from the top.
+  auto lineBottom = [&](uint32_t position) {
+    if (multi) return view.height - static_cast<float>(_lineOf[position] + 1) * lineHeight + _scrollY;
+    const float row = static_cast<float>(label->Alignment() / 3);
+    return view.height - (view.height - lineHeight) * 0.5f * row - lineHeight;
+  };
 
   if (_caretImage) {
     const float caretHeight = lineHeight * 0.9f;
     const float x = std::clamp(caretX - _scroll - caretWidth * 0.5f, 0.f, std::max(0.f, width - caretWidth));
-    Place(*_caretImage->GetRectTransform(), {x, lineBottom + (lineHeight - caretHeight) * 0.5f},
+    Place(*_caretImage->GetRectTransform(), {x, lineBottom(_caret) + (lineHeight - caretHeight) * 0.5f},
           {caretWidth, caretHeight});
     Show(_caretImage.Get(), CaretVisible());
   }
-  if (_selectionImage) {
-    const float from = std::clamp(_edges[std::min(_anchor, _caret)] - _scroll, 0.f, width);
-    const float to = std::clamp(_edges[std::max(_anchor, _caret)] - _scroll, 0.f, width);
-    Place(*_selectionImage->GetRectTransform(), {from, lineBottom}, {to - from, lineHeight});
-    Show(_selectionImage.Get(), _focused && _anchor != _caret && to > from);
+  if (_selectionImage && _selectionMiddle && _selectionLast) {
+    const uint32_t first = std::min(_anchor, _caret), last = std::max(_anchor, _caret);
+    const bool shown = _focused && first != last;
+    const bool oneLine = _lineOf[first] == _lineOf[last];
+    const float from = std::clamp(_edges[first] - _scroll, 0.f, width);
+    const float to = std::clamp(_edges[last] - _scroll, 0.f, width);
+    // One line: from edge to edge. Over lines: to the first line's end, whole lines between,
+    // then the last line up to its edge.
+    const float firstEnd = oneLine ? to : width;
+    Place(*_selectionImage->GetRectTransform(), {from, lineBottom(first)}, {firstEnd - from, lineHeight});
+    Show(_selectionImage.Get(), shown && firstEnd > from);
+    const float between = oneLine ? 0.f : static_cast<float>(_lineOf[last] - _lineOf[first] - 1) * lineHeight;
+    Place(*_selectionMiddle->GetRectTransform(), {0.f, lineBottom(first) - between}, {width, between});
+    Show(_selectionMiddle.Get(), shown && between > 0.f);
+    Place(*_selectionLast->GetRectTransform(), {0.f, lineBottom(last)}, {oneLine ? 0.f : to, lineHeight});
+    Show(_selectionLast.Get(), shown && !oneLine && to > 0.f);
   }
 }
 
@@ -358,15 +456,28 @@ void InputField::SetTextViewport(const Ref<RectTransform>& r) {
 void InputField::SetTextComponent(const Ref<TextLabel>& t) {
   m_TextComponent = t;
   if (m_TextComponent) {
-    // One line of plain text from the left, as the caret's edges assume.
+    // Plain text from the left (one line), or wrapped from the top-left (many), as the caret's
+    // edges assume.
+    const bool multi = IsMultiLine();
     m_TextComponent->SetRichText(false);
-    m_TextComponent->SetWordWrapping(false);
+    m_TextComponent->SetWordWrapping(multi);
     m_TextComponent->SetAutoSize(false);
     m_TextComponent->SetOverflowMode(TextLabel::Overflow::Overflow);
-    m_TextComponent->SetAlignment(m_TextComponent->Alignment() / 3 * 3);
+    m_TextComponent->SetAlignment(multi ? 0 : m_TextComponent->Alignment() / 3 * 3);
   }
   MakeMarks();
   Changed();
+}
+
+void InputField::SetLineType(LineType type) {
+  if (type == m_LineType) return;
+  m_LineType = type;
+  if (!IsMultiLine() && m_Text.find('\n') != std::string::npos) {
+    const std::string text = m_Text;
+    SetText(text);
+  }
+  _scrollY = 0.f;
+  SetTextComponent(m_TextComponent);
 }
 
 void InputField::SetPlaceholder(const Ref<Graphic>& g) {
@@ -386,7 +497,8 @@ void InputField::SetCaretWidth(float w) {
 
 void InputField::SetSelectionColor(const Color& c) {
   m_SelectionColor = c;
-  if (_selectionImage) _selectionImage->SetColor(c);
+  for (const Ref<Image>* piece : {&_selectionImage, &_selectionMiddle, &_selectionLast})
+    if (*piece) (*piece)->SetColor(c);
 }
 
 void InputField::Awake() {
@@ -502,13 +614,27 @@ void InputField::OnDrag(PointerEventData& eventData) {
 
 void InputField::OnEndDrag(PointerEventData&) {}
 
+void InputField::OnScroll(PointerEventData& eventData) {
+  if (!IsMultiLine()) {
+    // One line has nothing to scroll: the wheel is the scroll view's around it.
+    if (Transform* parent = GetTransform().Parent())
+      EventExecutor::Plain().ExecuteHierarchy<IScrollHandler>(&parent->GetSceneObject(), eventData,
+                                                              &EventExecutor::scrollHandler);
+    return;
+  }
+  // Three lines a wheel notch; a wheel turned away from the user shows earlier lines.
+  _scrollY = std::clamp(_scrollY - eventData.scrollDelta.y * 3.f * LineHeight(), 0.f, MaxVerticalScroll());
+  eventData.Use();
+  UpdateVisuals();
+}
+
 // ---- keys and text ----
 
 void InputField::OnUpdateSelected(BaseEventData& eventData) {
   if (!_focused) return;
   eventData.Use();  // its keys: no navigation or submit from the module while editing
   InputSystem& in = InputSystem::Current();
-  if (in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::KeypadEnter)) {
+  if ((in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::KeypadEnter)) && !IsMultiLine()) {
     in.UseKey(KeyCode::Return);
     in.UseKey(KeyCode::KeypadEnter);
     m_OnSubmit.Invoke(m_Text);
@@ -562,6 +688,22 @@ void InputField::ProcessKeys(bool& changed) {
       move(std::max(_anchor, _caret));
     else
       move(std::min(_caret + 1, Length()));
+  }
+  if (IsMultiLine() && (in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::KeypadEnter))) {
+    in.UseKey(KeyCode::Return);
+    in.UseKey(KeyCode::KeypadEnter);
+    changed |= Insert("\n");
+  }
+  if (IsMultiLine() && (in.GetKeyDown(KeyCode::UpArrow) || in.GetKeyDown(KeyCode::DownArrow))) {
+    EnsureEdges();
+    // Past the first line to the start, past the last to the end; else the nearest edge below
+    // or above the caret.
+    const uint32_t line = _lineOf[_caret];
+    const uint32_t lines = static_cast<uint32_t>(_lines.size());
+    if (in.GetKeyDown(KeyCode::UpArrow))
+      move(line == 0 ? 0 : NearestOnLine(line - 1, _edges[_caret]));
+    else
+      move(line + 1 >= lines ? Length() : NearestOnLine(line + 1, _edges[_caret]));
   }
   if (in.GetKeyDown(KeyCode::Home)) move(0);
   if (in.GetKeyDown(KeyCode::End)) move(Length());

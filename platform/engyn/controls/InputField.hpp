@@ -14,11 +14,16 @@
 
 namespace Engyn {
 
-// A one-line text field. A press focuses it and puts the caret at the nearest glyph edge; typed
+// A text field of one line, or of many (MultiLine). A press focuses it and puts the caret at the
+// nearest glyph edge; typed
 // text goes in at the caret, filtered by the content type and cut to the character limit;
 // Backspace, Delete, the arrows, Home and End edit and move (Shift selects), a drag selects,
 // Ctrl+A selects all. Enter submits; Escape, a press elsewhere or disabling ends editing. While
 // it is focused Escape and Backspace are its own, never the back key.
+//
+// MultiLine: the text wraps at the viewport's width, Enter inserts a line feed instead of
+// submitting, Up and Down move by line (past the first or the last line to the text's start or
+// end), and the text slides vertically to keep the caret's line in view; the wheel scrolls it.
 //
 // Set on the template: the viewport (a rectangle clipped by a mask) and in it the text label,
 // which the field stretches over the viewport and slides sideways to keep the caret in view;
@@ -31,6 +36,7 @@ class InputField : public Selectable,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
+                   public IScrollHandler,
                    public ISubmitHandler {
   ENGYN_TYPE(InputField, (Selectable))
  public:
@@ -38,7 +44,7 @@ class InputField : public Selectable,
   // other alphabets too). Integer: digits, after an optional leading minus. Name: letters,
   // single spaces and apostrophes or hyphens inside words, each word's first letter upper-case.
   enum class ContentType : uint8_t { Standard = 0, Alphanumeric = 1, Integer = 2, Name = 3 };
-  enum class LineType : uint8_t { SingleLine = 0 };
+  enum class LineType : uint8_t { SingleLine = 0, MultiLine = 1 };
   using TextEvent = PersistentEvent<std::string>;
   static constexpr float CaretBlinkInterval = 0.53f;  // seconds shown, then hidden, unscaled
 
@@ -71,7 +77,9 @@ class InputField : public Selectable,
   ContentType GetContentType() const { return m_ContentType; }
   void SetContentType(ContentType type) { m_ContentType = type; }
   LineType GetLineType() const { return m_LineType; }
-  void SetLineType(LineType type) { m_LineType = type; }
+  // To one line, a line feed already in the text goes as in SetText.
+  void SetLineType(LineType type);
+  bool IsMultiLine() const { return m_LineType == LineType::MultiLine; }
   // Focusable, selectable and movable through, but not editable.
   bool ReadOnly() const { return m_ReadOnly; }
   void SetReadOnly(bool v);
@@ -104,6 +112,13 @@ class InputField : public Selectable,
   void SelectAll();
   // Pixels the text is slid left by to keep the caret in view.
   float ScrollOffset() const { return _scroll; }
+  // Pixels a multi-line text is slid up by; 0 shows its first line.
+  float VerticalScrollOffset() const { return _scrollY; }
+  // 0 shows the first lines, 1 the last; kept until the caret moves out of view.
+  void SetVerticalScrollPosition(float normalized);
+  // The line (from 0) a caret position lies on; always 0 on one line.
+  int LineOf(int position);
+  int LineCount();
   // The images it draws the caret and the selection with (made at Awake).
   const Ref<Image>& CaretImage() const { return _caretImage; }
   const Ref<Image>& SelectionImage() const { return _selectionImage; }
@@ -115,6 +130,7 @@ class InputField : public Selectable,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  void OnScroll(PointerEventData& eventData) override;
   void OnSelect(BaseEventData& eventData) override;
   void OnDeselect(BaseEventData& eventData) override;
   void OnUpdateSelected(BaseEventData& eventData) override;
@@ -141,7 +157,12 @@ class InputField : public Selectable,
   void TextChanged();
   void Reindex();
   void EnsureEdges();
+  float LineHeight() const;
+  float MaxVerticalScroll();
+  // The position on `line` whose edge lies nearest `x`.
+  uint32_t NearestOnLine(uint32_t line, float x);
   uint32_t NearestEdge(const PointerEventData& eventData);
+  void PlaceSelection(float width, float lineBottom, float lineHeight);
   void RestartBlink();
   void UpdateVisuals();
   void MakeMarks();
@@ -165,16 +186,23 @@ class InputField : public Selectable,
   bool _focused = false;
   uint32_t _caret = 0, _anchor = 0;
   std::vector<uint32_t> _bounds{0};  // byte offset of each code point, and the text's size
-  std::vector<float> _edges;         // x of each caret position from the text's left edge
+  std::vector<float> _edges;         // x of each caret position from its line's left edge
+  std::vector<uint32_t> _lines{0};   // the first position of each line
+  std::vector<uint32_t> _lineOf;     // the line of each caret position
+  float _textWidth = 0.f;            // the widest line
+  float _edgesWidth = -1.f;          // the width the lines were broken for
   uint64_t _textVersion = 1;
   uint64_t _edgesVersion = 0;
   float _edgesSize = -1.f;
   uint32_t _edgesLayout = 0;
   const void* _edgesFont = nullptr;
   FontStyle _edgesStyle = FontStyle::Normal;
-  float _scroll = 0.f;
+  float _scroll = 0.f, _scrollY = 0.f;
   double _blinkStart = 0.0;
   Ref<Image> _caretImage, _selectionImage;
+  // A selection over lines: its first line's piece in _selectionImage, then the lines between
+  // and the last line's piece.
+  Ref<Image> _selectionMiddle, _selectionLast;
 };
 std::span<const EnumName> EngynEnumNames(InputField::ContentType*);
 std::span<const EnumName> EngynEnumNames(InputField::LineType*);

@@ -1,5 +1,6 @@
 // The editor screen drawn off-screen for a person to look at: a seeded generated board with one
-// bomb and a red word typed beside it. The file goes to the test's folder; its path is printed.
+// bomb and a red word typed beside it; and the language list open over a long log. The files go
+// to the test's folder; their paths are printed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +37,21 @@ TEST_F(EditorFrames, ASeededBoardWithABombAndARedWord) {
   ASSERT_EQ(editor->Board().InvalidCrossWords().size(), size_t(1));
   host.StepFrames(3);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "level-editor");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+TEST_F(EditorFrames, TheLanguageListOpenOverALongLog) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  host.StepFrames(2);
+  for (int i = 1; i <= 24; ++i)
+    editor->AppendLogText("Update level " + std::to_string(i) +
+                          (i % 5 == 0 ? " after a long line that wraps" : ""));
+  Engyn::Dropdown& languages = *editor->Parts._langDropdown;
+  languages.Show();
+  ASSERT_TRUE(languages.IsExpanded());
+  host.StepFrames(3);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "level-editor-lists");
   ASSERT_FALSE(file.empty());
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }

@@ -38,8 +38,17 @@ class BackKeyProbe : public Behaviour {
   }
 };
 
+// Counts the wheel turns that reach it, as a scroll view around a field would take them.
+class ScrollProbe : public Behaviour, public IScrollHandler {
+  ENGYN_TYPE(ScrollProbe, (Behaviour))
+ public:
+  int turns = 0;
+  void OnScroll(PointerEventData&) override { ++turns; }
+};
+
 void RegisterTypes() {
-  static bool done = (RegisterComponent<BackKeyProbe>(WidgetTests::WidgetTypes()), true);
+  static bool done = (RegisterComponent<BackKeyProbe>(WidgetTests::WidgetTypes()),
+                      RegisterComponent<ScrollProbe>(WidgetTests::WidgetTypes()), true);
   (void)done;
 }
 
@@ -598,6 +607,226 @@ TEST_F(ClipboardFields, AClipboardBackendServesTheField) {
   With(KeyCode::LeftControl, KeyCode::V);
   EXPECT_EQ(field->Text(), "abfrom the system");
   EXPECT_EQ(recorder->calls, (std::vector<std::string>{"set ab", "get"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A multi-line field 600 x 200: its viewport 560 x 180 holds three lines of 48 px (size 40),
+// 25 code points each before the text wraps.
+struct MultiLineFields : InputFields {
+  static constexpr float kLine = 48.f;
+  MultiLineFields() {
+    field->GetSceneObject().GetComponent<RectTransform>()->SetSizeDelta({600, 200});
+    field->SetLineType(InputField::LineType::MultiLine);
+    host.Step();
+  }
+  // Screen y of the middle of a shown line: the viewport's top is at 960 + 90.
+  float LineY(int line) const {
+    return 1050.f - kLine * (static_cast<float>(line) + 0.5f) + field->VerticalScrollOffset();
+  }
+  void Start(const std::string& text, int caret) {
+    field->SetText(text);
+    field->ActivateInputField();
+    host.Step();
+    field->SetCaretPosition(caret);
+    events.clear();
+  }
+};
+
+TEST_F(MultiLineFields, EnterInsertsALineFeedAndEditingGoesOn) {
+  Start("ab", 1);
+  Key(KeyCode::Return);
+  EXPECT_EQ(field->Text(), "a\nb");
+  EXPECT_EQ(events, (std::vector<std::string>{"changed a\nb"}));  // no submit, no end
+  EXPECT_TRUE(field->IsFocused());
+  EXPECT_EQ(field->CaretPosition(), 2);
+  EXPECT_EQ(field->LineOf(2), 1);
+  // The caret sits at the left of the second line.
+  const RectTransform& caret = *field->CaretImage()->GetRectTransform();
+  EXPECT_FLOAT_EQ(caret.AnchoredPosition().x, 0.f);
+  EXPECT_NEAR(caret.AnchoredPosition().y, 180.f - 2 * kLine + kLine * 0.05f, 1e-3f);
+  // Read-only: Enter does nothing and still does not submit.
+  field->SetReadOnly(true);
+  Key(KeyCode::Return);
+  EXPECT_EQ(field->Text(), "a\nb");
+  EXPECT_TRUE(field->IsFocused());
+  field->SetReadOnly(false);
+  // Escape still ends editing.
+  Key(KeyCode::Escape);
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_EQ(probe->presses, 0);
+}
+
+TEST_F(MultiLineFields, LineFeedsAreTextInAMultiLineFieldOnly) {
+  struct Case {
+    const char* name;
+    InputField::LineType lines;
+    InputField::ContentType type;
+    std::string typed, text;
+  };
+  using LT = InputField::LineType;
+  using CT = InputField::ContentType;
+  const Case cases[] = {
+      {"a paste keeps its line feeds, drops carriage returns", LT::MultiLine, CT::Standard, "a\r\nb\n",
+       "a\nb\n"},
+      {"one line drops them", LT::SingleLine, CT::Standard, "a\r\nb\n", "ab"},
+      {"no digit", LT::MultiLine, CT::Integer, "1\n2", "12"},
+      {"a name's line starts a word", LT::MultiLine, CT::Name, "ann\nbob", "Ann\nBob"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    field->SetLineType(c.lines);
+    field->SetContentType(c.type);
+    field->SetText("");
+    Clipboard::SetText(c.typed);
+    field->ActivateInputField();
+    host.Step();
+    With(KeyCode::LeftControl, KeyCode::V);
+    EXPECT_EQ(field->Text(), c.text);
+    field->DeactivateInputField();
+    host.Step();
+  }
+  Clipboard::SetText("");
+  // A field turned to one line loses its line feeds.
+  field->SetLineType(LT::MultiLine);
+  field->SetContentType(CT::Standard);
+  field->SetText("a\nb");
+  field->SetLineType(LT::SingleLine);
+  EXPECT_EQ(field->Text(), "ab");
+}
+
+TEST_F(MultiLineFields, UpAndDownMoveByLineToTheNearestEdge) {
+  // Lines "abcdef", "ab" and "abcd": positions 0-6, 7-9, 10-14.
+  Start("abcdef\nab\nabcd", 14);
+  struct Step {
+    KeyCode key;
+    int caret;
+  };
+  const Step steps[] = {
+      {KeyCode::UpArrow, 9},     // the short line's end is the nearest edge
+      {KeyCode::UpArrow, 2},     // back over the short line's end
+      {KeyCode::UpArrow, 0},     // past the first line: the start
+      {KeyCode::DownArrow, 7},   // the second line's start
+      {KeyCode::RightArrow, 8},  //
+      {KeyCode::DownArrow, 11},  //
+      {KeyCode::DownArrow, 14},  // past the last line: the end
+  };
+  for (const Step& s : steps) {
+    Key(s.key);
+    EXPECT_EQ(field->CaretPosition(), s.caret);
+  }
+  // Shift extends the selection over lines: pieces on both lines, none between.
+  field->SetCaretPosition(2);
+  With(KeyCode::LeftShift, KeyCode::DownArrow);
+  EXPECT_EQ(field->SelectionAnchor(), 2);
+  EXPECT_EQ(field->CaretPosition(), 9);
+  EXPECT_TRUE(field->SelectionImage()->Enabled());
+  const RectTransform& first = *field->SelectionImage()->GetRectTransform();
+  EXPECT_FLOAT_EQ(first.AnchoredPosition().x, 2 * kAdvance);
+  EXPECT_FLOAT_EQ(first.AnchoredPosition().y, 180.f - kLine);
+  With(KeyCode::LeftShift, KeyCode::DownArrow);  // three lines: the middle one whole
+  EXPECT_EQ(field->CaretPosition(), 12);
+  for (const char* piece : {"Selection", "SelectionMiddle", "SelectionLast"}) {
+    SCOPED_TRACE(piece);
+    Ref<Transform> t = field->TextViewport()->GetTransform().Find(piece);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->GetSceneObject().GetComponent<Image>()->Enabled());
+  }
+  EXPECT_FLOAT_EQ(field->SelectionImage()->GetRectTransform()->SizeDelta().x, 560.f - 2 * kAdvance);
+  // One line: Up and Down move nothing.
+  field->SetLineType(InputField::LineType::SingleLine);
+  field->SetCaretPosition(1);
+  Key(KeyCode::UpArrow);
+  Key(KeyCode::DownArrow);
+  EXPECT_EQ(field->CaretPosition(), 1);
+}
+
+TEST_F(MultiLineFields, TheTextScrollsUpToKeepTheCaretsLineInView) {
+  Start("", 0);
+  Type("1\n2\n3");  // three lines fill the view
+  EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), 0.f);
+  Key(KeyCode::Return);
+  Type("4");
+  Key(KeyCode::Return);
+  Type("5");
+  EXPECT_EQ(field->Text(), "1\n2\n3\n4\n5");
+  EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), 5 * kLine - 180.f);
+  const RectTransform& label = *field->TextComponent()->GetRectTransform();
+  EXPECT_FLOAT_EQ(label.OffsetMin().y, field->VerticalScrollOffset());
+  const float caretY = field->CaretImage()->GetRectTransform()->AnchoredPosition().y;
+  EXPECT_GE(caretY, 0.f);
+  EXPECT_LE(caretY + kLine, 180.f);
+  // Up inside the view scrolls nothing; above it just enough.
+  Key(KeyCode::UpArrow);
+  Key(KeyCode::UpArrow);
+  EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), 5 * kLine - 180.f);
+  Key(KeyCode::UpArrow);
+  EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), kLine);
+  Key(KeyCode::UpArrow);
+  EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), 0.f);
+  // A press picks the line under it in the scrolled text.
+  Key(KeyCode::End);
+  Tap({EdgeX(1), LineY(3)});
+  EXPECT_EQ(field->CaretPosition(), 7);
+  // Removing lines never leaves the view past the text's end.
+  field->SelectAll();
+  Key(KeyCode::Backspace);
+  EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), 0.f);
+}
+
+TEST_F(MultiLineFields, LongLinesWrapAtTheViewportAndTheViewScrollsByCode) {
+  Start("", 0);
+  Type(std::string(30, 'w'));
+  EXPECT_EQ(field->LineCount(), 2);
+  EXPECT_EQ(field->LineOf(25), 1);
+  EXPECT_EQ(field->TextComponent()->WordWrapping(), true);
+  EXPECT_FLOAT_EQ(field->ScrollOffset(), 0.f);  // never sideways
+  Tap({EdgeX(2), LineY(1)});
+  EXPECT_EQ(field->CaretPosition(), 27);
+  // Not being edited, the view stays where code or the wheel put it.
+  field->DeactivateInputField();
+  field->SetText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
+  host.Step();
+  field->SetVerticalScrollPosition(1.f);
+  host.Step();
+  const float end = 10 * kLine - 180.f;
+  EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), end);
+  host.Input().MouseMove({540, 960});
+  host.Input().Wheel(1.f);  // away from the user: three lines earlier
+  host.Step();
+  EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), end - 3 * kLine);
+  host.Input().Wheel(-5.f);
+  host.Step();
+  EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), end);  // not past the last line
+  field->SetVerticalScrollPosition(0.f);
+  EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), 0.f);
+}
+
+TEST_F(MultiLineFields, TheWheelScrollsAManyLineFieldAndPassesAOneLineFieldBy) {
+  Ref<ScrollProbe> around = canvas->AddComponent<ScrollProbe>();
+  field->SetText("1\n2\n3\n4\n5\n6");
+  host.Step();
+  host.Input().MouseMove({540, 960});
+  host.Input().Wheel(-1.f);
+  host.Step();
+  EXPECT_FLOAT_EQ(field->VerticalScrollOffset(), 6 * kLine - 180.f);
+  EXPECT_EQ(around->turns, 0);
+  field->SetLineType(InputField::LineType::SingleLine);
+  host.Input().Wheel(-1.f);
+  host.Step();
+  EXPECT_EQ(around->turns, 1);
+}
+
+TEST_F(MultiLineFields, ALineTypeFromADataFile) {
+  const std::string json = R"({"root": {"name": "F", "components": [{"$type": "RectTransform"},
+      {"$type": "InputField", "m_LineType": "MultiLine", "m_Text": "a\nb"}]}})";
+  Ref<SceneObject> root = Instantiate(DataFiles::ReadTemplate(json, "Field.tpl.json"));
+  ASSERT_TRUE(root);
+  Ref<InputField> loaded = root->GetComponent<InputField>();
+  EXPECT_EQ(loaded->GetLineType(), InputField::LineType::MultiLine);
+  EXPECT_EQ(loaded->Text(), "a\nb");
 }
 
 }  // namespace
