@@ -727,6 +727,7 @@ class TreeBuilder {
   // The keys of a dictionary compared with all the earlier ones on a shared bit (see Object).
   static constexpr size_t kFewKeys = 4;
   static constexpr size_t kFilterWords = 16;
+  static constexpr size_t kFilterKeys = 256;
   // The filter and the hashes of the first kFewKeys keys, for the keys after them.
   [[gnu::noinline]] void StartFilter(size_t base, uint64_t* filter) {
     std::fill_n(filter, kFilterWords, 0);
@@ -835,11 +836,12 @@ class TreeBuilder {
     // The keys' hashes as they are read, in a filter: a key whose bit was seen is compared with the
     // earlier keys, so a dictionary needs no check when it closes unless a key did repeat. The first
     // kFewKeys keys share 64 bits and a repeat of a bit compares all of them; from then on 1,024 bits,
-    // and only the keys of the same hash (kept beside the members) are compared.
+    // and only the keys of the same hash (kept beside the members) are compared. A dictionary of more
+    // than kFilterKeys keys has them all checked at the close.
     uint64_t seen = 0;
     uint64_t filter[kFilterWords];
     const size_t hashBase = static_cast<size_t>(_hashEnd - _hashRoom.get());
-    bool repeats = false;
+    bool repeats = false;  // a key may repeat: checked at the close
     Tally tally(_members, base);
     _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == '}') {
@@ -865,7 +867,7 @@ class TreeBuilder {
           if ((seen & bit) && !repeats) [[unlikely]]
             repeats = RepeatsKey(base, key);
           seen |= bit;
-        } else {
+        } else if (read < 2 * kFilterKeys) {
           if (read == 2 * kFewKeys) [[unlikely]]
             StartFilter(base, filter);
           uint64_t& word = filter[hash >> 6];
@@ -874,6 +876,10 @@ class TreeBuilder {
             repeats = RepeatsKey(base, hashBase, hash, key);
           word |= bit;
           PushHash(hash);
+        } else {
+          // The filter is mostly set by now and each hit would compare most earlier hashes: the
+          // keys are checked all at once, through a table, at the close.
+          repeats = true;
         }
         _members.Push(key);
         // The value may open containers of its own; they push and pop above this key.
@@ -890,7 +896,7 @@ class TreeBuilder {
       }
     }
     _hashEnd = _hashRoom.get() + hashBase;
-    // A key repeats: every key is checked at the close.
+    // A key may repeat: every key is checked at the close.
     const uint64_t shared = repeats ? ~uint64_t{0} : 0;
     size_t textRoom = tally.room;
     size_t weight = depth > 1 ? tally.LeafWeight() : 0;
