@@ -452,8 +452,8 @@ class TreeBuilder {
     return AttrSlot::Long(n.integer);
   }
 
-  // The rest of Child: a literal, or a byte no value starts with. true and false with a delimiter
-  // after them, away from the end, are decided here from one word.
+  // The rest of Child: a literal, or a byte no value starts with. true, false and null with a
+  // delimiter after them, away from the end, are decided here from one word.
   [[gnu::noinline]] AttrSlot Literal() {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     if (_s.end - _s.p >= 8) {
@@ -461,6 +461,7 @@ class TreeBuilder {
       std::memcpy(&w, _s.p, 8);
       constexpr uint64_t kTrue = 0x65757274;           // "true"
       constexpr uint64_t kFalse = 0x00000065736C6166;  // "false"
+      constexpr uint64_t kNull = 0x6C6C756E;           // "null"
       if ((w & 0xFFFFFFFF) == kTrue && Detail::IsJsonDelimiter(static_cast<char>(w >> 32))) {
         _s.p += 4;
         return AttrSlot::Bool(true);
@@ -468,6 +469,10 @@ class TreeBuilder {
       if ((w & 0xFFFFFFFFFF) == kFalse && Detail::IsJsonDelimiter(static_cast<char>(w >> 40))) {
         _s.p += 5;
         return AttrSlot::Bool(false);
+      }
+      if ((w & 0xFFFFFFFF) == kNull && Detail::IsJsonDelimiter(static_cast<char>(w >> 32))) {
+        _s.p += 4;
+        return AttrSlot::Empty();
       }
     }
 #endif
@@ -728,13 +733,13 @@ class TreeBuilder {
   static constexpr size_t kFewKeys = 4;
   static constexpr size_t kFilterWords = 16;
   static constexpr size_t kFilterKeys = 256;
-  // The filter and the hashes of the first kFewKeys keys, for the keys after them.
-  [[gnu::noinline]] void StartFilter(size_t base, uint64_t* filter) {
+  // The filter and the hashes of the first kFewKeys keys (their hashes as read), for the keys after
+  // them.
+  [[gnu::noinline]] void StartFilter(const uint16_t* few, uint64_t* filter) {
     std::fill_n(filter, kFilterWords, 0);
-    for (size_t i = base; i < _members.Size(); i += 2) {
-      const uint16_t hash = KeyHash10(_members[i]);
-      filter[hash >> 6] |= uint64_t{1} << (hash & 63);
-      PushHash(hash);
+    for (size_t i = 0; i < kFewKeys; ++i) {
+      filter[few[i] >> 6] |= uint64_t{1} << (few[i] & 63);
+      PushHash(few[i]);
     }
   }
   // Whether the key equals one of the open dictionary's keys from `base` on (their hashes from
@@ -840,6 +845,7 @@ class TreeBuilder {
     // than kFilterKeys keys has them all checked at the close.
     uint64_t seen = 0;
     uint64_t filter[kFilterWords];
+    uint16_t few[kFewKeys];
     const size_t hashBase = static_cast<size_t>(_hashEnd - _hashRoom.get());
     bool repeats = false;  // a key may repeat: checked at the close
     Tally tally(_members, base);
@@ -867,9 +873,10 @@ class TreeBuilder {
           if ((seen & bit) && !repeats) [[unlikely]]
             repeats = RepeatsKey(base, key);
           seen |= bit;
+          few[read / 2] = hash;
         } else if (read < 2 * kFilterKeys) {
           if (read == 2 * kFewKeys) [[unlikely]]
-            StartFilter(base, filter);
+            StartFilter(few, filter);
           uint64_t& word = filter[hash >> 6];
           const uint64_t bit = uint64_t{1} << (hash & 63);
           if ((word & bit) && !repeats) [[unlikely]]
