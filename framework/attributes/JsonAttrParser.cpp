@@ -452,8 +452,8 @@ class TreeBuilder {
     return AttrSlot::Long(n.integer);
   }
 
-  // The rest of Child: a literal, or a byte no value starts with. true and false with a delimiter
-  // after them, away from the end, are decided here from one word.
+  // The rest of Child: a literal, or a byte no value starts with. true, false and null with a
+  // delimiter after them, away from the end, are decided here from one word.
   [[gnu::noinline]] AttrSlot Literal() {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     if (_s.end - _s.p >= 8) {
@@ -461,6 +461,7 @@ class TreeBuilder {
       std::memcpy(&w, _s.p, 8);
       constexpr uint64_t kTrue = 0x65757274;           // "true"
       constexpr uint64_t kFalse = 0x00000065736C6166;  // "false"
+      constexpr uint64_t kNull = 0x6C6C756E;           // "null"
       if ((w & 0xFFFFFFFF) == kTrue && Detail::IsJsonDelimiter(static_cast<char>(w >> 32))) {
         _s.p += 4;
         return AttrSlot::Bool(true);
@@ -468,6 +469,10 @@ class TreeBuilder {
       if ((w & 0xFFFFFFFFFF) == kFalse && Detail::IsJsonDelimiter(static_cast<char>(w >> 40))) {
         _s.p += 5;
         return AttrSlot::Bool(false);
+      }
+      if ((w & 0xFFFFFFFF) == kNull && Detail::IsJsonDelimiter(static_cast<char>(w >> 32))) {
+        _s.p += 4;
+        return AttrSlot::Empty();
       }
     }
 #endif
@@ -727,13 +732,14 @@ class TreeBuilder {
   // The keys of a dictionary compared with all the earlier ones on a shared bit (see Object).
   static constexpr size_t kFewKeys = 4;
   static constexpr size_t kFilterWords = 16;
-  // The filter and the hashes of the first kFewKeys keys, for the keys after them.
-  [[gnu::noinline]] void StartFilter(size_t base, uint64_t* filter) {
+  static constexpr size_t kFilterKeys = 256;
+  // The filter and the hashes of the first kFewKeys keys (their hashes as read), for the keys after
+  // them.
+  [[gnu::noinline]] void StartFilter(const uint16_t* few, uint64_t* filter) {
     std::fill_n(filter, kFilterWords, 0);
-    for (size_t i = base; i < _members.Size(); i += 2) {
-      const uint16_t hash = KeyHash10(_members[i]);
-      filter[hash >> 6] |= uint64_t{1} << (hash & 63);
-      PushHash(hash);
+    for (size_t i = 0; i < kFewKeys; ++i) {
+      filter[few[i] >> 6] |= uint64_t{1} << (few[i] & 63);
+      PushHash(few[i]);
     }
   }
   // Whether the key equals one of the open dictionary's keys from `base` on (their hashes from
@@ -835,11 +841,13 @@ class TreeBuilder {
     // The keys' hashes as they are read, in a filter: a key whose bit was seen is compared with the
     // earlier keys, so a dictionary needs no check when it closes unless a key did repeat. The first
     // kFewKeys keys share 64 bits and a repeat of a bit compares all of them; from then on 1,024 bits,
-    // and only the keys of the same hash (kept beside the members) are compared.
+    // and only the keys of the same hash (kept beside the members) are compared. A dictionary of more
+    // than kFilterKeys keys has them all checked at the close.
     uint64_t seen = 0;
     uint64_t filter[kFilterWords];
+    uint16_t few[kFewKeys];
     const size_t hashBase = static_cast<size_t>(_hashEnd - _hashRoom.get());
-    bool repeats = false;
+    bool repeats = false;  // a key may repeat: checked at the close
     Tally tally(_members, base);
     _open[static_cast<size_t>(depth)] = {stageBase, &tally};
     if (*_s.p == '}') {
@@ -865,15 +873,20 @@ class TreeBuilder {
           if ((seen & bit) && !repeats) [[unlikely]]
             repeats = RepeatsKey(base, key);
           seen |= bit;
-        } else {
+          few[read / 2] = hash;
+        } else if (read < 2 * kFilterKeys) {
           if (read == 2 * kFewKeys) [[unlikely]]
-            StartFilter(base, filter);
+            StartFilter(few, filter);
           uint64_t& word = filter[hash >> 6];
           const uint64_t bit = uint64_t{1} << (hash & 63);
           if ((word & bit) && !repeats) [[unlikely]]
             repeats = RepeatsKey(base, hashBase, hash, key);
           word |= bit;
           PushHash(hash);
+        } else {
+          // The filter is mostly set by now and each hit would compare most earlier hashes: the
+          // keys are checked all at once, through a table, at the close.
+          repeats = true;
         }
         _members.Push(key);
         // The value may open containers of its own; they push and pop above this key.
@@ -890,7 +903,7 @@ class TreeBuilder {
       }
     }
     _hashEnd = _hashRoom.get() + hashBase;
-    // A key repeats: every key is checked at the close.
+    // A key may repeat: every key is checked at the close.
     const uint64_t shared = repeats ? ~uint64_t{0} : 0;
     size_t textRoom = tally.room;
     size_t weight = depth > 1 ? tally.LeafWeight() : 0;

@@ -551,7 +551,7 @@ TEST(JsonFastPathTest, DictionariesAroundSixteenKeysWithARepeatedKey) {
   // their hashes (compared only on a shared hash); a repeat found, the last value wins in the first
   // place, and lookups find every key afterwards.
   for (Path path : kPaths)
-    for (size_t count : {3u, 4u, 5u, 15u, 16u, 17u, 18u, 40u, 300u})
+    for (size_t count : {3u, 4u, 5u, 15u, 16u, 17u, 18u, 40u, 255u, 256u, 257u, 300u, 1000u})
       // Short keys, long ones (of 19 to 21 bytes, and of 30 to 32, across the 31 bytes the key scan
       // reads at once), keys that differ only from their eighth byte on, and only in their middle bytes.
       for (const char* stem : {"k", "a_rather_long_key_", "profile_background_image_url_", "level_1", "t_"})
@@ -581,6 +581,40 @@ TEST(JsonFastPathTest, DictionariesAroundSixteenKeysWithARepeatedKey) {
             EXPECT_EQ(d->GetValue(key(count))->ToInt(), 7);
             EXPECT_FALSE(d->ContainsKey(key(0)));
           }
+}
+
+TEST(JsonFastPathTest, LargeDictionaryWithRepeatsOnBothSidesOfTheFilter) {
+  // Past a few hundred keys the reader leaves the repeat check to the dictionary's close; repeats
+  // read before and after that point, beside nested dictionaries with keys of their own, all keep
+  // the last value in the first place.
+  for (Path path : kPaths) {
+    SCOPED_TRACE(Name(path));
+    auto key = [](size_t i) { return "level_" + std::to_string(i); };
+    std::string json = "{\"d\":{";
+    for (size_t i = 0; i < 700; ++i) {
+      if (i) json += ",";
+      json += "\"" + key(i) + "\":";
+      json += i % 50 == 0 ? "{\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"a\":" + std::to_string(i) + "}"
+                          : std::to_string(i);
+      if (i == 100) json += ",\"" + key(10) + "\":-10";
+      if (i == 400) json += ",\"" + key(20) + "\":-20,\"" + key(301) + "\":-301";
+    }
+    json += ",\"" + key(699) + "\":-699}}";
+    AttrPtr<AttrDic> d = ParseBy(path, json)->AsDic()->Get("d")->AsDic();
+    ASSERT_EQ(d->Count(), 700);
+    std::vector<std::string> keys = d->Keys();
+    for (size_t i = 0; i < 700; ++i) {
+      ASSERT_EQ(keys[i], key(i));
+      if (i % 50 == 0) {
+        AttrPtr<AttrDic> inner = d->Get(key(i))->AsDic();
+        EXPECT_EQ(inner->Count(), 5);
+        EXPECT_EQ(inner->GetValue("a")->ToInt(), static_cast<int32_t>(i));
+        continue;
+      }
+      const bool repeated = i == 10 || i == 20 || i == 301 || i == 699;
+      EXPECT_EQ(d->GetValue(key(i))->ToInt(), repeated ? -static_cast<int32_t>(i) : static_cast<int32_t>(i));
+    }
+  }
 }
 
 TEST(JsonFastPathTest, SmallDictionariesWithARepeatAtEachPlace) {
