@@ -11,8 +11,9 @@ std::shared_ptr<TriviaBucket> TriviaBucketParser::Parse(const AttrPtr<Attr>& dat
   const AttrPtr<AttrDic> row = data->AsDic();
   bucket->Id = row->GetValue(kIdKey)->ToString();
   bucket->BoardBackground = row->GetValue(kBoardBackgroundKey)->ToString();
-  for (const auto& entry : *row->Get(kLevelDifficultiesKey)->AsList())
-    bucket->LevelDifficulties.push_back(entry->AsValue()->ToInt());
+  // Held: a node of another kind reads as a view that lives as long as its handle.
+  const AttrPtr<AttrList> difficulties = row->Get(kLevelDifficultiesKey)->AsList();
+  for (const auto& entry : *difficulties) bucket->LevelDifficulties.push_back(entry->AsValue()->ToInt());
   return bucket;
 }
 
@@ -20,7 +21,8 @@ std::shared_ptr<TriviaBucketCollection> TriviaBucketCollectionParser::Parse(cons
   std::vector<std::shared_ptr<TriviaBucket>> buckets;
   if (data) {
     TriviaBucketParser rowParser;
-    for (const auto& row : *data->AsList()) buckets.push_back(rowParser.Parse(row));
+    const AttrPtr<AttrList> rows = data->AsList();
+    for (const auto& row : *rows) buckets.push_back(rowParser.Parse(row));
   }
   return std::make_shared<TriviaBucketCollection>(std::move(buckets));
 }

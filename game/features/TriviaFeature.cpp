@@ -17,7 +17,8 @@ void LoadTabs(const AttrDic& table, const AttrDic& globals, const char* listKey,
               std::map<std::string, std::shared_ptr<Collection>>& into, Build build) {
   AttrPtr<Attr> names;
   if (!globals.TryGet(listKey, names) || !names) return;
-  for (const auto& entry : *names->AsList()) {
+  const AttrPtr<AttrList> list = names->AsList();
+  for (const auto& entry : *list) {
     const std::string name = entry->AsValue()->ToString();
     AttrPtr<Attr> tab;
     if (!table.TryGet(name, tab)) continue;
@@ -38,8 +39,9 @@ void TriviaFeatureModel::SetConfig(const AttrDic& featureConfig, const AttrDic& 
   FeatureMilestoneDataCollection =
       FeatureMilestoneDataCollectionParser().Parse(FeatureConfig::Require(featureConfig, kMilestonesKey));
   AllowedLanguages.clear();
-  for (const auto& language : *FeatureConfig::Require(featureConfigGlobals, kAllowedLanguagesKey)->AsList())
-    AllowedLanguages.insert(language->AsValue()->ToString());
+  const AttrPtr<AttrList> languages =
+      FeatureConfig::Require(featureConfigGlobals, kAllowedLanguagesKey)->AsList();
+  for (const auto& language : *languages) AllowedLanguages.insert(language->AsValue()->ToString());
   TimeLeftRedSeconds = ConfigParser::GetGlobalOrDefaultValue<int32_t>(
       featureConfigGlobals, kTimeLeftRedSecondsKey, kDefaultTimeLeftRedSeconds);
   TimeLeftWarningSfxSeconds = ConfigParser::GetGlobalOrDefaultValue<int32_t>(

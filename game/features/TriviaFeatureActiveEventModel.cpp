@@ -18,7 +18,8 @@ void TriviaFeatureActiveEventModel::SetConfig(const AttrDic& row) {
   LevelsInfo.clear();
   AttrPtr<Attr> levelsInfo;
   if (row.TryGet(KLevelsInfo, levelsInfo) && levelsInfo && levelsInfo->IsDic()) {
-    for (const auto& [language, node] : *levelsInfo->AsDic()) {
+    const AttrPtr<AttrDic> languages = levelsInfo->AsDic();
+    for (const auto& [language, node] : *languages) {
       const AttrPtr<AttrDic> info = node->AsDic();
       LevelsInfo.insert_or_assign(
           std::string(language),
@@ -36,5 +37,6 @@ void TriviaFeatureActiveEventModel::SetConfig(const AttrDic& row) {
   TidTutorialDescriptions = ListCopy(row, KTutorialDescriptions);
   TutorialImages = ListCopy(row, KTutorialImages);
   Milestones.clear();
-  for (const auto& id : *row.Get(KMilestones)->AsList()) Milestones.push_back(id->AsValue()->ToInt());
+  const AttrPtr<AttrList> milestones = row.Get(KMilestones)->AsList();
+  for (const auto& id : *milestones) Milestones.push_back(id->AsValue()->ToInt());
 }

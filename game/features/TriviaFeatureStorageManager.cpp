@@ -32,7 +32,8 @@ void TriviaFeatureStorageManager::CustomParseData(const AttrDic& data) {
     return;
   }
   bool reportedDuplicate = false;
-  for (const auto& [key, node] : *levelIndex->AsDic()) {
+  const AttrPtr<AttrDic> entries = levelIndex->AsDic();
+  for (const auto& [key, node] : *entries) {
     if (!node || !node->IsDic()) {
       Log::e("The saved trivia cursor " + std::string(key) + " is not a dictionary; it is skipped");
       continue;

@@ -18,7 +18,9 @@ TriviaLevelModel::TriviaLevelModel(const AttrDic& data, int32_t levelModelIndex,
 TriviaLevelModelCollection::TriviaLevelModelCollection(const AttrPtr<Attr>& tab) {
   if (!tab) return;
   int32_t index = 0;
-  for (const auto& [key, node] : *tab->AsDic()) {
+  // Held: a list reads as a dictionary view that lives as long as its handle.
+  const AttrPtr<AttrDic> rows = tab->AsDic();
+  for (const auto& [key, node] : *rows) {
     (void)key;
     const AttrPtr<AttrDic> row = node->AsDic();
     const int32_t id = row->GetValue(kLevelIdKey)->ToInt();

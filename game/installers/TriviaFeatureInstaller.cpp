@@ -47,7 +47,7 @@ void TriviaFeatureInstaller::InstallBindings(Lanternfold::Dependency::IBindingCo
   container.Bind<Component>().ToLookup<TriviaTutorialComponent>();
 }
 
-void TriviaFeatureInstaller::Initialize(Lanternfold::Dependency::IResolutionContainer& container) {
-  (void)container.Resolve<TriviaBucketManager>();
-  (void)container.Resolve<TriviaTrackingManager>();
-}
+// Nothing is made here: the managers reach the feature, whose player data needs the login's
+// services, which a logged-in start binds later. They are made with the feature's components when
+// the configuration parser is (the tracking manager holds the bucket manager), before the load.
+void TriviaFeatureInstaller::Initialize(Lanternfold::Dependency::IResolutionContainer&) {}

@@ -12,6 +12,5 @@ class TriviaFeatureInstaller : public Lanternfold::Dependency::SubInstaller,
  public:
   static constexpr const char* kStorageKey = "trivia";
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
-  // Makes the bucket and tracking managers now, so they hook the app's moments before the load.
   void Initialize(Lanternfold::Dependency::IResolutionContainer& container) override;
 };

@@ -58,6 +58,8 @@ struct TriviaRoot {
     if (more) more(container);
     container.Install(installer);
     installer->Initialize(container);
+    // As the configuration parser is made: the feature, its components and the managers they hold.
+    (void)container.ResolveList<IFeature>();
     Feature()->SetPlayer(language);
     Buckets()->SetPlayer(language);
   }

@@ -123,6 +123,20 @@ TEST(TriviaConfig, TheFixtureLoadsTheListedTabsOnlyAndItsGlobals) {
   EXPECT_FALSE(model->GetBucketCollection("buckets_en")->GetBucket(3));
 }
 
+TEST(TriviaConfig, TheConfigurationParseHandsOverTheTable) {
+  TriviaRoot root;
+  auto parser =
+      std::make_shared<ConfigParser>(std::make_shared<ConfigModel>(), nullptr, nullptr, nullptr, nullptr);
+  parser->SetFeatures(root.container.ResolveList<IFeature>());
+  parser->Parse(Json(R"({"other": {}})"));
+  EXPECT_FALSE(root.Feature()->IsActive()) << "without its table the event never runs";
+  parser->Parse(Json(R"({"feature_trivia": )" + FixtureText() + "}"));
+  EXPECT_TRUE(root.Feature()->IsUnlocked());
+  EXPECT_TRUE(root.Model()->GetLevelsCollection("questions_en"));
+  EXPECT_EQ(root.container.Resolve<TriviaTutorialComponent>()->FeatureTutorialModel()->TutorialMainTitleTid(),
+            "tid_trivia_tutorial");
+}
+
 TEST(TriviaConfig, DefaultsAReparseThatReplacesAndTheRequiredKeys) {
   TriviaRoot root;
   root.Configure(WithGlobal("time_left_warning_sfx_seconds", ""));
@@ -183,6 +197,22 @@ TEST(TriviaQuestions, ATabGivesQuestionsInFirstSeenDifficultyOrder) {
   auto twice =
       Json(R"({"a": {"level_id": 5, "trivia_difficulty": 1}, "b": {"level_id": 5, "trivia_difficulty": 2}})");
   EXPECT_THROW(TriviaLevelModelCollection{twice}, Engyn::ArgumentError);
+  EXPECT_THROW(TriviaLevelModelCollection{Json(R"([{"level_id": 5}, {"level_id": 5}])")},
+               Engyn::ArgumentError);
+}
+
+TEST(TriviaQuestions, TabsOfTheOtherKindReadTheSame) {
+  TriviaLevelModelCollection listed(
+      Json(R"([{"level_id": 7, "trivia_difficulty": 2}, {"level_id": 3, "trivia_difficulty": 1}])"));
+  EXPECT_EQ(listed.GetDifficulties(), (std::vector<int32_t>{2, 1}));
+  std::shared_ptr<TriviaLevelModel> q;
+  ASSERT_TRUE(listed.TryGetLevel(1, 0, q));
+  EXPECT_EQ(q->LevelModelIndex(), 1);
+  auto buckets = TriviaBucketCollectionParser().Parse(Json(
+      R"({"x": {"id": "first", "level_difficulties": [2]}, "y": {"id": "second", "level_difficulties": 4}})"));
+  ASSERT_EQ(buckets->Count(), 2);
+  EXPECT_EQ(buckets->GetBucket(1)->Id, "second");
+  EXPECT_TRUE(buckets->GetBucket(1)->LevelDifficulties.empty()) << "a non-list reads as an empty one";
 }
 
 struct TriviaRun : ::testing::Test {
