@@ -1,7 +1,9 @@
 #pragma once
 #include <climits>
+#include <concepts>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -19,15 +21,33 @@ class ListExtensions {
   static SeedSource SetSeedSource(SeedSource source);
   static int32_t NextUnseededSeed();
 
-  // In place: for each position i but the last, a position j from i to the end is drawn and the two
-  // swapped when they differ.
-  template <class T>
-  static void Shuffle(std::vector<T>& list, int32_t seed = kUnseeded) {
-    Lanternfold::Utils::SeededRandom random(seed == kUnseeded ? NextUnseededSeed() : seed);
+  // In place: for each position i but the last, a position j from i to the end is drawn from the
+  // generator (Next(min, max), max excluded) and the two swapped when they differ.
+  template <class T, class Generator>
+  requires requires(Generator& g) {
+    { g.Next(int32_t{}, int32_t{}) } -> std::convertible_to<int32_t>;
+  }
+  static void Shuffle(std::span<T> list, Generator& random) {
     const int32_t count = static_cast<int32_t>(list.size());
     for (int32_t i = 0; i < count - 1; ++i) {
-      const int32_t j = random.Next(i, count);
+      const int32_t j = static_cast<int32_t>(random.Next(i, count));
       if (j != i) std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
     }
+  }
+
+  template <class T>
+  static void Shuffle(std::span<T> list, int32_t seed = kUnseeded) {
+    Lanternfold::Utils::SeededRandom random(seed == kUnseeded ? NextUnseededSeed() : seed);
+    Shuffle(list, random);
+  }
+
+  template <class T>
+  static void Shuffle(std::vector<T>& list, int32_t seed = kUnseeded) {
+    Shuffle(std::span<T>(list), seed);
+  }
+
+  template <class T, class Generator>
+  static void Shuffle(std::vector<T>& list, Generator& random) {
+    Shuffle(std::span<T>(list), random);
   }
 };

@@ -28,6 +28,7 @@
 #include "game/events/TournamentParser.hpp"
 #include "game/features/IFeature.hpp"
 #include "game/features/KeptFeatureSection.hpp"
+#include "game/features/TriviaFeatureStorageManager.hpp"
 #include "game/installers/AdsReminderInstaller.hpp"
 #include "game/installers/AvatarSystemInstaller.hpp"
 #include "game/installers/DictionaryInstaller.hpp"
@@ -370,7 +371,7 @@ TEST_F(RootFixture, TheFeatureSectionsFollowThePlayersKeysInTheirFixedOrder) {
   EXPECT_EQ(container.Resolve<FriendsManager>()->Key(), "friends");
   EXPECT_EQ(container.Resolve<PiggyBankStorageManager>()->Key(), "piggy_bank");
   // Subscribed when the loader is made, whatever order the features were made in.
-  static_cast<void>(container.Resolve<KeptFeatureSection>("trivia"));
+  static_cast<void>(container.Resolve<TriviaFeatureStorageManager>());
   static_cast<void>(container.Resolve<IGameLoader>());
   auto parser = container.Resolve<PlayerParser>();
   auto player = container.Resolve<PlayerModel>();
