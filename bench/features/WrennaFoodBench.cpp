@@ -13,6 +13,7 @@
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board/BoardModel.hpp"
 #include "game/board/ITilesModifier.hpp"
+#include "game/board/TileState.hpp"
 #include "game/features/WrennaFeature.hpp"
 #include "game/features/WrennaFeatureComponents.hpp"
 #include "game/installers/WrennaFeatureInstaller.hpp"

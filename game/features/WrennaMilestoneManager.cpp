@@ -88,7 +88,7 @@ void WrennaMilestoneManager::TryClaimNextMilestone() {
 }
 
 void WrennaMilestoneManager::ClaimMilestone(const WrennaMilestone& milestone) {
-  // The handlers may outlive a configuration reload of the chain: they hear a copy.
+  // A copy: a handler may reload the configuration, which rebuilds the chain the argument lives in.
   const WrennaMilestone claimed = milestone;
   LastClaimedMilestoneGoal = claimed.Goal();
   if (_player)
