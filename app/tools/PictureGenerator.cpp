@@ -305,6 +305,38 @@ Canvas DrawCoin(int size) {
   return c;
 }
 
+// The cat's food: an orange fish facing left, a forked tail, a fin and a dark eye, outlined.
+Canvas DrawFish(int size) {
+  Canvas c(size);
+  const float half = static_cast<float>(size) / 2.f;
+  auto body = [half](float grow) {
+    return [half, grow](float x, float y) {
+      const float u = x / half - 1.f, v = y / half - 1.f;
+      const float du = (u + 0.12f) / (0.62f + grow), dv = v / (0.38f + grow);
+      const bool tail = u >= 0.38f - grow && u <= 0.92f + grow && std::fabs(v) <= (u - 0.3f) * 0.95f + grow &&
+                        std::fabs(v) >= (u - 0.62f) * 0.9f - grow;
+      return du * du + dv * dv <= 1.f || tail;
+    };
+  };
+  c.FillSoft(Color32(150, 70, 20, 255), body(0.07f));
+  c.FillSoft(Color32(244, 140, 40, 255), body(0.f));
+  c.FillSoft(Color32(252, 196, 110, 255), [half](float x, float y) {
+    const float u = x / half - 1.f, v = y / half - 1.f;
+    const float du = (u + 0.12f) / 0.46f, dv = (v + 0.16f) / 0.14f;
+    return du * du + dv * dv <= 1.f;
+  });
+  c.FillSoft(Color32(214, 100, 30, 255), [half](float x, float y) {
+    const float u = x / half - 1.f, v = y / half - 1.f;
+    return v >= 0.2f && v <= 0.5f && u >= -0.2f && u <= 0.2f && v - 0.2f <= (u + 0.2f) * 0.9f;
+  });
+  c.FillSoft(Color32(38, 38, 47, 255), [half](float x, float y) {
+    const float u = x / half - 1.f, v = y / half - 1.f;
+    const float du = u + 0.5f, dv = v - 0.06f;
+    return du * du + dv * dv <= 0.085f * 0.085f;
+  });
+  return c;
+}
+
 Canvas DrawIcon(const Icon& icon, int size) {
   if (std::string_view(icon.name) == "coin_icon") return DrawCoin(size);
   Canvas c(size);
@@ -989,6 +1021,12 @@ int main(int argc, char** argv) {
   ok &= DrawIcon({"achievement_default_icon", Shape::Star, Color32(232, 176, 74, 255), ""}, 192)
             .Write(bundles / "achievement_default_icon_png" / "achievement_default_icon.bytes");
 
+  // The cat-feeding event's food, as the picture bundles its shipped row names (board tiles take the
+  // larger, the level-complete icon the smaller).
+  for (int size : {128, 64}) {
+    const std::string name = "wrenna_event_icon_fish_" + std::to_string(size);
+    ok &= DrawFish(size).Write(bundles / (name + "_png") / (name + ".bytes"));
+  }
   // The daily puzzle's weekday backgrounds, built in.
   for (int day = 1; day <= 7; ++day)
     ok &= DrawWeekday(day).Write(root / "DailyPuzzles" / "Backgrounds" /

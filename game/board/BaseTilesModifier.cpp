@@ -1,10 +1,21 @@
 #include "game/board/BaseTilesModifier.hpp"
 
+#include <utility>
+
 #include "game/board/TileState.hpp"
 
 void BaseTilesModifier::ModifyTiles(const std::vector<TileRef>& tiles, int32_t tilesCount,
-                                    BoardModel::GameType gameType, const LevelModel& levelModel) {
-  if (CanModifyTiles(tiles, tilesCount, gameType, levelModel)) ModifyTilesImpl(tiles, tilesCount, levelModel);
+                                    BoardModel::GameType gameType, const LevelModel& levelModel,
+                                    BoardModel* board) {
+  if (!CanModifyTiles(tiles, tilesCount, gameType, levelModel)) return;
+  BoardModel* const outer = std::exchange(_board, board);
+  try {
+    ModifyTilesImpl(tiles, tilesCount, levelModel);
+  } catch (...) {
+    _board = outer;
+    throw;
+  }
+  _board = outer;
 }
 
 std::vector<BaseTilesModifier::TileRef> BaseTilesModifier::PickTiles(

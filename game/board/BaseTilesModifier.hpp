@@ -20,7 +20,12 @@ class BaseTilesModifier : public ITilesModifier {
 
   // ModifyTilesImpl when CanModifyTiles agrees.
   void ModifyTiles(const std::vector<TileRef>& tiles, int32_t tilesCount, BoardModel::GameType gameType,
-                   const LevelModel& levelModel) override;
+                   const LevelModel& levelModel, BoardModel* board) override;
+  // Off a board: the modifier then has no model to put items through.
+  void ModifyTiles(const std::vector<TileRef>& tiles, int32_t tilesCount, BoardModel::GameType gameType,
+                   const LevelModel& levelModel) {
+    ModifyTiles(tiles, tilesCount, gameType, levelModel, nullptr);
+  }
   virtual bool CanModifyTiles(const std::vector<TileRef>& tiles, int32_t tilesCount,
                               BoardModel::GameType gameType, const LevelModel& levelModel) = 0;
 
@@ -35,4 +40,9 @@ class BaseTilesModifier : public ITilesModifier {
  protected:
   virtual void ModifyTilesImpl(const std::vector<TileRef>& tiles, int32_t tilesCount,
                                const LevelModel& levelModel) = 0;
+  // The board being modified, during ModifyTilesImpl only; none off a board.
+  BoardModel* Board() const { return _board; }
+
+ private:
+  BoardModel* _board = nullptr;
 };

@@ -234,17 +234,23 @@ Engyn::Ref<TileState> BoardModel::ChangeCollectiblePosition(const Engyn::Ref<ICo
 
 void BoardModel::SpawnResourcesOnTiles(Engyn::Vector2Int position,
                                        const std::shared_ptr<ResourceCollectibleModel>& resourceModel) {
+  static_cast<void>(SpawnCollectibleAt(position, resourceModel));
+}
+
+Engyn::Ref<ICollectible> BoardModel::SpawnCollectibleAt(Engyn::Vector2Int position,
+                                                        const std::shared_ptr<BaseCollectibleModel>& model) {
   Engyn::Ref<TileState> tile = TileAt(position);
   if (!tile) {
-    Lanternfold::Base::Log::e("No tile for a resource item at (" + std::to_string(position.x) + ", " +
+    Lanternfold::Base::Log::e("No tile for an item at (" + std::to_string(position.x) + ", " +
                               std::to_string(position.y) + ")");
-    return;
+    return {};
   }
-  if (!resourceModel) return;
-  Engyn::Ref<ICollectible> item = SpawnCollectible(resourceModel, tile);
-  if (!item) return;
+  if (!model) return {};
+  Engyn::Ref<ICollectible> item = SpawnCollectible(model, tile);
+  if (!item) return {};
   tile->SetCollectible(item);
   RecordCollectibleOf(tile);
+  return item;
 }
 
 std::vector<Engyn::Ref<ICollectible>> BoardModel::SpawnResourcesOnRandomTiles(

@@ -144,6 +144,10 @@ class BoardModel : public IBoardTrackingInfoHelper {
   // A resource item on the tile at the position, recorded in the item list at the tile's index.
   void SpawnResourcesOnTiles(Engyn::Vector2Int position,
                              const std::shared_ptr<ResourceCollectibleModel>& resourceModel);
+  // Any item on the tile at the position, made by the screen's spawner and kept by the tile and the
+  // item list; none when the position has no tile or the spawner made nothing.
+  Engyn::Ref<ICollectible> SpawnCollectibleAt(Engyn::Vector2Int position,
+                                              const std::shared_ptr<BaseCollectibleModel>& model);
   // Takes the tile's item off the item list and off the tile.
   void RemoveCollectible(const Engyn::Ref<TileState>& tile);
   // Up to maxResources resource items made from `resource` on random tiles that are hidden,

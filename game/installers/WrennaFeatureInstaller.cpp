@@ -1,16 +1,54 @@
 #include "game/installers/WrennaFeatureInstaller.hpp"
 
 #include "framework/dependency/IBindingContainer.hpp"
-#include "game/features/KeptFeatureSection.hpp"
+#include "game/board/ITilesModifier.hpp"
+#include "game/features/IFeature.hpp"
+#include "game/features/WrennaFeature.hpp"
+#include "game/features/WrennaFeatureActiveEventModel.hpp"
+#include "game/features/WrennaFeatureComponents.hpp"
 #include "game/features/WrennaFeatureSagaMapIconComponent.hpp"
+#include "game/features/WrennaFeatureStorageManager.hpp"
+#include "game/features/WrennaFeatureTilesModifier.hpp"
+#include "game/features/WrennaMilestoneManager.hpp"
+#include "game/features/ui/WrennaTrackingManager.hpp"
 #include "game/model/IPlayerSection.hpp"
 
 void WrennaFeatureInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
-  // The section kept as read until the feature's own storage manager is bound.
-  container.Bind<KeptFeatureSection>(kStorageKey)
-      .ToMethod([](Lanternfold::Dependency::IResolutionContainer&) {
-        return std::make_shared<KeptFeatureSection>(kStorageKey);
-      });
+  using Lanternfold::Dependency::IInitializable;
+  using W = WrennaFeature;
+  container.Bind<IInitializable>().ToInstance(std::static_pointer_cast<IInitializable>(shared_from_this()));
+  container.Bind<WrennaFeature>().ToSingle<WrennaFeature>();
+  container.Bind<Feature<W>>().ToLookup<WrennaFeature>();
+  container.Bind<IFeature>().ToLookup<WrennaFeature>();
+  container.Bind<WrennaFeatureModel>().ToSingle<WrennaFeatureModel>();
+  container.Bind<FeatureModel<W>>().ToLookup<WrennaFeatureModel>();
+  container.Bind<WrennaFeatureIconModel>().ToSingle<WrennaFeatureIconModel>();
+  container.Bind<FeatureIconModel<W>>().ToLookup<WrennaFeatureIconModel>();
+  container.Bind<WrennaFeatureActiveEventModel>().ToSingle<WrennaFeatureActiveEventModel>();
+  container.Bind<FeatureActiveEventModel<W>>().ToLookup<WrennaFeatureActiveEventModel>();
+  container.Bind<WrennaFeatureScheduleComponent>().ToSingle<WrennaFeatureScheduleComponent>();
+  container.Bind<IFeatureComponent<W>>().ToLookup<WrennaFeatureScheduleComponent>();
+  container.Bind<WrennaFeatureScheduleModel>().ToSingle<WrennaFeatureScheduleModel>();
+  container.Bind<FeatureScheduleModel<W>>().ToLookup<WrennaFeatureScheduleModel>();
+  container.Bind<FeatureScheduleManager<W>>().ToSingle<FeatureScheduleManager<W>>();
+  container.Bind<WrennaFeatureStorageComponent>().ToSingle<WrennaFeatureStorageComponent>();
+  container.Bind<IFeatureComponent<W>>().ToLookup<WrennaFeatureStorageComponent>();
+  container.Bind<WrennaFeatureStorageManager>().ToSingle<WrennaFeatureStorageManager>();
+  container.Bind<FeatureStorageManager<W>>().ToLookup<WrennaFeatureStorageManager>();
+  // The section "feed_wrenna" of the player's save, at its place in the save order.
+  container.Bind<IPlayerSection>().ToLookup<WrennaFeatureStorageManager>();
+  container.Bind<WrennaFeatureBoardModifierComponent>().ToSingle<WrennaFeatureBoardModifierComponent>();
+  container.Bind<IFeatureComponent<W>>().ToLookup<WrennaFeatureBoardModifierComponent>();
+  container.Bind<WrennaFeatureTilesModifier>().ToSingle<WrennaFeatureTilesModifier>();
+  container.Bind<FeatureTilesModifier<W>>().ToLookup<WrennaFeatureTilesModifier>();
+  container.Bind<ITilesModifier>().ToLookup<WrennaFeatureTilesModifier>();
+  container.Bind<WrennaMilestoneManager>().ToSingle<WrennaMilestoneManager>();
+  container.Bind<IWrennaMilestonePointRewarder>().ToLookup<WrennaMilestoneManager>();
+  // The title's icon, bound by class alone until the event's own map icon takes its place here.
   container.Bind<WrennaFeatureSagaMapIconComponent>().ToSingle<WrennaFeatureSagaMapIconComponent>();
-  container.Bind<IPlayerSection>().ToLookup<KeptFeatureSection>(kStorageKey);
+  container.Bind<WrennaFeatureActiveEventComponent>().ToSingle<WrennaFeatureActiveEventComponent>();
+  container.Bind<IFeatureComponent<W>>().ToLookup<WrennaFeatureActiveEventComponent>();
+  container.Bind<IFeatureActiveEventComponent>().ToLookup<WrennaFeatureActiveEventComponent>();
+  container.Bind<WrennaTrackingManager>().ToSingle<WrennaTrackingManager>();
+  container.Bind<IFeatureComponent<W>>().ToLookup<WrennaTrackingManager>();
 }

@@ -235,7 +235,8 @@ void BoardGenerator::ModifyTiles(std::vector<Engyn::Ref<TileState>>& tiles) {
   for (const auto& modifier : _baseBoardController.Given().TilesModifiers)
     if (modifier)
       modifier->ModifyTiles(tiles, static_cast<int32_t>(tiles.size()),
-                            _baseBoardController.Model().CurrentGameType(), *level);
+                            _baseBoardController.Model().CurrentGameType(), *level,
+                            &_baseBoardController.Model());
 }
 
 void BoardGenerator::CheckCollectibles() {

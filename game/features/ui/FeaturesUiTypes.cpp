@@ -3,6 +3,7 @@
 #include "game/features/ui/FeatureMilestoneObjectController.hpp"
 #include "game/features/ui/FeatureMilestonesBarController.hpp"
 #include "game/features/ui/FeatureTutorialController.hpp"
+#include "game/features/ui/FeatureWrennaCollectible.hpp"
 #include "game/features/ui/TriviaQuestionsPanelController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -12,4 +13,5 @@ void RegisterFeaturesUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<FeatureTutorialController>(registry, 0, "game");
   Engyn::RegisterComponent<FeatureMilestoneObjectController>(registry, 0, "game");
   Engyn::RegisterComponent<FeatureMilestonesBarController>(registry, 0, "game");
+  Engyn::RegisterComponent<FeatureWrennaCollectible>(registry, 0, "game");
 }

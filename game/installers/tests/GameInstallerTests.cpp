@@ -375,14 +375,15 @@ TEST_F(RootFixture, TheFeatureSectionsFollowThePlayersKeysInTheirFixedOrder) {
   static_cast<void>(container.Resolve<IGameLoader>());
   auto parser = container.Resolve<PlayerParser>();
   auto player = container.Resolve<PlayerModel>();
-  parser->Parse(ModelTest::Json(R"({"trivia": {"t": 5}, "piggy_bank": {"p": 3}, "feed_wrenna": {"w": 4},
+  parser->Parse(ModelTest::Json(
+      R"({"trivia": {"t": 5}, "piggy_bank": {"p": 3}, "feed_wrenna": {"last_saved_milestone_points": 4},
                                     "vanity": {"v": 2}, "friends": {"f": 1}})"));
   auto written = parser->Serialize(player)->AsDic();
   std::vector<std::string> keys = written->Keys();
   keys.erase(keys.begin(), keys.end() - 6);
   EXPECT_EQ(keys, (std::vector<std::string>{"friends", "vanity", "piggy_bank", "feed_wrenna", "trivia",
                                             "subscriptions"}));
-  EXPECT_EQ(written->Get("feed_wrenna")->AsDic()->GetValue("w")->ToInt(), 4);
+  EXPECT_EQ(written->Get("feed_wrenna")->AsDic()->GetValue("last_saved_milestone_points")->ToInt(), 4);
 }
 
 // A feature that records which table reached it, and in what order.

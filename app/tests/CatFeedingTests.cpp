@@ -1,0 +1,93 @@
+// The cat-feeding event in the real start-up, headless, with the shipped content (its weekly row
+// always runs): the board of the campaign level in progress has food on hidden tiles, each food
+// a found word reveals is one point for the cat, and a restart on the same data keeps the points.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/tests/AppTest.hpp"
+#include "app/tests/FirstLevelDriver.hpp"
+#include "framework/dependency/Services.hpp"
+#include "game/board/TileState.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/features/FeatureScheduleManager.hpp"
+#include "game/features/WrennaFeature.hpp"
+#include "game/features/WrennaMilestoneManager.hpp"
+#include "game/model/IGameSaver.hpp"
+#include "game/model/LevelModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/WordData.hpp"
+#include "game/shell/ui/MainMenuController.hpp"
+
+namespace {
+
+using Lanternfold::Dependency::Services;
+using Mossglyphs::Testing::FirstLevelDriver;
+
+class CatFeeding : public Mossglyphs::Testing::AppTest {};
+
+int32_t FoodOn(const BoardModel& model) {
+  int32_t food = 0;
+  for (const auto& tile : model.TileList())
+    if (tile && tile->HasCollectible() &&
+        tile->CollectibleType() == BaseCollectibleModel::CollectibleType::FEATURE_COLLECTIBLE)
+      ++food;
+  return food;
+}
+
+TEST_F(CatFeeding, FoodFeedsTheCatHeadless) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  FirstLevelDriver driver(game->Host());
+  Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  auto player = Services::Resolve<PlayerModel>();
+  auto cat = Services::Resolve<WrennaMilestoneManager>();
+  auto schedule = Services::Resolve<FeatureScheduleManager<WrennaFeature>>();
+  ASSERT_TRUE(player && cat && schedule);
+  player->SetHighestLevelNotCompleted(3);
+  ASSERT_TRUE(Services::Resolve<WrennaFeature>()->IsUnlocked());
+  ASSERT_TRUE(driver.WaitUntil([&] { return schedule->IsScheduleRunning(); }, 60))
+      << "the weekly row always runs";
+  EXPECT_EQ(cat->MilestonePoints, 0);
+
+  driver.TapPlay(*title);
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(driver.WaitForWheel(*screen));
+  std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
+  ASSERT_TRUE(board && board->Model().Level());
+  ASSERT_EQ(board->Model().Level()->Level(), 3);
+  const int32_t food = FoodOn(board->Model());
+  EXPECT_GE(food, 2) << "at least the shipped minimum";
+
+  int updates = 0;
+  auto counting = cat->MilestonesPointsUpdate.Subscribe(Engyn::Action<>([&updates] { ++updates; }));
+  for (const WordData& word : board->Model().Level()->Words()) {
+    if (board->Model().IsWordAlreadyFound(word.Word)) continue;
+    ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
+    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 300))
+        << word.Word;
+  }
+  ASSERT_TRUE(driver.WaitForEndPopup());
+  EXPECT_EQ(cat->MilestonePoints, food) << "one point a food item";
+  EXPECT_EQ(updates, food);
+
+  // Saved, then read by a restart on the same data folder, in the same occurrence.
+  Services::Resolve<IGameSaver>()->SaveGame();
+  counting.Reset();
+  board.reset();
+  screen = {};
+  title = {};
+  player.reset();
+  cat.reset();
+  schedule.reset();
+  game.reset();
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  auto again = Services::Resolve<WrennaMilestoneManager>();
+  ASSERT_TRUE(again);
+  game->Host().StepFrames(10);  // the schedule starts after the load: the same occurrence
+  EXPECT_EQ(again->MilestonePoints, food);
+}
+
+}  // namespace
