@@ -1,6 +1,7 @@
 // The animal list, its tiles and the animal popups on a real stack, with fixture bundles.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/collection/ui/AnimalListItemController.hpp"
 #include "game/collection/ui/AnimalProgressPopupController.hpp"
 #include "game/collection/ui/AnimalsListPopupController.hpp"
+#include "game/collection/ui/PuzzlePieceShape.hpp"
 
 namespace {
 
@@ -200,6 +202,93 @@ TEST_F(AnimalScreens, TheDescriptionPanelRunsItsCloseActionAndOnlyHidesWithoutOn
   auto bare = Engyn::SceneObject::Create("Bare")->AddComponent<AnimalDescriptionController>();
   bare->Close();
   EXPECT_FALSE(bare->GetSceneObject().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace CollectionScreensTest;
+
+// The cut of two neighbours: the side they share is the same curve, so no gap or overlap shows.
+TEST(PuzzlePieceCut, NeighboursShareTheSameCurveAndBordersStayStraight) {
+  const auto side = [](const std::vector<Engyn::Vector2>& outline, bool right, float dx) {
+    std::set<std::pair<int, int>> points;
+    for (const auto& p : outline)
+      if (right ? p.x > 0.49f || (p.x > 0.2f && std::abs(p.y) < 0.25f)
+                : p.x < -0.49f || (p.x < -0.2f && std::abs(p.y) < 0.25f))
+        points.insert(
+            {static_cast<int>(std::lround((p.x + dx) * 1000)), static_cast<int>(std::lround(p.y * 1000))});
+    return points;
+  };
+  for (int n = 1; n <= 6; ++n)
+    for (int row = 0; row < n; ++row)
+      for (int column = 0; column < n; ++column) {
+        SCOPED_TRACE(std::to_string(n) + ": " + std::to_string(row) + "," + std::to_string(column));
+        const auto outline = PuzzlePieceShape::Outline(PuzzleGridLayout::Masks(row, column, n));
+        for (const auto& p : outline) {
+          if (row == 0) {
+            EXPECT_GE(p.x, -0.5f - 1e-5f) << "the left border is straight";
+          }
+          if (column == n - 1) {
+            EXPECT_LE(p.y, 0.5f + 1e-5f) << "the top border is straight";
+          }
+        }
+        if (row + 1 >= n) continue;
+        const auto next = PuzzlePieceShape::Outline(PuzzleGridLayout::Masks(row + 1, column, n));
+        auto mine = side(outline, true, 0.f), theirs = side(next, false, 1.f);
+        mine.erase({500, -500});
+        mine.erase({500, 500});
+        theirs.erase({500, -500});
+        theirs.erase({500, 500});
+        EXPECT_EQ(mine, theirs);
+      }
+}
+
+TEST_F(AnimalScreens, JustEarnedPiecesDropInTurnAndTheCompletionFollows) {
+  Start(3);
+  auto tpl = Engyn::Resources::Load<AnimalProgressPopupController>("Collection/AnimalProgressPopup");
+  auto popup = UIStackControllerExtension::InstantiateAndPushView<AnimalProgressPopupController>(*stack, tpl);
+  Settle();
+  auto generator = popup->Generator();
+  ASSERT_TRUE(generator);
+  struct Case {
+    int32_t required;
+    std::vector<int32_t> earned, added;
+    size_t pieces, animated;
+    int completionFrames;  // at 60 frames a second
+  };
+  const std::vector<Case> cases = {
+      {9, {0, 5}, {5}, 9, 1, 54},              // 0.9 s
+      {9, {1, 3, 8, 2}, {8, 3, 2}, 9, 3, 90},  // 1.5 s, in visiting order
+      {10, {0, 9, 40}, {9, 40}, 9, 0, 36},     // beyond the grid: not drawn
+      {0, {0}, {0}, 0, 0, 0},                  // no grid: at once
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.required);
+    LastSavingAnimalModel record;
+    record.RequiredPieces = c.required;
+    record.EarnedPieces = c.earned;
+    record.LastAddedAnimalPieces = c.added;
+    int completed = 0;
+    generator->Init(
+        record, 0, [&completed] { ++completed; }, true, true, nullptr);
+    EXPECT_EQ(generator->ListPieceControllers().size(), c.pieces);
+    ASSERT_EQ(generator->AnimationPieces().size(), c.animated);
+    if (c.completionFrames == 0) {
+      EXPECT_EQ(completed, 1);
+      continue;
+    }
+    EXPECT_EQ(completed, 0);
+    host.StepFrames(c.completionFrames - 3);
+    EXPECT_EQ(completed, 0) << "not before its time";
+    host.StepFrames(6);
+    EXPECT_EQ(completed, 1);
+    for (const auto& piece : generator->AnimationPieces()) {
+      EXPECT_TRUE(piece->Quad()->GetSceneObject().ActiveSelf()) << "dropped in";
+      EXPECT_EQ(piece->LastGroup(), "FadeOutGlow");
+    }
+  }
 }
 
 }  // namespace
