@@ -98,6 +98,8 @@ void AnimalListItemController::UpdateView(const std::shared_ptr<AnimalDataModel>
   if (_textRescuePoint) _textRescuePoint->SetText(std::to_string(animal.Score));
 
   CreateSpinner();
+  // The blurred copy shows once there is a picture to blur; until then it would draw plain white.
+  if (_blurRawImage) _blurRawImage->GetSceneObject().SetActive(false);
   if (_rawAnimalAvatar) _rawAnimalAvatar->SetColor(Engyn::Color(1.f, 1.f, 1.f, 0.f));
   Engyn::WeakRef<AnimalListItemController> self(Engyn::Ref<AnimalListItemController>(this));
   const std::string bundle = animal.PictureBundle;
@@ -145,6 +147,7 @@ void AnimalListItemController::OnSuccess(const Engyn::Ref<Engyn::Texture2D>& tex
     if (_blurRawImage) {
       _blurRawImage->ResetTexture();
       _blurRawImage->SetEnabled(false);
+      _blurRawImage->GetSceneObject().SetActive(false);
     }
     // A late answer for the tile's previous animal is not shown.
     if (_rawAnimalAvatar && texture->Name() == _animalDataModel->PictureBundle + kThumbnailSuffix)
@@ -152,6 +155,7 @@ void AnimalListItemController::OnSuccess(const Engyn::Ref<Engyn::Texture2D>& tex
     return;
   }
   if (_blurRawImage) {
+    _blurRawImage->GetSceneObject().SetActive(true);
     _blurRawImage->SetEnabled(true);
     _blurRawImage->DoBlur(texture);
   }

@@ -68,7 +68,6 @@ void PuzzlePieceShape::SetRingWidth(float width) {
 }
 
 void PuzzlePieceShape::OnPopulateMesh(const Engyn::Rect& rect, std::vector<Engyn::UIVertex>& out) {
-  _indices.clear();
   // The rectangle spans three cells; the piece sits in the middle one.
   const float cellW = rect.width / 3.f;
   const float cellH = rect.height / 3.f;
@@ -84,22 +83,29 @@ void PuzzlePieceShape::OnPopulateMesh(const Engyn::Rect& rect, std::vector<Engyn
     out.push_back(v);
   };
   const std::vector<Engyn::Vector2> outline = Outline(_masks);
-  const auto n = static_cast<uint32_t>(outline.size());
+  const size_t n = outline.size();
+  // Quads, so the picture draws on every backend: a fan of triangles from the centre (the cut is
+  // star-shaped around it), each a quad with its last corner repeated, or the ring's strips.
   if (_ringWidth <= 0.f) {
-    // The cut is star-shaped around the centre: a fan covers it.
-    vertex({0.f, 0.f});
-    for (const auto& p : outline) vertex(p);
-    for (uint32_t i = 0; i < n; ++i) _indices.insert(_indices.end(), {0u, 1 + i, 1 + (i + 1) % n});
+    for (size_t i = 0; i < n; ++i) {
+      const Engyn::Vector2 next = outline[(i + 1) % n];
+      vertex({0.f, 0.f});
+      vertex(outline[i]);
+      vertex(next);
+      vertex(next);
+    }
     return;
   }
-  for (const auto& p : outline) {
-    vertex(p);
+  const auto inner = [this](Engyn::Vector2 p) {
     const float length = std::sqrt(p.x * p.x + p.y * p.y);
     const float k = length > _ringWidth ? (length - _ringWidth) / length : 0.f;
-    vertex({p.x * k, p.y * k});
-  }
-  for (uint32_t i = 0; i < n; ++i) {
-    const uint32_t o0 = 2 * i, i0 = o0 + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
-    _indices.insert(_indices.end(), {o0, o1, i0, i0, o1, i1});
+    return Engyn::Vector2{p.x * k, p.y * k};
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const Engyn::Vector2 next = outline[(i + 1) % n];
+    vertex(inner(outline[i]));
+    vertex(outline[i]);
+    vertex(next);
+    vertex(inner(next));
   }
 }

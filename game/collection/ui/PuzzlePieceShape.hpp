@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "game/collection/ui/PuzzleGridLayout.hpp"
@@ -32,7 +31,6 @@ class PuzzlePieceShape final : public Engyn::Graphic {
   Engyn::Ref<Engyn::Texture2D> MainTexture() const override { return _texture; }
   // 0 fills the piece; above 0 draws a ring that wide (in cells) inside the cut.
   void SetRingWidth(float width);
-  std::span<const uint32_t> MeshIndices() const override { return _indices; }
 
   // The cut's outline in cell units, the cell's centre at 0, counter-clockwise from the
   // bottom-left corner.
@@ -49,5 +47,4 @@ class PuzzlePieceShape final : public Engyn::Graphic {
   float _uvHeight = 1.f;
   float _ringWidth = 0.f;
   Engyn::Ref<Engyn::Texture2D> _texture;
-  std::vector<uint32_t> _indices;
 };
