@@ -15,9 +15,13 @@
 #include "framework/gui/UIStackController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/AnimalMilestoneDataModel.hpp"
+#include "game/collection/RegionDataModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
+#include "game/collection/ui/AnimalsListPopupController.hpp"
 #include "game/collection/ui/CollectionButtonController.hpp"
+#include "game/collection/ui/RegionListItemController.hpp"
 #include "game/collection/ui/RegionListPopupController.hpp"
 #include "game/model/IGameSaver.hpp"
 #include "game/model/LevelModel.hpp"
@@ -127,6 +131,30 @@ TEST_F(Rescue, TheCollectionButtonOpensTheRegionsHeadless) {
       },
       300));
   EXPECT_EQ(list->BackgroundName(), "bg_hills") << "the region of the hare being rescued";
+
+  // The region's card opens its animals, the one being rescued first.
+  Engyn::Ref<RegionListItemController> meadow;
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        for (const auto& card :
+             list->GetSceneObject().GetComponentsInChildren<RegionListItemController>(false))
+          if (card && card->Region() && card->Region()->RegionId == "meadow") meadow = card;
+        return static_cast<bool>(meadow);
+      },
+      120));
+  meadow->OnClickRegion();
+  Engyn::Ref<AnimalsListPopupController> animals;
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        return UIStackControllerExtension::TryGetStackedController<AnimalsListPopupController>(*stack,
+                                                                                               animals) &&
+               !animals->Scroll()->Params().AllData.empty();
+      },
+      300));
+  const auto& shown = animals->Scroll()->Params().AllData;
+  EXPECT_EQ(shown.size(), 3u) << "the meadow's three animals";
+  EXPECT_EQ(shown.front()->AnimalId, player->Collection.SavingAnimal()->AnimalId);
+  EXPECT_EQ(animals->Scroll()->ItemsCount(), 2) << "in rows of two";
 }
 
 }  // namespace

@@ -436,6 +436,87 @@ Canvas DrawProduct(std::string_view name) {
   return c;
 }
 
+// The rescue collection's animals: a face over a meadow-coloured ground, square so the jigsaw's
+// cells are square. Ears (or tufts, a beak, antlers) tell them apart.
+enum class Ears { Long, Pointed, Round, Tufts, Beak, Bulging, Antlers };
+struct AnimalLook {
+  const char* id;
+  Color32 fur, muzzle, ground;
+  Ears ears;
+  bool stripe;
+};
+
+Canvas DrawAnimal(const AnimalLook& a, int size) {
+  Canvas c(size);
+  c.Fill(a.ground, [](float, float) { return true; });
+  c.Fill(Shade(a.ground, 5, 4), [](float u, float v) { return v < -0.55f + 0.08f * std::sin(u * 5.f); });
+  const Color32 dark(52, 40, 34, 255), white(250, 248, 240, 255), inner(240, 170, 170, 255);
+  const auto ellipse = [](float cx, float cy, float rx, float ry) {
+    return [=](float u, float v) {
+      return (u - cx) * (u - cx) / (rx * rx) + (v - cy) * (v - cy) / (ry * ry) <= 1.f;
+    };
+  };
+  switch (a.ears) {
+    case Ears::Long:
+      for (float side : {-1.f, 1.f}) {
+        c.Fill(a.fur, ellipse(side * 0.2f, 0.52f, 0.11f, 0.4f));
+        c.Fill(inner, ellipse(side * 0.2f, 0.54f, 0.05f, 0.3f));
+      }
+      break;
+    case Ears::Pointed:
+      for (float side : {-1.f, 1.f})
+        c.Fill(a.fur, [side](float u, float v) {
+          const float x = u * side;
+          return v > 0.15f && v < 0.75f && x > 0.12f + (v - 0.15f) * 0.4f && x < 0.62f - (v - 0.15f) * 0.55f;
+        });
+      break;
+    case Ears::Round:
+      for (float side : {-1.f, 1.f}) {
+        c.Fill(a.fur, ellipse(side * 0.4f, 0.38f, 0.16f, 0.16f));
+        c.Fill(Shade(a.fur, 3, 4), ellipse(side * 0.4f, 0.38f, 0.08f, 0.08f));
+      }
+      break;
+    case Ears::Tufts:
+      for (float side : {-1.f, 1.f})
+        c.Fill(Shade(a.fur, 3, 4), [side](float u, float v) {
+          const float x = u * side;
+          return v > 0.2f && v < 0.7f && x > 0.2f && x < 0.5f - (v - 0.2f) * 0.5f;
+        });
+      break;
+    case Ears::Antlers:
+      for (float side : {-1.f, 1.f}) {
+        c.Fill(Shade(a.fur, 2, 3), [side](float u, float v) {
+          const float x = u * side;
+          return (std::fabs(x - 0.25f - (v - 0.3f) * 0.5f) < 0.035f && v > 0.3f && v < 0.85f) ||
+                 (std::fabs(v - 0.62f - (x - 0.4f) * 0.6f) < 0.035f && x > 0.38f && x < 0.62f);
+        });
+        c.Fill(a.fur, ellipse(side * 0.42f, 0.2f, 0.17f, 0.08f));
+      }
+      break;
+    default:
+      break;
+  }
+  c.Fill(a.fur, ellipse(0.f, -0.05f, 0.46f, 0.42f));
+  if (a.stripe)
+    c.Fill(white, [](float u, float v) { return std::fabs(u) < 0.09f && v > -0.15f && v < 0.37f; });
+  c.Fill(a.muzzle, ellipse(0.f, -0.22f, 0.24f, 0.16f));
+  const float eyeY = a.ears == Ears::Bulging ? 0.32f : 0.05f;
+  for (float side : {-1.f, 1.f}) {
+    if (a.ears == Ears::Bulging) c.Fill(a.fur, ellipse(side * 0.22f, eyeY, 0.14f, 0.14f));
+    const float r = a.ears == Ears::Tufts ? 0.11f : 0.06f;
+    if (a.ears == Ears::Tufts) c.Fill(white, ellipse(side * 0.18f, eyeY, r + 0.04f, r + 0.04f));
+    c.Fill(dark, ellipse(side * 0.18f, eyeY, r, r));
+    c.Fill(white, ellipse(side * 0.18f + 0.02f, eyeY + 0.02f, r * 0.3f, r * 0.3f));
+  }
+  if (a.ears == Ears::Beak || a.ears == Ears::Tufts)
+    c.Fill(Color32(236, 170, 60, 255), [](float u, float v) {
+      return v < -0.08f && v > -0.22f && std::fabs(u) < (v + 0.22f) * 0.6f + 0.02f;
+    });
+  else
+    c.Fill(dark, ellipse(0.f, -0.16f, 0.07f, 0.05f));
+  return c;
+}
+
 // The location pictures: each is the map's background of its location, the board background
 // of its levels and an infinite-content background. Flat layers, far to near; v is scaled by
 // the picture's height over its width, so round shapes stay round.
@@ -898,6 +979,33 @@ int main(int argc, char** argv) {
     ok &= DrawLocation(location).Write(bundles / (name + "_png") / (name + ".bytes"));
     // The rescue regions' cards show the same picture as their thumbnail.
     ok &= DrawLocation(location).Write(bundles / (name + "_thumbnail_png") / (name + "_thumbnail.bytes"));
+  }
+
+  // The rescue collection's animals: the jigsaw's picture and the list's thumbnail.
+  const AnimalLook animals[] = {
+      {"hare", Color32(200, 170, 130, 255), Color32(245, 232, 212, 255), Color32(196, 224, 160, 255),
+       Ears::Long, false},
+      {"hedgehog", Color32(150, 110, 80, 255), Color32(236, 214, 184, 255), Color32(214, 230, 170, 255),
+       Ears::Round, false},
+      {"fox", Color32(228, 128, 62, 255), Color32(250, 240, 228, 255), Color32(190, 220, 150, 255),
+       Ears::Pointed, false},
+      {"otter", Color32(130, 96, 70, 255), Color32(214, 190, 160, 255), Color32(160, 200, 222, 255),
+       Ears::Round, false},
+      {"heron", Color32(170, 184, 196, 255), Color32(236, 240, 244, 255), Color32(176, 212, 220, 255),
+       Ears::Beak, false},
+      {"frog", Color32(120, 180, 90, 255), Color32(200, 226, 150, 255), Color32(150, 200, 200, 255),
+       Ears::Bulging, false},
+      {"owl", Color32(160, 124, 90, 255), Color32(220, 196, 160, 255), Color32(150, 176, 130, 255),
+       Ears::Tufts, false},
+      {"deer", Color32(190, 140, 96, 255), Color32(238, 220, 196, 255), Color32(170, 196, 130, 255),
+       Ears::Antlers, false},
+      {"badger", Color32(90, 90, 96, 255), Color32(220, 220, 220, 255), Color32(164, 190, 140, 255),
+       Ears::Round, true},
+  };
+  for (const AnimalLook& animal : animals) {
+    const std::string name = std::string("animal_") + animal.id;
+    ok &= DrawAnimal(animal, 512).Write(bundles / (name + "_png") / (name + ".bytes"));
+    ok &= DrawAnimal(animal, 256).Write(bundles / (name + "_thumbnail_png") / (name + "_thumbnail.bytes"));
   }
 
   // The map's nodes. Each level type's picture and its pressed copy, as the picture bundles

@@ -1,12 +1,15 @@
-// The region list of 40 regions on the collection's screen fixture, headless: its opening up to
-// its first frame, and a frame of scrolling once every card holder is made (holders made while
-// scrolling are counted); the layout of a 25-piece jigsaw.
+// The region list of 40 regions and the animal list of 30 animals on the collection's screen
+// fixture, headless: each opening up to its first frame, and a frame of scrolling once every
+// holder is made (holders made while scrolling are counted); the layout of a 25-piece jigsaw and
+// the build of its pieces.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/tests/CollectionScreensSupport.hpp"
+#include "game/collection/ui/AnimalProgressPopupController.hpp"
+#include "game/collection/ui/AnimalsListPopupController.hpp"
 #include "game/collection/ui/PuzzleGridLayout.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 
@@ -92,5 +95,81 @@ void BM_PuzzleGridOf25(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(PuzzleGridLayout::Cells(record, 65.f));
 }
 BENCHMARK(BM_PuzzleGridOf25)->Unit(benchmark::kMicrosecond);
+
+// One region of 30 animals, the tenth being rescued and a third rescued.
+struct AnimalScene : CollectionScreens {
+  AnimalScene()
+      : CollectionScreens(R"([{"id":"r0","rq_lvl":1,"bg_bundle":"meadow_bg"}])",
+                          std::string(MG_TEST_DATA_DIR) + "/Bundles", Animals(1, 30)) {
+    std::string rescued;
+    for (int a = 0; a < 30; a += 3) rescued += std::string(a ? "," : "") + "\"a0_" + std::to_string(a) + "\"";
+    Start(60, R"({"anid":"a0_10","rgid":"r0","res_ani":[)" + rescued + "]}");
+    tpl = Engyn::Resources::Load<AnimalsListPopupController>("Collection/AnimalsListPopup");
+  }
+  Engyn::Ref<AnimalsListPopupController> Open() {
+    auto list = UIStackControllerExtension::InstantiateAndPushView<AnimalsListPopupController>(*stack, tpl);
+    list->Init(RegionListItemDataModel(regions->GetRegionData("r0"), ProgressState::IN_PROGRESS));
+    return list;
+  }
+  void TestBody() override {}
+  Engyn::Ref<AnimalsListPopupController> tpl;
+};
+
+void BM_AnimalListFirstFrame(benchmark::State& state) {
+  AnimalScene scene;
+  for (auto _ : state) {
+    scene.Open();
+    scene.host.Step();
+    state.PauseTiming();
+    scene.stack->Pop();
+    scene.Settle();
+    scene.host.StepFrames(2);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AnimalListFirstFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_AnimalListScrollFrame(benchmark::State& state) {
+  AnimalScene scene;
+  auto list = scene.Open();
+  scene.Settle();
+  scene.host.StepFrames(3);
+  auto scroll = list->Scroll();
+  if (!scroll || scroll->ItemsCount() < 15) {
+    state.SkipWithError("the list did not fill");
+    return;
+  }
+  for (int i = 1; i < 28; ++i) {
+    scroll->ScrollTo(i < 14 ? i : 28 - i);
+    scene.host.Step();
+  }
+  const int made = scroll->HoldersCreated();
+  int item = 0, step = 1;
+  for (auto _ : state) {
+    item += step;
+    if (item == 14 || item == 0) step = -step;
+    scroll->ScrollTo(item);
+    scene.host.Step();
+  }
+  state.counters["holders_made_while_scrolling"] = scroll->HoldersCreated() - made;
+}
+BENCHMARK(BM_AnimalListScrollFrame)->Unit(benchmark::kMicrosecond);
+
+// The pieces of a 25-piece jigsaw made from their templates, without animation or picture.
+void BM_PuzzlePiecesOf25(benchmark::State& state) {
+  AnimalScene scene;
+  auto tpl = Engyn::Resources::Load<AnimalProgressPopupController>("Collection/AnimalProgressPopup");
+  auto popup =
+      UIStackControllerExtension::InstantiateAndPushView<AnimalProgressPopupController>(*scene.stack, tpl);
+  scene.Settle();
+  LastSavingAnimalModel record;
+  record.RequiredPieces = 25;
+  record.EarnedPieces = {0, 3, 7, 12, 18, 24};
+  for (auto _ : state) {
+    popup->Generator()->Init(record, 0, {}, false, true, nullptr);
+    benchmark::DoNotOptimize(popup->Generator()->ListPieceControllers().size());
+  }
+}
+BENCHMARK(BM_PuzzlePiecesOf25)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,17 +1,23 @@
 #include "game/collection/ui/RegionListItemController.hpp"
 
+#include <cmath>
+
 #include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
+#include "game/collection/ui/AnimalsListPopupController.hpp"
 #include "game/collection/ui/CollectionListRules.hpp"
+#include "game/collection/ui/RegionInfoPopupController.hpp"
 #include "game/collection/ui/RegionScrollList.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
 #include "game/shell/ui/ToastMessageManager.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 namespace {
@@ -38,6 +44,7 @@ void RegionListItemController::DescribeDependencies(
   d.Field(&RegionListItemController::_regionManager, OptionalDependency());
   d.Field(&RegionListItemController::_playerModel, OptionalDependency());
   d.Field(&RegionListItemController::_toastMessageManager, OptionalDependency());
+  d.WeakField(&RegionListItemController::_stack, OptionalDependency());
 }
 
 void RegionListItemController::InitDependencies() {
@@ -135,18 +142,38 @@ void RegionListItemController::UpdateView(const RegionListItemDataModel& item, i
     SetMaterialOf(_regionImage, grey);
   }
 
+  ShowAlert();
+}
+
+void RegionListItemController::ShowAlert() {
   const SavingAnimalModel* rescue = _playerModel ? _playerModel->Collection.SavingAnimal().get() : nullptr;
-  SetShown(_alertIcon, _inList && rescue && rescue->ShouldShowRegionAlert(region.RegionId));
+  SetShown(_alertIcon, _inList && rescue && _regionDataModel &&
+                           rescue->ShouldShowRegionAlert(_regionDataModel->RegionId));
 }
 
 void RegionListItemController::OnClickRegion() {
   if (!_regionDataModel) return;
   SoundPlayer::Play("btn_close");
-  if (!_inList) return;
+  Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack = _stack.Lock();
+  if (!_inList) {
+    if (!stack || !_regionInfoPopup) return;
+    auto info = UIStackControllerExtension::InstantiateAndPushView<RegionInfoPopupController>(
+        *stack, _regionInfoPopup);
+    if (info) info->Init(*_regionDataModel);
+    return;
+  }
   const int32_t level = _playerModel ? _playerModel->HighestLevelNotCompleted() : 0;
   const bool reachable = level >= _regionDataModel->UnlockLevel || _progressState != ProgressState::LOCK;
   if (reachable) {
     if (auto list = _regionScrollList.Lock()) list->OnOpenAnimalList();
+    AnimalsListPopupController::CacheOpeningRegionId = _regionDataModel->RegionId;
+    if (!stack || !_animalsListPopup) return;
+    const bool completed = _regionManager && _regionManager->IsRegionCompleted(_regionDataModel->RegionId);
+    auto animals = UIStackControllerExtension::InstantiateAndPushView<AnimalsListPopupController>(
+        *stack, _animalsListPopup);
+    if (animals)
+      animals->Init(
+          RegionListItemDataModel{_regionDataModel, completed ? ProgressState::COMPLETE : _progressState});
     return;
   }
   // One toast at a time: the card holds it while it shows.
@@ -158,6 +185,25 @@ void RegionListItemController::OnClickRegion() {
 void RegionListItemController::OnAppearAnimEnd() {
   _animAppeared = true;
   if (_progressState == ProgressState::IN_PROGRESS) SetAnimationTrigger("Highlight");
+}
+
+void RegionListItemController::PlayAppearAnim() {
+  if (!_initialized) return;
+  if (_animAppeared || _isDragging) {
+    _animAppeared = true;
+    SetAnimationTrigger("Default");
+  } else {
+    const float steps = std::floor(std::fabs(GetTransform().LocalPosition().y / 385.f));
+    StartCoroutine(AppearAfter(steps * APPEAR_DELAY_TIME));
+  }
+  ShowAlert();
+}
+
+Engyn::Routine RegionListItemController::AppearAfter(float delay) {
+  co_yield Engyn::WaitForSeconds{delay};
+  SetAnimationTrigger("Appear");
+  // Without an animator no animation ends it.
+  if (!_animator) OnAppearAnimEnd();
 }
 
 void RegionListItemController::SetAnimationTrigger(const std::string& trigger) {

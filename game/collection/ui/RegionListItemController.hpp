@@ -11,6 +11,7 @@
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
@@ -18,6 +19,11 @@ class PlayerModel;
 class RegionDataModel;
 class RegionManager;
 class RegionScrollList;
+class AnimalsListPopupController;
+class RegionInfoPopupController;
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
 class ToastMessageManager;
 namespace Lanternfold::Locale {
 class ILocalizationManager;
@@ -51,17 +57,23 @@ class RegionListItemController : public Engyn::Behaviour {
     v("_completeFontMaterial", _completeFontMaterial);
     v("_incompleteFontMaterial", _incompleteFontMaterial);
     v("_animator", _animator);
+    v("_animalsListPopup", _animalsListPopup);
+    v("_regionInfoPopup", _regionInfoPopup);
   }
   template <class M>
   static void Methods(M& m) {
     m("OnClickRegion", &RegionListItemController::OnClickRegion);
     m("OnAppearAnimEnd", &RegionListItemController::OnAppearAnimEnd);
+    m("PlayAppearAnim", &RegionListItemController::PlayAppearAnim);
   }
 
   void UpdateView(const RegionListItemDataModel& item, int itemIndex, bool isDragging, int rowCount,
                   RegionScrollList* regionScrollList);
   void OnClickRegion();
   void OnAppearAnimEnd();
+  // The card on top of the animal list: its appear, delayed by its place.
+  void PlayAppearAnim();
+  void HighlightVFXOnce() { SetAnimationTrigger("HighlightOnce"); }
   void SetAnimationTrigger(const std::string& trigger);
   void SetProgress(ProgressState state) { _progressState = state; }
   void OnOpenAnimalList() {
@@ -78,6 +90,9 @@ class RegionListItemController : public Engyn::Behaviour {
   void Start() override;
 
  private:
+  Engyn::Routine AppearAfter(float delay);
+  void ShowAlert();
+
   Engyn::Ref<Engyn::TextLabel> _name;
   Engyn::Ref<Engyn::TextLabel> _progressText;
   Engyn::Ref<Engyn::TextLabel> _rescuedPtsText;
@@ -94,6 +109,8 @@ class RegionListItemController : public Engyn::Behaviour {
   Engyn::Ref<Engyn::Material> _completeFontMaterial;
   Engyn::Ref<Engyn::Material> _incompleteFontMaterial;
   Engyn::Ref<Engyn::Animator> _animator;
+  Engyn::Ref<AnimalsListPopupController> _animalsListPopup;
+  Engyn::Ref<RegionInfoPopupController> _regionInfoPopup;
 
   bool _initialized = false;
   bool _animAppeared = false;
@@ -102,6 +119,7 @@ class RegionListItemController : public Engyn::Behaviour {
   std::shared_ptr<RegionManager> _regionManager;
   std::shared_ptr<PlayerModel> _playerModel;
   std::shared_ptr<ToastMessageManager> _toastMessageManager;
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stack;
   std::shared_ptr<RegionDataModel> _regionDataModel;
   ProgressState _progressState = ProgressState::NONE;
   Engyn::Ref<Engyn::Image> _progressBarContainerImage;

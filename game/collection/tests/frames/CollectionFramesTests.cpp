@@ -6,6 +6,8 @@
 #include <string>
 
 #include "game/collection/tests/CollectionScreensSupport.hpp"
+#include "game/collection/ui/AnimalProgressPopupController.hpp"
+#include "game/collection/ui/AnimalsListPopupController.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
@@ -21,8 +23,16 @@ constexpr const char* kShippedRegions = R"([
     {"id":"wetland","name":"region_wetland_name","rq_lvl":6,"bg_bundle":"bg_lake","score":150,"color":"#8CC7C2"},
     {"id":"forest","name":"region_forest_name","rq_lvl":16,"bg_bundle":"bg_forest","score":200,"color":"#9DBF7A"}])";
 
+constexpr const char* kShippedAnimals = R"([
+    {"id":"otter","rgid":"wetland","name":"animal_otter_name","bg_bundle":"animal_otter","score":30,"order":1},
+    {"id":"heron","rgid":"wetland","name":"animal_heron_name","bg_bundle":"animal_heron","score":30,"order":2},
+    {"id":"frog","rgid":"wetland","name":"animal_frog_name","bg_bundle":"animal_frog","score":40,"order":3},
+    {"id":"hare","rgid":"meadow","name":"animal_hare_name","bg_bundle":"animal_hare","score":20,"order":1}])";
+
 struct CollectionFrames : CollectionScreens {
-  CollectionFrames() : CollectionScreens(kShippedRegions, std::string(MG_SOURCE_DIR) + "/content/Bundles") {}
+  CollectionFrames()
+      : CollectionScreens(kShippedRegions, std::string(MG_SOURCE_DIR) + "/content/Bundles", kShippedAnimals) {
+  }
   Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
 };
 
@@ -36,6 +46,41 @@ TEST_F(CollectionFrames, TheRegionList) {
   Settle();
   host.StepFrames(60);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "region-list");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+TEST_F(CollectionFrames, TheAnimalList) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  Start(8, R"({"anid":"frog","rgid":"wetland","res_ani":["hare","otter"]})");
+  auto tpl = Engyn::Resources::Load<AnimalsListPopupController>("Collection/AnimalsListPopup");
+  ASSERT_TRUE(tpl);
+  auto list = UIStackControllerExtension::InstantiateAndPushView<AnimalsListPopupController>(*stack, tpl);
+  list->Init(RegionListItemDataModel(regions->GetRegionData("wetland"), ProgressState::IN_PROGRESS));
+  Settle();
+  host.StepFrames(90);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "animal-list");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+TEST_F(CollectionFrames, TheAnimalProgress) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  Start(8, R"({"anid":"frog","rgid":"wetland","en_piece":[0,2,5,6,9,11,15]})");
+  game->Player()->Collection.SavingAnimal()->UpdateCurrentAnimalMilestone();
+  auto tpl = Engyn::Resources::Load<AnimalProgressPopupController>("Collection/AnimalProgressPopup");
+  ASSERT_TRUE(tpl);
+  auto popup = UIStackControllerExtension::InstantiateAndPushView<AnimalProgressPopupController>(*stack, tpl);
+  popup->Init(animals->GetAnimalData("frog"), {}, "Frog");
+  Settle();
+  // A 16-piece picture with 7 earned, as a later milestone asks.
+  LastSavingAnimalModel record;
+  record.AnimalData = animals->GetAnimalData("frog");
+  record.RequiredPieces = 16;
+  record.EarnedPieces = {0, 2, 5, 6, 9, 11, 15};
+  popup->Generator()->Init(record, 0, {}, false, false, nullptr);
+  host.StepFrames(30);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "animal-progress");
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u) << file;
 }
