@@ -20,6 +20,10 @@ class MilestonesPopupController : public Lanternfold::GUIControl::UIViewControll
     Super::Fields(v);
     v("_milestoneListController", _milestoneListController);
   }
+  template <class M>
+  static void Methods(M& m) {
+    m("Close", &MilestonesPopupController::Close);
+  }
 
   // The cells in ascending trophies and the row of the next milestone in the list shown highest
   // first (0 when none is next).

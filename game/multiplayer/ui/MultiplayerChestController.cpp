@@ -4,6 +4,7 @@
 
 #include "framework/attributes/Attr.hpp"
 #include "framework/attributes/AttrValue.hpp"
+#include "framework/base/Log.hpp"
 #include "framework/dependency/Services.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
 #include "game/model/ConfigModel.hpp"
@@ -14,6 +15,7 @@
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
 
 void MultiplayerChestController::DescribeDependencies(
     Lanternfold::Dependency::InjectionDescriptor<MultiplayerChestController>& d) {
@@ -36,8 +38,14 @@ void MultiplayerChestController::Init(Engyn::Ref<TopBarView> topBar) {
   if (!_playerMultiplayer) return;
   _maxValue = _playerMultiplayer->VictoriesObjectiveForChest();
   _newValue = _playerMultiplayer->VictoriesAchievedForChest() + 1;
-  _reward = _player && _gameModel ? RewardStackHelper::GetNextReward(kRewardStack, *_player, *_gameModel)
-                                  : IdentifiedReward{};
+  _reward = {};
+  try {
+    if (_player && _gameModel)
+      _reward = RewardStackHelper::GetNextReward(kRewardStack, *_player, *_gameModel);
+  } catch (const Engyn::InvalidOperationError& e) {
+    // A configuration without the chest's rewards: the chest still counts its victories.
+    Lanternfold::Base::Log::e(e.what());
+  }
   if (_progressBarWithReward) {
     _progressBarWithReward->SetBarLocalizedTextFormat(_kWinsTid);
     _progressBarWithReward->SetTrackingInfo("multiplayer", "chest");
