@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
@@ -38,28 +40,26 @@ void MultiplayerEndLevelPopupController::DescribeDependencies(
     Lanternfold::Dependency::InjectionDescriptor<MultiplayerEndLevelPopupController>& d) {
   using namespace Lanternfold::Dependency;
   using C = MultiplayerEndLevelPopupController;
-  d.Field(&C::_playerModel, OptionalDependency());
-  d.Field(&C::_offerManager, OptionalDependency());
-  d.Field(&C::_achievementsModel, OptionalDependency());
-  d.Field(&C::_friendsManager, OptionalDependency());
-  d.Field(&C::_interstitialAdsManager, OptionalDependency());
-  d.Field(&C::_gameModel, OptionalDependency());
-  d.Field(&C::_playerMultiplayerModel, OptionalDependency());
-  d.Field(&C::_notifications, OptionalDependency());
-  d.Field(&C::_friendlyMatchManager, OptionalDependency());
+  // Into the record of its services.
+  auto given = [&d](auto Given::*member) {
+    using V = std::remove_reference_t<decltype(std::declval<Given&>().*member)>;
+    d.Property([member](C& c) { return c._services.*member; },
+               [member](C& c, V v) { c._services.*member = std::move(v); }, OptionalDependency());
+  };
+  given(&Given::Player);
+  given(&Given::Offers);
+  given(&Given::Achievements);
+  given(&Given::Friends);
+  given(&Given::Interstitials);
+  given(&Given::Game);
+  given(&Given::Duels);
+  given(&Given::Notifications);
+  given(&Given::Friendly);
 }
 
 void MultiplayerEndLevelPopupController::ResolveServices() {
   // The root's services of now: a restart makes new ones.
-  _playerModel = nullptr;
-  _offerManager = nullptr;
-  _achievementsModel = nullptr;
-  _friendsManager = nullptr;
-  _interstitialAdsManager = nullptr;
-  _gameModel = nullptr;
-  _playerMultiplayerModel = nullptr;
-  _notifications = nullptr;
-  _friendlyMatchManager = nullptr;
+  _services = {};
   Lanternfold::Dependency::Services::Inject(*this);
 }
 
@@ -73,10 +73,10 @@ void MultiplayerEndLevelPopupController::Init(std::shared_ptr<MatchInfo> matchIn
   if (_bottomButtons) _bottomButtons->SetActive(real);
   if (_addFriendButton)
     _addFriendButton->SetActive(real && opponent &&
-                                !(_friendsManager && _friendsManager->GetFriend(opponent->Id)));
+                                !(_services.Friends && _services.Friends->GetFriend(opponent->Id)));
   _baseBoardController = baseBoardController;
   SetTopBar(std::move(topBar));
-  if (_interstitialAdsManager) _interstitialAdsManager->OnLevelEnded(AdsSource::PushLevelEndMultiplayer);
+  if (_services.Interstitials) _services.Interstitials->OnLevelEnded(AdsSource::PushLevelEndMultiplayer);
   ActivateComponents();
   HandleMatchResultInit();
   InitScores();
@@ -119,20 +119,20 @@ void MultiplayerEndLevelPopupController::HandleMatchResultInit() {
   const bool real = !_matchInfo->IsBot() && _matchInfo->OpponentData();
   const std::string opponentId = real ? _matchInfo->OpponentData()->Id : std::string();
   auto givePoints = [this](int64_t points) {
-    if (!_playerMultiplayerModel) return;
-    const int64_t sum = static_cast<int64_t>(_playerMultiplayerModel->MatchMakingPoints) + points;
-    _playerMultiplayerModel->MatchMakingPoints = static_cast<int32_t>(
+    if (!_services.Duels) return;
+    const int64_t sum = static_cast<int64_t>(_services.Duels->MatchMakingPoints) + points;
+    _services.Duels->MatchMakingPoints = static_cast<int32_t>(
         std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   };
   switch (result) {
     case BoardResult::Success:
-      if (real && _friendsManager) _friendsManager->AddWin(opponentId);
+      if (real && _services.Friends) _services.Friends->AddWin(opponentId);
       givePoints(static_cast<int64_t>(_matchInfo->MatchMakingPointLoss()) +
                  _matchInfo->MatchMakingPointGain());
       SoundPlayer::Play("stg_mp_win");
       break;
     case BoardResult::Failure:
-      if (real && _friendsManager) _friendsManager->AddLoss(opponentId);
+      if (real && _services.Friends) _services.Friends->AddLoss(opponentId);
       break;
     case BoardResult::Draw:
       givePoints(_matchInfo->MatchMakingPointLoss());
@@ -160,14 +160,14 @@ void MultiplayerEndLevelPopupController::InitScores() {
   _pointsHandlers = std::make_unique<PointsHandler>(
       std::vector<Engyn::Ref<Engyn::TextLabel>>{_playerScore, _opponentScore}, std::vector<int32_t>{p, o});
   const bool won = _matchInfo && _matchInfo->Result == BoardResult::Success;
-  const int64_t bonus = won && _gameModel && _gameModel->MultiplayerModel()
-                            ? _gameModel->MultiplayerModel()->Settings().WinBonusTrophies
+  const int64_t bonus = won && _services.Game && _services.Game->MultiplayerModel()
+                            ? _services.Game->MultiplayerModel()->Settings().WinBonusTrophies
                             : 0;
   // The peer's extra points are part of the score: saturated, never wrapped.
   _trophiesToGive = static_cast<int32_t>(
       std::clamp<int64_t>(static_cast<int64_t>(p) + bonus, 0, std::numeric_limits<int32_t>::max()));
   if (_trophies) _trophies->SetText("+" + std::to_string(_trophiesToGive));
-  if (_playerMultiplayerModel) _playerMultiplayerModel->GiveTrophies(_trophiesToGive, board);
+  if (_services.Duels) _services.Duels->GiveTrophies(_trophiesToGive, board);
 }
 
 void MultiplayerEndLevelPopupController::Update() {
@@ -221,11 +221,15 @@ Engyn::Routine MultiplayerEndLevelPopupController::TravelWinPointAnimation() {
     StartCoroutine(WhileAlive(_life.Guard(), FlyIcons(target, std::min(_trophiesToGive, kMaxFlyingIcons))));
   // The icons land 0.1 s after this.
   co_yield Engyn::WaitForSeconds{0.8f};
-  if (_topBar) _topBar->Clips.BumpMultiplayerContainer();
+  if (_topBar) {
+    // The counter shows what the burst brought in as it bumps.
+    _topBar->UpdateView();
+    _topBar->Clips.BumpMultiplayerContainer();
+  }
   if (_nextButton) _nextButton->SetActive(true);
   TopBarActive(true);
   if (BaseBoardController* board = _baseBoardController.Get()) board->LevelEnd.WinAnimationPlaying = false;
-  if (_notifications) _notifications->CheckShowMessage();
+  if (_services.Notifications) _services.Notifications->CheckShowMessage();
 }
 
 Engyn::Routine MultiplayerEndLevelPopupController::FlyIcons(Engyn::Ref<Engyn::Image> target, int32_t count) {
@@ -273,10 +277,10 @@ Engyn::Routine MultiplayerEndLevelPopupController::FlyIcons(Engyn::Ref<Engyn::Im
 }
 
 void MultiplayerEndLevelPopupController::HandleAchievements() {
-  if (!_achievementsModel) return;
-  _achievementsModel->IncreaseAchievementProgress(AchievementType::PLAY_MULTIPLAYER, 1);
+  if (!_services.Achievements) return;
+  _services.Achievements->IncreaseAchievementProgress(AchievementType::PLAY_MULTIPLAYER, 1);
   if (_matchInfo && !_matchInfo->RequestId.empty())
-    _achievementsModel->IncreaseAchievementProgress(AchievementType::PLAY_FRIENDLY_MATCH, 1);
+    _services.Achievements->IncreaseAchievementProgress(AchievementType::PLAY_FRIENDLY_MATCH, 1);
 }
 
 void MultiplayerEndLevelPopupController::Exit() {
@@ -284,7 +288,7 @@ void MultiplayerEndLevelPopupController::Exit() {
   HandleAchievements();
   if (_dictionaryButton) _dictionaryButton->RestoreParent();
   if (_topBar) _topBar->RestoreAllContainersParent();
-  if (_offerManager) _offerManager->TryTriggerOffer();
+  if (_services.Offers) _services.Offers->TryTriggerOffer();
   // Read before the pop: the popup goes with it.
   Guarded<BaseBoardController> board = _baseBoardController;
   BaseBoardController* b = board.Get();
@@ -312,9 +316,9 @@ void MultiplayerEndLevelPopupController::Rematch() {
   if (_matchInfo && !_matchInfo->IsBot() && _matchInfo->OpponentData()) {
     // The popup is gone once the board is left: the request keeps what it needs.
     std::shared_ptr<SocialData> opponent =
-        _friendsManager ? _friendsManager->GetFriend(_matchInfo->OpponentData()->Id) : nullptr;
+        _services.Friends ? _services.Friends->GetFriend(_matchInfo->OpponentData()->Id) : nullptr;
     if (!opponent) opponent = _matchInfo->OpponentData()->ToSocialData();
-    std::weak_ptr<FriendlyMatchManager> friendly = _friendlyMatchManager;
+    std::weak_ptr<FriendlyMatchManager> friendly = _services.Friendly;
     std::string matchId = _matchInfo->MatchId();
     SetExitAction([friendly, opponent, matchId] {
       if (auto manager = friendly.lock()) manager->RematchRequest(opponent, kRematchSource, matchId);
@@ -326,7 +330,7 @@ void MultiplayerEndLevelPopupController::Rematch() {
 }
 
 void MultiplayerEndLevelPopupController::AcceptRematch(const MatchInfo& newMatchInfo) {
-  std::weak_ptr<FriendlyMatchManager> friendly = _friendlyMatchManager;
+  std::weak_ptr<FriendlyMatchManager> friendly = _services.Friendly;
   _acceptedRematch = newMatchInfo;
   auto match = std::make_shared<MatchInfo>(newMatchInfo);
   SetExitAction([friendly, match] {
@@ -337,6 +341,6 @@ void MultiplayerEndLevelPopupController::AcceptRematch(const MatchInfo& newMatch
 
 void MultiplayerEndLevelPopupController::AddFriend() {
   if (_addFriendButton) _addFriendButton->SetActive(false);
-  if (_friendsManager && _matchInfo && _matchInfo->OpponentData())
-    _friendsManager->AddNewCustomFriend(_matchInfo->OpponentData()->ToSocialData());
+  if (_services.Friends && _matchInfo && _matchInfo->OpponentData())
+    _services.Friends->AddNewCustomFriend(_matchInfo->OpponentData()->ToSocialData());
 }

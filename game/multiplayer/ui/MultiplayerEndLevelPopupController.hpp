@@ -157,15 +157,18 @@ class MultiplayerEndLevelPopupController : public Lanternfold::GUIControl::UIVie
   Guarded<BaseBoardController> _baseBoardController;
   Engyn::Ref<TopBarView> _topBar;
 
-  std::shared_ptr<PlayerModel> _playerModel;
-  std::shared_ptr<OfferManager> _offerManager;
-  std::shared_ptr<IAchievementsModel> _achievementsModel;
-  std::shared_ptr<FriendsManager> _friendsManager;
-  std::shared_ptr<InterstitialAdsManager> _interstitialAdsManager;
-  std::shared_ptr<GameModel> _gameModel;
-  std::shared_ptr<PlayerMultiplayerModel> _playerMultiplayerModel;
-  std::shared_ptr<InGameNotificationManager> _notifications;
-  std::shared_ptr<FriendlyMatchManager> _friendlyMatchManager;
+  // The services it is given (Services::Inject), each optional.
+  struct Given {
+    std::shared_ptr<PlayerModel> Player;
+    std::shared_ptr<OfferManager> Offers;
+    std::shared_ptr<IAchievementsModel> Achievements;
+    std::shared_ptr<FriendsManager> Friends;
+    std::shared_ptr<InterstitialAdsManager> Interstitials;
+    std::shared_ptr<GameModel> Game;
+    std::shared_ptr<PlayerMultiplayerModel> Duels;
+    std::shared_ptr<InGameNotificationManager> Notifications;
+    std::shared_ptr<FriendlyMatchManager> Friendly;
+  } _services;
   // The burst's routine and the board's exit action end with the popup.
   Liveness _life;
 };

@@ -144,7 +144,14 @@ TEST(DuelFrames, TheLobbysChestFullAfterThreeWins) {
   backRect->SetAnchorMax({1.f, 1.f});
   backRect->SetSizeDelta({0.f, 0.f});
   backdrop->AddComponent<Engyn::Image>()->SetColor(Engyn::Color(0.1f, 0.16f, 0.2f, 1.f));
-  auto bar = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("TopBar"), &canvas->GetTransform())
+  // The bar's area at the top of the screen, as a screen's bar controller places it.
+  auto area = Engyn::SceneObject::Create("TopBarArea", canvas->GetTransform());
+  auto areaRect = area->AddComponent<Engyn::RectTransform>();
+  areaRect->SetAnchorMin({0.f, 1.f});
+  areaRect->SetAnchorMax({1.f, 1.f});
+  areaRect->SetPivot({0.5f, 1.f});
+  areaRect->SetSizeDelta({0.f, 160.f});
+  auto bar = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("TopBar"), &area->GetTransform())
                  ->GetComponent<TopBarView>();
   auto milestone = Engyn::Instantiate(
       Engyn::Resources::Load<MultiplayerMilestoneController>("Multiplayer/MultiplayerMilestone"),
