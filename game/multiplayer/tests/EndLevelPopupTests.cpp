@@ -237,6 +237,9 @@ TEST_F(PopupTest, TheScoresCountUpTheBarSwingsAndTheTrophiesFlyIntoTheCounter) {
   Seconds(0.75);
   EXPECT_TRUE(Shown(Find(*popup, "Panel/Next")));
   EXPECT_TRUE(topBar->Interactable());
+  const ResourceContainer* counter = topBar->GetResourceContainer(Type::MULTI_PLAYER_TROPHIES);
+  ASSERT_TRUE(counter && counter->Amount);
+  EXPECT_EQ(counter->Amount->Text(), "40") << "the counter shows the trophies as it bumps";
   Seconds(0.2);
   EXPECT_EQ(popup->FlyingIcons(), 0) << "landed and gone";
   EXPECT_EQ(Trophies(), 40);

@@ -75,6 +75,7 @@ void ResultFrame(BoardResult result, bool withWords, const std::string& name) {
   };
   Lanternfold::Dependency::Services::Instance()->Install(
       Engyn::Ref<Lanternfold::Dependency::Installer>(installer));
+  s.f.host.Step();
   if (withWords) {
     const auto words = s.WordsClearOfTheItem();
     ASSERT_GE(words.size(), 3u);
