@@ -24,6 +24,7 @@
 #include "game/multiplayer/MultiplayerOfflineController.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/multiplayer/ui/MultiplayerBoardController.hpp"
+#include "game/multiplayer/ui/MultiplayerEndLevelPopupController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 
@@ -93,6 +94,30 @@ TEST_F(Duel, PlaysABotDuelHeadless) {
                            : s[0] < s[1] ? BoardResult::Failure
                                          : BoardResult::Draw);
   EXPECT_EQ(duels->GameCount(), gamesBefore + 1);
+
+  // The result popup: the scores count up, the bar swings, the trophies fly; next leaves.
+  auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  Engyn::Ref<MultiplayerEndLevelPopupController> popup;
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        popup = stack->Top() ? Engyn::RefCast<MultiplayerEndLevelPopupController>(stack->Top()->Controller)
+                             : Engyn::Ref<MultiplayerEndLevelPopupController>();
+        return static_cast<bool>(popup);
+      },
+      600))
+      << "the duel's result popup on top";
+  EXPECT_EQ(popup->TrophiesToGive(),
+            s[0] + (match->Result == BoardResult::Success
+                        ? Services::Resolve<GameModel>()->MultiplayerModel()->Settings().WinBonusTrophies
+                        : 0));
+  auto next = popup->GetTransform().Find("Panel/Next");
+  ASSERT_TRUE(next);
+  ASSERT_TRUE(driver.WaitUntil([&] { return next->GetSceneObject().ActiveSelf(); }, 600))
+      << "after the burst";
+  popup->Exit();
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return !screen || !stack->Top() || stack->Top()->Controller.Get() != screen.Get(); }, 600))
+      << "the board is left";
 }
 
 }  // namespace

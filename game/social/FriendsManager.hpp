@@ -1,13 +1,42 @@
 #pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
 #include "game/model/PlayerSectionStorage.hpp"
+#include "game/social/SocialData.hpp"
 #include "platform/engyn/core/Object.hpp"
 
-// The player's friends, as far as the save goes: the "friends" section kept as read.
+// A friend's duels against the player.
+struct FriendMatchHistory {
+  int32_t Wins = 0;
+  int32_t Losses = 0;
+};
+
+// The player's friends, as far as the save goes: the "friends" section kept as read. The friends
+// themselves are those added in this run (no social network is connected yet).
 class FriendsManager : public Engyn::Object, public PlayerSectionStorage {
  public:
   static constexpr const char* StorageKey = "friends";
   FriendsManager() : PlayerSectionStorage(StorageKey) {}
 
-  // Whether any friend is known. No social network is connected yet, so none ever is.
-  bool HasFriends() const { return false; }
+  bool HasFriends() const { return !_friends.empty(); }
+  // None when that user is no friend.
+  std::shared_ptr<SocialData> GetFriend(const std::string& id) const {
+    auto it = _friends.find(id);
+    return it == _friends.end() ? nullptr : it->second;
+  }
+  // Created empty when missing.
+  FriendMatchHistory& GetMatchHistory(const std::string& id) { return _history[id]; }
+  void AddWin(const std::string& id) { ++GetMatchHistory(id).Wins; }
+  void AddLoss(const std::string& id) { ++GetMatchHistory(id).Losses; }
+  void AddNewCustomFriend(const std::shared_ptr<SocialData>& data) {
+    if (data && !data->ID.empty()) _friends[data->ID] = data;
+  }
+  const std::map<std::string, std::shared_ptr<SocialData>>& Friends() const { return _friends; }
+
+ private:
+  std::map<std::string, std::shared_ptr<SocialData>> _friends;
+  std::map<std::string, FriendMatchHistory> _history;
 };

@@ -1,23 +1,35 @@
 #include "game/multiplayer/ui/MultiplayerTypes.hpp"
 
+#include "game/multiplayer/ui/MilestoneCellController.hpp"
+#include "game/multiplayer/ui/MilestonesListController.hpp"
+#include "game/multiplayer/ui/MilestonesPopupController.hpp"
+#include "game/multiplayer/ui/MultiplayerChestController.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/multiplayer/ui/MultiplayerEndLevelPopupController.hpp"
 #include "game/multiplayer/ui/MultiplayerIngameController.hpp"
 #include "game/multiplayer/ui/MultiplayerIngamePanelController.hpp"
 #include "game/multiplayer/ui/MultiplayerLobbyController.hpp"
+#include "game/multiplayer/ui/MultiplayerMilestoneController.hpp"
 #include "game/multiplayer/ui/MultiplayerPortraitController.hpp"
 #include "game/multiplayer/ui/MultiplayerScoreController.hpp"
 #include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
+#include "game/multiplayer/ui/TrophiesParticleController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
 void RegisterMultiplayerTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterComponent<MilestoneCellController>(registry, 0, "game");
+  Engyn::RegisterComponent<MilestonesListController>(registry, 0, "game");
+  Engyn::RegisterComponent<MilestonesPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<MultiplayerChestController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerComboController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerEndLevelPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerIngameController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerIngamePanelController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerLobbyController>(registry, 0, "game");
+  Engyn::RegisterComponent<MultiplayerMilestoneController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerPortraitController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerScoreController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerTutorialPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<TrophiesParticleController>(registry, 0, "game");
 }

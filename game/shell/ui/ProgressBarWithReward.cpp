@@ -82,6 +82,8 @@ void ProgressBarWithReward::OnBaseAnimationFinished() {
       next();
       return;
     }
+    bar->OnRewardFlightStarted.Raise();
+    if (!self.Lock()) return;
     RewardWidgetAnimationHelper::Animate(*bar->_rewardsWidget, bar->_reward, bar->_topBar, bar->_fakeTopBar,
                                          next);
   });

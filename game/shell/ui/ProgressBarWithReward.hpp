@@ -5,6 +5,7 @@
 
 #include "game/model/IEconomyTracker.hpp"
 #include "game/shell/ui/ProgressBar.hpp"
+#include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
@@ -52,6 +53,9 @@ class ProgressBarWithReward : public ProgressBar {
   const Engyn::Ref<Engyn::CanvasGroup>& ProgressBarGroup();
   const Engyn::Ref<Engyn::CanvasGroup>& RewardGroup();
   const Engyn::Ref<RewardsWidget>& Rewards() const { return _rewardsWidget; }
+  // Raised as the full bar's reward starts its flight: from then on it is credited, even when the
+  // bar goes before it lands.
+  Engyn::Event<> OnRewardFlightStarted;
 
  private:
   void OnBaseAnimationFinished();

@@ -4,6 +4,7 @@
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
 #include "game/multiplayer/ui/MultiplayerEndLevelPopupController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
@@ -18,6 +19,9 @@ void MultiplayerEndLevelPopupView::ShowPopup(BaseBoardController& baseBoardContr
         "MultiplayerEndLevelPopupView: no stack or template for the duel's result popup");
     return;
   }
-  auto popup = UIStackControllerExtension::InstantiateAndPushView(*stack, templateView);
-  if (popup) popup->Init(_matchInfo);
+  auto topBar = Engyn::RefCast<TopBarView>(baseBoardController.Layout.TopBarView());
+  UIStackControllerExtension::InstantiateAndPushView<MultiplayerEndLevelPopupController>(
+      *stack, templateView, [&](MultiplayerEndLevelPopupController& popup) {
+        popup.Init(_matchInfo, &baseBoardController, topBar);
+      });
 }

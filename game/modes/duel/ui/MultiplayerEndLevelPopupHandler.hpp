@@ -6,17 +6,18 @@
 
 class MatchInfo;
 
-// The end of a duel: no chapter rewards and never a next level.
+// The end of a duel: its reward is the result popup's trophies, no chapter's; never a next level.
 class MultiplayerEndLevelPopupHandler : public EndLevelPopupHandler {
  public:
-  bool DoesLevelHasReward(const LevelModelShared&) override { return false; }
-  bool DoesLevelHasReward(const DailyPuzzleModel&) override { return false; }
+  bool DoesLevelHasReward(const LevelModelShared&) override { return true; }
+  bool DoesLevelHasReward(const DailyPuzzleModel&) override { return true; }
   std::shared_ptr<ResourcePool> GetReward(const LevelModel&) override { return nullptr; }
   void OnRewarded(const LevelModel&) override {}
   bool CanPlayNextLevel(const LevelModel&, bool) override { return false; }
 };
 
-// Pushes the duel's result popup over the board, whatever the result.
+// Pushes the duel's result popup over the board, whatever the result (the popup reads the
+// match's), set up with the match, the board and its top bar before it shows.
 class MultiplayerEndLevelPopupView : public EndLevelPopupView {
  public:
   explicit MultiplayerEndLevelPopupView(std::shared_ptr<MatchInfo> matchInfo)

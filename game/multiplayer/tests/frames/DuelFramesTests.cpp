@@ -7,11 +7,19 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/model/PlayerModel.hpp"
+#include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/multiplayer/tests/DuelScreenFixture.hpp"
+#include "game/multiplayer/ui/MultiplayerChestController.hpp"
+#include "game/multiplayer/ui/MultiplayerEndLevelPopupController.hpp"
+#include "game/multiplayer/ui/MultiplayerMilestoneController.hpp"
+#include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/CanvasScaler.hpp"
 
 namespace {
 
@@ -53,6 +61,126 @@ TEST(DuelFrames, TheBoardMidDuel) {
   EXPECT_GT(fs::file_size(file), 1000u) << file;
   EXPECT_GT(s.manager->Scores()[0], 0);
   EXPECT_GT(s.manager->Scores()[1], 0);
+}
+
+// The result popup over the finished board, once its animation has played: the banner, both
+// portraits, the scores, the tug bar on the player's share and the trophies won.
+void ResultFrame(BoardResult result, bool withWords, const std::string& name) {
+  DuelTest::DuelScreen s(false, true);
+  Engyn::SdlHost sdl{s.f.host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
+  auto installer = Engyn::ScriptableObject::Create<ModelTest::TestInstaller>();
+  installer->Bindings = [&s](Lanternfold::Dependency::IBindingContainer& c) {
+    c.Bind<PlayerModel>().ToInstance(s.world.player);
+    c.Bind<PlayerMultiplayerModel>().ToInstance(s.world.duels);
+  };
+  Lanternfold::Dependency::Services::Instance()->Install(
+      Engyn::Ref<Lanternfold::Dependency::Installer>(installer));
+  s.f.host.Step();
+  if (withWords) {
+    const auto words = s.WordsClearOfTheItem();
+    ASSERT_GE(words.size(), 3u);
+    s.Take(words[0], MultiplayerGameManager::kPlayerIndex);
+    s.Take(words[1], MultiplayerGameManager::kPlayerIndex);
+    s.Take(words[2], MultiplayerGameManager::kOpponentIndex);
+  }
+  s.Seconds(4);
+  s.match->Result = result;
+  auto barCanvas = Engyn::SceneObject::Create("TopBarCanvas");
+  barCanvas->AddComponent<Engyn::RectTransform>();
+  barCanvas->AddComponent<Engyn::Canvas>();
+  auto scaler = barCanvas->AddComponent<Engyn::CanvasScaler>();
+  scaler->SetUiScaleMode(Engyn::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080, 1920});
+  auto barObject =
+      Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("TopBar"), &barCanvas->GetTransform());
+  ASSERT_TRUE(barObject);
+  auto bar = barObject->GetComponent<TopBarView>();
+  auto tpl = Engyn::Resources::Load<MultiplayerEndLevelPopupController>("MultiplayerEndLevelPopup");
+  ASSERT_TRUE(tpl);
+  auto popup = Engyn::Instantiate(tpl);
+  popup->Init(s.match, s.f.board.get(), bar);
+  s.Seconds(4);
+  const std::string file = Engyn::WriteReviewFrame(sdl, s.f.host, name);
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+TEST(DuelFrames, TheResultOfAWin) {
+  ResultFrame(BoardResult::Success, true, "duel-result-win");
+}
+TEST(DuelFrames, TheResultOfADraw) {
+  ResultFrame(BoardResult::Draw, false, "duel-result-draw");
+}
+
+// The lobby's chest and milestone bar after the third win: the milestone passed and paid, the
+// chest opened on its reward.
+struct LobbyFrame : ScreenTest::ScreenFixture {
+  void TestBody() override {}
+  DuelTest::DuelWorld world{R"({"globals": [{"key": "victories_count_for_chest", "value": 3},
+      {"key": "chest_cooldown_type", "value": "COOLDOWN"}, {"key": "chest_cooldown_time", "value": 14400}],
+    "rewards": [{"id": 1, "rewards": {"gold": 20}}],
+    "milestones": [{"id": 1, "trophies": 100, "reward": {"gold": 50}},
+                   {"id": 2, "trophies": 250, "reward": {"hint_power_up": 2}}]})"};
+};
+
+TEST(DuelFrames, TheLobbysChestFullAfterThreeWins) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  LobbyFrame s;
+  s.extraBindings = [&s](Lanternfold::Dependency::IBindingContainer& c) {
+    c.Bind<PlayerModel>().ToInstance(s.world.player);
+    c.Bind<GameModel>().ToInstance(s.world.game);
+    c.Bind<PlayerMultiplayerModel>().ToInstance(s.world.duels);
+  };
+  s.StartRoot();
+  Engyn::SdlHost sdl{s.host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
+  auto canvas = Engyn::SceneObject::Create("Lobby");
+  canvas->AddComponent<Engyn::RectTransform>();
+  canvas->AddComponent<Engyn::Canvas>();
+  auto scaler = canvas->AddComponent<Engyn::CanvasScaler>();
+  scaler->SetUiScaleMode(Engyn::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1080, 1920});
+  auto backdrop = Engyn::SceneObject::Create("Backdrop", canvas->GetTransform());
+  auto backRect = backdrop->AddComponent<Engyn::RectTransform>();
+  backRect->SetAnchorMin({0.f, 0.f});
+  backRect->SetAnchorMax({1.f, 1.f});
+  backRect->SetSizeDelta({0.f, 0.f});
+  backdrop->AddComponent<Engyn::Image>()->SetColor(Engyn::Color(0.1f, 0.16f, 0.2f, 1.f));
+  // The bar's area at the top of the screen, as a screen's bar controller places it.
+  auto area = Engyn::SceneObject::Create("TopBarArea", canvas->GetTransform());
+  auto areaRect = area->AddComponent<Engyn::RectTransform>();
+  areaRect->SetAnchorMin({0.f, 1.f});
+  areaRect->SetAnchorMax({1.f, 1.f});
+  areaRect->SetPivot({0.5f, 1.f});
+  areaRect->SetSizeDelta({0.f, 160.f});
+  auto bar = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("TopBar"), &area->GetTransform())
+                 ->GetComponent<TopBarView>();
+  auto milestone = Engyn::Instantiate(
+      Engyn::Resources::Load<MultiplayerMilestoneController>("Multiplayer/MultiplayerMilestone"),
+      &canvas->GetTransform());
+  auto chest =
+      Engyn::Instantiate(Engyn::Resources::Load<MultiplayerChestController>("Multiplayer/MultiplayerChest"),
+                         &canvas->GetTransform());
+  ASSERT_TRUE(bar && milestone && chest);
+  dynamic_cast<Engyn::RectTransform&>(milestone->GetTransform()).SetAnchoredPosition({0.f, 350.f});
+  dynamic_cast<Engyn::RectTransform&>(chest->GetTransform()).SetAnchoredPosition({0.f, -150.f});
+  s.host.Step();
+  // Three wins: two counted before, the third's token now.
+  s.world.duels->SetVictoriesObjectiveForChest(3);
+  s.world.duels->SetVictoriesAchievedForChest(2);
+  s.world.duels->SetHasVictoryToken(true);
+  s.world.duels->MaxTrophies = 140;
+  s.world.duels->LastTrophiesShown = 90;
+  chest->Init(bar);
+  milestone->InitAndPlayAnim([chest] { chest->PlayAnim({}); }, bar, s.world.duels->GetNextMilestone(),
+                             s.world.duels->GetPreviousMilestoneTrophies());
+  ASSERT_TRUE(s.host.StepUntil([&s] { return !s.world.duels->HasVictoryToken(); }, 60 * 15));
+  // The reward's icons landed; the opened chest stays a while.
+  s.host.StepFrames(60 * 2, 1.0 / 60);
+  const std::string file = Engyn::WriteReviewFrame(sdl, s.host, "chest-full");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+  EXPECT_EQ(QPResourcesUtils::GetResource(s.world.player.get(), QPResourcesUtils::ResourceType::GOLD),
+            50 + 20);
 }
 
 }  // namespace
