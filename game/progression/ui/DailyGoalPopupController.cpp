@@ -52,28 +52,31 @@ void DailyGoalPopupController::DescribeDependencies(
 void DailyGoalPopupController::OnAwake() {
   UIViewController::OnAwake();
   using Handler = Engyn::Action<>;
-  if (_buttonGotIt)
-    _buttonGotIt->OnClick().AddListener(Handler::Bind(this, &DailyGoalPopupController::OnClickButtonGotIt));
-  if (_buttonLevel)
-    _buttonLevel->OnClick().AddListener(Handler::Bind(this, &DailyGoalPopupController::OnClickButtonGotIt));
-  if (_buttonClose)
-    _buttonClose->OnClick().AddListener(Handler::Bind(this, &DailyGoalPopupController::Close));
-  if (_buttonWatchAds)
-    _buttonWatchAds->OnClick().AddListener(Handler::Bind(this, &DailyGoalPopupController::OnClickWatchAds));
+  if (_view._buttonGotIt)
+    _view._buttonGotIt->OnClick().AddListener(
+        Handler::Bind(this, &DailyGoalPopupController::OnClickButtonGotIt));
+  if (_view._buttonLevel)
+    _view._buttonLevel->OnClick().AddListener(
+        Handler::Bind(this, &DailyGoalPopupController::OnClickButtonGotIt));
+  if (_view._buttonClose)
+    _view._buttonClose->OnClick().AddListener(Handler::Bind(this, &DailyGoalPopupController::Close));
+  if (_view._buttonWatchAds)
+    _view._buttonWatchAds->OnClick().AddListener(
+        Handler::Bind(this, &DailyGoalPopupController::OnClickWatchAds));
 }
 
 void DailyGoalPopupController::OnDestroyed() {
   using Handler = Engyn::Action<>;
-  if (_buttonGotIt)
-    _buttonGotIt->OnClick().RemoveListener(
+  if (_view._buttonGotIt)
+    _view._buttonGotIt->OnClick().RemoveListener(
         Handler::Bind(this, &DailyGoalPopupController::OnClickButtonGotIt));
-  if (_buttonLevel)
-    _buttonLevel->OnClick().RemoveListener(
+  if (_view._buttonLevel)
+    _view._buttonLevel->OnClick().RemoveListener(
         Handler::Bind(this, &DailyGoalPopupController::OnClickButtonGotIt));
-  if (_buttonClose)
-    _buttonClose->OnClick().RemoveListener(Handler::Bind(this, &DailyGoalPopupController::Close));
-  if (_buttonWatchAds)
-    _buttonWatchAds->OnClick().RemoveListener(
+  if (_view._buttonClose)
+    _view._buttonClose->OnClick().RemoveListener(Handler::Bind(this, &DailyGoalPopupController::Close));
+  if (_view._buttonWatchAds)
+    _view._buttonWatchAds->OnClick().RemoveListener(
         Handler::Bind(this, &DailyGoalPopupController::OnClickWatchAds));
   _videoStateChanged.Reset();
   UnregisterAdsCallbacks();
@@ -98,13 +101,13 @@ void DailyGoalPopupController::Init(std::shared_ptr<DailyGoalProgressModel> dail
   _dailyGoalProgressModel = std::move(dailyGoalProgressModel);
   _state = progressState;
   _isAutoOpen = isAutoOpen;
-  SetText(_textTitle, Localize(DAILY_GOAL_TITLE_TEXT));
+  SetText(_view._textTitle, Localize(DailyGoalPopupKeys::DAILY_GOAL_TITLE_TEXT));
   // Copies: the opener clears the model's record right after this.
   const auto& record = _dailyGoalProgressModel ? _dailyGoalProgressModel->LastSaveDailyGoal() : std::nullopt;
   _baseRewards = record ? record->Rewards : std::nullopt;
   _bonusRewards = record ? record->BonusRewards : std::nullopt;
 
-  SetActive(_buttonWatchAds, false);
+  SetActive(_view._buttonWatchAds, false);
   _videoStateChanged.Reset();
   if (_videoAdsManager) {
     _videoStateChanged = _videoAdsManager->OnVideoAdsStateUpdate.Subscribe(
@@ -139,80 +142,83 @@ void DailyGoalPopupController::SetGoalTexts(const char* progressSuffix, const ch
   const int32_t target = model ? model->TotalProgress() : 0;
   const std::string length = model ? model->ExtraData_WordLength() : std::string();
   using Lanternfold::Locale::LocalizeTextKey;
-  SetText(_textProgress, LocalizeTextKey(DailyGoalTexts::Key(model, progressSuffix))
-                             .AddParamValue(progress)
-                             .AddParamValue(target)
-                             .AddParamValue(length)
-                             .Localize(_iLocalizationManager));
-  SetText(_textDescription, LocalizeTextKey(DailyGoalTexts::Key(model, descriptionSuffix))
-                                .AddParamValue(target)
-                                .AddParamValue(length)
-                                .Localize(_iLocalizationManager));
+  SetText(_view._textProgress, LocalizeTextKey(DailyGoalTexts::Key(model, progressSuffix))
+                                   .AddParamValue(progress)
+                                   .AddParamValue(target)
+                                   .AddParamValue(length)
+                                   .Localize(_iLocalizationManager));
+  SetText(_view._textDescription, LocalizeTextKey(DailyGoalTexts::Key(model, descriptionSuffix))
+                                      .AddParamValue(target)
+                                      .AddParamValue(length)
+                                      .Localize(_iLocalizationManager));
 }
 
 void DailyGoalPopupController::SetBar(float fraction) {
-  if (!_rectProgress) return;
-  _rectProgress->SetAnchoredPosition({DailyGoalTexts::BarX(_rectProgress->GetRect().width, fraction), 0.f});
+  if (!_view._rectProgress) return;
+  _view._rectProgress->SetAnchoredPosition(
+      {DailyGoalTexts::BarX(_view._rectProgress->GetRect().width, fraction), 0.f});
 }
 
 void DailyGoalPopupController::SetBox(bool grey) {
-  if (_imageBoxCanvasGroup) _imageBoxCanvasGroup->SetAlpha(grey ? 1.f : 0.f);
-  if (_imageBox) _imageBox->SetMaterial(grey ? _grayscaleMaterial : Engyn::Ref<Engyn::Material>());
+  if (_view._imageBoxCanvasGroup) _view._imageBoxCanvasGroup->SetAlpha(grey ? 1.f : 0.f);
+  if (_view._imageBox)
+    _view._imageBox->SetMaterial(grey ? _view._grayscaleMaterial : Engyn::Ref<Engyn::Material>());
 }
 
 void DailyGoalPopupController::InitUnLock() {
   InitInprogress();
-  SetActive(_buttonGotIt, true);
-  SetActive(_buttonLevel, false);
+  SetActive(_view._buttonGotIt, true);
+  SetActive(_view._buttonLevel, false);
 }
 
 void DailyGoalPopupController::InitInprogress() {
   SetGoalTexts(DailyGoalTexts::kProgressText, DailyGoalTexts::kDescription);
-  SetActive(_textDescription, true);
-  SetActive(_textPreviewDescription, false);
+  SetActive(_view._textDescription, true);
+  SetActive(_view._textPreviewDescription, false);
   const DailyGoalProgressModel* model = _dailyGoalProgressModel.get();
   SetBar(model ? DailyGoalTexts::Fraction(model->CurrentPlayerProgress(), model->TotalProgress()) : 0.f);
-  SetActive(_goProgress, true);
-  SetText(_textGotIt, Localize("wrenna_event_button_got_it"));
-  SetActive(_buttonGotIt, false);
+  SetActive(_view._goProgress, true);
+  SetText(_view._textGotIt, Localize("wrenna_event_button_got_it"));
+  SetActive(_view._buttonGotIt, false);
   const int32_t level = _playerModel ? _playerModel->HighestLevelNotCompleted() : 0;
-  SetText(_textLevel, Lanternfold::Locale::LocalizeTextKey("btn_text_level")
-                          .AddParamValue(level)
-                          .Localize(_iLocalizationManager));
-  SetActive(_buttonLevel, true);
-  SetText(_textEndsIn, Localize(DAILY_GOAL_END_IN));
-  SetActive(_goCountDown, true);
-  SetActive(_buttonClose, true);
+  SetText(_view._textLevel, Lanternfold::Locale::LocalizeTextKey("btn_text_level")
+                                .AddParamValue(level)
+                                .Localize(_iLocalizationManager));
+  SetActive(_view._buttonLevel, true);
+  SetText(_view._textEndsIn, Localize(DailyGoalPopupKeys::DAILY_GOAL_END_IN));
+  SetActive(_view._goCountDown, true);
+  SetActive(_view._buttonClose, true);
   SetBox(false);
 }
 
 void DailyGoalPopupController::InitComplete() {
   SetGoalTexts(DailyGoalTexts::kProgressTextComplete, DailyGoalTexts::kDescriptionComplete);
-  SetActive(_textDescription, true);
-  SetActive(_textPreviewDescription, false);
+  SetActive(_view._textDescription, true);
+  SetActive(_view._textPreviewDescription, false);
   SetBar(1.f);
-  SetActive(_goProgress, true);
-  SetText(_textGotIt, Localize("achievements_claim"));
-  SetActive(_buttonGotIt, true);
-  SetActive(_buttonLevel, false);
-  SetActive(_goCountDown, false);
-  SetActive(_buttonClose, false);
+  SetActive(_view._goProgress, true);
+  SetText(_view._textGotIt, Localize("achievements_claim"));
+  SetActive(_view._buttonGotIt, true);
+  SetActive(_view._buttonLevel, false);
+  SetActive(_view._goCountDown, false);
+  SetActive(_view._buttonClose, false);
   SetBox(false);
   const bool same = _baseRewards && _bonusRewards && *_baseRewards == *_bonusRewards;
-  SetText(_buttonWatchAdsText, Localize(same ? DAILY_GOAL_DOUBLE_TEXT : DAILY_GOAL_BONUS_TEXT));
-  SetActive(_buttonWatchAds, ShouldShowEnableWatchAdsBtn());
+  SetText(_view._buttonWatchAdsText, Localize(same ? DailyGoalPopupKeys::DAILY_GOAL_DOUBLE_TEXT
+                                                   : DailyGoalPopupKeys::DAILY_GOAL_BONUS_TEXT));
+  SetActive(_view._buttonWatchAds, ShouldShowEnableWatchAdsBtn());
 }
 
 void DailyGoalPopupController::InitPreview() {
-  SetActive(_textDescription, false);
-  SetActive(_textPreviewDescription, true);
-  SetText(_textPreviewDescription, Localize(DAILY_GOAL_PREVIEW_DESCRIPTION));
-  SetText(_textNextGoal, Localize(DAILY_GOAL_NEXT_GOAL));
-  SetActive(_goProgress, false);
-  SetText(_textGotIt, Localize("wrenna_event_button_got_it"));
-  SetActive(_buttonGotIt, true);
-  SetActive(_buttonLevel, false);
-  SetActive(_buttonClose, true);
+  SetActive(_view._textDescription, false);
+  SetActive(_view._textPreviewDescription, true);
+  SetText(_view._textPreviewDescription, Localize(DailyGoalPopupKeys::DAILY_GOAL_PREVIEW_DESCRIPTION));
+  SetText(_view._textNextGoal, Localize(DailyGoalPopupKeys::DAILY_GOAL_NEXT_GOAL));
+  SetActive(_view._goProgress, false);
+  SetText(_view._textGotIt, Localize("wrenna_event_button_got_it"));
+  SetActive(_view._buttonGotIt, true);
+  SetActive(_view._buttonLevel, false);
+  SetActive(_view._buttonClose, true);
   SetBox(true);
 }
 
@@ -229,19 +235,19 @@ void DailyGoalPopupController::Update() {
   if (!_initialized) return;
   _timeUpdate -= Engyn::Time::deltaTime();
   if (_timeUpdate > 0.f) return;
-  _timeUpdate = TIME_COUNTDOWN_INTERVAL;
+  _timeUpdate = DailyGoalPopupKeys::TIME_COUNTDOWN_INTERVAL;
   switch (_state) {
     case ProgressState::UNLOCK:
     case ProgressState::IN_PROGRESS:
       OnUpdateInProgress();
-      SetActive(_goCountDown, true);
+      SetActive(_view._goCountDown, true);
       break;
     case ProgressState::PREVIEW:
       OnUpdatePreview();
-      SetActive(_goCountDown, true);
+      SetActive(_view._goCountDown, true);
       break;
     case ProgressState::COMPLETE:
-      SetActive(_goCountDown, false);
+      SetActive(_view._goCountDown, false);
       OnUpdateComplete();
       break;
     default:
@@ -250,29 +256,29 @@ void DailyGoalPopupController::Update() {
 }
 
 void DailyGoalPopupController::OnUpdateInProgress() {
-  SetActive(_goEndsInContainer, true);
-  SetActive(_goNextGoalContainer, false);
+  SetActive(_view._goEndsInContainer, true);
+  SetActive(_view._goNextGoalContainer, false);
   const auto model = _playerModel ? _playerModel->DailyGoal.DailyGoalProgress() : nullptr;
   if (!model) return;
   const std::string left =
       DailyGoalTexts::Countdown(model->GetEndTime() - DailyGoalProgressModel::NowLocal());
-  SetText(_textCountDownEndIn, left);
-  SetText(_textCountDownNextGoal, left);
+  SetText(_view._textCountDownEndIn, left);
+  SetText(_view._textCountDownNextGoal, left);
 }
 
 void DailyGoalPopupController::OnUpdatePreview() {
-  SetActive(_goEndsInContainer, false);
-  SetActive(_goNextGoalContainer, true);
+  SetActive(_view._goEndsInContainer, false);
+  SetActive(_view._goNextGoalContainer, true);
   if (!_dailyGoalManager) return;
   const std::string left = DailyGoalTexts::Countdown(_dailyGoalManager->GetNextDailyGoalStartTime() -
                                                      DailyGoalManager::NowLocal());
-  SetText(_textCountDownEndIn, left);
-  SetText(_textCountDownNextGoal, left);
+  SetText(_view._textCountDownEndIn, left);
+  SetText(_view._textCountDownNextGoal, left);
 }
 
 void DailyGoalPopupController::OnUpdateComplete() {
-  SetText(_textCountDownEndIn, "");
-  SetText(_textCountDownNextGoal, "");
+  SetText(_view._textCountDownEndIn, "");
+  SetText(_view._textCountDownNextGoal, "");
 }
 
 void DailyGoalPopupController::Schedule(Engyn::Routine& slot, float seconds,
@@ -315,9 +321,9 @@ void DailyGoalPopupController::TriggerAnim(AnimState animState) {
       return;
   }
   _lastGroup = group;
-  if (_vfxTimeline) {
-    PlayableDirectorExtensions::End(*_vfxTimeline);
-    PlayableDirectorExtensions::PlayGroup(*_vfxTimeline, group);
+  if (_view._vfxTimeline) {
+    PlayableDirectorExtensions::End(*_view._vfxTimeline);
+    PlayableDirectorExtensions::PlayGroup(*_view._vfxTimeline, group);
   }
   Schedule(*slot, delay, call);
 }
@@ -338,16 +344,16 @@ void DailyGoalPopupController::OnCompleteAnimEnd() {
 }
 
 void DailyGoalPopupController::OnAppearRewards() {
-  SetActive(_rewardsContainer, true);
-  if (!_rewardsWidget) return;
+  SetActive(_view._rewardsContainer, true);
+  if (!_view._rewardsWidget) return;
   const auto base = _baseRewards ? std::make_shared<ResourcePool>(*_baseRewards) : nullptr;
   const auto bonus =
       shouldShowBonusReward && _bonusRewards ? std::make_shared<ResourcePool>(*_bonusRewards) : nullptr;
-  _rewardsWidget->Init(base, 1, false, bonus);
+  _view._rewardsWidget->Init(base, 1, false, bonus);
 }
 
 void DailyGoalPopupController::FadeOutClaimButton() {
-  for (const Engyn::Ref<Engyn::Button>& button : {_buttonGotIt, _buttonWatchAds}) {
+  for (const Engyn::Ref<Engyn::Button>& button : {_view._buttonGotIt, _view._buttonWatchAds}) {
     if (!button) continue;
     Engyn::Ref<Engyn::CanvasGroup> group = button->GetSceneObject().GetComponent<Engyn::CanvasGroup>();
     if (!group) {
@@ -367,8 +373,8 @@ void DailyGoalPopupController::OnClickButtonGotIt() {
     return;
   }
   // The claim: the base reward was given when the goal was completed.
-  if (_buttonGotIt) _buttonGotIt->SetInteractable(false);
-  if (_buttonWatchAds) _buttonWatchAds->SetInteractable(false);
+  if (_view._buttonGotIt) _view._buttonGotIt->SetInteractable(false);
+  if (_view._buttonWatchAds) _view._buttonWatchAds->SetInteractable(false);
   shouldShowBonusReward = false;
   TriggerAnim(AnimState::COMPLETE);
   FadeOutClaimButton();
@@ -391,7 +397,7 @@ bool DailyGoalPopupController::ShouldShowEnableWatchAdsBtn() const {
 void DailyGoalPopupController::OnRewardedVideoStateUpdated(AdState, AdState) {
   // A pending video or a claim keeps the button as it is.
   if (_videoPending || shouldShowBonusReward || _completeEnd) return;
-  SetActive(_buttonWatchAds, ShouldShowEnableWatchAdsBtn());
+  SetActive(_view._buttonWatchAds, ShouldShowEnableWatchAdsBtn());
 }
 
 void DailyGoalPopupController::OnClickWatchAds() {
@@ -402,7 +408,7 @@ void DailyGoalPopupController::OnClickWatchAds() {
   _rewardFailed = _videoAdsManager->OnRewardFail.Subscribe(
       Engyn::Action<>::Bind(this, &DailyGoalPopupController::RewardFailed));
   _videoPending = true;
-  if (_buttonWatchAds) _buttonWatchAds->SetInteractable(false);
+  if (_view._buttonWatchAds) _view._buttonWatchAds->SetInteractable(false);
   SoundPlayer::Play("btn_close");
   _videoAdsManager->PlayRewardedVideo(AdsSource::DailyGoal);
 }
@@ -415,7 +421,8 @@ void DailyGoalPopupController::GiveReward() {
     ResourcePool granted;
     for (const auto& [name, value] : *_bonusRewards)
       if (name != DailyGoalProgressModel::_kWeight) granted.Add(name, value);
-    QPResourcesUtils::GiveReward(*_playerModel, granted, _kRewardSource, "", EconomyTracking::FromRoot());
+    QPResourcesUtils::GiveReward(*_playerModel, granted, DailyGoalPopupKeys::_kRewardSource, "",
+                                 EconomyTracking::FromRoot());
   }
   // Sent once the video has paid, not at the press.
   if (_trackingManager)
@@ -424,7 +431,7 @@ void DailyGoalPopupController::GiveReward() {
         _baseRewards ? &*_baseRewards : nullptr, _bonusRewards ? &*_bonusRewards : nullptr);
   if (_videoAdsManager) _videoAdsManager->LoadRewardedVideo(AdsSource::DailyGoal);
   shouldShowBonusReward = true;
-  if (_buttonGotIt) _buttonGotIt->SetInteractable(false);
+  if (_view._buttonGotIt) _view._buttonGotIt->SetInteractable(false);
   TriggerAnim(AnimState::COMPLETE);
   FadeOutClaimButton();
 }
@@ -434,8 +441,8 @@ void DailyGoalPopupController::RewardFailed() {
   _videoPending = false;
   UnregisterAdsCallbacks();
   if (_videoAdsManager) _videoAdsManager->LoadRewardedVideo(AdsSource::DailyGoal);
-  if (_buttonWatchAds) _buttonWatchAds->SetInteractable(true);
-  SetActive(_buttonWatchAds, ShouldShowEnableWatchAdsBtn());
+  if (_view._buttonWatchAds) _view._buttonWatchAds->SetInteractable(true);
+  SetActive(_view._buttonWatchAds, ShouldShowEnableWatchAdsBtn());
 }
 
 void DailyGoalPopupController::UnregisterAdsCallbacks() {
@@ -444,10 +451,17 @@ void DailyGoalPopupController::UnregisterAdsCallbacks() {
 }
 
 void DailyGoalPopupController::Close() {
-  if (_boxGlowVFX) Engyn::Destroy(_boxGlowVFX.Get());
-  if (_boxParticlesVFX) Engyn::Destroy(_boxParticlesVFX.Get());
-  _boxGlowVFX = {};
-  _boxParticlesVFX = {};
+  if (_view._boxGlowVFX) Engyn::Destroy(_view._boxGlowVFX.Get());
+  if (_view._boxParticlesVFX) Engyn::Destroy(_view._boxParticlesVFX.Get());
+  _view._boxGlowVFX = {};
+  _view._boxParticlesVFX = {};
+  // Its openers wait for it to be gone, also when it is closed while it still appears.
+  DestroyOnHide = true;
+  const ViewState view = UIViewController::State();
+  if (view == ViewState::Initial || view == ViewState::Appearing) {
+    HideImmediate(true);
+    return;
+  }
   UIViewController::Close();
 }
 

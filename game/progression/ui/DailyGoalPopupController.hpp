@@ -38,53 +38,89 @@ class ISessionWatcher;
 // The popup's animation groups.
 enum class AnimState : int32_t { DROPDOWN = 0, IDLE = 1, COMPLETE = 2 };
 
+// The daily-goal popup's texts and timing.
+namespace DailyGoalPopupKeys {
+inline constexpr const char* DAILY_GOAL_TITLE_TEXT = "daily_goal_title_text";
+inline constexpr const char* DAILY_GOAL_PREVIEW_DESCRIPTION = "daily_goal_description_preview";
+inline constexpr const char* DAILY_GOAL_END_IN = "daily_goal_ends_in";
+inline constexpr const char* DAILY_GOAL_NEXT_GOAL = "daily_goal_next_goal";
+inline constexpr const char* _kRewardSource = "daily_goal";
+inline constexpr const char* DAILY_GOAL_BONUS_TEXT = "daily_goal_watch_ads_button_bonus";
+inline constexpr const char* DAILY_GOAL_DOUBLE_TEXT = "daily_goal_watch_ads_button_double";
+inline constexpr float TIME_COUNTDOWN_INTERVAL = 1.f;
+}  // namespace DailyGoalPopupKeys
+
 // The daily goal in one of four states: unlocked (once, on the board), in progress (from the
 // title's button, with a button to the next level), complete (claim, or a video for the bonus)
 // and preview (no goal runs: the countdown to the next one).
 class DailyGoalPopupController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(DailyGoalPopupController, (Lanternfold::GUIControl::UIViewController))
  public:
-  static constexpr const char* DAILY_GOAL_TITLE_TEXT = "daily_goal_title_text";
-  static constexpr const char* DAILY_GOAL_PREVIEW_DESCRIPTION = "daily_goal_description_preview";
-  static constexpr const char* DAILY_GOAL_END_IN = "daily_goal_ends_in";
-  static constexpr const char* DAILY_GOAL_NEXT_GOAL = "daily_goal_next_goal";
-  static constexpr const char* _kRewardSource = "daily_goal";
-  static constexpr const char* DAILY_GOAL_BONUS_TEXT = "daily_goal_watch_ads_button_bonus";
-  static constexpr const char* DAILY_GOAL_DOUBLE_TEXT = "daily_goal_watch_ads_button_double";
-  static constexpr float TIME_COUNTDOWN_INTERVAL = 1.f;
+  // The view objects set in the template.
+  struct Parts {
+    Engyn::Ref<Engyn::Canvas> _canvas;
+    Engyn::Ref<Engyn::TextLabel> _textTitle;
+    Engyn::Ref<Engyn::SceneObject> _goCountDown;
+    Engyn::Ref<Engyn::TextLabel> _textDescription;
+    Engyn::Ref<Engyn::TextLabel> _textProgress;
+    Engyn::Ref<Engyn::TextLabel> _textGotIt;
+    Engyn::Ref<Engyn::RectTransform> _rectProgress;
+    Engyn::Ref<Engyn::Button> _buttonGotIt;
+    Engyn::Ref<Engyn::Button> _buttonLevel;
+    Engyn::Ref<Engyn::TextLabel> _textLevel;
+    Engyn::Ref<Engyn::SceneObject> _goProgress;
+    Engyn::Ref<Engyn::Button> _buttonClose;
+    Engyn::Ref<Engyn::CanvasGroup> _imageBoxCanvasGroup;
+    Engyn::Ref<Engyn::Image> _imageBox;
+    Engyn::Ref<Engyn::Material> _grayscaleMaterial;
+    Engyn::Ref<Engyn::SceneObject> _goEndsInContainer;
+    Engyn::Ref<Engyn::TextLabel> _textCountDownEndIn;
+    Engyn::Ref<Engyn::TextLabel> _textEndsIn;
+    Engyn::Ref<Engyn::SceneObject> _goNextGoalContainer;
+    Engyn::Ref<Engyn::TextLabel> _textCountDownNextGoal;
+    Engyn::Ref<Engyn::TextLabel> _textNextGoal;
+    Engyn::Ref<Engyn::Director> _vfxTimeline;
+    Engyn::Ref<RewardsWidget> _rewardsWidget;
+    Engyn::Ref<Engyn::SceneObject> _rewardsContainer;
+    Engyn::Ref<Engyn::SceneObject> _boxGlowVFX;
+    Engyn::Ref<Engyn::SceneObject> _boxParticlesVFX;
+    Engyn::Ref<Engyn::Button> _buttonWatchAds;
+    Engyn::Ref<Engyn::TextLabel> _buttonWatchAdsText;
+    Engyn::Ref<Engyn::TextLabel> _textPreviewDescription;
+  };
 
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);
-    v("_canvas", _canvas);
-    v("_textTitle", _textTitle);
-    v("_goCountDown", _goCountDown);
-    v("_textDescription", _textDescription);
-    v("_textProgress", _textProgress);
-    v("_textGotIt", _textGotIt);
-    v("_rectProgress", _rectProgress);
-    v("_buttonGotIt", _buttonGotIt);
-    v("_buttonLevel", _buttonLevel);
-    v("_textLevel", _textLevel);
-    v("_goProgress", _goProgress);
-    v("_buttonClose", _buttonClose);
-    v("_imageBoxCanvasGroup", _imageBoxCanvasGroup);
-    v("_imageBox", _imageBox);
-    v("_grayscaleMaterial", _grayscaleMaterial);
-    v("_goEndsInContainer", _goEndsInContainer);
-    v("_textCountDownEndIn", _textCountDownEndIn);
-    v("_textEndsIn", _textEndsIn);
-    v("_goNextGoalContainer", _goNextGoalContainer);
-    v("_textCountDownNextGoal", _textCountDownNextGoal);
-    v("_textNextGoal", _textNextGoal);
-    v("_vfxTimeline", _vfxTimeline);
-    v("_rewardsWidget", _rewardsWidget);
-    v("_rewardsContainer", _rewardsContainer);
-    v("_boxGlowVFX", _boxGlowVFX);
-    v("_boxParticlesVFX", _boxParticlesVFX);
-    v("_buttonWatchAds", _buttonWatchAds);
-    v("_buttonWatchAdsText", _buttonWatchAdsText);
-    v("_textPreviewDescription", _textPreviewDescription);
+    v("_canvas", _view._canvas);
+    v("_textTitle", _view._textTitle);
+    v("_goCountDown", _view._goCountDown);
+    v("_textDescription", _view._textDescription);
+    v("_textProgress", _view._textProgress);
+    v("_textGotIt", _view._textGotIt);
+    v("_rectProgress", _view._rectProgress);
+    v("_buttonGotIt", _view._buttonGotIt);
+    v("_buttonLevel", _view._buttonLevel);
+    v("_textLevel", _view._textLevel);
+    v("_goProgress", _view._goProgress);
+    v("_buttonClose", _view._buttonClose);
+    v("_imageBoxCanvasGroup", _view._imageBoxCanvasGroup);
+    v("_imageBox", _view._imageBox);
+    v("_grayscaleMaterial", _view._grayscaleMaterial);
+    v("_goEndsInContainer", _view._goEndsInContainer);
+    v("_textCountDownEndIn", _view._textCountDownEndIn);
+    v("_textEndsIn", _view._textEndsIn);
+    v("_goNextGoalContainer", _view._goNextGoalContainer);
+    v("_textCountDownNextGoal", _view._textCountDownNextGoal);
+    v("_textNextGoal", _view._textNextGoal);
+    v("_vfxTimeline", _view._vfxTimeline);
+    v("_rewardsWidget", _view._rewardsWidget);
+    v("_rewardsContainer", _view._rewardsContainer);
+    v("_boxGlowVFX", _view._boxGlowVFX);
+    v("_boxParticlesVFX", _view._boxParticlesVFX);
+    v("_buttonWatchAds", _view._buttonWatchAds);
+    v("_buttonWatchAdsText", _view._buttonWatchAdsText);
+    v("_textPreviewDescription", _view._textPreviewDescription);
   }
   template <class M>
   static void Methods(M& m) {
@@ -151,35 +187,7 @@ class DailyGoalPopupController : public Lanternfold::GUIControl::UIViewControlle
   void Cancel(Engyn::Routine& slot);
   std::string Localize(const char* key) const;
 
-  Engyn::Ref<Engyn::Canvas> _canvas;
-  Engyn::Ref<Engyn::TextLabel> _textTitle;
-  Engyn::Ref<Engyn::SceneObject> _goCountDown;
-  Engyn::Ref<Engyn::TextLabel> _textDescription;
-  Engyn::Ref<Engyn::TextLabel> _textProgress;
-  Engyn::Ref<Engyn::TextLabel> _textGotIt;
-  Engyn::Ref<Engyn::RectTransform> _rectProgress;
-  Engyn::Ref<Engyn::Button> _buttonGotIt;
-  Engyn::Ref<Engyn::Button> _buttonLevel;
-  Engyn::Ref<Engyn::TextLabel> _textLevel;
-  Engyn::Ref<Engyn::SceneObject> _goProgress;
-  Engyn::Ref<Engyn::Button> _buttonClose;
-  Engyn::Ref<Engyn::CanvasGroup> _imageBoxCanvasGroup;
-  Engyn::Ref<Engyn::Image> _imageBox;
-  Engyn::Ref<Engyn::Material> _grayscaleMaterial;
-  Engyn::Ref<Engyn::SceneObject> _goEndsInContainer;
-  Engyn::Ref<Engyn::TextLabel> _textCountDownEndIn;
-  Engyn::Ref<Engyn::TextLabel> _textEndsIn;
-  Engyn::Ref<Engyn::SceneObject> _goNextGoalContainer;
-  Engyn::Ref<Engyn::TextLabel> _textCountDownNextGoal;
-  Engyn::Ref<Engyn::TextLabel> _textNextGoal;
-  Engyn::Ref<Engyn::Director> _vfxTimeline;
-  Engyn::Ref<RewardsWidget> _rewardsWidget;
-  Engyn::Ref<Engyn::SceneObject> _rewardsContainer;
-  Engyn::Ref<Engyn::SceneObject> _boxGlowVFX;
-  Engyn::Ref<Engyn::SceneObject> _boxParticlesVFX;
-  Engyn::Ref<Engyn::Button> _buttonWatchAds;
-  Engyn::Ref<Engyn::TextLabel> _buttonWatchAdsText;
-  Engyn::Ref<Engyn::TextLabel> _textPreviewDescription;
+  Parts _view;
 
   std::shared_ptr<Lanternfold::Locale::ILocalizationManager> _iLocalizationManager;
   std::shared_ptr<DailyGoalManager> _dailyGoalManager;

@@ -4,6 +4,7 @@
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 
 DailyGoalPopupInserter::DailyGoalPopupInserter(Engyn::WeakRef<MainMenuController> title)
     : _title(std::move(title)),
@@ -17,7 +18,11 @@ bool DailyGoalPopupInserter::IsNotReady() {
 
 Engyn::Ref<Lanternfold::GUIControl::UIViewController> DailyGoalPopupInserter::StartImpl() {
   _isDone = true;
-  // The title is gone once it has left the stack.
+  // Only over the title itself: a play pressed on it may already have put the board on top.
   auto title = _title.Lock();
-  return title ? title->TryShowDailyGoalPopup() : Engyn::Ref<UIViewController>();
+  if (!title) return {};
+  auto stack = UIStackControllerExtension::StackOf(*title);
+  const auto top = stack ? stack->Top() : nullptr;
+  if (!top || top->Controller.Get() != title.Get()) return {};
+  return title->TryShowDailyGoalPopup();
 }
