@@ -8,6 +8,7 @@
 #include "app/tests/AppTest.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/utils/DateTime.hpp"
 #include "framework/utils/RandomUtils.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
@@ -19,6 +20,7 @@
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 
 namespace {
@@ -72,6 +74,15 @@ TEST_F(DailyGoal, ALevelWonCountsTowardsTodaysGoal) {
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
   ASSERT_TRUE(board && board->Model().Level());
   ASSERT_EQ(board->Model().Level()->Level(), 6);
+  // The board's first meeting with the unlocked goals shows the unlock popup: got it.
+  auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  ASSERT_TRUE(driver.WaitUntil([&] { return stack->IsTop<DailyGoalPopupController>(); }, 300));
+  auto unlock = Engyn::RefCast<DailyGoalPopupController>(stack->Top()->Controller);
+  EXPECT_EQ(unlock->State(), ProgressState::UNLOCK);
+  EXPECT_FALSE(player->DailyGoal.ShouldShowDailyGoalUnlockPopup) << "once";
+  driver.WaitUntil([] { return false; }, 120);  // the board's start blocks taps a moment
+  driver.TapObject(unlock->GetSceneObject().GetTransform().Find("Panel/GotIt")->GetSceneObject());
+  ASSERT_TRUE(driver.WaitUntil([&] { return !stack->IsTop<DailyGoalPopupController>(); }, 300));
   for (const WordData& word : board->Model().Level()->Words()) {
     if (board->Model().IsWordAlreadyFound(word.Word)) continue;
     ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;

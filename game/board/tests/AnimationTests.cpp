@@ -161,7 +161,7 @@ class LevelGoals : public DailyGoalManager {
             *Lanternfold::Attributes::JsonAttrParser()
                  .ParseString(
                      R"({"global": [{"key": "unlock_level", "value": 0}, {"key": "start_time", "value": "00:00"},
-                      {"key": "enabled", "value": true}], "daily_goal_v2": [{"id": 1, "type": "complete_level",
+                      {"key": "enabled", "value": true}, {"key": "toast_fade_time", "value": 5}], "daily_goal_v2": [{"id": 1, "type": "complete_level",
                       "require": 3, "duration": 24, "enabled": true}]})")
                  ->AsDic(),
             "")) {}
@@ -191,6 +191,9 @@ struct GoalAtLevelEnd : RevealFixture {
 
 TEST_F(GoalAtLevelEnd, TheVictoryWaitsForTheProgressPopup) {
   Start({"cat"});
+  // The won level's step, which the campaign's save handler counts (this world has none): the
+  // popup shows a counted step and closes at once without one.
+  player->DailyGoal.DailyGoalProgress()->IncreaseDailyGoalProgress(DailyGoalType::COMPLETE_LEVEL, 1);
   Seconds(1);  // the intro
   Validate("cat");
   host.StepUntil([&] { return stack->IsTop<DailyGoalProgressPopupController>(); }, 300, 1.0 / 60);

@@ -1,17 +1,28 @@
 #include "game/progression/ui/DailyGoalPopupInserter.hpp"
 
 #include "game/model/RootServices.hpp"
+#include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 
-Engyn::Ref<Lanternfold::GUIControl::UIViewController> DailyGoalPopupInserter::StartImpl() {
-  _tried = true;
-  auto title = _title.Lock();
-  return title ? title->TryShowDailyGoalPopup() : Engyn::Ref<UIViewController>();
+DailyGoalPopupInserter::DailyGoalPopupInserter(Engyn::WeakRef<MainMenuController> title)
+    : _title(std::move(title)),
+      _dailyGoalManager(RootServices::TryResolve<DailyGoalManager>()) {
+}  // made by the title's queue, which holds no container
+
+bool DailyGoalPopupInserter::IsNotReady() {
+  const auto table = _dailyGoalManager ? _dailyGoalManager->DailyGoalData() : nullptr;
+  return !(table && table->Enabled && _dailyGoalManager->CanShowNewDailyGoalPopup());
 }
 
-bool DailyGoalPopupInserter::IsDone() {
-  if (_tried || !_title.Lock()) return true;
-  auto goals = RootServices::TryResolve<DailyGoalManager>();
-  return !goals || !goals->IsUnlocked();
+Engyn::Ref<Lanternfold::GUIControl::UIViewController> DailyGoalPopupInserter::StartImpl() {
+  _isDone = true;
+  // Only over the title itself: a play pressed on it may already have put the board on top.
+  auto title = _title.Lock();
+  if (!title) return {};
+  auto stack = UIStackControllerExtension::StackOf(*title);
+  const auto top = stack ? stack->Top() : nullptr;
+  if (!top || top->Controller.Get() != title.Get()) return {};
+  return title->TryShowDailyGoalPopup();
 }

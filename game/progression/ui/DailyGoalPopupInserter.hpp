@@ -1,20 +1,25 @@
 #pragma once
+#include <memory>
+
 #include "game/shell/ui/PopupInserter.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
+class DailyGoalManager;
 class MainMenuController;
 
-// The title's new-daily-goal popup, opened through the title's daily-goal button. Done while
-// daily goals are locked, and after one try (the button may open nothing).
+// The title's automatic daily-goal popup (queue priority 2): ready while the goals are on and a
+// new goal may be shown; done as soon as it has started, whether a popup opened or not.
 class DailyGoalPopupInserter : public PopupInserter {
  public:
-  explicit DailyGoalPopupInserter(Engyn::WeakRef<MainMenuController> title) : _title(std::move(title)) {}
+  explicit DailyGoalPopupInserter(Engyn::WeakRef<MainMenuController> title);
 
  protected:
   Engyn::Ref<UIViewController> StartImpl() override;
-  bool IsDone() override;
+  bool IsDone() override { return _isDone; }
+  bool IsNotReady() override;
 
  private:
   Engyn::WeakRef<MainMenuController> _title;
-  bool _tried = false;
+  std::shared_ptr<DailyGoalManager> _dailyGoalManager;
+  bool _isDone = false;
 };

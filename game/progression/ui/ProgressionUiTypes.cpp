@@ -12,6 +12,7 @@
 #include "game/progression/ui/AchievementsListScreenController.hpp"
 #include "game/progression/ui/AchievementsPopupTutorialController.hpp"
 #include "game/progression/ui/DailyGoalButtonController.hpp"
+#include "game/progression/ui/DailyGoalGameNotificationMessageController.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
@@ -32,4 +33,5 @@ void RegisterProgressionUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<DailyGoalPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyGoalProgressPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyGoalButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<DailyGoalGameNotificationMessageController>(registry, 0, "game");
 }

@@ -38,6 +38,8 @@
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/EmptyAchievementsModel.hpp"
+#include "game/progression/ui/DailyGoalButtonController.hpp"
+#include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/shell/GameFlowHelper.hpp"
 #include "game/shell/tests/ShellPlayerSupport.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
@@ -411,6 +413,7 @@ TEST_F(TitleTest, TheDailyGoalCheckRunsWhenTheMinuteChanges) {
       std::make_shared<DailyGoalProgressModel>(nullptr, counting, playerModel.get()));
   StartRoot();
   Open();
+  host.StepFrames(5);  // the title's appearance sets its daily-goal button up
   const int atStart = counting->Checks;
   host.StepFrames(5);
   EXPECT_EQ(counting->Checks, atStart) << "made in minute 0";
@@ -420,6 +423,33 @@ TEST_F(TitleTest, TheDailyGoalCheckRunsWhenTheMinuteChanges) {
   clock->AdvanceWall(60);
   host.Step();
   EXPECT_EQ(counting->Checks, atStart + 2);
+}
+
+TEST_F(TitleTest, TheDailyGoalButtonShowsOnceUnlockedAndOpensThePreviewWithoutAGoal) {
+  goals = std::make_shared<DailyGoalManager>(game, playerModel, tracking);
+  playerModel->Profile.SetGDPRVersion(1);
+  StartRoot();
+  Open();
+  EXPECT_FALSE(At("DailyGoalRect/DailyGoalButton")->ActiveSelf())
+      << "level 3 is below the shipped unlock level 5";
+  while (stack->Count() > 0) stack->PopImmediate();
+  Settle();
+  playerModel->SetHighestLevelNotCompleted(7);
+  Open();
+  ASSERT_TRUE(At("DailyGoalRect/DailyGoalButton")->ActiveInHierarchy());
+  auto button = At("DailyGoalRect/DailyGoalButton")->GetComponent<DailyGoalButtonController>();
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(button->IsGrey()) << "no goal yet";
+  host.StepFrames(2);
+  const std::string left = Text("DailyGoalRect/DailyGoalButton/Button/CountDown/Time");
+  ASSERT_EQ(left.size(), 8u) << left;
+  EXPECT_EQ(left[2], ':');
+  Tap(*title, "DailyGoalRect/DailyGoalButton/Button");
+  Settle();
+  auto popup = Engyn::RefCast<DailyGoalPopupController>(TopController());
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->State(), ProgressState::PREVIEW);
+  EXPECT_FALSE(popup->IsAutoOpen());
 }
 
 TEST_F(TitleTest, TheLoadStepStartsTheServicesInOrder) {
