@@ -252,7 +252,8 @@ void GameNotificationManager::AddNoAdsExpireNotification() {
   const double left =
       static_cast<double>(QPResourcesUtils::GetResource(_playerModel.get(), ResourceType::TIMED_NO_ADS)) -
       data.Time;
-  if (left <= 0) return;
+  // A century at most: the moment stays on the calendar.
+  if (left <= 0 || left > 3.2e9) return;
   AddNotification(EnsureQuietHours(_now.AddSeconds(left)), Localized(data.Message), GenericChannel,
                   NoAdsExpireDeepLink);
 }

@@ -1,5 +1,7 @@
 #include "game/ads-notifications/GameNotificationParser.hpp"
 
+#include <algorithm>
+
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/base/Log.hpp"
 
@@ -8,6 +10,7 @@ using Lanternfold::Base::Log;
 
 namespace {
 constexpr const char* Tag = "Notifications";
+constexpr double kMaxTime = 1e7;
 }
 
 GameNotificationData GameNotificationParser::Parse(const AttrPtr<Attr>& data) {
@@ -28,8 +31,8 @@ GameNotificationData GameNotificationParser::Parse(const AttrPtr<Attr>& data) {
       case AttrValueType::FLOAT:
       case AttrValueType::DOUBLE: {
         const double number = value->ToDouble();
-        // NaN and infinities read as none.
-        if (number == number && number < 1e30 && number > -1e30) result.Time = static_cast<float>(number);
+        // NaN reads as none; beyond ten million hours no moment stays on the calendar.
+        if (number == number) result.Time = static_cast<float>(std::clamp(number, -kMaxTime, kMaxTime));
         break;
       }
       case AttrValueType::EMPTY:

@@ -15,6 +15,7 @@ using Lanternfold::Base::Log;
 namespace {
 
 constexpr const char* Tag = "Notifications";
+constexpr int32_t kMaxDays = 36500;
 constexpr GameNotificationType kTypes[] = {
     GameNotificationType::LEVEL_HINT,          GameNotificationType::DAILY_REWARD,
     GameNotificationType::FINISH_DAILY_PUZZLE, GameNotificationType::NO_ADS_EXPIRE,
@@ -112,8 +113,9 @@ NotificationModel::NotificationModel(AttrPtr<Attr> data) : _data(std::move(data)
       const AttrPtr<AttrDic> general = it->second->AsDic();
       _title = ReadText(*general, TitleKey);
       _maxOffsetSeconds = std::max(0, ReadInt(*general, MaxOffsetSecondsKey));
-      _totalDailyDays = ReadInt(*general, TotalDailyDaysKey);
-      _lastReminderOffsetDays = ReadInt(*general, TotalTimeToRelaxDaysKey);
+      // A century of days: beyond it no moment stays on the calendar.
+      _totalDailyDays = std::clamp(ReadInt(*general, TotalDailyDaysKey), -kMaxDays, kMaxDays);
+      _lastReminderOffsetDays = std::clamp(ReadInt(*general, TotalTimeToRelaxDaysKey), -kMaxDays, kMaxDays);
       _maxHourToSend = ReadHour(*general, MaxHourToSendKey);
       _minHourToSend = ReadHour(*general, MinHourToSendKey);
     } else {
