@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   auto model = std::make_shared<NotificationModel>(document);
-  FuzzCheck(model->MinHourToSend() >= 0 && model->MinHourToSend() <= 23, "a first sending hour off the clock");
+  FuzzCheck(model->MinHourToSend() >= 0 && model->MinHourToSend() <= 23,
+            "a first sending hour off the clock");
   FuzzCheck(model->MaxHourToSend() >= 0 && model->MaxHourToSend() <= 23, "a last sending hour off the clock");
   FuzzCheck(model->MaxOffsetSeconds() >= 0, "a negative offset range");
   for (int32_t type = 0; type <= 7; ++type)
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto list = manager.Notifications();
   FuzzCheck(list.size() <= GameNotificationManager::MaxNotifications, "the list passed its cap");
   for (const auto& n : list)
-    FuzzCheck(n.FireDelay() >= GameNotificationManager::MinimumDelaySeconds, "a notification sooner than allowed");
+    FuzzCheck(n.FireDelay() >= GameNotificationManager::MinimumDelaySeconds,
+              "a notification sooner than allowed");
   Lanternfold::Notifications::Notification::SetDefaultMaxOffset(
       Lanternfold::Notifications::Notification::InitialDefaultMaxOffset);
   return 0;

@@ -28,7 +28,8 @@ using namespace Mossglyphs::Testing;
 using Lanternfold::Dependency::Services;
 using Lanternfold::Notifications::Notification;
 
-class RecordingPlatform : public Engyn::Object, public Lanternfold::Notifications::INotificationServicesInternal {
+class RecordingPlatform : public Engyn::Object,
+                          public Lanternfold::Notifications::INotificationServicesInternal {
  public:
   void RequestPermissions() override {}
   bool UserAllows() override { return true; }
@@ -46,7 +47,8 @@ TEST_F(Notifications, ListOnBackgroundHeadless) {
   ASSERT_TRUE(BootHeadlessUntilLoaded());
   Engyn::HeadlessHost& host = game->Host();
   // 2026-01-01 10:00: every reminder falls inside the sending hours.
-  host.Clock().SetUtcTicks(Engyn::Clock::UnixEpochTicks + (1'767'225'600LL + 10 * 3600) * Engyn::Clock::TicksPerSecond);
+  host.Clock().SetUtcTicks(Engyn::Clock::UnixEpochTicks +
+                           (1'767'225'600LL + 10 * 3600) * Engyn::Clock::TicksPerSecond);
   auto platform = std::make_shared<RecordingPlatform>();
   auto scheduler = Services::Resolve<Lanternfold::Notifications::NotificationManager>();
   auto notifications = Services::Resolve<GameNotificationManager>();
@@ -83,7 +85,8 @@ TEST_F(Notifications, ListOnBackgroundHeadless) {
     EXPECT_EQ(cache->Items[i].Model.Message, platform->Scheduled[i].Message);
     EXPECT_EQ(cache->Items[i].Model.ChannelId, platform->Scheduled[i].ChannelID);
     EXPECT_EQ(cache->Items[i].Model.DeepLink, platform->Scheduled[i].ExtraDataValues.value_or(""));
-    EXPECT_EQ(cache->Items[i].Model.TimeMilli, 1'767'225'600LL + 10 * 3600 + platform->Scheduled[i].FireDelay());
+    EXPECT_EQ(cache->Items[i].Model.TimeMilli,
+              1'767'225'600LL + 10 * 3600 + platform->Scheduled[i].FireDelay());
   }
 }
 

@@ -35,9 +35,12 @@ void BM_BuildShippedList(benchmark::State& state) {
       shipped->AsDic()->Get("config")->AsDic()->Get("globals")->AsDic()->Get("notifications"));
 
   auto levels = std::make_shared<LevelManager>();
-  LevelManager::StandardLevelDataHandler(*levels).HandleData(*JsonAttrParser().ParseString(
-      R"({"a": {"level_id": 6, "data": {"letters": ["c", "a", "t", "s", "o", "w"],
-          "board": [["c", "a", "t", "s"], ["o", "", "", ""], ["w", "", "", ""]]}}})")->AsDic());
+  LevelManager::StandardLevelDataHandler(*levels).HandleData(
+      *JsonAttrParser()
+           .ParseString(
+               R"({"a": {"level_id": 6, "data": {"letters": ["c", "a", "t", "s", "o", "w"],
+          "board": [["c", "a", "t", "s"], ["o", "", "", ""], ["w", "", "", ""]]}}})")
+           ->AsDic());
   LanguagesProgressionData::Records records;
   auto record = std::make_shared<LanguageStoredData>();
   record->Level = 6;

@@ -212,7 +212,8 @@ void GameNotificationManager::AddWordHintNotification() {
     Base::Log::w(Tag, std::string("the hint's text does not format: ") + e.what());
     return;
   }
-  AddNotification(EnsureQuietHours(Hours(_now, data.Time)), text, HintChannel, WordHintDeepLink);
+  AddNotification(EnsureQuietHours(Hours(_now, data.Time)), text, HintChannel,
+                  GameNotificationDeepLinks::WordHint);
 }
 
 void GameNotificationManager::AddDailyRewardNotifications() {
@@ -222,7 +223,7 @@ void GameNotificationManager::AddDailyRewardNotifications() {
   const int64_t days = std::min<int64_t>(_notificationDataProvider->TotalDailyDays(), MaxNotifications + 1);
   for (int64_t day = 1; day <= days; ++day)
     AddNotification(Hours(_now.Date().AddDays(static_cast<double>(day)), data.Time), text, GenericChannel,
-                    DailyRewardDeepLink);
+                    GameNotificationDeepLinks::DailyReward);
 }
 
 void GameNotificationManager::AddDailyPuzzleNotifications() {
@@ -235,15 +236,16 @@ void GameNotificationManager::AddDailyPuzzleNotifications() {
   const std::shared_ptr<DailyPuzzleModel> today = puzzles ? puzzles->GetPuzzleForDay(_now) : nullptr;
   const auto& progress = _playerModel->Features.GetPlayerDailyPuzzleModel();
   if (today && progress && !progress->IsDailyPuzzleFinished(today.get()))
-    AddNotification(Hours(_now.Date(), data.Time), text, HintChannel, DailyPuzzleDeepLink);
-  AddNotification(Hours(_now.Date().AddDays(1), data.Time), text, HintChannel, DailyPuzzleDeepLink);
+    AddNotification(Hours(_now.Date(), data.Time), text, HintChannel, GameNotificationDeepLinks::DailyPuzzle);
+  AddNotification(Hours(_now.Date().AddDays(1), data.Time), text, HintChannel,
+                  GameNotificationDeepLinks::DailyPuzzle);
 }
 
 void GameNotificationManager::AddLastReminderNotification() {
   const GameNotificationData data = Data(GameNotificationType::DAILY_REWARD);
   const auto days = static_cast<double>(_notificationDataProvider->LastReminderOffsetDays());
   AddNotification(Hours(_now.Date().AddDays(days), data.Time), Localized(data.Message), GenericChannel,
-                  DailyRewardDeepLink);
+                  GameNotificationDeepLinks::DailyReward);
 }
 
 void GameNotificationManager::AddNoAdsExpireNotification() {
@@ -255,7 +257,7 @@ void GameNotificationManager::AddNoAdsExpireNotification() {
   // A century at most: the moment stays on the calendar.
   if (left <= 0 || left > 3.2e9) return;
   AddNotification(EnsureQuietHours(_now.AddSeconds(left)), Localized(data.Message), GenericChannel,
-                  NoAdsExpireDeepLink);
+                  GameNotificationDeepLinks::NoAdsExpire);
 }
 
 void GameNotificationManager::AddRescueNotifications() {
@@ -263,11 +265,11 @@ void GameNotificationManager::AddRescueNotifications() {
       _playerModel ? _playerModel->Collection.SavingAnimal() : nullptr;
   if (!rescue) return;
   if (rescue->HasAnimalInProgress())
-    AddRepeatSeries(GameNotificationType::ANIMAL_INCOMPLETE, AnimalIncompleteDeepLink);
+    AddRepeatSeries(GameNotificationType::ANIMAL_INCOMPLETE, GameNotificationDeepLinks::AnimalIncomplete);
   if (rescue->CurrentAnimalNearlyDone())
-    AddRepeatSeries(GameNotificationType::ANIMAL_NEARLY_DONE, AnimalNearlyDoneDeepLink);
+    AddRepeatSeries(GameNotificationType::ANIMAL_NEARLY_DONE, GameNotificationDeepLinks::AnimalNearlyDone);
   if (rescue->CurrentRegionNearlyDone())
-    AddRepeatSeries(GameNotificationType::REGION_NEARLY_DONE, RegionNearlyDoneDeepLink);
+    AddRepeatSeries(GameNotificationType::REGION_NEARLY_DONE, GameNotificationDeepLinks::RegionNearlyDone);
 }
 
 void GameNotificationManager::AddRepeatSeries(GameNotificationType type, const char* deepLink) {
@@ -301,7 +303,7 @@ void GameNotificationManager::AddNewDailyGoalNotification() {
   Base::Log::d("AddNewDailyGoalNotification== " +
                Utils::Format("{0}-{1:00}-{2:00} {3:00}:{4:00}:{5:00}", moment.Year(), moment.Month(),
                              moment.Day(), moment.Hour(), moment.Minute(), moment.Second()));
-  AddNotification(moment, Localized(data.Message), GenericChannel, NewDailyGoalDeepLink);
+  AddNotification(moment, Localized(data.Message), GenericChannel, GameNotificationDeepLinks::NewDailyGoal);
 }
 
 DateTime GameNotificationManager::EnsureQuietHours(const DateTime& moment) const {

@@ -11,6 +11,7 @@
 #include "framework/notifications/INotificationProvider.hpp"
 #include "framework/notifications/INotificationServices.hpp"
 #include "framework/utils/DateTime.hpp"
+#include "game/ads-notifications/GameNotificationDeepLinks.hpp"
 #include "game/ads-notifications/GameNotificationPlayerModel.hpp"
 #include "game/ads-notifications/IGameNotificationAdmin.hpp"
 #include "game/ads-notifications/IGameNotificationDataProvider.hpp"
@@ -37,14 +38,6 @@ class GameNotificationManager : public Engyn::Object,
   static constexpr const char* GenericChannel = "generic";
   static constexpr const char* HintChannel = "hint";
   static constexpr const char* ExtraDataKey = "Deeplink";
-  static constexpr const char* WordHintDeepLink = "/wordhint";
-  static constexpr const char* DailyRewardDeepLink = "/dailyreward";
-  static constexpr const char* DailyPuzzleDeepLink = "/dailypuzzle";
-  static constexpr const char* NoAdsExpireDeepLink = "/noadsexpire";
-  static constexpr const char* AnimalIncompleteDeepLink = "/animalincomplete";
-  static constexpr const char* AnimalNearlyDoneDeepLink = "/animalnearlydone";
-  static constexpr const char* RegionNearlyDoneDeepLink = "/regionnearlydone";
-  static constexpr const char* NewDailyGoalDeepLink = "/newdailygoal";
   static constexpr const char* RepeatDaysKey = "repeat_days";
   static constexpr const char* RepeatTimeKey = "repeat_time";
   static constexpr const char* CachePrefsKey = "nextNotif";

@@ -11,7 +11,7 @@ using Lanternfold::Base::Log;
 namespace {
 constexpr const char* Tag = "Notifications";
 constexpr double kMaxTime = 1e7;
-}
+}  // namespace
 
 GameNotificationData GameNotificationParser::Parse(const AttrPtr<Attr>& data) {
   GameNotificationData result;

@@ -57,7 +57,8 @@ TEST_F(NotificationFrames, ThePermissionPopupWithItsReward) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
   auto popup = GameNotificationConfirmationPopupController::SpawnPopup();
   ASSERT_TRUE(popup);
-  popup->Init(ResourcePool{{"gold", 50}}, true, [] {}, [] {});
+  popup->Init(
+      ResourcePool{{"gold", 50}}, true, [] {}, [] {});
   ASSERT_TRUE(Settle());
   host.StepFrames(30);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "notification-popup");
