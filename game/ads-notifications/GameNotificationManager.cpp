@@ -319,7 +319,7 @@ void GameNotificationManager::AddNotification(const DateTime& moment, const std:
                                               const char* channel, const char* deepLink) {
   const int64_t delay = TimeUtils::GetTimestamp(moment) - TimeUtils::GetTimestamp(Now());
   if (delay <= 0) return;
-  // Looked up once per title: the crash reporter's services come after this manager's.
+  // Looked up at each use, not injected: the crash reporter's services come after this manager's.
   if (auto breadcrumbs = Dependency::Services::Find<Crash::IBreadcrumbManager>())
     breadcrumbs->Log(std::string("[Notification] message: ") + text + " | extraDataKeys: " + ExtraDataKey +
                      " | extraDataValues: " + deepLink);
