@@ -62,9 +62,9 @@ void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& conta
             [owner](std::shared_ptr<GameModel> game, std::shared_ptr<PlayerModel> player) {
               return std::make_shared<GameNotificationPopupManager>(
                   std::move(game), std::move(player),
-                  GameNotificationPopupManager::Parts{owner->NotificationServices(),
-                                                      Dependency::Services::Find<Utils::ICoroutineRunner>(),
-                                                      owner->PopupPlayerModel()});
+                  GameNotificationPopupManager::Collaborators{
+                      owner->NotificationServices(), Dependency::Services::Find<Utils::ICoroutineRunner>(),
+                      owner->PopupPlayerModel()});
             });
       });
   container.Bind<IGameNotificationAdmin>().ToLookup<GameNotificationManager>();

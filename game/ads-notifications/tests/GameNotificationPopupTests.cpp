@@ -93,7 +93,7 @@ struct PopupTest : ScreenTest::ScreenFixture {
   }
   std::shared_ptr<GameNotificationPopupManager> Manager() {
     return std::make_shared<GameNotificationPopupManager>(
-        game, player, GameNotificationPopupManager::Parts{services, runner, answer});
+        game, player, GameNotificationPopupManager::Collaborators{services, runner, answer});
   }
   void Step(int frames) {
     for (int i = 0; i < frames; ++i) {

@@ -55,14 +55,15 @@ Engyn::Ref<UIStackController> Stack() {
 GameNotificationPopupManager::GameNotificationPopupManager(std::shared_ptr<GameModel> gameModel,
                                                            std::shared_ptr<PlayerModel> playerModel)
     // Made by the notification manager's Init, not by the container: its services are found.
-    : GameNotificationPopupManager(std::move(gameModel), std::move(playerModel),
-                                   Parts{Dependency::Services::Find<Notifications::INotificationServices>(),
-                                         Dependency::Services::Find<Utils::ICoroutineRunner>(),
-                                         Dependency::Services::Find<GameNotificationPlayerModel>()}) {}
+    : GameNotificationPopupManager(
+          std::move(gameModel), std::move(playerModel),
+          Collaborators{Dependency::Services::Find<Notifications::INotificationServices>(),
+                        Dependency::Services::Find<Utils::ICoroutineRunner>(),
+                        Dependency::Services::Find<GameNotificationPlayerModel>()}) {}
 
 GameNotificationPopupManager::GameNotificationPopupManager(std::shared_ptr<GameModel> gameModel,
                                                            std::shared_ptr<PlayerModel> playerModel,
-                                                           Parts parts)
+                                                           Collaborators parts)
     : _gameModel(std::move(gameModel)), _playerModel(std::move(playerModel)), _parts(std::move(parts)) {
   ReadConfiguration();
   if (!_popupEnabled && _parts.NotificationServices) _parts.NotificationServices->RequestPermissions();

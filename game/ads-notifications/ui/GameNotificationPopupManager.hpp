@@ -28,7 +28,7 @@ class GameNotificationPopupManager : public Engyn::Object, public IGameNotificat
   static constexpr const char* RewardCategory = "notifications_accept";
 
   // What the manager works with; the constructor without it finds them in the services root.
-  struct Parts {
+  struct Collaborators {
     std::shared_ptr<Lanternfold::Notifications::INotificationServices> NotificationServices;
     std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> CoroutineRunner;
     std::shared_ptr<GameNotificationPlayerModel> PlayerNotifications;
@@ -37,7 +37,7 @@ class GameNotificationPopupManager : public Engyn::Object, public IGameNotificat
   GameNotificationPopupManager(std::shared_ptr<GameModel> gameModel,
                                std::shared_ptr<PlayerModel> playerModel);
   GameNotificationPopupManager(std::shared_ptr<GameModel> gameModel, std::shared_ptr<PlayerModel> playerModel,
-                               Parts parts);
+                               Collaborators parts);
 
   // Enabled, not accepted on this device, not allowed by the platform already, from the first
   // level on, and past the level and the time a refusal set.
@@ -70,7 +70,7 @@ class GameNotificationPopupManager : public Engyn::Object, public IGameNotificat
 
   std::shared_ptr<GameModel> _gameModel;
   std::shared_ptr<PlayerModel> _playerModel;
-  Parts _parts;
+  Collaborators _parts;
   ResourcePool _acceptReward;
   bool _popupEnabled = false;
   int32_t _minLevelToAppear = 0;
