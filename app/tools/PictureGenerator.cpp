@@ -1249,6 +1249,44 @@ int main(int argc, char** argv) {
   ok &= rankFrame(Color32(40, 78, 50, 255), Color32(98, 176, 110, 255))
             .Write(achievements / "frame_completed.png");
 
+  // The notification popup's picture: a golden bell on a soft moss disc, a red dot for news.
+  {
+    Canvas bell(600, 400);
+    // u and v from the centre, 200 pixels a unit.
+    auto at = [](auto shape) {
+      return [shape](float x, float y) { return shape((x - 300.f) / 200.f, (y - 200.f) / 200.f); };
+    };
+    auto bellShape = [](float grow) {
+      return [grow](float u, float v) {
+        const float t = std::clamp((0.42f - v) / 0.84f, 0.f, 1.f);
+        const bool body = v >= -0.46f - grow && v <= 0.42f && std::fabs(u) <= 0.2f + grow + 0.26f * t * t;
+        const bool cap = u * u + (v - 0.4f) * (v - 0.4f) <= (0.22f + grow) * (0.22f + grow);
+        const bool rim = u * u / ((0.56f + grow) * (0.56f + grow)) +
+                             (v + 0.46f) * (v + 0.46f) / ((0.08f + grow) * (0.08f + grow)) <=
+                         1.f;
+        return body || cap || rim;
+      };
+    };
+    bell.FillSoft(Color32(0xDD, 0xEB, 0xD2, 255),
+                  at([](float u, float v) { return u * u + v * v <= 0.94f; }));
+    bell.FillSoft(Color32(150, 100, 20, 255),
+                  at([](float u, float v) { return u * u + (v + 0.6f) * (v + 0.6f) <= 0.014f; }));
+    bell.FillSoft(Color32(150, 100, 20, 255), at(bellShape(0.035f)));
+    bell.FillSoft(Color32(246, 190, 52, 255), at(bellShape(0.f)));
+    bell.FillSoft(Color32(255, 226, 130, 255), at([](float u, float v) {
+                    return (u + 0.12f) * (u + 0.12f) / 0.0036f + (v - 0.18f) * (v - 0.18f) / 0.04f <= 1.f;
+                  }));
+    bell.FillSoft(Color32(150, 100, 20, 255),
+                  at([](float u, float v) { return u * u + (v - 0.66f) * (v - 0.66f) <= 0.005f; }));
+    bell.FillSoft(Color32(255, 255, 255, 255), at([](float u, float v) {
+                    return (u - 0.42f) * (u - 0.42f) + (v - 0.5f) * (v - 0.5f) <= 0.03f;
+                  }));
+    bell.FillSoft(Color32(214, 64, 52, 255), at([](float u, float v) {
+                    return (u - 0.42f) * (u - 0.42f) + (v - 0.5f) * (v - 0.5f) <= 0.022f;
+                  }));
+    ok &= bell.Write(root / "PopupIcons" / "popup_icon_notification.png");
+  }
+
   std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   return ok ? 0 : 1;
 }

@@ -3,8 +3,18 @@
 #include <string>
 
 #include "framework/base/Log.hpp"
+#include "platform/engyn/app/Prefs.hpp"
 
 namespace Lanternfold::Notifications {
+
+void DesktopNotificationServices::RequestPermissions() {
+  Base::Log::d(Tag, "Would ask for the permission: granted");
+  Engyn::Prefs::Current().SetInt(AllowedPrefsKey, 1);
+}
+
+bool DesktopNotificationServices::UserAllows() {
+  return Engyn::Prefs::Current().GetInt(AllowedPrefsKey) == 1;
+}
 
 void DesktopNotificationServices::Schedule(const Notification& notification) {
   Base::Log::d(Tag, [&] { return "Would schedule " + notification.ToString(); });

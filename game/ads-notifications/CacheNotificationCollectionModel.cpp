@@ -77,6 +77,19 @@ std::optional<CacheNotificationCollectionModel> CacheNotificationCollectionModel
   return model;
 }
 
+void CacheNotificationCollectionModel::Add(const CacheNotificationModel& model) {
+  auto dic = MakeAttr<AttrDic>();
+  dic->SetValue(TimeMilliKey, model.TimeMilli);
+  dic->SetValue(MessageKey, model.Message);
+  dic->SetValue(ChannelIdKey, model.ChannelId);
+  dic->SetValue(DeepLinkKey, model.DeepLink);
+  Item item;
+  item.Model = model;
+  item.HasTime = true;
+  item.Raw = dic;
+  Items.push_back(std::move(item));
+}
+
 std::string CacheNotificationCollectionModel::ToJson() const {
   auto root = _root ? _root : MakeAttr<AttrDic>();
   auto list = MakeAttr<AttrList>();

@@ -32,6 +32,9 @@ class CacheNotificationCollectionModel {
 
   std::vector<Item> Items;
 
+  // Appends one notification, its fields in the order above.
+  void Add(const CacheNotificationModel& model);
+
   std::string ToJson() const;
 
  private:

@@ -4,10 +4,14 @@
 #include "framework/base/Log.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/notifications/INotificationProvider.hpp"
+#include "framework/utils/ICoroutineRunner.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
+#include "game/ads-notifications/ConfigNotificationDataProvider.hpp"
 #include "game/ads-notifications/GameNotificationManager.hpp"
 #include "game/ads-notifications/VideoAdsModel.hpp"
+#include "game/ads-notifications/ui/GameNotificationPopupManager.hpp"
 #include "game/ads-notifications/ui/GameVideoAdsManager.hpp"
 #include "game/ads-notifications/ui/GameVideoAdsManagerEmpty.hpp"
 #include "game/analytics/TrackingManager.hpp"
@@ -49,8 +53,23 @@ void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& conta
   container.Bind<AnimalManager>().ToMethod(&MakeAnimalManager);
   container.Bind<BundlePreloadManager>().ToSingle<BundlePreloadManager>();
   container.Install(std::make_shared<DailyGoalInstaller>());
-  // The game's reminders go with the others when the app leaves the foreground.
+  // The game's reminders go with the others when the app leaves the foreground; the permission
+  // popup it makes at each title is the screens'.
+  container.Bind<GameNotificationManager>().ToSingle<GameNotificationManager>(
+      [](IResolutionContainer&, const std::shared_ptr<GameNotificationManager>& manager) {
+        GameNotificationManager* owner = manager.get();
+        manager->SetPopupManagerFactory(
+            [owner](std::shared_ptr<GameModel> game, std::shared_ptr<PlayerModel> player) {
+              return std::make_shared<GameNotificationPopupManager>(
+                  std::move(game), std::move(player),
+                  GameNotificationPopupManager::Collaborators{
+                      owner->NotificationServices(), Dependency::Services::Find<Utils::ICoroutineRunner>(),
+                      owner->PopupPlayerModel()});
+            });
+      });
+  container.Bind<IGameNotificationAdmin>().ToLookup<GameNotificationManager>();
   container.Bind<Lanternfold::Notifications::INotificationProvider>().ToLookup<GameNotificationManager>();
+  container.Bind<IGameNotificationDataProvider>().ToMethod(&CreateNotificationData);
   // Made when the title screen first asks for it; its members come from the container.
   container.Bind<RestartManager>().ToSingle<RestartManager>();
   container.Bind<ToastMessageManager>().ToSingle<ToastMessageManager>();
@@ -77,6 +96,11 @@ void GameServicesInstaller::Initialize(IResolutionContainer& container) {
   container.Resolve<OfferManager>();
   // Its daily check hooks on the first game-was-loaded.
   container.Resolve<ISpinningWheelManager>();
+}
+
+std::shared_ptr<ConfigNotificationDataProvider> GameServicesInstaller::CreateNotificationData(
+    IResolutionContainer& c) {
+  return std::make_shared<ConfigNotificationDataProvider>(c.Resolve<ConfigModel>());
 }
 
 std::shared_ptr<OfferPopupUIHandler> GameServicesInstaller::CreateOfferPopupUIHandler(IResolutionContainer&) {

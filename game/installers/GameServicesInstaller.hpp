@@ -4,6 +4,7 @@
 #include "framework/dependency/IInitializable.hpp"
 #include "framework/dependency/InstallerBase.hpp"
 
+class ConfigNotificationDataProvider;
 class OfferPopupUIHandler;
 
 // The installer of the game's general services (offers, achievements, the piggy bank, timed
@@ -29,6 +30,8 @@ class GameServicesInstaller
 
   // A copy of the "OfferPopupUIHandler" template, kept across scene loads and named as the
   // template; throws InvalidOperationError without the template.
+  [[nodiscard]] static std::shared_ptr<ConfigNotificationDataProvider> CreateNotificationData(
+      Lanternfold::Dependency::IResolutionContainer& c);
   [[nodiscard]] static std::shared_ptr<OfferPopupUIHandler> CreateOfferPopupUIHandler(
       Lanternfold::Dependency::IResolutionContainer& container);
 };

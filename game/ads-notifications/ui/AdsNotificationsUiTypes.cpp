@@ -1,9 +1,11 @@
 #include "game/ads-notifications/ui/AdsNotificationsUiTypes.hpp"
 
 #include "game/ads-notifications/ui/BannerSizeAndPositionHelper.hpp"
+#include "game/ads-notifications/ui/GameNotificationConfirmationPopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
 void RegisterAdsNotificationsUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<BannerSizeAndPositionHelper>(registry, 0, "game");
+  Engyn::RegisterComponent<GameNotificationConfirmationPopupController>(registry, 0, "game");
 }

@@ -501,7 +501,7 @@ TEST_F(DailyGoalTest, StartTimes) {
     int32_t MaxHourToSend() const override { return 22; }
     int32_t MinHourToSend() const override { return MinHour; }
     GameNotificationData GetNotificationData(GameNotificationType type) const override {
-      return type == GameNotificationType::NEW_DAILY_GOAL ? GameNotificationData{0, "tid_new_daily_goal"}
+      return type == GameNotificationType::NEW_DAILY_GOAL ? GameNotificationData{0, "tid_new_daily_goal", {}}
                                                           : GameNotificationData{};
     }
     int32_t MinHour = 7;
@@ -513,8 +513,14 @@ TEST_F(DailyGoalTest, StartTimes) {
   notifications.SetDailyGoalManager(manager);
   EXPECT_TRUE(notifications.Notifications().empty()) << "nothing before the title's Init";
   notifications.Init(game, player, settings);
+  // The goal's own among the game's other reminders (the daily puzzle's, unlocked here).
+  auto goalsOnly = [&notifications] {
+    auto all = notifications.Notifications();
+    std::erase_if(all, [](const auto& n) { return n.ExtraDataValues != "/newdailygoal"; });
+    return all;
+  };
   At(Local(0, 7, 30));
-  auto list = notifications.Notifications();
+  auto list = goalsOnly();
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].FireDelay(), 1800);
   EXPECT_EQ(list[0].Title, "tid_notification_title");
@@ -523,11 +529,11 @@ TEST_F(DailyGoalTest, StartTimes) {
   EXPECT_EQ(list[0].ExtraDataKeys, "Deeplink");
   EXPECT_EQ(list[0].ExtraDataValues, "/newdailygoal");
   settings->MinHour = 9;
-  list = notifications.Notifications();
+  list = goalsOnly();
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].FireDelay(), 5400) << "08:00 is quiet: 09:00";
   player->SetHighestLevelNotCompleted(9);
-  EXPECT_TRUE(notifications.Notifications().empty()) << "locked";
+  EXPECT_TRUE(goalsOnly().empty()) << "locked";
   Notifications::Notification::SetDefaultMaxOffset(offset);
 
   // Over a change to summer time the goal follows the wall clock: 08:00 local is 06:00 UTC then.

@@ -78,6 +78,10 @@ class ConfirmationPopupController : public Lanternfold::GUIControl::UIViewContro
  protected:
   // The screen stack of the services, where SpawnPopup pushes.
   static Engyn::Ref<Lanternfold::GUIControl::UIStackController> ScreenStack();
+  // The one-button layout's confirm label, for variants that swap it.
+  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& ConfirmButtonText() const {
+    return _confirmButtonText;
+  }
 
  private:
   // Plays the sound and marks the popup closed; false when a way out has closed it already.
