@@ -5,11 +5,9 @@
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/RegionDataModel.hpp"
-#include "game/collection/ui/CollectionListRules.hpp"
+#include "game/collection/ui/DescriptionRoll.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
-#include "platform/engyn/anim/Tween.hpp"
-#include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 
 void RegionInfoPopupController::DescribeDependencies(
@@ -52,28 +50,12 @@ void RegionInfoPopupController::Init(const RegionDataModel& region) {
 }
 
 void RegionInfoPopupController::StartTweenDescription() {
-  if (_textDescription) _textDescription->GetSceneObject().SetActive(true);
-  if (!_descriptionScroll || !_descriptionScroll->Content()) return;
-  _descriptionScroll->SetNormalizedPosition({_descriptionScroll->NormalizedPosition().x, 0.f});
-  Engyn::RectTransform& content = *_descriptionScroll->Content();
-  const float viewport =
-      _descriptionScroll->Viewport() ? _descriptionScroll->Viewport()->GetRect().height : 0.f;
-  _startDescriptionPosY = CollectionListRules::RollStart(viewport, content.AnchoredPosition().y);
-  content.SetAnchoredPosition({content.AnchoredPosition().x, _startDescriptionPosY});
-  _descriptionScroll->SetEnabled(false);
-  Engyn::WeakRef<Engyn::ScrollView> scroll(_descriptionScroll);
-  Engyn::tween::AnchorPos(content, {content.AnchoredPosition().x, 0.f},
-                          CollectionListRules::RollDuration(_startDescriptionPosY))
-      ->SetEase(Engyn::Ease::OutExpo)
-      .OnComplete([scroll] {
-        if (auto view = scroll.Lock()) view->SetEnabled(true);
-      });
+  const float start = DescriptionRoll::Start(_textDescription, _descriptionScroll);
+  if (_descriptionScroll && _descriptionScroll->Content()) _startDescriptionPosY = start;
 }
 
 void RegionInfoPopupController::StopAutoScroll() {
-  if (!_descriptionScroll) return;
-  if (_descriptionScroll->Content()) Engyn::tween::Kill(_descriptionScroll->Content().Get(), false);
-  _descriptionScroll->SetEnabled(true);
+  DescriptionRoll::Stop(_descriptionScroll);
 }
 
 void RegionInfoPopupController::OnClickButtonClose() {
