@@ -39,6 +39,7 @@
 #include "game/progression/VanityManager.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/store/PiggyBankStorageManager.hpp"
+#include "platform/engyn/testing/ScopedPrefs.hpp"
 
 namespace {
 
@@ -96,6 +97,8 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
     return Text(parser->Serialize(player));
   }
 
+  // The notification popup's accepted flag lives in the device's preferences: each test has its own.
+  Engyn::Testing::ScopedPrefs prefs{std::make_shared<Engyn::Prefs>()};
   std::shared_ptr<PlayerParser> parser;
   std::shared_ptr<PlayerAdsReminderModel> adsReminder = std::make_shared<PlayerAdsReminderModel>();
   std::shared_ptr<PlayerGameTypeReminderModel> gameTypeReminder =
