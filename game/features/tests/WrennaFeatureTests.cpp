@@ -333,6 +333,10 @@ struct FoodBoard {
     world.container.Resolve<ITilesModifier>()->ModifyTiles(
         model.TileList(), static_cast<int32_t>(model.TileList().size()), type, *levelModel, &model);
   }
+  // An item and its tile hold each other: the board lets go of them first.
+  ~FoodBoard() {
+    for (SpawnedItem* item : items) item->Tile = {};
+  }
   std::set<std::pair<int, int>> Cells() const {
     std::set<std::pair<int, int>> cells;
     for (const auto& tile : model.TileList())

@@ -233,6 +233,8 @@ void DailyGoalPopupController::OnAppeared() {
 void DailyGoalPopupController::Update() {
   UIViewController::Update();
   if (!_initialized) return;
+  // A delayed call may have closed the popup: this frame's countdown is skipped then.
+  if (TickDelayedCalls()) return;
   _timeUpdate -= Engyn::Time::deltaTime();
   if (_timeUpdate > 0.f) return;
   _timeUpdate = DailyGoalPopupKeys::TIME_COUNTDOWN_INTERVAL;
@@ -281,27 +283,30 @@ void DailyGoalPopupController::OnUpdateComplete() {
   SetText(_view._textCountDownNextGoal, "");
 }
 
-void DailyGoalPopupController::Schedule(Engyn::Routine& slot, float seconds,
+void DailyGoalPopupController::Schedule(DelayedCall& slot, float seconds,
                                         void (DailyGoalPopupController::*call)()) {
-  Cancel(slot);
-  const Engyn::Ref<DailyGoalPopupController> self(this);
-  // Started on this component, so it ends with it.
-  slot = StartCoroutine([](Engyn::Ref<DailyGoalPopupController> popup, float wait,
-                           void (DailyGoalPopupController::*f)()) -> Engyn::Routine {
-    co_yield Engyn::WaitForSeconds{wait};
-    ((*popup).*f)();
-  }(self, seconds, call));
+  slot.Left = seconds;
+  slot.Call = call;
 }
 
-void DailyGoalPopupController::Cancel(Engyn::Routine& slot) {
-  if (slot) StopCoroutine(slot);
-  slot = {};
+bool DailyGoalPopupController::TickDelayedCalls() {
+  const float dt = Engyn::Time::deltaTime();
+  for (DelayedCall* slot : {&_dropDownEnd, &_idleLoop, &_completeEnd}) {
+    if (!slot->Pending()) continue;
+    slot->Left -= dt;
+    if (slot->Left > 0.f) continue;
+    Cancel(*slot);
+    // The call may close and destroy the popup: nothing of it is touched afterwards.
+    (this->*(slot->Call))();
+    return true;
+  }
+  return false;
 }
 
 void DailyGoalPopupController::TriggerAnim(AnimState animState) {
   const char* group = nullptr;
   float delay = 0.f;
-  Engyn::Routine* slot = nullptr;
+  DelayedCall* slot = nullptr;
   void (DailyGoalPopupController::*call)() = nullptr;
   switch (animState) {
     case AnimState::DROPDOWN:
@@ -329,17 +334,14 @@ void DailyGoalPopupController::TriggerAnim(AnimState animState) {
 }
 
 void DailyGoalPopupController::OnDropDownAnimEnd() {
-  _dropDownEnd = {};
   if (_state != ProgressState::IN_PROGRESS) TriggerAnim(AnimState::IDLE);
 }
 
 void DailyGoalPopupController::LoopIdleAnim() {
-  _idleLoop = {};
   TriggerAnim(AnimState::IDLE);
 }
 
 void DailyGoalPopupController::OnCompleteAnimEnd() {
-  _completeEnd = {};
   OnClose();
 }
 
@@ -396,12 +398,12 @@ bool DailyGoalPopupController::ShouldShowEnableWatchAdsBtn() const {
 
 void DailyGoalPopupController::OnRewardedVideoStateUpdated(AdState, AdState) {
   // A pending video or a claim keeps the button as it is.
-  if (_videoPending || shouldShowBonusReward || _completeEnd) return;
+  if (_videoPending || shouldShowBonusReward || _completeEnd.Pending()) return;
   SetActive(_view._buttonWatchAds, ShouldShowEnableWatchAdsBtn());
 }
 
 void DailyGoalPopupController::OnClickWatchAds() {
-  if (!_videoAdsManager || _videoPending || _completeEnd) return;
+  if (!_videoAdsManager || _videoPending || _completeEnd.Pending()) return;
   UnregisterAdsCallbacks();
   _rewardGiven = _videoAdsManager->OnRewardGiven.Subscribe(
       Engyn::Action<>::Bind(this, &DailyGoalPopupController::GiveReward));

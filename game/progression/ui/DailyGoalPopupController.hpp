@@ -182,9 +182,17 @@ class DailyGoalPopupController : public Lanternfold::GUIControl::UIViewControlle
   void SetGoalTexts(const char* progressSuffix, const char* descriptionSuffix);
   void SetBar(float fraction);
   void SetBox(bool grey);
-  // Runs `call` after `seconds`, replacing the pending call in `slot`.
-  void Schedule(Engyn::Routine& slot, float seconds, void (DailyGoalPopupController::*call)());
-  void Cancel(Engyn::Routine& slot);
+  // The animation's delayed calls, ticked in Update (a routine that closed the popup would end
+  // itself): seconds left, below 0 when none is pending.
+  struct DelayedCall {
+    float Left = -1.f;
+    void (DailyGoalPopupController::*Call)() = nullptr;
+    bool Pending() const { return Left >= 0.f; }
+  };
+  void Schedule(DelayedCall& slot, float seconds, void (DailyGoalPopupController::*call)());
+  static void Cancel(DelayedCall& slot) { slot.Left = -1.f; }
+  // True when a call ran.
+  bool TickDelayedCalls();
   std::string Localize(const char* key) const;
 
   Parts _view;
@@ -209,8 +217,8 @@ class DailyGoalPopupController : public Lanternfold::GUIControl::UIViewControlle
   Engyn::Subscription _videoStateChanged;
   Engyn::Subscription _rewardGiven;
   Engyn::Subscription _rewardFailed;
-  Engyn::Routine _dropDownEnd;
-  Engyn::Routine _idleLoop;
-  Engyn::Routine _completeEnd;
+  DelayedCall _dropDownEnd;
+  DelayedCall _idleLoop;
+  DelayedCall _completeEnd;
   std::string _lastGroup;
 };

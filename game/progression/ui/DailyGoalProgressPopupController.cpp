@@ -66,7 +66,8 @@ void DailyGoalProgressPopupController::SetProgressText(int32_t progress) {
 }
 
 void DailyGoalProgressPopupController::StopRoutines() {
-  for (Engyn::Routine* routine : {&_autoCloseRoutine, &_barRoutine, &_timelineRoutine}) {
+  _autoClosing = false;
+  for (Engyn::Routine* routine : {&_barRoutine, &_timelineRoutine}) {
     if (*routine) StopCoroutine(*routine);
     *routine = {};
   }
@@ -75,23 +76,26 @@ void DailyGoalProgressPopupController::StopRoutines() {
 void DailyGoalProgressPopupController::PlayAnimation() {
   StopRoutines();
   const Engyn::Ref<DailyGoalProgressPopupController> self(this);
-  _autoCloseRoutine = StartCoroutine(AutoClose(self));
+  const auto table = _dailyGoalManager ? _dailyGoalManager->DailyGoalData() : nullptr;
+  if (table)
+    _timeCounting = isCompleted ? table->ToastFadeTimeWhenComplete : table->ToastFadeTime;
+  else
+    _timeCounting = isCompleted ? kDefaultToastFadeTimeWhenComplete : kDefaultToastFadeTime;
+  _autoClosing = true;
   _barRoutine = StartCoroutine(AnimateProgressBar(self));
   if (isCompleted) _timelineRoutine = StartCoroutine(PlayAnim(self));
+  // Nothing to wait for: closed in this frame.
+  if (_timeCounting <= 0.f) Close();
 }
 
-Engyn::Routine DailyGoalProgressPopupController::AutoClose(
-    Engyn::Ref<DailyGoalProgressPopupController> self) {
-  const auto table = self->_dailyGoalManager ? self->_dailyGoalManager->DailyGoalData() : nullptr;
-  if (table)
-    self->_timeCounting = self->isCompleted ? table->ToastFadeTimeWhenComplete : table->ToastFadeTime;
-  else
-    self->_timeCounting = self->isCompleted ? kDefaultToastFadeTimeWhenComplete : kDefaultToastFadeTime;
-  while (self->_timeCounting > 0.f) {
-    self->_timeCounting -= Engyn::Time::deltaTime();
-    co_yield Engyn::NextFrame{};
+void DailyGoalProgressPopupController::Update() {
+  UIViewController::Update();
+  if (!_autoClosing) return;
+  if (_timeCounting > 0.f) {
+    _timeCounting -= Engyn::Time::deltaTime();
+    return;
   }
-  self->Close();
+  Close();
 }
 
 Engyn::Routine DailyGoalProgressPopupController::AnimateProgressBar(

@@ -62,9 +62,9 @@ class DailyGoalProgressPopupController : public Lanternfold::GUIControl::UIViewC
 
  protected:
   void OnAppeared() override;
+  void Update() override;
 
  private:
-  static Engyn::Routine AutoClose(Engyn::Ref<DailyGoalProgressPopupController> self);
   static Engyn::Routine AnimateProgressBar(Engyn::Ref<DailyGoalProgressPopupController> self);
   static Engyn::Routine PlayAnim(Engyn::Ref<DailyGoalProgressPopupController> self);
   void SetProgressText(int32_t progress);
@@ -77,7 +77,8 @@ class DailyGoalProgressPopupController : public Lanternfold::GUIControl::UIViewC
   Engyn::Ref<Engyn::Director> timelimePlayable;
   Engyn::Ref<Engyn::SceneObject> _goDim;
   std::function<void()> _onCloseAction;
-  Engyn::Routine _autoCloseRoutine;
+  // The close timer runs in Update: a routine that closed the popup would end itself.
+  bool _autoClosing = false;
   Engyn::Routine _barRoutine;
   Engyn::Routine _timelineRoutine;
   bool isCompleted = false;
