@@ -58,6 +58,25 @@ void BM_RegionListFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RegionListFirstFrame)->Unit(benchmark::kMicrosecond);
 
+// One frame per step of a sweep down to `last` and back, after a warm-up sweep of the same path so
+// every holder is made; counts the holders made while measuring.
+template <class List, class Host>
+void SweepFrames(benchmark::State& state, List& scroll, Host& host, int last) {
+  for (int i = 1; i < 2 * last; ++i) {
+    scroll.ScrollTo(i < last ? i : 2 * last - i);
+    host.Step();
+  }
+  const int made = scroll.HoldersCreated();
+  int item = 0, step = 1;
+  for (auto _ : state) {
+    item += step;
+    if (item == last || item == 0) step = -step;
+    scroll.ScrollTo(item);
+    host.Step();
+  }
+  state.counters["holders_made_while_scrolling"] = scroll.HoldersCreated() - made;
+}
+
 void BM_RegionListScrollFrame(benchmark::State& state) {
   RegionScene scene;
   auto list =
@@ -70,20 +89,7 @@ void BM_RegionListScrollFrame(benchmark::State& state) {
     state.SkipWithError("the list did not fill");
     return;
   }
-  // Warm-up: one sweep down and back, as the measured frames go, so every holder is made.
-  for (int i = 1; i < 78; ++i) {
-    scroll->ScrollTo(i < 39 ? i : 78 - i);
-    scene.host.Step();
-  }
-  const int made = scroll->HoldersCreated();
-  int item = 0, step = 1;
-  for (auto _ : state) {
-    item += step;
-    if (item == 39 || item == 0) step = -step;
-    scroll->ScrollTo(item);
-    scene.host.Step();
-  }
-  state.counters["holders_made_while_scrolling"] = scroll->HoldersCreated() - made;
+  SweepFrames(state, *scroll, scene.host, 39);
 }
 BENCHMARK(BM_RegionListScrollFrame)->Unit(benchmark::kMicrosecond);
 
@@ -139,19 +145,7 @@ void BM_AnimalListScrollFrame(benchmark::State& state) {
     state.SkipWithError("the list did not fill");
     return;
   }
-  for (int i = 1; i < 28; ++i) {
-    scroll->ScrollTo(i < 14 ? i : 28 - i);
-    scene.host.Step();
-  }
-  const int made = scroll->HoldersCreated();
-  int item = 0, step = 1;
-  for (auto _ : state) {
-    item += step;
-    if (item == 14 || item == 0) step = -step;
-    scroll->ScrollTo(item);
-    scene.host.Step();
-  }
-  state.counters["holders_made_while_scrolling"] = scroll->HoldersCreated() - made;
+  SweepFrames(state, *scroll, scene.host, 14);
 }
 BENCHMARK(BM_AnimalListScrollFrame)->Unit(benchmark::kMicrosecond);
 

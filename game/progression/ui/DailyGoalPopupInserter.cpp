@@ -7,9 +7,8 @@
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 
 DailyGoalPopupInserter::DailyGoalPopupInserter(Engyn::WeakRef<MainMenuController> title)
-    : _title(std::move(title)),
-      _dailyGoalManager(RootServices::TryResolve<DailyGoalManager>()) {
-}  // made by the title's queue, which holds no container
+    // Made by the title's queue, which holds no container: the manager comes from the root.
+    : _title(std::move(title)), _dailyGoalManager(RootServices::TryResolve<DailyGoalManager>()) {}
 
 bool DailyGoalPopupInserter::IsNotReady() {
   const auto table = _dailyGoalManager ? _dailyGoalManager->DailyGoalData() : nullptr;
