@@ -109,14 +109,15 @@ Engyn::Ref<ConfirmationImagePopupController> GameNotificationPopupManager::Spawn
       GameNotificationConfirmationPopupController::SpawnPopup();
   if (!popup) return {};
   const LifeGuard guard = _life.Guard();
-  Engyn::Ref<UIViewController> view(popup);
+  // Weak: the popup keeps these answers, and a strong handle in them would keep it forever.
+  const Engyn::WeakRef<UIViewController> view{Engyn::Ref<UIViewController>(popup)};
   popup->Init(
       _acceptReward, MustGiveReward(),
       [this, guard, view, onFlowFinish] {
-        if (guard) Accept(view, onFlowFinish);
+        if (guard) Accept(view.Lock(), onFlowFinish);
       },
       [this, guard, view, onFlowFinish] {
-        if (guard) Cancel(view, onFlowFinish);
+        if (guard) Cancel(view.Lock(), onFlowFinish);
       });
   return popup;
 }
