@@ -21,6 +21,7 @@
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/CollectionButtonController.hpp"
+#include "game/collection/ui/RegionContainerController.hpp"
 #include "game/collection/ui/RegionInfoPopupController.hpp"
 #include "game/collection/ui/RegionListItemController.hpp"
 #include "game/collection/ui/RegionListPopupController.hpp"
@@ -38,6 +39,7 @@
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/tutorials/TutorialPopupsHistoryModel.hpp"
 #include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/assets/DataFiles.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
@@ -47,6 +49,7 @@
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
+#include "platform/engyn/ui/UIShiny.hpp"
 
 namespace CollectionScreensTest {
 

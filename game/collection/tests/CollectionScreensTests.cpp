@@ -235,3 +235,119 @@ TEST_F(CollectionScreens, TheRegionInfoRollsItsDescriptionAndClosesOnlyOnceAppea
 }
 
 }  // namespace
+
+namespace CollectionScreensTest {
+
+TEST_F(CollectionScreens, OnlyTheCurrentRegionsCardShinesAndItsHighlightIsMadeOnce) {
+  Start(3, R"({"anid":"hare","rgid":"meadow","res_ani":["fox"]})");
+  auto tpl = Engyn::Resources::Load<RegionListPopupController>("Collection/RegionListPopup");
+  ASSERT_TRUE(tpl);
+  auto list = UIStackControllerExtension::InstantiateAndPushView<RegionListPopupController>(*stack, tpl);
+  list->Init();
+  Settle();
+  host.StepFrames(5);
+  Ref<RegionListItemController> meadow, wetland;
+  for (const auto& card : list->GetSceneObject().GetComponentsInChildren<RegionListItemController>(false)) {
+    if (!card || !card->Region()) continue;
+    if (card->Region()->RegionId == "meadow") meadow = card;
+    if (card->Region()->RegionId == "wetland") wetland = card;
+  }
+  ASSERT_TRUE(meadow && wetland);
+  const auto shines = [](const Ref<RegionListItemController>& card) {
+    return card->GetSceneObject().GetComponentsInChildren<Engyn::UIShiny>(true);
+  };
+  const auto highlights = [](const Ref<RegionListItemController>& card) {
+    auto container = card->GetTransform().Find("Card/Highlight");
+    return container ? container->ChildCount() : -1;
+  };
+  ASSERT_EQ(shines(meadow).size(), 1u);
+  for (const auto& shine : shines(meadow)) EXPECT_TRUE(shine->Enabled() && shine->IsPlaying());
+  for (const auto& shine : shines(wetland)) {
+    EXPECT_FALSE(shine->Enabled());
+    EXPECT_FLOAT_EQ(shine->EffectFactor(), 1.f) << "parked past the card: nothing of it shows";
+  }
+  EXPECT_EQ(highlights(meadow), 1);
+  EXPECT_EQ(highlights(wetland), 0);
+
+  meadow->HighlightVFXOnce();
+  meadow->HighlightVFXOnce();
+  EXPECT_EQ(highlights(meadow), 1) << "made once, then only switched";
+  const int before = meadow->GetTransform().ChildCount();
+  meadow->DeactiveHighlightVFX();
+  EXPECT_FALSE(meadow->GetTransform().Find("Card/Highlight")->GetChild(0).GetSceneObject().ActiveSelf());
+  meadow->ActiveHighlightVFX();
+  EXPECT_TRUE(meadow->GetTransform().Find("Card/Highlight")->GetChild(0).GetSceneObject().ActiveSelf());
+  EXPECT_EQ(meadow->GetTransform().ChildCount(), before) << "the card's own children still tell its toast";
+
+  meadow->GetSceneObject().SetActive(false);
+  for (const auto& shine : shines(meadow)) EXPECT_FALSE(shine->Enabled());
+}
+
+constexpr const char* kChooseCard = R"({"root": {
+  "name": "ChooseCard",
+  "components": [
+    {"$type": "RectTransform", "sizeDelta": [600, 800]},
+    {"$type": "RegionContainerController", "_backgroundImage": "Picture", "_btnRegionSelection": "Picture",
+     "_chooseButton": "Choose", "_nameText": "Name", "_descriptionText": "Description",
+     "_progressText": "Bar/Text", "_rectProgress": "Bar/Marker"}
+  ],
+  "children": [
+    {"name": "Picture", "components": [{"$type": "RectTransform"}, {"$type": "Image"}, {"$type": "Button"}]},
+    {"name": "Choose", "components": [{"$type": "RectTransform"}, {"$type": "Image"}, {"$type": "Button"}]},
+    {"name": "Name", "components": [{"$type": "RectTransform"}, {"$type": "TextLabel"}]},
+    {"name": "Description", "components": [{"$type": "RectTransform"}, {"$type": "TextLabel"}]},
+    {"name": "Bar", "components": [{"$type": "RectTransform", "sizeDelta": [400, 30]}],
+     "children": [
+       {"name": "Text", "components": [{"$type": "RectTransform"}, {"$type": "TextLabel"}]},
+       {"name": "Marker", "components": [{"$type": "RectTransform", "sizeDelta": [400, 30]}]}]}
+  ]
+}})";
+
+TEST_F(CollectionScreens, AChooseRegionCardShowsItsRegionAndAnswersItsTwoButtons) {
+  Start(7, R"({"rgid":"meadow","res_ani":["fox"]})");
+  auto tpl = Engyn::DataFiles::ReadTemplate(kChooseCard, "ChooseCard.tpl.json");
+  ASSERT_TRUE(tpl);
+  struct Case {
+    const char* region;
+    const char* progress;
+    float marker;
+    size_t failures;
+  };
+  for (const Case c : {Case{"meadow", "1/2", 200.f, 0}, Case{"unsafe", "0/1", 0.f, 1},
+                       Case{"missing", "0/1", 0.f, 1}, Case{"wetland", "0/1", 0.f, 0}}) {
+    SCOPED_TRACE(c.region);
+    tracker->Events.clear();
+    auto object = Engyn::Instantiate(tpl, &canvas->GetTransform());
+    auto card = object->GetComponent<RegionContainerController>();
+    std::vector<std::string> chosen;
+    std::vector<int> selected;
+    card->Init(
+        regions->GetRegionData(c.region), [&](const std::string& id) { chosen.push_back(id); },
+        [&](int index) { selected.push_back(index); }, 1);
+    host.StepFrames(3);
+    auto text = [&](const char* child) {
+      return card->GetTransform().Find(child)->GetSceneObject().GetComponent<Engyn::TextLabel>()->Text();
+    };
+    EXPECT_EQ(text("Bar/Text"), c.progress);
+    auto* marker = dynamic_cast<Engyn::RectTransform*>(card->GetTransform().Find("Bar/Marker").Get());
+    EXPECT_FLOAT_EQ(marker->AnchoredPosition().x, c.marker);
+    EXPECT_EQ(TrackedFailures().size(), c.failures) << "no default picture: the first failure is tracked";
+
+    card->GetTransform().Find("Picture")->GetSceneObject().GetComponent<Engyn::Button>()->OnClick().Invoke();
+    EXPECT_EQ(selected, std::vector<int>{1});
+    EXPECT_TRUE(chosen.empty());
+    card->GetTransform().Find("Choose")->GetSceneObject().GetComponent<Engyn::Button>()->OnClick().Invoke();
+    EXPECT_EQ(chosen, std::vector<std::string>{c.region});
+    EXPECT_EQ(game->Player()->Collection.SavingAnimal()->LastRegionId, c.region);
+    Engyn::Destroy(object.Get());
+    host.Step();
+  }
+  Ref<RegionContainerController> none =
+      Engyn::Instantiate(tpl, &canvas->GetTransform())->GetComponent<RegionContainerController>();
+  none->Init(
+      nullptr, [](const std::string&) { FAIL(); }, [](int) { FAIL(); }, 0);
+  none->ChooseRegion();
+  EXPECT_FALSE(none->CurrentRegion());
+}
+
+}  // namespace CollectionScreensTest

@@ -13,6 +13,7 @@
 #include "game/collection/ui/PuzzlePieceController.hpp"
 #include "game/collection/ui/PuzzlePieceGenerator.hpp"
 #include "game/collection/ui/PuzzlePieceShape.hpp"
+#include "game/collection/ui/RegionContainerController.hpp"
 #include "game/collection/ui/RegionInfoPopupController.hpp"
 #include "game/collection/ui/RegionListItemController.hpp"
 #include "game/collection/ui/RegionListPopupController.hpp"
@@ -26,6 +27,7 @@ void RegisterCollectionUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CollectionButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<RegionListPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<RegionListItemController>(registry, 0, "game");
+  Engyn::RegisterComponent<RegionContainerController>(registry, 0, "game");
   Engyn::RegisterComponent<RegionInfoPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<RegionScrollList>(registry, 0, "game");
   Engyn::RegisterComponent<AnimalsListPopupController>(registry, 0, "game");

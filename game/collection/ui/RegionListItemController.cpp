@@ -18,6 +18,7 @@
 #include "game/shell/ui/TextureLoadManager.hpp"
 #include "game/shell/ui/ToastMessageManager.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 namespace {
@@ -56,6 +57,8 @@ void RegionListItemController::InitDependencies() {
 }
 
 void RegionListItemController::Start() {
+  // A card without an appear animation has appeared as it starts.
+  if (!_animator && !_animAppeared) OnAppearAnimEnd();
   if (!_buttonRegion) return;
   Engyn::WeakRef<RegionListItemController> self(Engyn::Ref<RegionListItemController>(this));
   _buttonRegion->OnClick().AddListener([self] {
@@ -127,8 +130,13 @@ void RegionListItemController::UpdateView(const RegionListItemDataModel& item, i
   SetShown(_inProgressIcon, _progressState == ProgressState::IN_PROGRESS);
 
   if (_progressState != ProgressState::IN_PROGRESS) {
-    if (_animAppeared) SetAnimationTrigger("Default");
+    StopShine();
+    if (_animAppeared) {
+      SetAnimationTrigger("Default");
+      DeactiveHighlightVFX();
+    }
   } else if (_animAppeared) {
+    EnableShine();
     SetAnimationTrigger("Highlight");
   }
 
@@ -184,7 +192,55 @@ void RegionListItemController::OnClickRegion() {
 
 void RegionListItemController::OnAppearAnimEnd() {
   _animAppeared = true;
-  if (_progressState == ProgressState::IN_PROGRESS) SetAnimationTrigger("Highlight");
+  if (_progressState != ProgressState::IN_PROGRESS) return;
+  InitHighlightVFX();
+  SetAnimationTrigger("Highlight");
+}
+
+void RegionListItemController::OnDisable() {
+  StopShine();
+}
+
+void RegionListItemController::EnableShine() {
+  for (const Engyn::Ref<Engyn::UIShiny>& shine : _uiShinyList) {
+    if (!shine) continue;
+    shine->SetEnabled(true);
+    if (!shine->IsPlaying()) shine->Play();
+  }
+  SetMaterialOf(_background, _shinyMat);
+  SetMaterialOf(_regionImage, _shinyMat);
+}
+
+// Stopped with the band past the card, so nothing of it shows.
+void RegionListItemController::StopShine() {
+  for (const Engyn::Ref<Engyn::UIShiny>& shine : _uiShinyList) {
+    if (!shine) continue;
+    shine->Stop();
+    shine->SetEffectFactor(1.f);
+    shine->SetEnabled(false);
+  }
+}
+
+void RegionListItemController::InitHighlightVFX() {
+  // Under its own parent: the card's own children tell whether its toast shows.
+  if (_highlightVFXTemplate && _container && !_highlightVFX)
+    _highlightVFX = Engyn::Instantiate(_highlightVFXTemplate, _container.Get());
+  EnableShine();
+}
+
+void RegionListItemController::HighlightVFXOnce() {
+  InitHighlightVFX();
+  SetAnimationTrigger("HighlightOnce");
+}
+
+void RegionListItemController::ActiveHighlightVFX() {
+  if (!_highlightVFX) return;
+  _highlightVFX->SetActive(false);
+  _highlightVFX->SetActive(true);
+}
+
+void RegionListItemController::DeactiveHighlightVFX() {
+  if (_highlightVFX) _highlightVFX->SetActive(false);
 }
 
 void RegionListItemController::PlayAppearAnim() {

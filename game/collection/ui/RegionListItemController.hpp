@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/dependency/ServiceDependency.hpp"
 #include "game/collection/ui/RegionListItemDataModel.hpp"
@@ -14,6 +15,7 @@
 #include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
+#include "platform/engyn/ui/UIShiny.hpp"
 
 class PlayerModel;
 class RegionDataModel;
@@ -56,9 +58,13 @@ class RegionListItemController : public Engyn::Behaviour {
     v("_grayscaleMaterial", _grayscaleMaterial);
     v("_completeFontMaterial", _completeFontMaterial);
     v("_incompleteFontMaterial", _incompleteFontMaterial);
+    v("_shinyMat", _shinyMat);
     v("_animator", _animator);
     v("_animalsListPopup", _animalsListPopup);
     v("_regionInfoPopup", _regionInfoPopup);
+    v("_highlightVFXTemplate", _highlightVFXTemplate);
+    v("_uiShinyList", _uiShinyList);
+    v("_container", _container);
   }
   template <class M>
   static void Methods(M& m) {
@@ -73,7 +79,11 @@ class RegionListItemController : public Engyn::Behaviour {
   void OnAppearAnimEnd();
   // The card on top of the animal list: its appear, delayed by its place.
   void PlayAppearAnim();
-  void HighlightVFXOnce() { SetAnimationTrigger("HighlightOnce"); }
+  void InitHighlightVFX();
+  void HighlightVFXOnce();
+  // Restarts the highlight effect when it exists.
+  void ActiveHighlightVFX();
+  void DeactiveHighlightVFX();
   void SetAnimationTrigger(const std::string& trigger);
   void SetProgress(ProgressState state) { _progressState = state; }
   void OnOpenAnimalList() {
@@ -88,8 +98,11 @@ class RegionListItemController : public Engyn::Behaviour {
 
  protected:
   void Start() override;
+  void OnDisable() override;
 
  private:
+  void EnableShine();
+  void StopShine();
   Engyn::Routine AppearAfter(float delay);
   void ShowAlert();
 
@@ -111,6 +124,12 @@ class RegionListItemController : public Engyn::Behaviour {
   Engyn::Ref<Engyn::Animator> _animator;
   Engyn::Ref<AnimalsListPopupController> _animalsListPopup;
   Engyn::Ref<RegionInfoPopupController> _regionInfoPopup;
+  Engyn::Ref<Engyn::Material> _shinyMat;
+  Engyn::Ref<Engyn::SceneObject> _highlightVFXTemplate;
+  std::vector<Engyn::Ref<Engyn::UIShiny>> _uiShinyList;
+  Engyn::Ref<Engyn::Transform> _container;
+  // Made from the template once, then only switched on and off.
+  Engyn::Ref<Engyn::SceneObject> _highlightVFX;
 
   bool _initialized = false;
   bool _animAppeared = false;

@@ -13,6 +13,7 @@
 #include "platform/engyn/ui/RawImage.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 #include "platform/engyn/ui/UILine.hpp"
+#include "platform/engyn/ui/UIShiny.hpp"
 
 namespace Engyn {
 
@@ -25,6 +26,7 @@ void RegisterUiTypes(TypeRegistry& r) {
   RegisterComponent<RawImage>(r, 0, EngineModule);
   RegisterComponent<TextLabel>(r, 0, EngineModule);
   RegisterComponent<UILine>(r, 0, EngineModule);
+  RegisterComponent<UIShiny>(r, 0, EngineModule);
   RegisterComponent<LayoutElement>(r, 0, EngineModule);
   RegisterComponent<ContentSizeFitter>(r, 0, EngineModule);
   RegisterComponent<LayoutGroup>(r, 0, EngineModule);

@@ -45,6 +45,12 @@ TEST_F(CollectionFrames, TheRegionList) {
   list->Init();
   Settle();
   host.StepFrames(60);
+  // The current card's shine held mid-sweep, so the frame shows it.
+  for (const auto& shine : list->GetSceneObject().GetComponentsInChildren<Engyn::UIShiny>(false)) {
+    shine->Stop();
+    shine->SetEffectFactor(0.45f);
+  }
+  host.Step();
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "region-list");
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u) << file;
