@@ -4,6 +4,7 @@
 #include "framework/gui/AdminPanelInstaller.hpp"
 #include "framework/gui/AlertInstaller.hpp"
 #include "framework/gui/AnchoredPositionAnimation.hpp"
+#include "framework/gui/AppleSignInButtons.hpp"
 #include "framework/gui/BasicProgressBarController.hpp"
 #include "framework/gui/CombinedAnimation.hpp"
 #include "framework/gui/EngynAlertViewButton.hpp"
@@ -80,6 +81,10 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<Alert::AlertInstaller>(registry, "orlath");
   Engyn::RegisterComponent<Login::UserAgreementViewController>(registry, 0, "orlath");
   Engyn::RegisterComponent<LoginButtons::LoginButtonStyle>(registry, 0, "orlath");
+  Engyn::RegisterComponent<LoginButtons::AppleSignInButtonState>(registry, 0, "orlath");
+  Engyn::RegisterComponent<LoginButtons::AppleSignInButtonAvailability>(registry, 0, "orlath");
+  Engyn::RegisterComponent<LoginButtons::AppleSignInButtonStyle>(registry, 0, "orlath");
+  Engyn::RegisterType<LoginButtons::AppleSignInController>(registry, "orlath");
 }
 
 }  // namespace Lanternfold::GUIControl
