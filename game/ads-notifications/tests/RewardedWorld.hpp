@@ -2,6 +2,7 @@
 // The ad rules over a scripted game ads manager: the rewarded-video manager resolved from a
 // services root with the loaded game's configuration and player, the engine's routine runner for
 // the late-reward wait, a fake device clock in a fixed zone for the local day.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,10 +119,10 @@ struct LoadedGame {
   std::shared_ptr<PlayerModel> player = std::make_shared<PlayerModel>();
   std::shared_ptr<PlayerVideoAdsData> data = std::make_shared<PlayerVideoAdsData>("", 0);
 
-  void Configure(const std::string& ads) {
+  void Configure(const std::string& ads, const std::string& economy = "{}") {
     using Lanternfold::Attributes::AttrDic;
     using Lanternfold::Attributes::MakeAttr;
-    game->Config()->Init(MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+    game->Config()->Init(MakeAttr<AttrDic>(), Json(economy), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
                          MakeAttr<AttrDic>(), Json(ads), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
   }
   void Level(int32_t level, bool noAds = false) {
@@ -156,6 +157,8 @@ struct RewardedWorld : ScreenTest::ScreenFixture {
   // "given" and "fail", in the order raised.
   std::vector<std::string> outcomes;
   std::vector<Engyn::Subscription> subscriptions;
+  std::function<void(Lanternfold::Dependency::IBindingContainer&)> moreBindings;
+  std::string economy = "{}";
 
   RewardedWorld() {
     runnerObject = Engyn::Build("Runner").Add<Lanternfold::Utils::EngynUpdateRunner>().Spawn();
@@ -170,6 +173,7 @@ struct RewardedWorld : ScreenTest::ScreenFixture {
               std::shared_ptr<void>(),
               runnerObject->GetComponent<Lanternfold::Utils::EngynUpdateRunner>().Get()));
       c.Bind<RewardedAdsManager>().ToSingle<RewardedAdsManager>();
+      if (moreBindings) moreBindings(c);
     };
   }
   ~RewardedWorld() override {
@@ -179,7 +183,7 @@ struct RewardedWorld : ScreenTest::ScreenFixture {
 
   // The ads table and level, then the root and a game load.
   void Start(const std::string& adsTable = kRewardedAds, int32_t level = 10) {
-    loaded.Configure(adsTable);
+    loaded.Configure(adsTable, economy);
     loaded.Level(level);
     ads->Provider = loaded.game->Config()->VideoAdsData();
     StartRoot();
