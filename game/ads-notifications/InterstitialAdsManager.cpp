@@ -73,6 +73,7 @@ bool InterstitialAdsManager::IsForcedLevel(int32_t gameType, int32_t level, bool
     Log::e(kBadGameTypeLog);
     return false;
   }
+  // The callers hand over the board's game type as a number: the forced list is the campaign's.
   if (gameType != kSagaMap && gameType != kSagaMapInfinite) return false;
   return _videoAdsDataProvider &&
          _videoAdsDataProvider->AreInterstitialAdsForcedInLevel(tryNextLevel ? level + 1 : level);
