@@ -8,6 +8,7 @@
 
 #include "app/Boot.hpp"
 #include "app/TerminalStartup.hpp"
+#include "framework/ads/desktop/DesktopAdPreferences.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
@@ -35,7 +36,13 @@ class AppTest : public ::testing::Test {
   // The real start-up, headless, with the terminal of an --until-loaded run that answers no dialog.
   Engyn::HeadlessHost& BootHeadless(Engyn::HeadlessOptions host = {},
                                     std::function<void(Engyn::Engine&)> beforeFirstScene = {}) {
-    game = Boot({app, {true, std::nullopt, false}, host, std::move(beforeFirstScene)});
+    // As --ad-fill: the desktop's test ads fill only where a test asks.
+    auto first = [fill = adFill, then = std::move(beforeFirstScene)](Engyn::Engine& engine) {
+      Engyn::Prefs::Current().SetUnsavedString(Lanternfold::Ads::DesktopAdPreferences::NoFillKey,
+                                               fill ? "0" : "1");
+      if (then) then(engine);
+    };
+    game = Boot({app, {true, std::nullopt, false}, host, std::move(first)});
     return game->Host();
   }
 
@@ -60,6 +67,7 @@ class AppTest : public ::testing::Test {
   Engyn::Testing::ScopedApp scopedApp{app};
   Engyn::Testing::ScopedPrefs scopedPrefs{Engyn::Prefs::Open(data.Path())};
   std::unique_ptr<BootedGame> game;
+  bool adFill = false;
 };
 
 }  // namespace Mossglyphs::Testing

@@ -17,6 +17,7 @@
 #include "app/tests/MapSteps.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
+#include "game/ads-notifications/PlayerVideoAdsData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/ui/GameTypeReminderPopupController.hpp"
 #include "game/map/ui/MapViewController.hpp"
@@ -279,6 +280,8 @@ TEST_F(DailyPuzzle, ABoughtPastPuzzleIsPaidOnceAndStaysBoughtAfterARestart) {
   }
   auto player = Services::Resolve<PlayerModel>();
   player->Resources().Set("gold", 200);
+  // The day's videos for the calendar already watched: it offers the paid replay.
+  player->PlayerVideoAdsData()->AdsRewardedDailyPuzzleCounter->Amount = 3;
   Engyn::Ref<MapViewController> map = OpenMapAtLevel(driver, 10);
   ASSERT_TRUE(map);
   Engyn::Ref<CalendarController> calendar = OpenCalendar(driver, *map, true);

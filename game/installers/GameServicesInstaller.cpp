@@ -10,6 +10,8 @@
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "game/ads-notifications/ConfigNotificationDataProvider.hpp"
 #include "game/ads-notifications/GameNotificationManager.hpp"
+#include "game/ads-notifications/InterstitialAdsManager.hpp"
+#include "game/ads-notifications/RewardedAdsManager.hpp"
 #include "game/ads-notifications/VideoAdsModel.hpp"
 #include "game/ads-notifications/ui/GameNotificationPopupManager.hpp"
 #include "game/ads-notifications/ui/GameVideoAdsManager.hpp"
@@ -28,6 +30,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/TimedResourcesManager.hpp"
 #include "game/progression/IPlayerAchievementsProvider.hpp"
+#include "game/shell/IRestartable.hpp"
 #include "game/shell/InGameNotificationTrackingManager.hpp"
 #include "game/shell/ui/RestartManager.hpp"
 #include "game/shell/ui/ToastMessageManager.hpp"
@@ -74,6 +77,7 @@ void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& conta
   container.Bind<RestartManager>().ToSingle<RestartManager>();
   container.Bind<ToastMessageManager>().ToSingle<ToastMessageManager>();
   BindVideoAds(container);
+  BindAdRules(container);
 }
 
 void GameServicesInstaller::BindVideoAds(Dependency::IBindingContainer& container) {
@@ -92,10 +96,19 @@ void GameServicesInstaller::BindVideoAds(Dependency::IBindingContainer& containe
   container.Bind<IGameVideoAdsManager>().ToLookup<GameVideoAdsManager>();
 }
 
+void GameServicesInstaller::BindAdRules(Dependency::IBindingContainer& container) {
+  container.Bind<RewardedAdsManager>().ToSingle<RewardedAdsManager>();
+  container.Bind<InterstitialAdsManager>().ToSingle<InterstitialAdsManager>();
+  // Its frequency counts start again with the game.
+  container.Bind<IRestartable>().ToLookup<InterstitialAdsManager>();
+}
+
 void GameServicesInstaller::Initialize(IResolutionContainer& container) {
   container.Resolve<OfferManager>();
   // Its daily check hooks on the first game-was-loaded.
   container.Resolve<ISpinningWheelManager>();
+  // Its source rules are built on each game-was-loaded, the first included.
+  container.Resolve<RewardedAdsManager>();
 }
 
 std::shared_ptr<ConfigNotificationDataProvider> GameServicesInstaller::CreateNotificationData(

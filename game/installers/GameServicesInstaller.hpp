@@ -27,6 +27,8 @@ class GameServicesInstaller
   void Initialize(Lanternfold::Dependency::IResolutionContainer& container) override;
   // The ads configuration of the configuration model, and the game's video ads manager.
   static void BindVideoAds(Lanternfold::Dependency::IBindingContainer& container);
+  // The rewarded-video and interstitial rules over the game's ads manager.
+  static void BindAdRules(Lanternfold::Dependency::IBindingContainer& container);
 
   // A copy of the "OfferPopupUIHandler" template, kept across scene loads and named as the
   // template; throws InvalidOperationError without the template.

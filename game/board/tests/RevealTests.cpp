@@ -373,11 +373,23 @@ class TwoWordsBeforeTheEnd : public Engyn::Object, public IVideoAdsDataProvider 
   int32_t InterstitialRemainingWordsLoading() const override { return 2; }
 };
 
+// The board's requests, counted; the rules' answers are the ads tests'.
+class CountingInterstitials : public InterstitialAdsManager {
+ public:
+  void LoadVideo(AdsSource, int32_t, int32_t, bool) override { ++LoadRequests; }
+  bool PlayVideo(AdsSource, int32_t, int32_t) override {
+    ++PlayRequests;
+    return false;
+  }
+  int32_t LoadRequests = 0;
+  int32_t PlayRequests = 0;
+};
+
 struct LevelStarts : RevealFixture {
-  std::shared_ptr<InterstitialAdsManager> ads = std::make_shared<InterstitialAdsManager>();
+  std::shared_ptr<CountingInterstitials> ads = std::make_shared<CountingInterstitials>();
   void SetUp() override {
     moreBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-      c.Bind<InterstitialAdsManager>().ToInstance(ads);
+      c.Bind<InterstitialAdsManager>().ToInstance(std::static_pointer_cast<InterstitialAdsManager>(ads));
       c.Bind<IVideoAdsDataProvider>().ToInstance(std::make_shared<TwoWordsBeforeTheEnd>());
     };
     SetUpWorld();

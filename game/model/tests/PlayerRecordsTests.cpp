@@ -7,7 +7,6 @@
 #include "framework/tutorial/TutorialPlayerModel.hpp"
 #include "game/ads-notifications/GameNotificationPlayerModel.hpp"
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
-#include "game/ads-notifications/PlayerVideoAdsDataParser.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/map/LivesModelParser.hpp"
 #include "game/model/LevelModelCollection.hpp"
@@ -129,7 +128,6 @@ TEST(PlayerSubModels, EveryForeignSectionIsWrittenBackUnchanged) {
   Engyn::HeadlessHost host;
   auto document = Json(R"({
     "lives":{"last_refill_ts":123,"extra":[1]},
-    "video_ads_data":{"date":"20260101","count":2},
     "daily_rewards":{"date":{"year":2025,"month":12,"day":30},"ads_date_key":{"year":2025,"month":12,"day":29}},
     "store_history":{"products":[{"id":"p","history":[1,2]}]},
     "invited_players":{"invited_players":[{"player_id":"x","payload":"y"}],"referrer_id":"r","last_reward_milestone":2},
@@ -144,8 +142,6 @@ TEST(PlayerSubModels, EveryForeignSectionIsWrittenBackUnchanged) {
   auto out = MakeAttr<AttrDic>();
   out->Set("lives",
            LivesModelParser().Serialize(*LivesModelParser().Deserialize(*document->Get("lives")->AsDic())));
-  out->Set("video_ads_data", PlayerVideoAdsDataParser().Serialize(*PlayerVideoAdsDataParser().Deserialize(
-                                 *document->Get("video_ads_data")->AsDic())));
   SpinningWheelPlayerModel wheel;
   wheel.Parse(document->Get("daily_rewards"));
   out->Set("daily_rewards", wheel.Serialize());
