@@ -359,7 +359,8 @@ void LevelEditorImportExportController::ImportBoard() {
       for (const auto& cell : *cells) board.back().push_back(cell ? cell->ToString() : std::string());
     }
   } catch (const std::exception& e) {
-    return Log(std::string("The pasted line is not JSON before its first \"%\": ") + e.what());
+    const std::string why = e.what();
+    return Log("The pasted line is not JSON before its first \"%\": " + why.substr(0, why.find('\n')));
   }
   size_t columns = 0;
   for (const auto& row : board) columns = std::max(columns, row.size());
