@@ -75,11 +75,8 @@ struct ImportExport : EditorScreen {
     Engyn::Prefs::Current().SetString(LevelEditorImportExportController::kUrlSetting, kBase);
     Engyn::Prefs::Current().SetString(LevelEditorImportExportController::kConsoleSetting,
                                       "https://console.test");
-    ie = screen->AddComponent<LevelEditorImportExportController>();
-    ie->_inputBranch = Field("Branch");
-    ie->_inputBoardId = Field("BoardId");
-    ie->_inputFromLevel = Field("From");
-    ie->_inputToLevel = Field("To");
+    ie = editor->Parts._importExportController;
+    // Again, now with the test's preferences and a worker that waits to be told.
     ie->Init(*editor, worker);
     ie->ChangeLanguage("English");
     ie->Writer().SetToken("tok");
@@ -90,9 +87,6 @@ struct ImportExport : EditorScreen {
     Engyn::WebRequests::SetTransport(previous);
     std::error_code error;
     fs::remove_all(out, error);
-  }
-  static Ref<Engyn::InputField> Field(const std::string& name) {
-    return Engyn::SceneObject::Create(name)->AddComponent<Engyn::InputField>();
   }
   // The worker's request, then the frame that brings its answer to the main thread.
   void Arrive() {

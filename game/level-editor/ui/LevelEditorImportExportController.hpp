@@ -35,6 +35,22 @@ class LevelEditorImportExportController : public Engyn::Behaviour {
     v("_inputToLevel", _inputToLevel);
     v("_redoGrid", _redoGrid);
   }
+  template <class M>
+  static void Methods(M& m) {
+    using C = LevelEditorImportExportController;
+    m("SetBranch", &C::SetBranch);
+    m("LoginConfigManager", &C::LoginConfigManager);
+    m("LoadBoard", &C::LoadBoard);
+    m("LoadNextLevel", &C::LoadNextLevel);
+    m("LoadPreviousLevel", &C::LoadPreviousLevel);
+    m("UpdateLevel", &C::UpdateLevel);
+    m("ExportBoard", static_cast<void (C::*)()>(&C::ExportBoard));
+    m("ImportBoard", &C::ImportBoard);
+    m("ExportAllBoards", &C::ExportAllBoards);
+    m("ExportRangeBoards", &C::ExportRangeBoards);
+    m("FindWrongWords", &C::FindWrongWords);
+    m("SaveAllLevels", &C::StartSaveAllLevels);
+  }
   static constexpr const char* ConfigBranch = "ConfigBranch";
   static constexpr const char* kExportFile = "exported_levels.txt";
   // Settings of the editor build: the store's and the console's addresses, the time-outs.
@@ -72,6 +88,7 @@ class LevelEditorImportExportController : public Engyn::Behaviour {
   void ImportBoard();
   void FindWrongWords();
   Engyn::Routine SaveAllLevels();
+  void StartSaveAllLevels() { Start(SaveAllLevels()); }
   Engyn::Routine ValidateLevels();
 
   std::string BoardExportLine();
