@@ -16,11 +16,13 @@
 #include "framework/gui/UILayersController.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/level-editor/ui/LevelEditorController.hpp"
+#include "game/level-editor/ui/LevelEditorImportExportController.hpp"
 #include "game/level-editor/ui/LevelEditorUiTypes.hpp"
 #include "platform/engyn/anim/AnimTypes.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/app/FramePacer.hpp"
+#include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/controls/ControlsTypes.hpp"
@@ -45,7 +47,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "Usage: level-editor [--headless | --offscreen [--shot FILE]] [--screen WxH] [--frames N]\n"
-    "                    [--until-loaded] [--dictionaries DIR] [--out DIR] [--seed N] [--help]\n"
+    "                    [--until-loaded] [--dictionaries DIR] [--out DIR] [--seed N]\n"
+    "                    [--config-url URL] [--console-url URL] [--help]\n"
     "Runs the level editor in a window (headless when no display answers) until stopped.\n"
     "  --headless          no window\n"
     "  --offscreen         draw without a display, at a fixed 1/60 s a frame\n"
@@ -56,6 +59,8 @@ constexpr const char* kUsage =
     "  --dictionaries DIR  the folder that holds Dictionaries/ (default the source's content-src)\n"
     "  --out DIR           where exports are written (default a folder under the system's temp)\n"
     "  --seed N            fix the editor's random draws\n"
+    "  --config-url URL    the configuration store the levels come from and go to (none by default)\n"
+    "  --console-url URL   the developer console whose page gives the token line\n"
     "  --help              show this text\n";
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -71,6 +76,8 @@ struct Options {
   fs::path dictionaries = fs::path(MG_SOURCE_DIR) / "content-src";
   fs::path out = fs::temp_directory_path() / "mossglyphs-level-editor";
   std::optional<int32_t> seed;
+  std::string configUrl;
+  std::string consoleUrl;
   bool help = false;
 };
 
@@ -114,6 +121,12 @@ bool Parse(int argc, char** argv, Options& out) {
         return false;
       }
       out.seed = seed;
+    } else if (arg == "--config-url" || arg == "--console-url") {
+      if (!hasValue) {
+        std::fprintf(stderr, "level-editor: %s needs an address\n", argv[i]);
+        return false;
+      }
+      (arg == "--config-url" ? out.configUrl : out.consoleUrl) = argv[++i];
     } else if (arg == "--dictionaries" || arg == "--out") {
       if (!hasValue) {
         std::fprintf(stderr, "level-editor: %s needs a folder\n", argv[i]);
@@ -201,6 +214,14 @@ int main(int argc, char** argv) {
     events->AddComponent<StandaloneInputModule>();
     auto layers = SceneObject::Create("GUI")->AddComponent<Lanternfold::GUIControl::UILayersController>();
     Lanternfold::GUIControl::UIViewController::LayersControllerProvider() = [layers] { return layers; };
+    // The branch chosen survives in the output folder; the addresses are this run's.
+    std::error_code folderError;
+    fs::create_directories(options.out, folderError);
+    Engyn::Prefs::SetCurrent(Engyn::Prefs::Open(options.out));
+    Engyn::Prefs::Current().SetUnsavedString(LevelEditorImportExportController::kUrlSetting,
+                                             options.configUrl);
+    Engyn::Prefs::Current().SetUnsavedString(LevelEditorImportExportController::kConsoleSetting,
+                                             options.consoleUrl);
     auto screen = Instantiate(Resources::Load<SceneObject>("LevelEditor/LevelEditor"));
     if (!screen) throw InvalidOperationError("The editor's template LevelEditor/LevelEditor is missing.");
     // The screen instance made just above: its controller is on its root.
@@ -210,6 +231,8 @@ int main(int argc, char** argv) {
     dictionary.SetExportPaths((options.out / "{0}_word_values.bytes").string(),
                               (options.out / "{0}_offensive_values.bytes").string());
     dictionary.SetAllWordsPath((options.out / "{0}_allWords.txt").string());
+    if (editor->Parts._importExportController)
+      editor->Parts._importExportController->SetOutputFolder(options.out);
 
     Engyn::FramePacer pacer;
     double last = Clock::MonotonicSeconds();

@@ -8,7 +8,8 @@
 // SIGTERM or on SIGINT. The login's realtime endpoint is the scripted peer on --realtime-port (ephemeral by
 // default), its frames logged as JSON lines to --realtime-log; it prints "REALTIME ..." for each join.
 // --realtime-script FILE gives the peer a social script: services for its WELCOME, pending notifications
-// and answers to the social framework's procedures.
+// and answers to the social framework's procedures. --config-store DIR serves the level editor's
+// configuration store from DIR, the English levels on "master" seeded from the shipped ones.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -30,6 +31,7 @@
 
 #include "framework/connection/tests/peer/LocalRealtimePeer.hpp"
 #include "framework/network/tests/backend/BundleFilesRoute.hpp"
+#include "framework/network/tests/backend/ConfigStoreRoutes.hpp"
 #include "framework/network/tests/backend/CrashRoutes.hpp"
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/LegalAgreementRoute.hpp"
@@ -48,6 +50,7 @@ namespace fs = std::filesystem;
 using Lanternfold::Network::Testing::BackendReply;
 using Lanternfold::Network::Testing::BackendRequest;
 using Lanternfold::Network::Testing::BundleFilesRoute;
+using Lanternfold::Network::Testing::ConfigStoreRoutes;
 using Lanternfold::Network::Testing::CrashRoutes;
 using Lanternfold::Network::Testing::DictionaryRoute;
 using Lanternfold::Network::Testing::LegalAgreementRoute;
@@ -118,7 +121,7 @@ class Output {
 
 int Usage() {
   std::cerr << "usage: local-backend [--port P] [--fixtures DIR] [--data DIR] [--realtime-port P] "
-               "[--realtime-log FILE] [--realtime-script FILE]\n";
+               "[--realtime-log FILE] [--realtime-script FILE] [--config-store DIR]\n";
   return 2;
 }
 
@@ -131,6 +134,7 @@ static int Run(int argc, char** argv) {
   int realtimePort = 0;
   std::string realtimeLog;
   std::string realtimeScript;
+  std::string configStore;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
@@ -150,6 +154,8 @@ static int Run(int argc, char** argv) {
       realtimeLog = argv[++i];
     } else if (arg == "--realtime-script" && i + 1 < argc) {
       realtimeScript = argv[++i];
+    } else if (arg == "--config-store" && i + 1 < argc) {
+      configStore = argv[++i];
     } else {
       return Usage();
     }
@@ -240,6 +246,13 @@ static int Run(int argc, char** argv) {
       reply.headers = {{"Content-Type", "application/json"}};
       return reply;
     });
+  }
+  // The level editor's configuration store, its English table on "master" from the shipped levels.
+  std::unique_ptr<ConfigStoreRoutes> configSections;
+  if (!configStore.empty()) {
+    configSections = std::make_unique<ConfigStoreRoutes>(backend, configStore);
+    if (auto levels = ReadFile(MG_SHIPPED_EN_LEVELS))
+      configSections->SeedLevels("gy", "master", "language_english_v2", "levels", *levels);
   }
   backend.SetErrorLog([&output](const std::string& line) { output.Line(line); });
   backend.SetObserver([&output](const BackendRequest& request, int status) {

@@ -28,7 +28,7 @@ using Detail::ScalarRef;
 // Writes into a string it grows itself, through a raw cursor.
 class JsonWriter {
  public:
-  JsonWriter(bool pretty, size_t sizeHint) : _pretty(pretty) {
+  JsonWriter(bool pretty, bool asciiOnly, size_t sizeHint) : _pretty(pretty), _asciiOnly(asciiOnly) {
     _out.resize(std::max<size_t>(4096, sizeHint + sizeHint / 8));
     _p = _out.data();
     _end = _p + _out.size();
@@ -93,7 +93,7 @@ class JsonWriter {
     const uint8_t n = s.GetTag();
 #if defined(__SSE2__)
     // From the words themselves: a slot just read is often still on its way to memory.
-    if (n <= AttrSlot::kInlineTextMax &&
+    if (!_asciiOnly && n <= AttrSlot::kInlineTextMax &&
         ShortPlain(_mm_set_epi64x(static_cast<long long>(s.HighWord()), static_cast<long long>(s.LowWord())),
                    n))
       return;
@@ -124,7 +124,7 @@ class JsonWriter {
   void String(const AttrString* s) {
     const std::string_view v = s->Value();
 #if defined(__SSE2__)
-    if (v.size() <= AttrString::kInlineMax &&
+    if (!_asciiOnly && v.size() <= AttrString::kInlineMax &&
         ShortPlain(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data())), v.size()))
       return;
 #endif
@@ -132,6 +132,7 @@ class JsonWriter {
   }
   // `checked`: the text is known to be valid UTF-8 (the reader checked it).
   void String(std::string_view s, bool checked = false) {
+    if (_asciiOnly) return StringAscii(s);
     size_t start = static_cast<size_t>(_p - _out.data());
     if (!StringFast(s, checked)) {
       _p = _out.data() + start;
@@ -383,16 +384,46 @@ class JsonWriter {
     Put('"');
   }
 
+  // Printable ASCII as is (quote and backslash escaped); every other code point as \uXXXX with
+  // upper-case digits, a surrogate pair beyond the BMP. Invalid UTF-8 reads as U+FFFD.
+  void StringAscii(std::string_view s) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto unit = [this](unsigned u) {
+      const char e[6] = {'\\',        'u', kHex[(u >> 12) & 15], kHex[(u >> 8) & 15], kHex[(u >> 4) & 15],
+                         kHex[u & 15]};
+      Raw(e, 6);
+    };
+    Put('"');
+    size_t pos = 0;
+    char32_t cp;
+    while (Engyn::Utf8::Next(s, pos, cp)) {
+      if (cp == '"' || cp == '\\') {
+        Put('\\');
+        Put(static_cast<char>(cp));
+      } else if (cp >= 0x20 && cp <= 0x7E) {
+        Put(static_cast<char>(cp));
+      } else if (cp > 0xFFFF) {
+        const unsigned v = static_cast<unsigned>(cp) - 0x10000;
+        unit(0xD800 + (v >> 10));
+        unit(0xDC00 + (v & 0x3FF));
+      } else {
+        unit(static_cast<unsigned>(cp));
+      }
+    }
+    Put('"');
+  }
+
   std::string _out;
   char* _p;
   char* _end;
   bool _pretty;
+  bool _asciiOnly;
 };
 
 }  // namespace
 
 std::string JsonAttrSerializer::SerializeString(const AttrPtr<Attr>& attr) const {
-  JsonWriter w(_prettyPrint, _sizeHint);
+  JsonWriter w(_prettyPrint, _asciiOnly, _sizeHint);
   if (attr && attr->IsValue()) {
     // A lone value is its text form; only a text is quoted.
     ScalarRef v = static_cast<const AttrValue*>(attr.get())->Scalar();

@@ -17,11 +17,16 @@ class JsonAttrSerializer final : public IAttrSerializer {
 
   bool PrettyPrint() const override { return _prettyPrint; }
   void SetPrettyPrint(bool prettyPrint) override { _prettyPrint = prettyPrint; }
+  // Every code point outside 0x20-0x7E as an upper-case \uXXXX escape (pairs beyond the BMP), for
+  // peers that read the body as ASCII.
+  bool AsciiOnly() const { return _asciiOnly; }
+  void SetAsciiOnly(bool asciiOnly) { _asciiOnly = asciiOnly; }
   std::vector<uint8_t> Serialize(const AttrPtr<Attr>& attr) const override;
   std::string SerializeString(const AttrPtr<Attr>& attr) const override;
 
  private:
   bool _prettyPrint = false;
+  bool _asciiOnly = false;
   // The size of the last text, to start the next one with room enough (trees are often written again).
   mutable size_t _sizeHint = 0;
 };

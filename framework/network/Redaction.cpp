@@ -27,6 +27,64 @@ bool IsKeyChar(char c) {
          c == ']';
 }
 
+bool StartsWithNoCase(std::string_view text, size_t at, std::string_view word) {
+  if (text.size() - at < word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (Lower(text[at + i]) != word[i]) return false;
+  return true;
+}
+
+// A credential ends at a blank, a quote, a separator or an escape.
+bool IsCredentialChar(char c) {
+  return c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '"' && c != '\'' && c != ',' && c != ';' &&
+         c != '&' && c != '\\' && c != '}' && c != ']';
+}
+
+// From `at`: blanks, then the credential; its span, empty when there is none or it is already masked.
+std::pair<size_t, size_t> CredentialAfter(std::string_view text, size_t at) {
+  size_t from = at;
+  while (from < text.size() && (text[from] == ' ' || text[from] == '\t')) ++from;
+  if (from == at) return {at, at};
+  size_t to = from;
+  while (to < text.size() && IsCredentialChar(text[to])) ++to;
+  if (text.substr(from, to - from) == Redaction::Mask) return {at, at};
+  return {from, to};
+}
+
+// The credential of an "Authorization" value ("Bearer …", "token …", any scheme) and of every
+// "Bearer …" wherever it stands become "***"; the scheme stays readable.
+std::string MaskCredentials(std::string text) {
+  static constexpr std::string_view kAuthorization = "authorization";
+  static constexpr std::string_view kBearer = "bearer";
+  const auto startsWord = [&](size_t i) { return i == 0 || !IsKeyChar(text[i - 1]); };
+  std::vector<std::pair<size_t, size_t>> spans;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!startsWord(i)) continue;
+    if (StartsWithNoCase(text, i, kAuthorization)) {
+      size_t q = i + kAuthorization.size();
+      while (q < text.size() && (text[q] == '"' || text[q] == '\\' || text[q] == '\'')) ++q;
+      while (q < text.size() && text[q] == ' ') ++q;
+      if (q >= text.size() || (text[q] != ':' && text[q] != '=')) continue;
+      ++q;
+      while (q < text.size() && (text[q] == ' ' || text[q] == '"' || text[q] == '\\' || text[q] == '\'')) ++q;
+      size_t scheme = q;
+      while (scheme < text.size() && IsKeyChar(text[scheme])) ++scheme;
+      auto span = CredentialAfter(text, scheme);
+      // A value without a scheme is the credential itself.
+      if (span.first == span.second && scheme > q && text.substr(q, scheme - q) != Redaction::Mask)
+        span = {q, scheme};
+      if (span.first != span.second) spans.push_back(span);
+      i = std::max(q, span.second) - 1;
+    } else if (StartsWithNoCase(text, i, kBearer)) {
+      const auto span = CredentialAfter(text, i + kBearer.size());
+      if (span.first != span.second) spans.push_back(span);
+    }
+  }
+  for (auto it = spans.rbegin(); it != spans.rend(); ++it)
+    text.replace(it->first, it->second - it->first, Redaction::Mask);
+  return text;
+}
+
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -223,7 +281,7 @@ std::string Redaction::Redact(std::string_view text) {
     at = std::max(at, to);
   }
   out.append(text.substr(at));
-  return out;
+  return MaskCredentials(out);
 }
 
 }  // namespace Lanternfold::Network

@@ -185,14 +185,12 @@ LevelLayoutData LevelEditorBoard::GetCurrentLevelLayoutData() const {
   for (char c : TextCase::ToUpper(_longestBoardWord)) layout.letters.emplace_back(1, c);
   int32_t minX, minY, maxX, maxY;
   GetBoardLimits(minX, minY, maxX, maxY);
-  // Rows above the box stay empty and cells left of it "": only a board from (0, 0) is whole.
-  layout.board.resize(size_t(maxY + 1));
-  for (int32_t r = minY; r <= maxY; ++r) {
-    auto& row = layout.board[size_t(r)];
-    row.resize(size_t(maxX + 1));
+  if (minX > maxX) return layout;
+  // From (0, 0), rows above and cells left of the box as "", so positions and items stay put.
+  layout.board.assign(size_t(maxY + 1), std::vector<std::string>(size_t(maxX + 1)));
+  for (int32_t r = minY; r <= maxY; ++r)
     for (int32_t c = minX; c <= maxX; ++c)
-      row[size_t(c)] = TextCase::ToUpper(_boardCells[size_t(r * _boardColumns + c)]);
-  }
+      layout.board[size_t(r)][size_t(c)] = TextCase::ToUpper(_boardCells[size_t(r * _boardColumns + c)]);
   return layout;
 }
 

@@ -129,6 +129,23 @@ TEST(JsonAttrSerializerTest, Escapes) {
   EXPECT_EQ(JsonAttrSerializer().SerializeString(d), "{\"a\\\"b\":1}");
 }
 
+TEST(JsonAttrSerializerTest, AsciiOnlyEscapesEveryOtherCodePointUpperCase) {
+  JsonAttrSerializer ascii;
+  ascii.SetAsciiOnly(true);
+  auto d = MakeAttr<AttrDic>();
+  // Short and long texts (the fast paths), a key outside ASCII, DEL, a control, invalid UTF-8.
+  d->SetValue("k\xC3\xA9", "caf\xC3\xA9 \"q\" \\ \x7f\n\xF0\x9F\x98\x80\xFF");
+  d->SetValue("long", "a plain text longer than sixteen bytes \xE2\x82\xAC");
+  d->SetValue("plain", "~ok ");
+  EXPECT_EQ(ascii.SerializeString(d),
+            "{\"k\\u00E9\":\"caf\\u00E9 \\\"q\\\" \\\\ \\u007F\\u000A\\uD83D\\uDE00\\uFFFD\","
+            "\"long\":\"a plain text longer than sixteen bytes \\u20AC\",\"plain\":\"~ok \"}");
+  // The escapes read back to the same text.
+  EXPECT_EQ(JsonAttrParser().ParseString(ascii.SerializeString(d))->AsDic()->Get("long")->ToString(),
+            "a plain text longer than sixteen bytes \xE2\x82\xAC");
+  EXPECT_FALSE(JsonAttrSerializer().AsciiOnly());
+}
+
 TEST(JsonAttrSerializerTest, EscapesAtEveryPositionMatchAPlainReference) {
   auto reference = [](const std::string& s) {
     std::string out = "\"";

@@ -87,6 +87,22 @@ TEST(RedactionTest, SecretValuesAreMaskedWhereverTheyStand) {
        "a=1&session_id=AB%26CD&b=2",
        "a=1&session_id=***&b=2",
        {"AB", "CD"}},
+      {"an authorization header line",
+       "PUT /x Authorization: Bearer eyJh.eyJz.c2ln done",
+       "PUT /x Authorization: Bearer *** done",
+       {"eyJh.eyJz.c2ln"}},
+      {"another scheme, in JSON",
+       "{\"authorization\":\"token gh_SECRET\",\"n\":1}",
+       "{\"authorization\":\"token ***\",\"n\":1}",
+       {"gh_SECRET"}},
+      {"an authorization value without a scheme",
+       "Authorization=SECRET&b=2",
+       "Authorization=***&b=2",
+       {"SECRET"}},
+      {"a bearer credential on its own",
+       "sent with bearer a.b.SECRET, then",
+       "sent with bearer ***, then",
+       {"SECRET"}},
   };
   for (const auto& c : cases) {
     const std::string masked = Redaction::Redact(c.text);

@@ -9,6 +9,7 @@
 #include "game/level-editor/ui/BasicProgressBarController.hpp"
 #include "game/level-editor/ui/BoardCellController.hpp"
 #include "game/level-editor/ui/CollectiblesController.hpp"
+#include "game/level-editor/ui/LevelEditorImportExportController.hpp"
 #include "game/level-editor/ui/LevelEditorStatsController.hpp"
 #include "game/level-editor/ui/RandomGenerationPanels.hpp"
 #include "game/level-editor/ui/WordButtonController.hpp"
@@ -67,6 +68,7 @@ void LevelEditorController::OnLoad() {
     Parts._logText->OnValueChanged().AddListener([this](std::string text) {
       if (Model.Board) Model.Board->SetLogText(std::move(text));
     });
+  if (Parts._importExportController) Parts._importExportController->Init(*this);
   OnLanguageChanged(0);
   Lanternfold::GUIControl::UIViewController::OnLoad();
 }
@@ -99,6 +101,8 @@ void LevelEditorController::OnLanguageChanged(int32_t languageId) {
   }
   Model.Pyramid.SetWordFreq(&Model.Dictionary);
   if (Model.Moles) Model.Moles->SetWordFreq(&Model.Dictionary);
+  if (Parts._importExportController)
+    Parts._importExportController->ChangeLanguage(table[size_t(languageId)].Name);
 }
 
 void LevelEditorController::SetInputWord(const std::string& letters) {

@@ -101,6 +101,10 @@ class LevelEditorController : public Lanternfold::GUIControl::UIViewController {
   void ForeachFilledCell(const std::function<void(int32_t column, int32_t row)>& action) const;
   std::vector<CrossWord> GetCoinWords() const;
   bool HasGeneratedBoard() const;
+  // The model's grid into the cells, with board updates blocked.
+  void ShowCells();
+  // The model's possible words into the list's buttons.
+  void ShowWordButtons();
   // The cell's text reached the model: keep it, move the typing, re-check.
   void CellEdited(int32_t boardIndex, const std::string& text, bool backspace);
 
@@ -138,10 +142,6 @@ class LevelEditorController : public Lanternfold::GUIControl::UIViewController {
   void GeneratePyramidAction() { GeneratePyramid(true); }
   void MoveBoard(int32_t dx, int32_t dy);
   Engyn::Ref<BoardCellController> MakeCell(int32_t index);
-  // The model's grid into the cells, with board updates blocked.
-  void ShowCells();
-  // The model's possible words into the list's buttons.
-  void ShowWordButtons();
   void ShowLog();
   LayoutWeights CurrentLayoutWeights() const;
 

@@ -12,6 +12,7 @@
 
 class BoardCellController;
 class CollectiblesController;
+class LevelEditorImportExportController;
 class LevelEditorStatsController;
 class RandomLayoutController;
 class RandomMasterWordController;
@@ -45,6 +46,7 @@ struct LevelEditorParts {
   Engyn::Ref<RandomSelectedWordsController> _randomSelectedWordsController;
   Engyn::Ref<WordButtonController> _wordButton;
   Engyn::Ref<BoardCellController> _cellButton;
+  Engyn::Ref<LevelEditorImportExportController> _importExportController;
 
   template <class V>
   void Fields(V& v) {
@@ -68,5 +70,6 @@ struct LevelEditorParts {
     v("_randomSelectedWordsController", _randomSelectedWordsController);
     v("_wordButton", _wordButton);
     v("_cellButton", _cellButton);
+    v("_importExportController", _importExportController);
   }
 };

@@ -5,6 +5,7 @@
 #include "game/level-editor/ui/CollectibleButtonController.hpp"
 #include "game/level-editor/ui/CollectiblesController.hpp"
 #include "game/level-editor/ui/LevelEditorController.hpp"
+#include "game/level-editor/ui/LevelEditorImportExportController.hpp"
 #include "game/level-editor/ui/LevelEditorStatsController.hpp"
 #include "game/level-editor/ui/RandomGenerationPanels.hpp"
 #include "game/level-editor/ui/ToggleColorController.hpp"
@@ -24,4 +25,5 @@ void RegisterLevelEditorUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CollectibleButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<CollectiblesController>(registry, 0, "game");
   Engyn::RegisterComponent<LevelEditorController>(registry, 0, "game");
+  Engyn::RegisterComponent<LevelEditorImportExportController>(registry, 0, "game");
 }

@@ -94,6 +94,11 @@ void LocalBackend::SetStaticFiles(StaticFiles files) {
   _staticFiles = std::move(files);
 }
 
+void LocalBackend::SetOutsideHandler(OutsideHandler handler) {
+  std::lock_guard lock(_mutex);
+  _outside = std::move(handler);
+}
+
 void LocalBackend::AddRoute(const std::string& path, Route route, bool allowGet, bool needSession) {
   std::lock_guard lock(_mutex);
   _routes[path] = RouteEntry{std::move(route), allowGet, needSession};
@@ -240,11 +245,17 @@ Engyn::Testing::HttpReply LocalBackend::Dispatch(BackendRequest& request,
 
   if (!target.starts_with(ApiPrefix)) {
     request.path = std::string(target);  // a static file's whole path, with its leading "/"
+    request.body.assign(exchange.body.begin(), exchange.body.end());
+    request.bodySize = exchange.body.size();
     StaticFiles files;
+    OutsideHandler outside;
     {
       std::lock_guard lock(_mutex);
       files = _staticFiles;
+      outside = _outside;
     }
+    if (outside)
+      if (std::optional<Engyn::Testing::HttpReply> reply = outside(exchange)) return std::move(*reply);
     if (files)
       if (std::optional<Engyn::Testing::HttpReply> reply = files(exchange.method, target))
         return std::move(*reply);

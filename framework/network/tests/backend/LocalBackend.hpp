@@ -90,6 +90,10 @@ class LocalBackend {
   using StaticFiles = std::function<std::optional<Engyn::Testing::HttpReply>(std::string_view method,
                                                                              std::string_view target)>;
   void SetStaticFiles(StaticFiles files);
+  // Requests outside /api/v3/ with their headers and body, before the static files; none passes on.
+  using OutsideHandler =
+      std::function<std::optional<Engyn::Testing::HttpReply>(const Engyn::Testing::HttpExchange&)>;
+  void SetOutsideHandler(OutsideHandler handler);
   // Told of every request, after it is logged (the executable prints the request line).
   void SetObserver(std::function<void(const BackendRequest&, int status)> observer);
 
@@ -137,6 +141,7 @@ class LocalBackend {
   std::function<void(const std::string&)> _errorLog;
   std::function<void(const BackendRequest&, int)> _observer;
   std::function<std::optional<BackendReply>(const BackendRequest&)> _fallback;
+  OutsideHandler _outside;
   StaticFiles _staticFiles;
   bool _tls = false;
   int _port = 0;
