@@ -47,6 +47,7 @@ TournamentEventHandler::TournamentEventHandler(const std::shared_ptr<PlayerModel
   _trackingManager = Lanternfold::Dependency::Services::Find<TrackingManager>();
   if (!makeLoader) makeLoader = [] { return std::make_shared<EventsRankingDataLoader>(); };
   _report = std::make_unique<TournamentScoreReport>(_cmdQueue, std::move(makeLoader));
+  // The offer popups are looked up as the campaign bundle looks them up.
   auto start = std::make_unique<TournamentStartLevelPopupHandler>(
       RootServices::TryResolve<OfferPopupUIHandler>(), _tournament, playerModel);
   _startHandler = start.get();
