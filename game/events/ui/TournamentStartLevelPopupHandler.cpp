@@ -94,8 +94,14 @@ bool TournamentStartLevelPopupHandler::TryLaunchEvent(BoardSceneController& boar
     bar->Counters.ShowEventContainer();
     if (const ResourceContainer* counter =
             bar->GetResourceContainer(ResourceType::CURRENT_LEVEL_EVENT_POINTS))
-      if (counter->Icon)
-        TextureLoadManager::LoadTexture(_eventModel->EventSmallIcon, counter->Icon, ShowSpinner::FALSE);
+      if (counter->Icon) {
+        // A picture that cannot be had leaves the counter its own icon rather than none.
+        Engyn::WeakRef<Engyn::Image> icon(counter->Icon);
+        TextureLoadManager::LoadTexture(_eventModel->EventSmallIcon, counter->Icon, ShowSpinner::FALSE, 0.5f,
+                                        {}, [icon] {
+                                          if (auto i = icon.Lock()) i->SetEnabled(true);
+                                        });
+      }
   }
   return true;
 }
