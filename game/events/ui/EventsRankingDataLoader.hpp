@@ -7,6 +7,7 @@
 #include "framework/base/Liveness.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "game/events/EventsRankingData.hpp"
+#include "game/events/IEventsRankingLoader.hpp"
 #include "platform/engyn/core/Object.hpp"
 
 class GameModel;
@@ -26,9 +27,9 @@ class IHttpConnection;
 // Loads the tournament ranking: offline the stored answer at once, and in every case the back
 // end's, which replaces the stored one. One pending callback: a new Load replaces an unanswered
 // one. Only the first failure of a loader is shown (the connection-error popup) and logged.
-class EventsRankingDataLoader : public Engyn::Object {
+class EventsRankingDataLoader : public Engyn::Object, public IEventsRankingLoader {
  public:
-  using Callback = std::function<void(const EventsRankingData&)>;
+  using Callback = IEventsRankingLoader::Callback;
   using ErrorPopup = std::function<void(const Lanternfold::Base::Error&)>;
 
   static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<EventsRankingDataLoader>& d);
@@ -40,9 +41,9 @@ class EventsRankingDataLoader : public Engyn::Object {
   ~EventsRankingDataLoader() override;
 
   // `successCallback` may be none.
-  void Load(Callback successCallback);
+  void Load(Callback successCallback) override;
   // Forgets the pending callback and cancels the request in flight; no answer is handled after it.
-  void Stop();
+  void Stop() override;
 
   // How the first failure is shown; the connection-error popup by default.
   void SetErrorPopup(ErrorPopup popup) { _errorPopup = std::move(popup); }
