@@ -46,7 +46,6 @@ void MultiplayerLobbyController::DescribeDependencies(
   d.Field(&C::_connectionManager, OptionalDependency());
   d.Field(&C::_sessionWatcher, OptionalDependency());
   d.Field(&C::_multiplayerTrackingManager, OptionalDependency());
-  d.Field(&C::_tutorialHistory, OptionalDependency());
   d.Field(&C::_coroutineRunner, OptionalDependency());
 }
 
@@ -76,13 +75,17 @@ void MultiplayerLobbyController::OnAwake() {
   _matchWillStart = _matchmakingManager->OnMatchWillStart().Subscribe([this] { MatchWillStart(); });
 }
 
+Engyn::Ref<TopBarView> MultiplayerLobbyController::TopBar() const {
+  return _topBarController ? _topBarController->TopBarView() : Engyn::Ref<TopBarView>();
+}
+
 void MultiplayerLobbyController::Label(const Engyn::Ref<Engyn::TextLabel>& label, int64_t value) {
   if (label) label->SetText(std::to_string(value));
 }
 
 void MultiplayerLobbyController::OnAppeared() {
   UIViewController::OnAppeared();
-  if (_topBarController) _topBarController->OnAppear();
+  if (auto bar = TopBar()) bar->OnAppear();
   if (_multiplayerChestController) _multiplayerChestController->OnAppeared();
   if (_playerMultiplayer) {
     Label(_bestWeekTrophiesLabel, _playerMultiplayer->Weeks.TrophiesBestWeek);
@@ -91,15 +94,14 @@ void MultiplayerLobbyController::OnAppeared() {
   Label(_totalTrophiesLabel,
         QPResourcesUtils::GetResource(_player.get(), QPResourcesUtils::ResourceType::MULTI_PLAYER_TROPHIES));
   SetActiveButtons(false);
-  if (_multiplayerChestController) _multiplayerChestController->Init(_topBarController);
+  if (_multiplayerChestController) _multiplayerChestController->Init(TopBar());
   LifeGuard guard = _life.Guard();
   if (_milestonesProgressBar && _playerMultiplayer)
     _milestonesProgressBar->InitAndPlayAnim(
         [this, guard] {
           if (guard) OnFinishMilestoneAnimation();
         },
-        _topBarController, _playerMultiplayer->GetNextMilestone(),
-        _playerMultiplayer->GetPreviousMilestoneTrophies());
+        TopBar(), _playerMultiplayer->GetNextMilestone(), _playerMultiplayer->GetPreviousMilestoneTrophies());
   else
     OnFinishMilestoneAnimation();
   CheckTutorialPopup();
@@ -147,10 +149,9 @@ bool MultiplayerLobbyController::ButtonsActive() const {
 }
 
 void MultiplayerLobbyController::CheckTutorialPopup() {
-  if (!_tutorialHistory ||
-      _tutorialHistory->HasAlreadyVisitedPopup(MultiplayerTutorialPopupController::HistoryId))
-    return;
-  _tutorialHistory->VisitPopup(MultiplayerTutorialPopupController::HistoryId);
+  const auto& history = _player ? _player->TutorialPopupsHistory() : nullptr;
+  if (!history || history->HasAlreadyVisitedPopup(MultiplayerTutorialPopupController::HistoryId)) return;
+  history->VisitPopup(MultiplayerTutorialPopupController::HistoryId);
   auto stack = Stack();
   if (auto prefab = MultiplayerTutorialPopupController::LoadPrefab(); stack && prefab)
     UIStackControllerExtension::InstantiateAndPushView(*stack, prefab);

@@ -7,6 +7,7 @@
 #include "game/multiplayer/ui/MilestonesPopupController.hpp"
 #include "game/multiplayer/ui/MultiplayerChestController.hpp"
 #include "game/multiplayer/ui/MultiplayerMilestoneController.hpp"
+#include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -19,7 +20,6 @@ class IMultiplayerTrackingManager;
 class InterstitialAdsManager;
 class PlayerModel;
 class PlayerMultiplayerModel;
-class TutorialPopupsHistoryModel;
 namespace Lanternfold::Connectivity {
 class ISessionWatcher;
 }
@@ -66,6 +66,8 @@ class MultiplayerLobbyController : public Lanternfold::GUIControl::UIViewControl
   void RematchRequestStart() { _canShowInterstitial = false; }
   // YES unless real opponents are on and the player has had the configured bot games.
   ForcePlayAgainstBot RandomMatchForce() const;
+  // Each appearance replays the milestones and the chest, then enables the buttons.
+  void OnAppeared() override;
 
   MatchmakingManager* Matchmaking() const { return _matchmakingManager.get(); }
   bool ButtonsActive() const;
@@ -75,10 +77,10 @@ class MultiplayerLobbyController : public Lanternfold::GUIControl::UIViewControl
 
  protected:
   void OnAwake() override;
-  void OnAppeared() override;
   void OnDisappeared() override;
 
  private:
+  Engyn::Ref<TopBarView> TopBar() const;
   void SetActiveButtons(bool active);
   void EnableButtons();
   void CheckTutorialPopup();
@@ -88,7 +90,7 @@ class MultiplayerLobbyController : public Lanternfold::GUIControl::UIViewControl
 
   Engyn::Ref<Engyn::Button> _friendsButton;
   Engyn::Ref<Engyn::Button> _randomMatchButton;
-  Engyn::Ref<TopBarView> _topBarController;
+  Engyn::Ref<TopBarController> _topBarController;
   Engyn::Ref<Engyn::TextLabel> _bestWeekTrophiesLabel;
   Engyn::Ref<Engyn::TextLabel> _currentWeekTrophiesLabel;
   Engyn::Ref<Engyn::TextLabel> _totalTrophiesLabel;
@@ -106,7 +108,6 @@ class MultiplayerLobbyController : public Lanternfold::GUIControl::UIViewControl
   std::shared_ptr<GameConnectionManager> _connectionManager;
   std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> _sessionWatcher;
   std::shared_ptr<IMultiplayerTrackingManager> _multiplayerTrackingManager;
-  std::shared_ptr<TutorialPopupsHistoryModel> _tutorialHistory;
   std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> _coroutineRunner;
   std::unique_ptr<MatchmakingManager> _matchmakingManager;
   Engyn::Subscription _matchWillStart;
