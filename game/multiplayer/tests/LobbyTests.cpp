@@ -19,6 +19,7 @@
 #include "game/multiplayer/FriendlyMatchManager.hpp"
 #include "game/multiplayer/MatchInfo.hpp"
 #include "game/multiplayer/tests/DuelTestSupport.hpp"
+#include "game/multiplayer/ui/FriendlyMatchErrorPopupController.hpp"
 #include "game/multiplayer/ui/FriendlyMatchPopupController.hpp"
 #include "game/multiplayer/ui/MultiplayerLobbyController.hpp"
 #include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
@@ -229,7 +230,8 @@ TEST(UserNames, ThreeToFifteenUtf16Units) {
 
 struct DuelButtonPress : Duels {
   Ref<MultiplayerButtonController> button;
-  explicit DuelButtonPress(const std::string& table = Table(true, 3), int32_t level = 12) : Duels(table, level) {
+  explicit DuelButtonPress(const std::string& table = Table(true, 3), int32_t level = 12)
+      : Duels(table, level) {
     auto canvas = Engyn::SceneObject::Create("Canvas");
     canvas->AddComponent<Engyn::RectTransform>()->SetSizeDelta({1080, 1920});
     canvas->AddComponent<Engyn::Canvas>();
@@ -416,6 +418,36 @@ TEST_F(MatchPopup, AStripOfNoHeightDoesNotHang) {
   fresh->Stabilize(nullptr);
   Seconds(1);
   EXPECT_TRUE(fresh->Moving()) << "it runs on, frame after frame, without wrapping";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchPopup, TheErrorPopupTellsWhyTheChallengeEnded) {
+  using State = FriendlyMatchErrorPopupController::PopupState;
+  struct Case {
+    State state;
+    const char* title;
+    const char* desc;
+  };
+  const Case cases[] = {
+      {State::BUSY, "popup_error_title_opponent_busy", "popup_error_desc_opponent_busy"},
+      {State::CANCELLED, "popup_error_title_opponent_cancelled", "popup_error_desc_opponent_cancelled"},
+      {State::DECLINED, "popup_error_title_opponent_declined", "popup_error_desc_opponent_declined"},
+      {State::OFFLINE, "popup_error_title_opponent_offline", "popup_error_desc_opponent_offline"},
+      {static_cast<State>(9), "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    auto error = FriendlyMatchErrorPopupController::SpawnPopup();
+    ASSERT_TRUE(error);
+    error->Init(*match->OpponentData(), c.state);
+    EXPECT_EQ(Key(*error, "Panel/Title"), c.title);
+    EXPECT_EQ(Key(*error, "Panel/Description"), c.desc);
+    error->Confirm();
+    Seconds(0.5);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/multiplayer/ui/MultiplayerTypes.hpp"
 
+#include "game/multiplayer/ui/FriendlyMatchErrorPopupController.hpp"
 #include "game/multiplayer/ui/FriendlyMatchPopupController.hpp"
 #include "game/multiplayer/ui/MilestoneCellController.hpp"
 #include "game/multiplayer/ui/MilestonesListController.hpp"
@@ -29,6 +30,7 @@ void RegisterMultiplayerTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<MultiplayerEndLevelPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerIngameController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerIngamePanelController>(registry, 0, "game");
+  Engyn::RegisterComponent<FriendlyMatchErrorPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<FriendlyMatchPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerLobbyController>(registry, 0, "game");
   Engyn::RegisterComponent<RotatingGameObject>(registry, 0, "game");
