@@ -162,6 +162,20 @@ TEST_F(DuelLobbyScreen, AnInterstitialOnlyAfterADuelStartedHere) {
   EXPECT_EQ(interstitials->PlayRequests, 1) << "none after a rematch request";
 }
 
+TEST_F(DuelLobbyScreen, ASearchStartedHereKeepsListeningUnderItsPopup) {
+  fake->SetJoined(true);
+  world.duels->SetGameCount(5);
+  auto lobby = OpenLobby();
+  Seconds(4);
+  ASSERT_TRUE(lobby->ButtonsActive());
+  lobby->StartRandomMatch();
+  Seconds(0.5);
+  ASSERT_TRUE(Top<FriendlyMatchPopupController>()) << "the search hides the lobby";
+  EXPECT_TRUE(lobby->Matchmaking()->Subscribed());
+  fake->Notify(502, DuelTest::Json("{}"));
+  EXPECT_TRUE(lobby->Matchmaking()->MatchInfo()->IsBot()) << "heard under the popup";
+}
+
 TEST_F(DuelLobbyScreen, TheTutorialShowsOncePerPlayer) {
   world.player->TutorialPopupsHistory()->Section = RawPlayerSection();
   auto lobby = OpenLobby();
