@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,8 +29,13 @@
 #include "game/multiplayer/MultiplayerModel.hpp"
 #include "game/multiplayer/MultiplayerOfflineController.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
+#include "game/multiplayer/ui/FriendlyMatchPopupController.hpp"
 #include "game/multiplayer/ui/MultiplayerBoardController.hpp"
+#include "game/multiplayer/ui/MultiplayerLobbyController.hpp"
+#include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
+#include "game/multiplayer/ui/RouletteController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/tutorials/TutorialPopupsHistoryModel.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -105,5 +111,66 @@ void BM_DuelSceneFrameMidDuel(benchmark::State& state) {
   Lanternfold::IO::PathsManager::ResetForTests();
 }
 BENCHMARK(BM_DuelSceneFrameMidDuel)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+// The lobby's appearance in the booted game, headless: the shipped template made, pushed and
+// shown over the title (its labels, milestone bar, chest and buttons set up in the frame it
+// appears), then taken off again outside the measured time. And one frame of the search popup
+// with its portrait strip spinning.
+void BootForLobby(const std::function<void(Engyn::HeadlessHost&)>& body) {
+  Engyn::Testing::TempFolder data{"mg_bench_lobby"};
+  auto app = Engyn::App::Headless(data.Path(), std::filesystem::path(MG_SOURCE_DIR) / "content");
+  Engyn::Testing::ScopedApp scopedApp{app};
+  Engyn::Testing::ScopedPrefs scopedPrefs{Engyn::Prefs::Open(data.Path())};
+  Lanternfold::IO::PathsManager::ResetForTests();
+  {
+    auto game = Mossglyphs::Boot({app, {true, std::nullopt, false}, Engyn::HeadlessOptions{}, {}});
+    Engyn::HeadlessHost& host = game->Host();
+    host.StepUntil(
+        [] {
+          Mossglyphs::Terminal::AfterFrame();
+          return Mossglyphs::Terminal::Result().loaded;
+        },
+        600);
+    Mossglyphs::Terminal::Finish();
+    FirstLevelDriver(host).WaitForTitle();
+    // Seen once: the lobby's tutorial would come on top of it.
+    if (auto player = Services::Resolve<PlayerModel>())
+      player->TutorialPopupsHistory()->VisitPopup(MultiplayerTutorialPopupController::HistoryId);
+    body(host);
+  }
+  Lanternfold::IO::PathsManager::ResetForTests();
+}
+
+void BM_DuelLobbyAppears(benchmark::State& state) {
+  BootForLobby([&state](Engyn::HeadlessHost& host) {
+    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+    auto prefab = MultiplayerLobbyController::LoadPrefab();
+    if (!stack || !prefab) return state.SkipWithError("no lobby template");
+    for (auto _ : state) {
+      auto lobby = UIStackControllerExtension::InstantiateAndPushView(*stack, prefab);
+      host.Step();
+      state.PauseTiming();
+      host.StepFrames(30);
+      lobby->DestroyOnHide = true;
+      lobby->HideImmediate(true);
+      host.StepFrames(2);
+      state.ResumeTiming();
+    }
+  });
+}
+BENCHMARK(BM_DuelLobbyAppears)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_DuelSearchPopupFrame(benchmark::State& state) {
+  BootForLobby([&state](Engyn::HeadlessHost& host) {
+    auto popup = FriendlyMatchPopupController::SpawnPopup();
+    if (!popup) return state.SkipWithError("no search popup");
+    popup->Init(std::make_shared<MatchInfo>(Services::Resolve<PlayerModel>()),
+                FriendlyMatchPopupController::PopupState::MATCHMAKING, "bench");
+    host.StepFrames(60);
+    for (auto _ : state) host.Step();
+    state.counters["spinning"] = popup->Roulette() && popup->Roulette()->Moving() ? 1 : 0;
+  });
+}
+BENCHMARK(BM_DuelSearchPopupFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 }  // namespace

@@ -28,7 +28,19 @@ class FriendlyMatchManager : public Engyn::Object {
     _lastRematch = Rematch{std::move(socialData), source, matchId};
   }
   const std::optional<Rematch>& LastRematch() const { return _lastRematch; }
+  // Blocks a player's requests; kept as the last one blocked until the block list is saved.
+  struct Block {
+    std::string UserId;
+    std::string Source;
+    std::string RequestId;
+  };
+  virtual void BlockUserId(const std::string& userId, const std::string& source,
+                           const std::string& requestId) {
+    _lastBlock = Block{userId, source, requestId};
+  }
+  const std::optional<Block>& LastBlock() const { return _lastBlock; }
 
  private:
   std::optional<Rematch> _lastRematch;
+  std::optional<Block> _lastBlock;
 };

@@ -219,17 +219,31 @@ MultiplayerModel::OpponentData MultiplayerModel::GetOpponentDataByLevel(int32_t 
   return GetOpponentData(levelNumber);
 }
 
+bool MultiplayerModel::HasClaimedIdPastTheList(const std::vector<int32_t>& claimed) const {
+  if (_milestonesData.empty()) return false;
+  int32_t highest = _milestonesData.front().Id;
+  for (const MilestoneData& milestone : _milestonesData) highest = std::max(highest, milestone.Id);
+  return std::any_of(claimed.begin(), claimed.end(), [highest](int32_t id) { return id > highest; });
+}
+
+bool MultiplayerModel::IsMilestoneClaimed(const MilestoneData& milestone,
+                                          const std::vector<int32_t>& claimed) const {
+  if (std::find(claimed.begin(), claimed.end(), milestone.Id) != claimed.end()) return true;
+  return !_milestonesData.empty() && milestone.Id == _milestonesData.back().Id &&
+         HasClaimedIdPastTheList(claimed);
+}
+
 const MultiplayerModel::MilestoneData* MultiplayerModel::GetNextMilestoneNotClaimed(
     const std::vector<int32_t>& claimed) const {
   for (const MilestoneData& milestone : _milestonesData)
-    if (std::find(claimed.begin(), claimed.end(), milestone.Id) == claimed.end()) return &milestone;
+    if (!IsMilestoneClaimed(milestone, claimed)) return &milestone;
   return nullptr;
 }
 
 int32_t MultiplayerModel::GetLastMilestoneClaimedTrophies(const std::vector<int32_t>& claimed) const {
   int32_t trophies = 0;
   for (const MilestoneData& milestone : _milestonesData) {
-    if (std::find(claimed.begin(), claimed.end(), milestone.Id) == claimed.end()) break;
+    if (!IsMilestoneClaimed(milestone, claimed)) break;
     trophies = milestone.Trophies;
   }
   return trophies;

@@ -127,6 +127,11 @@ class MultiplayerModel : public Engyn::Object {
 
   // Ascending trophies.
   const std::vector<MilestoneData>& MilestonesData() const { return _milestonesData; }
+  // A claimed id above every configured id (the table lost rows since the save) counts as the
+  // last milestone's: what was claimed past the list is not paid again.
+  bool IsMilestoneClaimed(const MilestoneData& milestone, const std::vector<int32_t>& claimed) const;
+  // Whether a claimed id lies above every configured id.
+  bool HasClaimedIdPastTheList(const std::vector<int32_t>& claimed) const;
   // The first milestone (by trophies) whose id is not claimed; none when all are.
   const MilestoneData* GetNextMilestoneNotClaimed(const std::vector<int32_t>& claimed) const;
   // The trophies of the last milestone of the unbroken claimed run from the first; 0 without one.

@@ -124,6 +124,12 @@ void PlayerMultiplayerModel::Parse(const AttrDic& section, const AttrDic& docume
   if (objective > 0) _victoriesObjectiveForChest = objective;
   ReadList(section, "milestones_claimed",
            [this](const AttrValue& v) { _milestonesRewardClaimed.push_back(v.ToInt()); });
+  // Kept as saved, so a table that gets its rows back pays nothing twice.
+  if (const MultiplayerModel* config = Configuration();
+      config && config->HasClaimedIdPastTheList(_milestonesRewardClaimed))
+    Log::e(
+        "PlayerMultiplayerModel: a saved milestone id lies past the configured milestones; it reads as "
+        "the last one claimed");
   ReadList(section, "player_times_list",
            [this](const AttrValue& v) { _playerAverageTime.push_back(v.ToFloat()); });
   ReadList(section, "opponent_times_list",
@@ -318,6 +324,8 @@ void PlayerMultiplayerModel::GiveTrophies(int32_t trophiesToGive, IBoardTracking
 }
 
 bool PlayerMultiplayerModel::IsMilestoneClaimed(const MultiplayerModel::MilestoneData& milestone) const {
+  const MultiplayerModel* config = Configuration();
+  if (config) return config->IsMilestoneClaimed(milestone, _milestonesRewardClaimed);
   return std::find(_milestonesRewardClaimed.begin(), _milestonesRewardClaimed.end(), milestone.Id) !=
          _milestonesRewardClaimed.end();
 }

@@ -118,6 +118,28 @@ TEST_F(ScriptedPeerTest, JoinsReadsTheUserIdExactlyAndHandsOnPendingAndLiveNotif
   EXPECT_FALSE(Contains(log->Lines, "tok-secret"));
 }
 
+TEST_F(ScriptedPeerTest, TheLocalPeersMatchmakingAnswersTheJoinThenSendsTheBot) {
+  for (const bool playsBot : {false, true}) {
+    SCOPED_TRACE(playsBot);
+    ScriptedWampPeerOptions options;
+    options.MatchmakingPlaysBot = playsBot;
+    Start(options);
+    std::vector<int32_t> types;
+    manager->OnNotificationReceived().Add(
+        [&](int32_t type, const std::string&, const AttrPtr<AttrDic>&) { types.push_back(type); });
+    ASSERT_TRUE(Join());
+    bool answered = false;
+    manager->Call("pvp.matchmaking.join", nullptr, JsonDic(R"({"table":"en"})"),
+                  [&](const std::optional<Error>& e, const AttrPtr<AttrList>&, const AttrPtr<AttrDic>&) {
+                    answered = !e || !e->HasError();
+                  });
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    ASSERT_TRUE(Control(R"({"do":"notify","type":7})"));
+    ASSERT_TRUE(RunUntil([&] { return !types.empty() && types.back() == 7; }));
+    EXPECT_EQ(types, playsBot ? (std::vector<int32_t>{502, 7}) : (std::vector<int32_t>{7}));
+  }
+}
+
 TEST_F(ScriptedPeerTest, ARejectedTokenOrAPrivilegeTokenGetsAbortAndNoSession) {
   struct Case {
     const char* name;

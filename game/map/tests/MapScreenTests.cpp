@@ -461,6 +461,8 @@ TEST_F(MapScreen, TheDuelButtonOpensItsLobbyOverTheMapOnce) {
   });
   ASSERT_TRUE(Settled());
   ASSERT_TRUE(duel->LobbyPrefab());
+  // A player without a valid name meets the name editor first.
+  playerModel->SetName("Moss");
   const int before = stack->Count();
   duel->OnClick();
   duel->OnClick();  // the map is leaving: ignored

@@ -15,6 +15,7 @@
 #include "game/model/ResourcePool.hpp"
 #include "game/multiplayer/MultiplayerModel.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
+#include "game/tutorials/TutorialPopupsHistoryModel.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/testing/ScopedClock.hpp"
 
@@ -49,6 +50,7 @@ struct DuelWorld {
     d.Name = "Moss";
     d.Resources = std::make_shared<ResourcePool>(ResourcePool{{"trophies", trophies}, {"travel_points", 70}});
     d.CampaignLanguage = "en";
+    d.TutorialPopupsHistory = std::make_shared<TutorialPopupsHistoryModel>();
     auto record = std::make_shared<LanguageStoredData>();
     record->Level = level;
     d.LanguagesProgressionData =

@@ -300,3 +300,41 @@ TEST(PlayerMultiplayerModelTest, MilestonesAndTheUnlock) {
 }
 
 }  // namespace
+
+TEST(PlayerMultiplayerModelTest, ASavedMilestoneIdPastTheListReadsAsTheLastClaimed) {
+  const std::string table = R"({"milestones": [{"id": 1, "trophies": 100}, {"id": 2, "trophies": 200},
+                                              {"id": 3, "trophies": 300}]})";
+  struct Case {
+    const char* claimed;
+    int32_t next;  // -1: none
+    int32_t previousTrophies;
+    bool lastClaimed;
+    int errors;
+  };
+  const Case cases[] = {
+      {"[]", 1, 0, false, 0},
+      {"[1, 2]", 3, 200, false, 0},
+      {"[1, 2, 3]", -1, 300, true, 0},
+      {"[1, 2, 9]", -1, 300, true, 1},
+      {"[1, 9]", 2, 100, true, 1},
+      {"[9, 12]", 1, 0, true, 1},
+      {"[1, 2, 3, 4]", -1, 300, true, 1},
+      {"[-5, 1]", 2, 100, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.claimed);
+    DuelWorld world(table);
+    ModelTest::ScopedLogCapture log;
+    world.duels->Read(*Json(std::string(R"({"multiplayer": {"milestones_claimed": )") + c.claimed + "}}"));
+    const auto* next = world.duels->GetNextMilestone();
+    EXPECT_EQ(next ? next->Id : -1, c.next);
+    EXPECT_EQ(world.duels->GetPreviousMilestoneTrophies(), c.previousTrophies);
+    EXPECT_EQ(world.duels->IsMilestoneClaimed(world.Config().MilestonesData()[2]), c.lastClaimed);
+    EXPECT_FALSE(world.duels->IsMilestoneClaimed(world.Config().MilestonesData()[1]) && c.next == 2);
+    EXPECT_EQ(static_cast<int>(log.log->Errors.size()), c.errors) << "one line however many ids";
+    // The ids are written back as saved: a table that gets its rows back pays none of them again.
+    std::string saved = std::string("\"milestones_claimed\":") + c.claimed;
+    std::erase(saved, ' ');
+    EXPECT_NE(Written(*world.duels).find(saved), std::string::npos) << Written(*world.duels);
+  }
+}

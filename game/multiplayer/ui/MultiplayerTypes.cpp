@@ -1,5 +1,7 @@
 #include "game/multiplayer/ui/MultiplayerTypes.hpp"
 
+#include "game/multiplayer/ui/FriendlyMatchErrorPopupController.hpp"
+#include "game/multiplayer/ui/FriendlyMatchPopupController.hpp"
 #include "game/multiplayer/ui/MilestoneCellController.hpp"
 #include "game/multiplayer/ui/MilestonesListController.hpp"
 #include "game/multiplayer/ui/MilestonesPopupController.hpp"
@@ -13,6 +15,8 @@
 #include "game/multiplayer/ui/MultiplayerPortraitController.hpp"
 #include "game/multiplayer/ui/MultiplayerScoreController.hpp"
 #include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
+#include "game/multiplayer/ui/RotatingGameObject.hpp"
+#include "game/multiplayer/ui/RouletteController.hpp"
 #include "game/multiplayer/ui/TrophiesParticleController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -26,7 +30,11 @@ void RegisterMultiplayerTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<MultiplayerEndLevelPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerIngameController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerIngamePanelController>(registry, 0, "game");
+  Engyn::RegisterComponent<FriendlyMatchErrorPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<FriendlyMatchPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerLobbyController>(registry, 0, "game");
+  Engyn::RegisterComponent<RotatingGameObject>(registry, 0, "game");
+  Engyn::RegisterComponent<RouletteController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerMilestoneController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerPortraitController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerScoreController>(registry, 0, "game");

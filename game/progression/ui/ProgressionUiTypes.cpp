@@ -15,6 +15,7 @@
 #include "game/progression/ui/DailyGoalGameNotificationMessageController.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
+#include "game/progression/ui/EditProfilePopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -34,4 +35,5 @@ void RegisterProgressionUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<DailyGoalProgressPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyGoalButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyGoalGameNotificationMessageController>(registry, 0, "game");
+  Engyn::RegisterComponent<EditProfilePopupController>(registry, 0, "game");
 }

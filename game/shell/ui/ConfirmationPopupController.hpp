@@ -82,6 +82,8 @@ class ConfirmationPopupController : public Lanternfold::GUIControl::UIViewContro
   const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& ConfirmButtonText() const {
     return _confirmButtonText;
   }
+  // For variants whose confirm waits for something after the press.
+  void SetCloseOnConfirm(bool close) { _closeOnConfirm = close; }
 
  private:
   // Plays the sound and marks the popup closed; false when a way out has closed it already.

@@ -14,6 +14,8 @@ LocalRealtimePeer::LocalRealtimePeer(uint16_t port, std::string logFile,
   options.LogFile = std::move(logFile);
   options.AcceptToken = std::move(acceptToken);
   options.OnHello = std::move(onJoin);
+  // No other player is ever on this machine: a random match gets the bot.
+  options.MatchmakingPlaysBot = true;
   if (!socialScript.empty())
     if (std::optional<std::string> error = LoadSocialScript(socialScript, options))
       throw std::invalid_argument("--realtime-script: " + *error);

@@ -308,6 +308,11 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerCall(Session& session, const Attr
                          kwargs && kwargs->IsDic() ? kwargs->AsDic() : MakeAttr<AttrDic>());
   }
   const auto& game = GameProcedures();
+  if (name == "pvp.matchmaking.join" && _options.MatchmakingPlaysBot) {
+    const int64_t topic = _options.Topics.empty() ? 0 : _options.Topics.front();
+    return {Out("[50," + requestId + ",{},[],{}]"),
+            Out("[36," + std::to_string(topic) + "," + std::to_string(_nextId++) + ",{},[],{\"type\":502}]")};
+  }
   if (std::find(game.begin(), game.end(), name) != game.end())
     return {Out("[50," + requestId + ",{},[],{}]")};
   const auto& social = SocialProcedures();

@@ -31,6 +31,10 @@ struct ScriptedWampPeerOptions {
   // of the social procedures; one without an answer gets an empty RESULT. Read once, when the
   // peer is made (a file that cannot be read throws).
   std::string AnswersFile;
+  // Answers "pvp.matchmaking.join" with its RESULT and at once the notification 502 (play the
+  // bot) on the first topic: no other player is ever matched here. The peer answers frames only,
+  // so the bot comes at once rather than after a wait.
+  bool MatchmakingPlaysBot = false;
 };
 
 // Fills the options from a social script: {"services": {...}, "pending": {...}, "answers": {...}}

@@ -7,13 +7,22 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "framework/connection/FakeConnectionManager.hpp"
+#include "framework/connection/GameConnectionManager.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "framework/network/FakeSessionWatcher.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/multiplayer/MatchInfo.hpp"
 #include "game/multiplayer/tests/DuelScreenFixture.hpp"
+#include "game/multiplayer/ui/FriendlyMatchPopupController.hpp"
 #include "game/multiplayer/ui/MultiplayerChestController.hpp"
 #include "game/multiplayer/ui/MultiplayerEndLevelPopupController.hpp"
+#include "game/multiplayer/ui/MultiplayerLobbyController.hpp"
 #include "game/multiplayer/ui/MultiplayerMilestoneController.hpp"
+#include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
@@ -181,6 +190,71 @@ TEST(DuelFrames, TheLobbysChestFullAfterThreeWins) {
   EXPECT_GT(fs::file_size(file), 1000u) << file;
   EXPECT_EQ(QPResourcesUtils::GetResource(s.world.player.get(), QPResourcesUtils::ResourceType::GOLD),
             50 + 20);
+}
+
+// The shipped lobby as a player opens it, connected: the week's and the total trophies, the
+// milestone bar, the chest and both buttons enabled.
+TEST(DuelFrames, TheLobby) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  LobbyFrame s;
+  auto fake = std::make_shared<Lanternfold::Connection::FakeConnectionManager>();
+  auto session = std::make_shared<Lanternfold::Connectivity::FakeSessionWatcher>();
+  auto connection = std::make_shared<GameConnectionManager>(fake, session);
+  s.extraBindings = [&](Lanternfold::Dependency::IBindingContainer& c) {
+    c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
+        [&s](Lanternfold::Dependency::IResolutionContainer&) {
+          return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(s.stack.Owner(), s.stack.Get());
+        });
+    c.Bind<PlayerModel>().ToInstance(s.world.player);
+    c.Bind<GameModel>().ToInstance(s.world.game);
+    c.Bind<PlayerMultiplayerModel>().ToInstance(s.world.duels);
+    c.Bind<GameConnectionManager>().ToInstance(connection);
+  };
+  s.StartRoot();
+  fake->SetJoined(true);
+  s.world.player->Sections.Register(s.world.duels);
+  s.world.player->TutorialPopupsHistory()->VisitPopup(MultiplayerTutorialPopupController::HistoryId);
+  s.world.duels->MaxTrophies = 140;
+  s.world.duels->LastTrophiesShown = 140;
+  s.world.duels->OnMilestoneClaimed(s.world.Config().MilestonesData()[0]);
+  s.world.duels->Weeks = {140, 60, 0};
+  Engyn::SdlHost sdl{s.host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
+  UIStackControllerExtension::InstantiateAndPushView(*s.stack, MultiplayerLobbyController::LoadPrefab());
+  s.host.StepFrames(60 * 4, 1.0 / 60);
+  auto top = s.stack->Top();
+  auto lobby = top ? Engyn::RefCast<MultiplayerLobbyController>(top->Controller)
+                   : Engyn::Ref<MultiplayerLobbyController>();
+  ASSERT_TRUE(lobby);
+  EXPECT_TRUE(lobby->ButtonsActive());
+  const std::string file = Engyn::WriteReviewFrame(sdl, s.host, "lobby");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+// The search for a random opponent: the player's portrait, the strip spinning on the other side.
+TEST(DuelFrames, TheMatchmakingPopup) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  LobbyFrame s;
+  s.extraBindings = [&s](Lanternfold::Dependency::IBindingContainer& c) {
+    c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
+        [&s](Lanternfold::Dependency::IResolutionContainer&) {
+          return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(s.stack.Owner(), s.stack.Get());
+        });
+    c.Bind<PlayerModel>().ToInstance(s.world.player);
+    c.Bind<GameModel>().ToInstance(s.world.game);
+    c.Bind<PlayerMultiplayerModel>().ToInstance(s.world.duels);
+  };
+  s.StartRoot();
+  s.world.player->Sections.Register(s.world.duels);
+  Engyn::SdlHost sdl{s.host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
+  auto match = std::make_shared<MatchInfo>(s.world.player);
+  auto popup = FriendlyMatchPopupController::SpawnPopup();
+  ASSERT_TRUE(popup);
+  popup->Init(match, FriendlyMatchPopupController::PopupState::MATCHMAKING, "lobby");
+  s.host.StepFrames(40, 1.0 / 60);
+  const std::string file = Engyn::WriteReviewFrame(sdl, s.host, "matchmaking-popup");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
 }
 
 }  // namespace

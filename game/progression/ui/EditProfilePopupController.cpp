@@ -1,0 +1,81 @@
+#include "game/progression/ui/EditProfilePopupController.hpp"
+
+#include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "game/model/IGameSaver.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/multiplayer/ui/MultiplayerLobbyController.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/social/UserNameUtils.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+
+void EditProfilePopupController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<EditProfilePopupController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&EditProfilePopupController::_playerModel, OptionalDependency());
+}
+
+Engyn::Ref<EditProfilePopupController> EditProfilePopupController::LoadPrefab() {
+  return Engyn::Resources::Load<EditProfilePopupController>(TemplateName);
+}
+
+void EditProfilePopupController::OnStart() {
+  UIViewController::OnStart();
+  Lanternfold::Dependency::Services::Inject(*this);
+  Engyn::WeakRef<EditProfilePopupController> self(Engyn::Ref<EditProfilePopupController>(this));
+  if (_changeNameButton) {
+    _changeNameButton->OnClick().RemoveAllListeners();
+    _changeNameButton->OnClick().AddListener([self] {
+      if (auto popup = self.Lock()) popup->ChangeName();
+    });
+  }
+  if (_inputField) {
+    _inputField->SetCharacterLimit(static_cast<int>(UserNameUtils::kMaxLength));
+    _inputField->OnEndEdit().RemoveAllListeners();
+    _inputField->OnEndEdit().AddListener([self](std::string text) {
+      if (auto popup = self.Lock()) popup->_inputName = std::move(text);
+    });
+    _inputField->OnSubmit().RemoveAllListeners();
+    _inputField->OnSubmit().AddListener([self](std::string text) {
+      if (auto popup = self.Lock()) {
+        popup->_inputName = std::move(text);
+        popup->ChangeName();
+      }
+    });
+  }
+  if (_errorText) _errorText->GetSceneObject().SetActive(false);
+  const bool firstTime = !_playerModel || !UserNameUtils::IsValidName(_playerModel->Name());
+  if (_titleText) _titleText->SetTextKey(firstTime ? "edit_profile_new_title" : "edit_profile_edit_title");
+  if (!firstTime) {
+    _inputName = _playerModel->Name();
+    if (_inputField) _inputField->SetText(_inputName);
+  }
+}
+
+void EditProfilePopupController::ChangeName() {
+  // Enter and the button may both ask: one save.
+  if (_saved) return;
+  if (_inputField) _inputName = _inputField->Text();
+  if (!UserNameUtils::IsValidName(_inputName)) {
+    if (_errorText) _errorText->GetSceneObject().SetActive(true);
+    return;
+  }
+  _saved = true;
+  if (_playerModel) _playerModel->SetName(_inputName);
+  // Found at the save: the saver injects the login services, which a popup must not wait for.
+  if (auto saver = Lanternfold::Dependency::Services::Find<IGameSaver>()) saver->SaveGame();
+  if (auto validated = OnNameValidated) validated();
+  // The stack holds the popup: looked up at each use, never kept.
+  auto stack = Lanternfold::Dependency::Services::Find<Lanternfold::GUIControl::UIStackController>();
+  if (_editionSource == PlayerNameEditionSource::FromMultiplayer && stack) {
+    UIStackControllerExtension::InstantiateAndSwitchTopView(*stack, MultiplayerLobbyController::LoadPrefab());
+    return;
+  }
+  UIViewController::Close();
+}
+
+void EditProfilePopupController::Close() {
+  SoundPlayer::Play("btn_close");
+  UIViewController::Close();
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/dependency/ServiceDependency.hpp"
+#include "framework/gui/UIViewController.hpp"
+#include "framework/locale/LocalizedTextMesh.hpp"
+#include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/controls/InputField.hpp"
+#include "platform/engyn/scene/Ref.hpp"
+
+class PlayerModel;
+
+// The player's name editor: the name typed, checked, saved; then by its opener either closed or
+// replaced by the screen the name was asked for (the duel lobby).
+class EditProfilePopupController : public Lanternfold::GUIControl::UIViewController {
+  ENGYN_TYPE(EditProfilePopupController, (Lanternfold::GUIControl::UIViewController))
+ public:
+  static constexpr const char* TemplateName = "EditProfilePopup";
+  enum class PlayerNameEditionSource : int32_t {
+    Unknown = 0,
+    FromRankings = 1,
+    FromAvatarReward = 2,
+    FromPlayerProfile = 3,
+    FromPlayerProfileFirstTime = 4,
+    FromMultiplayer = 5,
+    FromEvent = 6
+  };
+
+  template <class V>
+  void Fields(V& v) {
+    Super::Fields(v);
+    v("_changeNameButton", _changeNameButton);
+    v("_errorText", _errorText);
+    v("_inputField", _inputField);
+    v("_titleText", _titleText);
+  }
+  template <class M>
+  static void Methods(M& m) {
+    m("ChangeName", &EditProfilePopupController::ChangeName);
+    m("Close", &EditProfilePopupController::Close);
+  }
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<EditProfilePopupController>& d);
+
+  static Engyn::Ref<EditProfilePopupController> LoadPrefab();
+
+  // Validates and saves; an invalid name shows the error and changes nothing.
+  void ChangeName();
+  void Close() override;
+  void SetEditionSource(PlayerNameEditionSource source) { _editionSource = source; }
+  PlayerNameEditionSource EditionSource() const { return _editionSource; }
+  const Engyn::Ref<Engyn::InputField>& InputField() const { return _inputField; }
+  const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& ErrorText() const { return _errorText; }
+
+  // Run once a valid name is saved.
+  std::function<void()> OnNameValidated;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  Engyn::Ref<Engyn::Button> _changeNameButton;
+  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _errorText;
+  Engyn::Ref<Engyn::InputField> _inputField;
+  Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _titleText;
+  std::shared_ptr<PlayerModel> _playerModel;
+  PlayerNameEditionSource _editionSource = PlayerNameEditionSource::Unknown;
+  std::string _inputName;
+  bool _saved = false;
+};
