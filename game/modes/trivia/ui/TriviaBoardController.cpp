@@ -3,6 +3,7 @@
 #include "framework/base/Log.hpp"
 #include "framework/dependency/Services.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
+#include "game/ads-notifications/RewardedAdsManager.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BoardBackgroundLoader.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
@@ -12,6 +13,7 @@
 #include "game/features/TriviaFeature.hpp"
 #include "game/features/TriviaFeatureActiveEventModel.hpp"
 #include "game/features/TriviaLevelModel.hpp"
+#include "game/features/ui/TriviaQuestionsPanelController.hpp"
 #include "game/modes/GameModeDefinition.hpp"
 #include "game/modes/trivia/TriviaContinuePrice.hpp"
 #include "game/modes/trivia/TriviaGameModeManager.hpp"
@@ -20,8 +22,9 @@
 #include "game/modes/trivia/TriviaMode.hpp"
 #include "game/modes/trivia/ui/TriviaBoardModifier.hpp"
 #include "game/modes/trivia/ui/TriviaEndLevelPopupHandler.hpp"
+#include "game/modes/trivia/ui/TriviaPayOrVideoPopupController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
-#include "game/shell/ui/PayOrVideoPopupController.hpp"
+#include "game/shell/ui/ResourceContainer.hpp"
 #include "platform/engyn/audio/AudioManager.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -50,6 +53,7 @@ void TriviaBoardController::DescribeDependencies(
   d.Field(&TriviaBoardController::_trackingManager, OptionalDependency());
   d.Field(&TriviaBoardController::_triviaModel, OptionalDependency());
   d.Field(&TriviaBoardController::_featureModel, OptionalDependency());
+  d.Field(&TriviaBoardController::_rewardedAds, OptionalDependency());
 }
 
 TriviaBoardController::TriviaBoardController(std::shared_ptr<::HintManager> hintManager,
@@ -67,8 +71,18 @@ void TriviaBoardController::Init(std::shared_ptr<BoardConfigData> config, std::s
   if (Config() && Config()->ComboController) Config()->ComboController->SetEnabled(false);
   if (auto view = Layout.TopBarView()) {
     if (auto bonus = view->GetBonusWordsButton()) bonus->GetSceneObject().SetActive(false);
+    if (const auto* points =
+            view->GetResourceContainer(QPResourcesUtils::ResourceType::CURRENT_LEVEL_TRAVEL_POINTS);
+        points && points->Container)
+      points->Container->GetSceneObject().SetActive(false);
   }
+  if (const auto& panel = Panel()) panel->Init(TotalQuestions());
   ConfigureMode();
+}
+
+const Engyn::Ref<TriviaQuestionsPanelController>& TriviaBoardController::Panel() const {
+  static const Engyn::Ref<TriviaQuestionsPanelController> none;
+  return Config() ? Config()->TriviaQuestionsPanelController : none;
 }
 
 void TriviaBoardController::ConfigureMode() {
@@ -78,18 +92,37 @@ void TriviaBoardController::ConfigureMode() {
   TriviaGameModeManager::Services services;
   services.Feature = _featureModel;
   services.QuestionIndex = [self] { return self ? self->QuestionIndex() : 0; };
-  services.ConfirmExit = [](int32_t index, TriviaGameModeManager::Callback leave) {
+  services.ConfirmExit = [self](int32_t index, TriviaGameModeManager::Callback leave) {
     auto popup = ConfirmationPopupController::SpawnPopup();
-    if (!popup) {
+    if (!popup || !self) {
       leave();
       return;
     }
+    auto leaving = std::make_shared<bool>(false);
     popup
         ->SetTitleAndDescription("trivia_question_exit_confirmation_title",
                                  "trivia_question_exit_confirmation_desc", {std::to_string(index)})
-        .SetSecondActionConfirmationCallback(std::move(leave), "confirmation_leave_button")
+        .SetSecondActionConfirmationCallback([leaving] { *leaving = true; }, "confirmation_leave_button")
         .SetConfirmationCallback([] {}, "confirmation_cancel_button")
         .HideCloseButton();
+    // The board leaves once the popup is off the stack: leaving under it would pop the popup
+    // in the board's place.
+    Engyn::WeakRef<ConfirmationPopupController> weak(popup);
+    popup->OnClose = [self, leaving, weak, leave = std::move(leave)] {
+      if (!*leaving || !self) return;
+      auto gone = [weak] {
+        auto p = weak.Lock();
+        return !p || p->State() == Lanternfold::GUIControl::UIViewController::ViewState::Hidden ||
+               p->State() >= Lanternfold::GUIControl::UIViewController::ViewState::Destroying;
+      };
+      // A hidden popup left on the stack would keep the board from the top: it goes first.
+      self->RunWhenIdle(gone, [weak, leave] {
+        if (auto p = weak.Lock();
+            p && p->State() == Lanternfold::GUIControl::UIViewController::ViewState::Hidden)
+          p->HideImmediate(true);
+        leave();
+      });
+    };
   };
   services.TrackQuit = [self] {
     if (!self) return;
@@ -97,6 +130,7 @@ void TriviaBoardController::ConfigureMode() {
     self->TrackLevelEnd(BoardResult::Quit, ::QuitReason::PLAYER_QUIT);
   };
   mode->SetServices(std::move(services));
+  if (const auto& panel = Panel()) mode->TriviaView().SetBackBoard(panel->BackBoard());
 }
 
 TriviaLevelProvider* TriviaBoardController::Provider() const {
@@ -123,6 +157,10 @@ int32_t TriviaBoardController::TotalQuestions() const {
 void TriviaBoardController::OnLevelLoaded() {
   NormalBoardController::OnLevelLoaded();
   if (auto* tracking = Tracking()) tracking->SetCurrentQuestion(QuestionIndex(), Model().Level());
+  if (const auto& panel = Panel()) {
+    const auto* question = dynamic_cast<const TriviaLevelModel*>(Model().Level().get());
+    panel->OnLevelLoaded(QuestionIndex(), question ? question->QuestionTid : std::string());
+  }
   if (!_replacedQuestion) _currentQuestionResult = BoardResult::None;
   _replacedQuestion = false;
   _timeOutPending = false;
@@ -162,6 +200,16 @@ void TriviaBoardController::ShowReplayTimePopup(std::function<void()>, std::func
   FailLevel();
 }
 
+void TriviaBoardController::RunWhenIdle(std::function<bool()> done, std::function<void()> then) {
+  auto ended = std::make_shared<bool>(false);
+  if (const auto& runner = Given().Runner)
+    Routines.KeepBoardRoutine(runner->StartCoroutine(WhileAlive(
+                                  Life().Guard(), WaitUntilThen(std::move(done), std::move(then), ended))),
+                              ended);
+  else
+    then();
+}
+
 void TriviaBoardController::RecheckTimeOutLater() {
   if (_timeOutPending) return;
   _timeOutPending = true;
@@ -177,10 +225,7 @@ void TriviaBoardController::RecheckTimeOutLater() {
     // A word that finished the question won it: the time-out no longer counts.
     if (self->LevelEnd.LevelResult() == BoardResult::None) self->ShowReplayTimePopup({}, {});
   };
-  auto ended = std::make_shared<bool>(false);
-  if (const auto& runner = Given().Runner)
-    Routines.KeepBoardRoutine(
-        runner->StartCoroutine(WhileAlive(Life().Guard(), WaitUntilThen(idle, recheck, ended))), ended);
+  RunWhenIdle(idle, recheck);
 }
 
 void TriviaBoardController::ShowQuestionEnd(BoardResult result) {
@@ -242,7 +287,9 @@ void TriviaBoardController::DoEndLevel() {
 }
 
 void TriviaBoardController::ShowRetryPopup() {
-  PayOrVideoPopupController::Config config;
+  TriviaPayOrVideoPopupController::TriviaConfig config;
+  config.QuestionPassed = QuestionIndex();
+  config.TotalQuestions = TotalQuestions();
   config.TitleTid = "trivia_pay_or_video_title";
   config.DescriptionTid = "trivia_pay_or_video_description";
   config.TrackSubcategory = "trivia";
@@ -263,12 +310,14 @@ void TriviaBoardController::ShowRetryPopup() {
     if (self) self->OnContinueDecision(static_cast<TriviaContinueAction>(decision));
   };
   // Neither a price nor a video: the run ends as if the player closed the offer.
-  if (!price && _playedRetryVideo) {
+  const bool video =
+      !_playedRetryVideo && _rewardedAds && _rewardedAds->CanPlayRewardedVideo(AdsSource::TriviaRetry);
+  if (!price && !video) {
     OnContinueDecision(TriviaContinueAction::Close);
     return;
   }
   setBack(false);
-  if (!PayOrVideoPopupController::SpawnPopup(config)) {
+  if (!StackController() || !TriviaPayOrVideoPopupController::SpawnPopup(*StackController(), config)) {
     setBack(true);
     OnContinueDecision(TriviaContinueAction::Close);
   }

@@ -6,9 +6,12 @@
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/features/ui/TriviaTrackingManager.hpp"
 #include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 
+class RewardedAdsManager;
 class TriviaBucketManager;
+class TriviaQuestionsPanelController;
 class TriviaFeatureActiveEventModel;
 class TriviaFeatureModel;
 class TriviaLevelProvider;
@@ -61,11 +64,15 @@ class TriviaBoardController : public NormalBoardController {
 
  private:
   TriviaLevelTrackingHandler* Tracking() const;
+  // The board screen's questions panel; none without one.
+  const Engyn::Ref<TriviaQuestionsPanelController>& Panel() const;
   void ConfigureMode();
   void ShowRetryPopup();
   void OnRetryQuestion();
   void StartWatchdog();
   void StopWatchdog();
+  // Runs `then` on the board's runner once `done` holds (at once without a runner); kept by Routines.
+  void RunWhenIdle(std::function<bool()> done, std::function<void()> then);
   // The time-out arrived during a reveal or the finish: asked again once they end.
   void RecheckTimeOutLater();
   static void PlaySound(const char* name);
@@ -73,6 +80,7 @@ class TriviaBoardController : public NormalBoardController {
   std::shared_ptr<TriviaTrackingManager> _trackingManager;
   std::shared_ptr<TriviaFeatureActiveEventModel> _triviaModel;
   std::shared_ptr<TriviaFeatureModel> _featureModel;
+  std::shared_ptr<RewardedAdsManager> _rewardedAds;
   int32_t _currentQuestionRetries = 0;
   bool _playedRetryVideo = false;
   BoardResult _currentQuestionResult = BoardResult::None;

@@ -5,6 +5,7 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/modes/trivia/ui/TriviaBoardController.hpp"
+#include "game/modes/trivia/ui/TriviaEndLevelPopupController.hpp"
 
 std::shared_ptr<ResourcePool> TriviaEndLevelPopupHandler::GetReward(const LevelModel&) {
   Lanternfold::Base::Log::e("Trying to give level reward in a Trivia");
@@ -26,6 +27,10 @@ void TriviaEndLevelPopupView::ShowPopup(BaseBoardController& baseBoardController
   Finish(baseBoardController, result);
 }
 
-void TriviaEndLevelPopupView::Finish(BaseBoardController& board, BoardResult) {
+void TriviaEndLevelPopupView::Finish(BaseBoardController& board, BoardResult result) {
+  if (result == BoardResult::Success) {
+    const auto* trivia = dynamic_cast<const TriviaBoardController*>(&board);
+    if (TriviaEndLevelPopupController::SpawnPopup(board, trivia ? trivia->TotalQuestions() : 0)) return;
+  }
   if (auto* screen = board.BoardSceneController()) screen->Exits.QuitLevelWithoutRemovingLives();
 }
