@@ -632,8 +632,9 @@ TEST_F(BoardScreen, EachGameTypesInitMakesItsBoard) {
     EXPECT_EQ(screen->BoardArea.MultiplayerCombo->BaseBoardController(), board);
     EXPECT_FALSE(screen->BoardArea.MultiplayerCombo->Enabled());
     EXPECT_EQ(board->Config()->MultiplayerComboController, screen->BoardArea.MultiplayerCombo);
-    EXPECT_FALSE(screen->BoardArea.TriviaQuestionsPanel->GetSceneObject().ActiveSelf())
-        << "hidden from the start";
+    EXPECT_EQ(screen->BoardArea.TriviaQuestionsPanel->GetSceneObject().ActiveSelf(),
+              c.gameType == BoardModel::GameType::TRIVIA)
+        << "hidden from the start; a trivia board shows it";
     EXPECT_EQ(board->Config()->TriviaQuestionsPanelController, screen->BoardArea.TriviaQuestionsPanel);
     if (c.gameType == BoardModel::GameType::TRIVIA) {
       EXPECT_FALSE(screen->BoardArea.ComboController->Enabled());

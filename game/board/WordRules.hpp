@@ -38,9 +38,10 @@ struct WordRuleSet {
   // The daily board accepts bonus words without collecting them, and treats an offensive word
   // like any other word.
   static constexpr WordRuleSet Daily() { return {true, false, false}; }
-  // The least forms of the duel and trivia modes.
+  // The least form of the duel mode.
   static constexpr WordRuleSet DuelLeast() { return {false, false, true}; }
-  static constexpr WordRuleSet TriviaLeast() { return {true, false, true}; }
+  // A trivia question is answered by its board's words alone: no bonus word counts.
+  static constexpr WordRuleSet Trivia() { return {false, false, true}; }
   bool operator==(const WordRuleSet&) const = default;
 };
 

@@ -9,6 +9,8 @@
 #include "game/modes/daily/ui/DailyPuzzleEndLevelPopupController.hpp"
 #include "game/modes/daily/ui/DailyPuzzleGoalController.hpp"
 #include "game/modes/daily/ui/TravelingDailyPuzzleGoal.hpp"
+#include "game/modes/trivia/ui/TriviaEndLevelPopupController.hpp"
+#include "game/modes/trivia/ui/TriviaPayOrVideoPopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -24,4 +26,7 @@ void RegisterModesTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<CalendarViewFiller>(registry, 0, "game");
   Engyn::RegisterComponent<CalendarDayController>(registry, 0, "game");
   Engyn::RegisterComponent<CalendarStickersController>(registry, 0, "game");
+  // Trivia's popups.
+  Engyn::RegisterComponent<TriviaEndLevelPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<TriviaPayOrVideoPopupController>(registry, 0, "game");
 }

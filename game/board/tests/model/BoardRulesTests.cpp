@@ -178,7 +178,7 @@ TEST(WordRulesTable, EachResultKindUnderEachModesRuleSet) {
   const std::vector<Mode> modes{{"campaign", WordRuleSet::Campaign()},
                                 {"daily", WordRuleSet::Daily()},
                                 {"duel", WordRuleSet::DuelLeast()},
-                                {"trivia", WordRuleSet::TriviaLeast()}};
+                                {"trivia", WordRuleSet::Trivia()}};
   struct Case {
     const char* what;
     std::string word;
@@ -198,13 +198,13 @@ TEST(WordRulesTable, EachResultKindUnderEachModesRuleSet) {
       {"found twice", "cat", [](DataBoard& b) { b.Play("cat"); }, Result::InBoardAlready,
        Result::InBoardAlready, Result::InBoardAlready, Result::InBoardAlready},
       {"a bonus word", "act", none, Result::InBonus, Result::BonusCanNotBeCollected, Result::Invalid,
-       Result::BonusCanNotBeCollected},
+       Result::Invalid},
       {"a bonus word twice", "act", [](DataBoard& b) { b.Play("act"); }, Result::InBonusAlready,
-       Result::BonusCanNotBeCollected, Result::Invalid, Result::BonusCanNotBeCollected},
+       Result::BonusCanNotBeCollected, Result::Invalid, Result::Invalid},
       {"an offensive word", "tac", none, Result::Offensive, Result::Invalid, Result::Offensive,
        Result::Offensive},
       {"bonus and offensive: bonus first", "arc", none, Result::InBonus, Result::BonusCanNotBeCollected,
-       Result::Offensive, Result::BonusCanNotBeCollected},
+       Result::Offensive, Result::Offensive},
       {"outside the tutorial's list", "cat",
        [](DataBoard& b) { b.model.SetBoardWordsOverride(std::vector<std::string>{"car"}); }, Result::Invalid,
        Result::Invalid, Result::Invalid, Result::Invalid},

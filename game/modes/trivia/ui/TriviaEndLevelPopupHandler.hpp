@@ -12,10 +12,12 @@ class TriviaEndLevelPopupHandler : public EndLevelPopupHandler {
   bool CanPlayNextLevel(const LevelModel&, bool) override { return false; }
 };
 
-// No popup at the end of a trivia question: the board is left without costing a life, whatever
-// the result.
+// The end of a trivia question goes to the trivia board's run (next question, continue offer);
+// the run's end leaves the board without costing a life.
 class TriviaEndLevelPopupView : public EndLevelPopupView {
  public:
   void ShowPopup(BaseBoardController& baseBoardController, const std::shared_ptr<BoardConfigData>& config,
                  BoardResult result) override;
+  // The run is over: the board is left without costing a life, whatever the result.
+  static void Finish(BaseBoardController& board, BoardResult result);
 };
