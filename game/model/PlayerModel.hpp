@@ -169,7 +169,7 @@ class PlayerModel : public Engyn::Object,
   const std::shared_ptr<::PlayerStatistics>& GetPlayerStatistics() const override {
     return Features.GetPlayerStatistics();
   }
-  std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel> TutorialManagerModel() const override {
+  std::shared_ptr<Lanternfold::Tutorial::ITutorialManagerModel> TutorialManagerModel() const override {
     return Features.TutorialPlayerModel();
   }
 
