@@ -1,5 +1,6 @@
 #include "framework/tutorial/TutorialFactory.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "framework/tutorial/NonSyncingTutorialObserver.hpp"
 #include "framework/tutorial/Tutorial.hpp"
 

@@ -9,12 +9,10 @@
 namespace Lanternfold::Tutorial {
 
 // Builds a Tutorial from its configuration; one that disables state syncing gets an observer
-// that holds the queue's sync back while it runs.
+// that holds the queue's sync back while it runs. The queue is looked up at the first such
+// tutorial: injected, it would be resolved while a logged-in start is still resolving it.
 class TutorialFactory : public Engyn::Object, public ITutorialFactory {
  public:
-  static void DescribeDependencies(Dependency::InjectionDescriptor<TutorialFactory>& d) {
-    d.Field(&TutorialFactory::_commandQueue, Dependency::RequiredDependency());
-  }
   std::shared_ptr<ITutorial> Create(const ITutorialConfig& config) override;
   void SetCommandQueue(std::shared_ptr<ServerSync::ICommandQueue> queue) { _commandQueue = std::move(queue); }
 

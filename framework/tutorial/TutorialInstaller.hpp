@@ -9,7 +9,8 @@ class TypeRegistry;
 namespace Lanternfold::Tutorial {
 
 // Binds the tutorial factory and the tutorial manager (the game binds the configuration and the
-// player's record). The manager is made at initialisation, so it hears the first game-was-loaded.
+// player's record). The manager is made and started at the first game-was-loaded; from then on it
+// hooks the app events itself.
 class TutorialInstaller : public Dependency::InstallerBase<void, Dependency::InstallerCoreCategoryAttribute>,
                           public Dependency::IInitializable {
   ENGYN_TYPE(TutorialInstaller, (InstallerBase))

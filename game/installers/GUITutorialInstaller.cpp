@@ -24,12 +24,20 @@ std::shared_ptr<Tutorial::ITutorialManagerConfig> GUITutorialInstallerSettings::
   return _config;
 }
 
+// GCC 12 misreads the binding's optional tag text as uninitialised at -O2.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 void GUITutorialInstaller::InstallBindings(Dependency::IBindingContainer& container) {
   auto source = std::make_shared<ConfigSource>(Settings);
   container.Bind<Tutorial::ITutorialManagerConfigSource>().ToMethod(
       [source](Dependency::IResolutionContainer&) { return source; });
   container.Bind<Tutorial::ITutorialManagerModelSource>().ToLookup<PlayerModel>();
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void RegisterGUITutorialInstallerTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<GUITutorialInstaller>(registry, "game");

@@ -10,6 +10,7 @@
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/tutorial/ITutorialManagerModelSource.hpp"
+#include "framework/tutorial/TutorialPlayerModel.hpp"
 #include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
 #include "game/model/ChangeStamp.hpp"
 #include "game/model/GameType.hpp"

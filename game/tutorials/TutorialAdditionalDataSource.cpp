@@ -24,7 +24,7 @@ ServerSync::FunnelOperation TutorialAdditionalDataSource::Make(const Moment& mom
                                                                bool formatted) const {
   ServerSync::FunnelOperation op;
   // The configured text is the pattern here: {0} stands for the step's name.
-  op.Step = formatted ? Base::Format(moment.Step, stepName) : moment.Step;
+  op.Step = formatted ? Utils::Format(moment.Step, stepName) : moment.Step;
   op.Type = moment.Type;
   op.System = _forceSystemEvent;
   // A data source lives in configuration data, which the container does not make.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/base/Log.hpp"

@@ -10,8 +10,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/app-events/FakeAppEvents.hpp"
 #include "framework/locale/Localization.hpp"
 #include "framework/tutorial/TutorialConfig.hpp"
+#include "framework/tutorial/TutorialFactory.hpp"
 #include "framework/tutorial/TutorialManager.hpp"
 #include "framework/tutorial/TutorialManagerModel.hpp"
 #include "framework/utils/TimeUtils.hpp"
@@ -79,6 +81,8 @@ struct MapTutorials : Lanternfold::Tutorial::ITutorialManagerConfigSource,
     }
     manager->_configSource = std::shared_ptr<ITutorialManagerConfigSource>(std::shared_ptr<void>(), this);
     manager->_modelSource = std::shared_ptr<ITutorialManagerModelSource>(std::shared_ptr<void>(), this);
+    manager->_tutorialFactory = std::make_shared<Lanternfold::Tutorial::TutorialFactory>();
+    manager->SetAppEvents(std::make_shared<Lanternfold::AppEvents::FakeAppEvents>());
   }
   std::shared_ptr<Lanternfold::Tutorial::ITutorialManagerConfig> TutorialManagerConfig() const override {
     return config;
