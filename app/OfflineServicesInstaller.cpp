@@ -58,6 +58,7 @@
 #include "framework/server-sync/LocalCommandQueue.hpp"
 #include "framework/social-framework/SocialFrameworkInstaller.hpp"
 #include "framework/storage/StorageTypes.hpp"
+#include "framework/tutorial/TutorialInstaller.hpp"
 #include "framework/ui-utils/UiUtilsTypes.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "framework/utils/UtilsTypes.hpp"
@@ -233,6 +234,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   Locale::RegisterLocaleTypes(registry);
   GameEvent::RegisterGameEventTypes(registry);
   GameLoading::RegisterGameLoadingTypes(registry);
+  Tutorial::RegisterTutorialTypes(registry);
   AssetBundlesClient::RegisterAssetBundlesTypes(registry);
   Terminal::RegisterTerminalTypes(registry);
   // Its installer asset loads; it binds only when listed, and nothing lists it.

@@ -1,15 +1,15 @@
 #pragma once
 #include <memory>
 
-#include "framework/tutorial/TutorialPlayerModel.hpp"
+#include "framework/tutorial/ITutorialManagerModel.hpp"
 
 namespace Lanternfold::Tutorial {
 
-// Gives the tutorial framework its player model.
+// Gives the tutorial manager the player's record (none before the player is loaded).
 class ITutorialManagerModelSource {
  public:
   virtual ~ITutorialManagerModelSource() = default;
-  virtual std::shared_ptr<TutorialPlayerModel> TutorialManagerModel() const = 0;
+  virtual std::shared_ptr<ITutorialManagerModel> TutorialManagerModel() const = 0;
 };
 
 }  // namespace Lanternfold::Tutorial

@@ -9,6 +9,7 @@
 #include "game/events/ui/EventsUiTypes.hpp"
 #include "game/features/ui/FeaturesUiTypes.hpp"
 #include "game/installers/AdaptiveFontMaterialManagerInstaller.hpp"
+#include "game/installers/GUITutorialInstaller.hpp"
 #include "game/installers/GameInstaller.hpp"
 #include "game/installers/GameModelDefaultsInstaller.hpp"
 #include "game/installers/GameServicesInstaller.hpp"
@@ -37,6 +38,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterType<GameServicesInstaller>(registry, "game");
   RegisterGameInstallerTypes(registry);
   RegisterGameUpdateInstallerTypes(registry);
+  RegisterGUITutorialInstallerTypes(registry);
   RegisterMapDataTypes(registry);
   GameLocalizationKeys::Register();
   // The scene components, one function per ui folder.

@@ -168,7 +168,7 @@ void PlayerCoreSection::Read(const AttrDic& doc) {
   // Tutorials, offers, inbox, rankings, timed resources, backgrounds.
   d.TutorialPlayerModel = std::make_shared<Lanternfold::Tutorial::TutorialPlayerModel>();
   d.LocallyEnabledOffers = DeserializeHashSet(doc.Get("locally_enabled_offers"));
-  d.TutorialPlayerModel->Deserialize(*DicAt(doc, "tutorial"));
+  d.TutorialPlayerModel->Deserialize(doc.ContainsKey("tutorial") ? doc.Get("tutorial") : nullptr);
   d.InboxHistoryData = std::make_shared<InboxHistoryData>(doc.Get("inbox_history_data"));
   d.TimeResourcesLastSaveTimestamp = doc.GetValue("time_resources_last_saved_timestamp")->ToLong();
   d.CurrentRandomBackgroundIndex = doc.GetValue("current_random_background_index")->ToInt();

@@ -10,6 +10,7 @@
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/tutorial/ITutorialManagerModelSource.hpp"
+#include "framework/tutorial/TutorialPlayerModel.hpp"
 #include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
 #include "game/model/ChangeStamp.hpp"
 #include "game/model/GameType.hpp"
@@ -169,7 +170,7 @@ class PlayerModel : public Engyn::Object,
   const std::shared_ptr<::PlayerStatistics>& GetPlayerStatistics() const override {
     return Features.GetPlayerStatistics();
   }
-  std::shared_ptr<Lanternfold::Tutorial::TutorialPlayerModel> TutorialManagerModel() const override {
+  std::shared_ptr<Lanternfold::Tutorial::ITutorialManagerModel> TutorialManagerModel() const override {
     return Features.TutorialPlayerModel();
   }
 

@@ -22,7 +22,7 @@
 #include "game/shell/AchievementGameNotificationMessage.hpp"
 #include "game/social/IGameSocialConnectionController.hpp"
 #include "game/social/InviteHistoryModel.hpp"
-#include "game/tutorials/ITutorialManagerModelSource.hpp"
+#include "game/tutorials/ITutorialManager.hpp"
 #include "platform/engyn/core/Text.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -50,8 +50,7 @@ AchievementsModel::AchievementsModel() : _restart(Engyn::Action<>::Bind(this, &A
 AchievementsModel::AchievementsModel(
     std::shared_ptr<Processor> processor,
     std::shared_ptr<IGameSocialConnectionController> socialConnectionController,
-    std::shared_ptr<Lanternfold::Hardware::IAppInfo> appInfo,
-    std::shared_ptr<ITutorialManagerModelSource> tutorials)
+    std::shared_ptr<Lanternfold::Hardware::IAppInfo> appInfo, std::shared_ptr<ITutorialManager> tutorials)
     : AchievementsModel() {
   _processor = std::move(processor);
   _socialConnectionController = std::move(socialConnectionController);

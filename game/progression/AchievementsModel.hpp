@@ -18,7 +18,7 @@
 #include "game/progression/IAchievementsFeatureStatus.hpp"
 #include "game/progression/IAchievementsModel.hpp"
 #include "game/social/IGameSocialConnectionController.hpp"
-#include "game/tutorials/ITutorialManagerModelSource.hpp"
+#include "game/tutorials/ITutorialManager.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/IDisposable.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -61,7 +61,7 @@ class AchievementsModel : public Engyn::Object,
   AchievementsModel(std::shared_ptr<Processor> processor,
                     std::shared_ptr<IGameSocialConnectionController> socialConnectionController,
                     std::shared_ptr<Lanternfold::Hardware::IAppInfo> appInfo,
-                    std::shared_ptr<ITutorialManagerModelSource> tutorials);
+                    std::shared_ptr<ITutorialManager> tutorials);
   ~AchievementsModel() override;
   AchievementsModel(const AchievementsModel&) = delete;
   AchievementsModel& operator=(const AchievementsModel&) = delete;
@@ -129,7 +129,7 @@ class AchievementsModel : public Engyn::Object,
   std::shared_ptr<Processor> _processor;
   std::shared_ptr<IGameSocialConnectionController> _socialConnectionController;
   std::shared_ptr<Lanternfold::Hardware::IAppInfo> _appInfo;
-  std::shared_ptr<ITutorialManagerModelSource> _tutorials;
+  std::shared_ptr<ITutorialManager> _tutorials;
   ToastSink _toastSink;
   Engyn::Action<> _restart;
   // The achievements', the wallet's and the statistics' listening, ended by Cleanup.

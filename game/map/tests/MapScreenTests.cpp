@@ -10,7 +10,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/app-events/FakeAppEvents.hpp"
 #include "framework/locale/Localization.hpp"
+#include "framework/tutorial/TutorialConfig.hpp"
+#include "framework/tutorial/TutorialFactory.hpp"
+#include "framework/tutorial/TutorialManager.hpp"
+#include "framework/tutorial/TutorialManagerModel.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/events/LevelEventModel.hpp"
 #include "game/features/FinishedFeatureIconComponent.hpp"
@@ -35,7 +40,7 @@
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
-#include "game/tutorials/ITutorialManagerModelSource.hpp"
+#include "game/tutorials/ITutorialManager.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Reflection.hpp"
@@ -64,12 +69,38 @@ struct FakeFeature : FinishedFeatureIconComponent {
   int32_t minLevel = 1;
 };
 
-// The player's tutorials as the test sets them: none completed until told.
-struct FakeTutorials : Engyn::Object, ITutorialManagerModelSource {
-  bool HasCompletedTutorial(const std::string& tutorialId) const override {
-    return completed.count(tutorialId) > 0;
+// The real tutorial manager over a configuration that holds the map's tutorial; the player's
+// record is what the test sets: none completed until told.
+struct MapTutorials : Lanternfold::Tutorial::ITutorialManagerConfigSource,
+                      Lanternfold::Tutorial::ITutorialManagerModelSource {
+  MapTutorials() {
+    for (const char* name : {"node_map_tutorial", "other_tutorial"}) {
+      auto tutorial = std::make_shared<Lanternfold::Tutorial::TutorialConfig>();
+      tutorial->_name = name;
+      config->_tutorials.push_back(tutorial);
+    }
+    manager->_configSource = std::shared_ptr<ITutorialManagerConfigSource>(std::shared_ptr<void>(), this);
+    manager->_modelSource = std::shared_ptr<ITutorialManagerModelSource>(std::shared_ptr<void>(), this);
+    manager->_tutorialFactory = std::make_shared<Lanternfold::Tutorial::TutorialFactory>();
+    manager->SetAppEvents(std::make_shared<Lanternfold::AppEvents::FakeAppEvents>());
   }
-  std::set<std::string> completed;
+  std::shared_ptr<Lanternfold::Tutorial::ITutorialManagerConfig> TutorialManagerConfig() const override {
+    return config;
+  }
+  std::shared_ptr<Lanternfold::Tutorial::ITutorialManagerModel> TutorialManagerModel() const override {
+    return model;
+  }
+  void SetCompleted(const std::set<std::string>& names) {
+    model = std::make_shared<Lanternfold::Tutorial::TutorialManagerModel>();
+    for (const auto& name : names) model->AddCompletedTutorial(name);
+  }
+
+  std::shared_ptr<Lanternfold::Tutorial::TutorialManagerConfig> config =
+      std::make_shared<Lanternfold::Tutorial::TutorialManagerConfig>();
+  std::shared_ptr<Lanternfold::Tutorial::TutorialManagerModel> model =
+      std::make_shared<Lanternfold::Tutorial::TutorialManagerModel>();
+  std::shared_ptr<Lanternfold::Tutorial::TutorialManager> manager =
+      std::make_shared<Lanternfold::Tutorial::TutorialManager>();
 };
 
 // Sets a screen's reference field by its name, as its template would.
@@ -116,7 +147,7 @@ struct MapScreen : ScreenTest::ScreenFixture {
   std::vector<std::shared_ptr<FakeFeature>> features{
       std::make_shared<FakeFeature>(), std::make_shared<FakeFeature>(), std::make_shared<FakeFeature>(),
       std::make_shared<FakeFeature>()};
-  std::shared_ptr<FakeTutorials> tutorials = std::make_shared<FakeTutorials>();
+  std::shared_ptr<MapTutorials> tutorials = std::make_shared<MapTutorials>();
   Engyn::Ref<MapViewController> map;
 
   MapScreen() {
@@ -125,7 +156,7 @@ struct MapScreen : ScreenTest::ScreenFixture {
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(playerModel);
       c.Bind<LevelManager>().ToInstance(levels);
-      c.Bind<ITutorialManagerModelSource>().ToInstance(tutorials);
+      c.Bind<ITutorialManager>().ToInstance(tutorials->manager);
       for (const auto& feature : features) c.Bind<IFeatureIconComponent>().ToInstance(feature);
       c.Bind<MapModel>().ToMethod([](Lanternfold::Dependency::IResolutionContainer&) {
         return MapSceneTest::ShippedMap(std::make_shared<StandardLevelProvider>());
@@ -210,7 +241,7 @@ TEST_F(MapScreen, TheTutorialGatedObjectFollowsTheMapTutorialEachTimeTheMapAppea
   Engyn::Ref<UISetActiveController> gate = holder->AddComponent<UISetActiveController>();
   SetRef<MapViewController> setter{"_map", map};
   gate->Fields(setter);
-  tutorials->completed.insert("node_map_tutorial");
+  tutorials->SetCompleted({"node_map_tutorial"});
   holder->SetActive(true);
   EXPECT_TRUE(holder->ActiveSelf()) << "completed at its start";
 
@@ -227,12 +258,12 @@ TEST_F(MapScreen, TheTutorialGatedObjectFollowsTheMapTutorialEachTimeTheMapAppea
       {{"node_map_tutorial"}, ViewState::Appearing, true},
   };
   for (const Step& step : steps) {
-    tutorials->completed = step.completed;
+    tutorials->SetCompleted(step.completed);
     map->ViewEvent.Raise(*map, step.state);
     EXPECT_EQ(holder->ActiveSelf(), step.shown);
   }
   Engyn::DestroyImmediate(holder);
-  tutorials->completed.clear();
+  tutorials->SetCompleted({});
   map->ViewEvent.Raise(*map, ViewState::Appearing);
   EXPECT_FALSE(holder);
 }

@@ -38,7 +38,10 @@ class EventModel;
 class GameModel;
 class GameModeScreen;
 class IFeatureIconComponent;
+namespace Lanternfold::Tutorial {
 class ITutorialManager;
+}
+using ITutorialManager = Lanternfold::Tutorial::ITutorialManager;
 class LevelManager;
 class LevelModelCollection;
 class MapModel;

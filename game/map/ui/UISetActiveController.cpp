@@ -2,7 +2,7 @@
 
 #include "framework/dependency/Services.hpp"
 #include "game/map/ui/MapViewController.hpp"
-#include "game/tutorials/ITutorialManagerModelSource.hpp"
+#include "game/tutorials/ITutorialManager.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;

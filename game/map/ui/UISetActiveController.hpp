@@ -8,7 +8,10 @@
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
-class ITutorialManagerModelSource;
+namespace Lanternfold::Tutorial {
+class ITutorialManager;
+}
+using ITutorialManager = Lanternfold::Tutorial::ITutorialManager;
 class MapViewController;
 
 // Shows its object only once the map tutorial is completed, checked again whenever the map appears.
@@ -33,6 +36,6 @@ class UISetActiveController : public Engyn::Behaviour {
  private:
   Engyn::Ref<MapViewController> _map;
   std::string _nodeMapTutorialId = "node_map_tutorial";
-  std::shared_ptr<ITutorialManagerModelSource> _tutorials;
+  std::shared_ptr<ITutorialManager> _tutorials;
   Engyn::Subscription _mapEvents;
 };

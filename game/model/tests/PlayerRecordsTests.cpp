@@ -134,7 +134,7 @@ TEST(PlayerSubModels, EveryForeignSectionIsWrittenBackUnchanged) {
     "tutorial_popups_history":{"visited_tutorial_popups":["a"]},
     "achievements":{"achievements":[{"achievement_id":"a","completed":false,"goals":[]}],"must_display_unlock_animation":false},
     "game_notification":{"rewarded":true,"timestamp_to_appear":9,"level_to_appear":4},
-    "tutorial":{"finished_tutorials":["t1"],"tutorial_checkpoints":{"c":1}},
+    "tutorial":{"finished_tutorials":["t1"],"tutorial_checkpoints":{"c":"step_1"}},
     "inbox_history_data":{"claimed_messages":["m1","m2"]},
     "ads_reminder":{"ads_reminder_timestamp":77,"ads_amount_until_reminder":3},
     "game_type_reminder":{"game_type_last_reminded_timestamp":{"event":1,"daily_puzzle":2,"multiplayer":3,"trivia":4}}
@@ -187,7 +187,8 @@ TEST(PlayerSubModels, AbsentSectionsGiveTheNeutralForms) {
   EXPECT_EQ(Text(InboxHistoryData(nullptr).Serialize()), R"({"claimed_messages":[]})");
   Lanternfold::Tutorial::TutorialPlayerModel tutorial;
   tutorial.Deserialize(*empty);
-  EXPECT_EQ(Text(tutorial.Serialize()), R"({"finished_tutorials":[],"tutorial_checkpoints":{}})");
+  // A new player: the older form's one empty entry, which names no tutorial.
+  EXPECT_EQ(Text(tutorial.Serialize()), R"({"finished_tutorials":[],"tutorial_checkpoints":{"":""}})");
 }
 
 TEST(PlayerSubModels, TheRescueAndDailyGoalSectionsRoundTrip) {

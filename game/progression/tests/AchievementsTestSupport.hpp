@@ -16,7 +16,7 @@
 #include "game/shell/GameNotificationMessage.hpp"
 #include "game/social/EmptyGameSocialConnectionController.hpp"
 #include "game/social/InviteHistoryModel.hpp"
-#include "game/tutorials/ITutorialManagerModelSource.hpp"
+#include "game/tutorials/ITutorialManager.hpp"
 
 namespace AchievementsTest {
 
@@ -40,12 +40,16 @@ class FakeSocial : public EmptyGameSocialConnectionController {
   bool ConnectedBefore = false;
 };
 
-class FakeTutorials : public ITutorialManagerModelSource {
+class FakeTutorials : public ITutorialManager {
  public:
+  bool HasActive() const override { return false; }
   bool HasCompletedTutorial(const std::string& id) const override {
     Asked.push_back(id);
     return Completed;
   }
+  bool Run(const std::string&, const std::string&) override { return false; }
+  void AddObserver(std::shared_ptr<Lanternfold::Tutorial::ITutorialObserver>) override {}
+  void RemoveObserver(const Lanternfold::Tutorial::ITutorialObserver*) override {}
   bool Completed = true;
   mutable std::vector<std::string> Asked;
 };

@@ -86,6 +86,10 @@ class FakeRegions : public RegionManager {
 class FakeTutorials : public Engyn::Object, public ITutorialManager {
  public:
   bool HasActive() const override { return Active; }
+  bool HasCompletedTutorial(const std::string&) const override { return true; }
+  bool Run(const std::string&, const std::string&) override { return false; }
+  void AddObserver(std::shared_ptr<Lanternfold::Tutorial::ITutorialObserver>) override {}
+  void RemoveObserver(const Lanternfold::Tutorial::ITutorialObserver*) override {}
   bool Active = false;
 };
 

@@ -4,7 +4,10 @@
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIStackController.hpp"
 
+namespace Lanternfold::Tutorial {
 class ITutorialManager;
+}
+using ITutorialManager = Lanternfold::Tutorial::ITutorialManager;
 
 // The game's main screen stack: the back key (Escape) runs the stack's special-button handling,
 // except while a tutorial runs.

@@ -27,7 +27,10 @@ class IGameStoreLoader;
 class IGameStorePurchaseHandler;
 class IGameVideoAdsManager;
 class InGameNotificationManager;
+namespace Lanternfold::Tutorial {
 class ITutorialManager;
+}
+using ITutorialManager = Lanternfold::Tutorial::ITutorialManager;
 class LevelManager;
 class LinkingManager;
 class MainMenuController;
