@@ -11,7 +11,7 @@
 #include "game/events/EventsModel.hpp"
 #include "game/events/LevelEventModel.hpp"
 #include "game/events/TournamentEventModel.hpp"
-#include "game/features/WrennaFeatureSagaMapIconComponent.hpp"
+#include "game/features/ui/WrennaFeatureSagaMapIconComponent.hpp"
 #include "game/map/ui/FeatureMapButtonController.hpp"
 #include "game/model/ButtonHudCollectionModel.hpp"
 #include "game/model/GameModel.hpp"
