@@ -1228,9 +1228,11 @@ int main(int argc, char** argv) {
   ok &= rug.Write(bundles / "wrenna_event_rug_png" / "wrenna_event_rug.bytes");
   // The bars are nine-slice pictures: rounded ends of 16 to 17 pixels, as the fill's border says.
   auto bar = [](Color32 edge, Color32 fill) {
-    Canvas b(64, 34);
-    b.FillSoft(edge, [](float x, float y) { return RoundedBox(x, y, 32.f, 17.f, 32.f, 17.f, 16.f) <= 0.f; });
-    b.FillSoft(fill, [](float x, float y) { return RoundedBox(x, y, 32.f, 17.f, 29.f, 14.f, 13.f) <= 0.f; });
+    Canvas b(512, 34);
+    b.FillSoft(edge,
+               [](float x, float y) { return RoundedBox(x, y, 256.f, 17.f, 256.f, 17.f, 16.f) <= 0.f; });
+    b.FillSoft(fill,
+               [](float x, float y) { return RoundedBox(x, y, 256.f, 17.f, 253.f, 14.f, 13.f) <= 0.f; });
     return b;
   };
   ok &= bar(Color32(120, 100, 80, 255), Color32(220, 211, 190, 255))
@@ -1241,8 +1243,13 @@ int main(int argc, char** argv) {
   Canvas check(96);
   check.Circle(Color32(78, 154, 91, 255), 0.96f);
   check.Fill(Color32(242, 242, 238, 255), [](float u, float v) {
-    return (std::fabs(v - (u * -1.f) + 0.05f) < 0.14f && u > -0.5f && u < -0.1f) ||
-           (std::fabs(v - u * 1.4f + 0.2f) < 0.14f && u > -0.15f && u < 0.5f);
+    auto near = [](float u, float v, float x0, float y0, float x1, float y1) {
+      const float dx = x1 - x0, dy = y1 - y0;
+      const float t = std::clamp(((u - x0) * dx + (v - y0) * dy) / (dx * dx + dy * dy), 0.f, 1.f);
+      const float px = x0 + t * dx - u, py = y0 + t * dy - v;
+      return px * px + py * py <= 0.11f * 0.11f;
+    };
+    return near(u, v, -0.45f, 0.02f, -0.12f, -0.32f) || near(u, v, -0.12f, -0.32f, 0.48f, 0.38f);
   });
   ok &= check.Write(bundles / "wrenna_event_checkmark_png" / "wrenna_event_checkmark.bytes");
   Canvas oval(96);
