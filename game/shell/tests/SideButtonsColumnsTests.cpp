@@ -312,7 +312,8 @@ TEST_F(Columns, OnlyDisplayingButtonsCountAndTheExpandButtonShowsWhileOneDisplay
   Button(column, 0)->displaying = true;
   wrenna->UpdateState.Raise(FeatureIconState::FEATURE_ACTIVE);
   EXPECT_TRUE(column->DefaultButton()->ActiveSelf()) << "the feature's schedule changed";
-  EXPECT_EQ(column->MainButtonControllers()[0]->GetSceneObject().Name(), "wrenna_eventEvent(Clone)");
+  // The event's own icon names its button.
+  EXPECT_EQ(column->MainButtonControllers()[0]->GetSceneObject().Name(), "WrennaButton");
   auto feature =
       column->MainButtonControllers()[0]->GetSceneObject().GetComponent<FeatureMapButtonController>();
   ASSERT_TRUE(feature);
