@@ -337,6 +337,67 @@ Canvas DrawFish(int size) {
   return c;
 }
 
+// The cat at one of its three stages (kid, teen, adult): a grey-striped face with pointed ears,
+// bigger with each stage; the adult wears an amber collar. Also the event's map icon.
+Canvas DrawCat(int stage, int size) {
+  Canvas c(size);
+  const float scale = 0.62f + 0.17f * static_cast<float>(stage);
+  const Color32 fur(150, 150, 160, 255), stripe(96, 96, 110, 255), inner(240, 170, 170, 255);
+  const Color32 dark(38, 38, 47, 255), white(250, 248, 240, 255), amber(232, 176, 74, 255);
+  const auto ellipse = [scale](float cx, float cy, float rx, float ry) {
+    return [=](float u, float v) {
+      const float x = u / scale, y = (v + 0.1f) / scale;
+      return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1.f;
+    };
+  };
+  for (float side : {-1.f, 1.f}) {
+    c.Fill(fur, [=](float u, float v) {
+      const float x = u / scale * side, y = (v + 0.1f) / scale;
+      return y > 0.1f && y < 0.85f && x > 0.1f + (y - 0.1f) * 0.45f && x < 0.75f - (y - 0.1f) * 0.7f;
+    });
+    c.Fill(inner, [=](float u, float v) {
+      const float x = u / scale * side, y = (v + 0.1f) / scale;
+      return y > 0.22f && y < 0.7f && x > 0.22f + (y - 0.22f) * 0.45f && x < 0.62f - (y - 0.22f) * 0.7f;
+    });
+  }
+  if (stage == 2) c.Fill(amber, ellipse(0.f, -0.5f, 0.5f, 0.14f));
+  c.Fill(fur, ellipse(0.f, 0.f, 0.7f, 0.58f));
+  for (float dx : {-0.16f, 0.f, 0.16f})
+    c.Fill(stripe, [=](float u, float v) {
+      const float x = u / scale, y = (v + 0.1f) / scale;
+      return std::fabs(x - dx) < 0.04f && y > 0.3f && y < 0.55f;
+    });
+  c.Fill(white, ellipse(0.f, -0.25f, 0.32f, 0.2f));
+  for (float side : {-1.f, 1.f}) {
+    c.Fill(Color32(120, 190, 110, 255), ellipse(side * 0.26f, 0.08f, 0.12f, 0.13f));
+    c.Fill(dark, ellipse(side * 0.26f, 0.08f, 0.05f, 0.11f));
+    c.Fill(white, ellipse(side * 0.26f + 0.03f, 0.13f, 0.025f, 0.025f));
+  }
+  c.Fill(inner, ellipse(0.f, -0.14f, 0.07f, 0.05f));
+  c.Fill(dark, [=](float u, float v) {
+    const float x = u / scale, y = (v + 0.1f) / scale;
+    return std::fabs(y + 0.26f + 0.25f * x * x) < 0.018f && std::fabs(x) < 0.16f;
+  });
+  return c;
+}
+
+// The cat's bowl, filled to `level` (0 to 1) with kibble.
+Canvas DrawBowl(float level, int size) {
+  Canvas c(size);
+  const Color32 rim(180, 78, 78, 255), body(210, 100, 96, 255), kibble(176, 118, 60, 255);
+  if (level > 0.f)
+    c.Fill(kibble, [level](float u, float v) {
+      const float top = -0.2f + 0.45f * level;
+      return v > -0.25f && v < top + 0.08f * std::cos(u * 12.f) &&
+             u * u * 0.9f + (v + 0.25f) * (v + 0.25f) * 0.2f < 0.5f;
+    });
+  c.Fill(body, [](float u, float v) {
+    return v < -0.2f && v > -0.7f && std::fabs(u) < 0.85f - (-0.2f - v) * 0.4f;
+  });
+  c.Fill(rim, [](float u, float v) { return std::fabs(v + 0.2f) < 0.06f && std::fabs(u) < 0.86f; });
+  return c;
+}
+
 Canvas DrawIcon(const Icon& icon, int size) {
   if (std::string_view(icon.name) == "coin_icon") return DrawCoin(size);
   Canvas c(size);
@@ -1135,6 +1196,68 @@ int main(int argc, char** argv) {
     const std::string name = "wrenna_event_icon_fish_" + std::to_string(size);
     ok &= DrawFish(size).Write(bundles / (name + "_png") / (name + ".bytes"));
   }
+
+  // The cat-feeding popup's built-in pictures, as the bundles its defaults name, and the cat's
+  // skeleton pages (kid, teen, adult) in the resources.
+  const fs::path cat = root / "Wrenna";
+  const char* const stages[] = {"Kid", "Teen", "Adult"};
+  for (int stage = 0; stage < 3; ++stage) {
+    ok &= DrawCat(stage, 256).Write(cat / (std::string("Cat") + stages[stage] + "_Atlas.png"));
+    const std::string name = "wrenna_event_stage_" + std::to_string(stage + 1);
+    ok &= DrawCat(stage, 192).Write(bundles / (name + "_png") / (name + ".bytes"));
+  }
+  ok &= DrawCat(1, 128).Write(bundles / "wrenna_event_icon_cat_1_128_png" /
+                              "wrenna_event_icon_cat_1_128.bytes");
+  const float bowlLevels[] = {1.f, 0.5f, 0.f};
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "wrenna_event_food_container_" + std::to_string(i + 1);
+    ok &= DrawBowl(bowlLevels[i], 192).Write(bundles / (name + "_png") / (name + ".bytes"));
+  }
+  Canvas catBackground(360, 640);
+  catBackground.Fill(Color32(245, 236, 214, 255), [](float, float) { return true; });
+  catBackground.Fill(Color32(236, 222, 190, 255),
+                     [](float u, float v) { return std::fmod(std::fabs(u * 3.f + v * 5.f), 1.f) < 0.5f; });
+  ok &= catBackground.Write(bundles / "wrenna_event_bg_png" / "wrenna_event_bg.bytes");
+  Canvas rug(256, 96);
+  rug.Fill(Color32(120, 70, 60, 255), [](float u, float v) { return u * u + v * v <= 0.96f; });
+  rug.Fill(Color32(180, 110, 80, 255), [](float u, float v) { return u * u + v * v <= 0.7f; });
+  rug.Fill(Color32(232, 176, 74, 255), [](float u, float v) {
+    const float r = u * u + v * v;
+    return r >= 0.4f && r <= 0.48f;
+  });
+  ok &= rug.Write(bundles / "wrenna_event_rug_png" / "wrenna_event_rug.bytes");
+  // The bars are nine-slice pictures: rounded ends of 16 to 17 pixels, as the fill's border says.
+  auto bar = [](Color32 edge, Color32 fill) {
+    Canvas b(512, 34);
+    b.FillSoft(edge,
+               [](float x, float y) { return RoundedBox(x, y, 256.f, 17.f, 256.f, 17.f, 16.f) <= 0.f; });
+    b.FillSoft(fill,
+               [](float x, float y) { return RoundedBox(x, y, 256.f, 17.f, 253.f, 14.f, 13.f) <= 0.f; });
+    return b;
+  };
+  ok &= bar(Color32(120, 100, 80, 255), Color32(220, 211, 190, 255))
+            .Write(bundles / "wrenna_event_progress_bar_bg_png" / "wrenna_event_progress_bar_bg.bytes");
+  ok &= bar(Color32(46, 110, 60, 255), Color32(78, 154, 91, 255))
+            .Write(bundles / "wrenna_event_milestone_progress_bar_fill_png" /
+                   "wrenna_event_milestone_progress_bar_fill.bytes");
+  Canvas check(96);
+  check.Circle(Color32(78, 154, 91, 255), 0.96f);
+  check.Fill(Color32(242, 242, 238, 255), [](float u, float v) {
+    auto near = [](float u, float v, float x0, float y0, float x1, float y1) {
+      const float dx = x1 - x0, dy = y1 - y0;
+      const float t = std::clamp(((u - x0) * dx + (v - y0) * dy) / (dx * dx + dy * dy), 0.f, 1.f);
+      const float px = x0 + t * dx - u, py = y0 + t * dy - v;
+      return px * px + py * py <= 0.11f * 0.11f;
+    };
+    return near(u, v, -0.45f, 0.02f, -0.12f, -0.32f) || near(u, v, -0.12f, -0.32f, 0.48f, 0.38f);
+  });
+  ok &= check.Write(bundles / "wrenna_event_checkmark_png" / "wrenna_event_checkmark.bytes");
+  Canvas oval(96);
+  oval.Circle(Color32(176, 118, 20, 255), 0.9f);
+  oval.Circle(Color32(232, 176, 74, 255), 0.72f);
+  ok &= oval.Write(bundles / "wrenna_progress_oval_1_png" / "wrenna_progress_oval_1.bytes");
+  ok &= DrawProduct("gold_small").Write(bundles / "shop_icon_gold03_png" / "shop_icon_gold03.bytes");
+  ok &= DrawProduct("gold_medium").Write(bundles / "shop_icon_gold12_png" / "shop_icon_gold12.bytes");
   // The daily puzzle's weekday backgrounds, built in.
   for (int day = 1; day <= 7; ++day)
     ok &= DrawWeekday(day).Write(root / "DailyPuzzles" / "Backgrounds" /

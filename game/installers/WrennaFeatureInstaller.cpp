@@ -1,16 +1,20 @@
 #include "game/installers/WrennaFeatureInstaller.hpp"
 
 #include "framework/dependency/IBindingContainer.hpp"
+#include "game/board-screens/ui/IEndLevelInfoIconDataProvider.hpp"
 #include "game/board/ITilesModifier.hpp"
 #include "game/features/IFeature.hpp"
 #include "game/features/WrennaFeature.hpp"
 #include "game/features/WrennaFeatureActiveEventModel.hpp"
 #include "game/features/WrennaFeatureComponents.hpp"
-#include "game/features/WrennaFeatureSagaMapIconComponent.hpp"
 #include "game/features/WrennaFeatureStorageManager.hpp"
 #include "game/features/WrennaFeatureTilesModifier.hpp"
 #include "game/features/WrennaMilestoneManager.hpp"
+#include "game/features/ui/WrennaFeatureEndLevelIconComponent.hpp"
+#include "game/features/ui/WrennaFeaturePopupComponent.hpp"
+#include "game/features/ui/WrennaFeatureSagaMapIconComponent.hpp"
 #include "game/features/ui/WrennaTrackingManager.hpp"
+#include "game/map/IFeatureIconComponent.hpp"
 #include "game/model/IPlayerSection.hpp"
 
 void WrennaFeatureInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
@@ -44,8 +48,15 @@ void WrennaFeatureInstaller::InstallBindings(Lanternfold::Dependency::IBindingCo
   container.Bind<ITilesModifier>().ToLookup<WrennaFeatureTilesModifier>();
   container.Bind<WrennaMilestoneManager>().ToSingle<WrennaMilestoneManager>();
   container.Bind<IWrennaMilestonePointRewarder>().ToLookup<WrennaMilestoneManager>();
-  // The title's icon, bound by class alone until the event's own map icon takes its place here.
   container.Bind<WrennaFeatureSagaMapIconComponent>().ToSingle<WrennaFeatureSagaMapIconComponent>();
+  container.Bind<IFeatureComponent<W>>().ToLookup<WrennaFeatureSagaMapIconComponent>();
+  container.Bind<IFeatureIconComponent>().ToLookup<WrennaFeatureSagaMapIconComponent>();
+  container.Bind<WrennaFeatureEndLevelIconComponent>().ToSingle<WrennaFeatureEndLevelIconComponent>();
+  container.Bind<IFeatureComponent<W>>().ToLookup<WrennaFeatureEndLevelIconComponent>();
+  container.Bind<IEndLevelInfoIconDataProvider>().ToLookup<WrennaFeatureEndLevelIconComponent>();
+  container.Bind<WrennaFeaturePopupComponent>().ToSingle<WrennaFeaturePopupComponent>();
+  container.Bind<IFeatureComponent<W>>().ToLookup<WrennaFeaturePopupComponent>();
+  container.Bind<IFeaturePopupInstantiator<W>>().ToLookup<WrennaFeaturePopupComponent>();
   container.Bind<WrennaFeatureActiveEventComponent>().ToSingle<WrennaFeatureActiveEventComponent>();
   container.Bind<IFeatureComponent<W>>().ToLookup<WrennaFeatureActiveEventComponent>();
   container.Bind<IFeatureActiveEventComponent>().ToLookup<WrennaFeatureActiveEventComponent>();

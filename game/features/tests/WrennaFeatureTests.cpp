@@ -71,12 +71,6 @@ constexpr const char* kChain =
     R"({"goal": 25, "reward": {"gold": 40}}, {"goal": 10, "reward": {"gold": 20}},
        {"goal": 45, "reward": {"gold": 60, "hint_power_up": 1}})";
 
-// A fake popup: opening it only raises the open event.
-class FakeWrennaPopup : public FeaturePopupComponent<WrennaFeature> {
- protected:
-  Engyn::Ref<UIViewController> OpenMainPopupImpl() override { return {}; }
-};
-
 // The feature's installer over fakes of the app's moments, the tracker and a player at level 5.
 struct WrennaWorld {
   ScopedClock clock{kNow};
@@ -85,9 +79,9 @@ struct WrennaWorld {
   std::shared_ptr<SpyPlayerData> playerData = std::make_shared<SpyPlayerData>();
   std::shared_ptr<PlayerModel> player = std::make_shared<PlayerModel>();
   std::shared_ptr<ServerSync::FakeEventTracker> tracker = std::make_shared<ServerSync::FakeEventTracker>();
-  std::shared_ptr<FakeWrennaPopup> popup;
+  std::shared_ptr<IFeaturePopupInstantiator<WrennaFeature>> popup;
 
-  explicit WrennaWorld(const std::string& table = TableText(kGlobals, kChain), bool withPopup = false) {
+  explicit WrennaWorld(const std::string& table = TableText(kGlobals, kChain)) {
     PlayerInitData data;
     data.CampaignLanguage = "en";
     player->Init(std::move(data));
@@ -99,11 +93,8 @@ struct WrennaWorld {
     container.Bind<PlayerModel>().ToInstance(player);
     container.Bind<IPlayerResources>().ToLookup<PlayerModel>();
     container.Bind<ServerSync::IEventTracker>().ToInstance(tracker);
-    if (withPopup) {
-      popup = std::make_shared<FakeWrennaPopup>();
-      container.Bind<IFeaturePopupInstantiator<WrennaFeature>>().ToInstance(popup);
-    }
     container.Install(std::make_shared<WrennaFeatureInstaller>());
+    popup = container.Resolve<IFeaturePopupInstantiator<WrennaFeature>>();
     Feature().InitWithConfig(*Table(table));
   }
 
@@ -235,10 +226,11 @@ TEST(WrennaInstaller, OneInstanceBehindEachBaseTypeAndTheComponentsInTableOrder)
     const auto* object = dynamic_cast<const Engyn::Object*>(component.get());
     kinds.push_back(object ? Engyn::TypeOf(typeid(*object)).Name() : "?");
   }
-  EXPECT_EQ(kinds,
-            (std::vector<std::string>{"WrennaFeatureScheduleComponent", "WrennaFeatureStorageComponent",
-                                      "WrennaFeatureBoardModifierComponent",
-                                      "WrennaFeatureActiveEventComponent", "WrennaTrackingManager"}));
+  EXPECT_EQ(kinds, (std::vector<std::string>{
+                       "WrennaFeatureScheduleComponent", "WrennaFeatureStorageComponent",
+                       "WrennaFeatureBoardModifierComponent", "WrennaFeatureSagaMapIconComponent",
+                       "WrennaFeatureEndLevelIconComponent", "WrennaFeaturePopupComponent",
+                       "WrennaFeatureActiveEventComponent", "WrennaTrackingManager"}));
   EXPECT_EQ(feature->ComponentCount(), kinds.size());
   EXPECT_EQ(feature->ConfigTableName(), "wrenna_feature");
 }
@@ -572,16 +564,16 @@ TEST(WrennaMilestones, EndedPreviewAndEmptyChains) {
 }
 
 TEST(WrennaTracking, TheThreeEventsInTheirWindow) {
-  WrennaWorld world(TableText(kGlobals, kChain), true);
+  WrennaWorld world;
   world.Points(5);
   world.Manager().TryClaimNextMilestone();
-  world.popup->OpenMainPopup("map_icon");
+  world.popup->PopupOpen().Raise("map_icon");
   EXPECT_TRUE(world.tracker->Events.empty()) << "before the game was loaded";
 
   world.Load("{}");
   world.Points(31);
   for (int press = 0; press < 2; ++press) world.Manager().TryClaimNextMilestone();
-  world.popup->OpenMainPopup("map_icon");
+  world.popup->PopupOpen().Raise("map_icon");
   world.Points(20);
   for (int press = 0; press < 3; ++press) world.Manager().TryClaimNextMilestone();
   world.Manager().TryResetMilestones();
@@ -608,7 +600,7 @@ TEST(WrennaTracking, TheThreeEventsInTheirWindow) {
   world.Restart();
   world.Points(10);
   world.Manager().TryClaimNextMilestone();
-  world.popup->OpenMainPopup("map_icon");
+  world.popup->PopupOpen().Raise("map_icon");
   EXPECT_EQ(world.tracker->Events.size(), 9u) << "after game-will-restart";
 }
 

@@ -5,6 +5,7 @@
 #include "game/features/ui/FeatureTutorialController.hpp"
 #include "game/features/ui/FeatureWrennaCollectible.hpp"
 #include "game/features/ui/TriviaQuestionsPanelController.hpp"
+#include "game/features/ui/WrennaUiTypes.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -14,4 +15,5 @@ void RegisterFeaturesUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<FeatureMilestoneObjectController>(registry, 0, "game");
   Engyn::RegisterComponent<FeatureMilestonesBarController>(registry, 0, "game");
   Engyn::RegisterComponent<FeatureWrennaCollectible>(registry, 0, "game");
+  RegisterWrennaUiTypes(registry);
 }

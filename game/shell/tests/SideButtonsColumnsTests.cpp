@@ -11,7 +11,7 @@
 #include "game/events/EventsModel.hpp"
 #include "game/events/LevelEventModel.hpp"
 #include "game/events/TournamentEventModel.hpp"
-#include "game/features/WrennaFeatureSagaMapIconComponent.hpp"
+#include "game/features/ui/WrennaFeatureSagaMapIconComponent.hpp"
 #include "game/map/ui/FeatureMapButtonController.hpp"
 #include "game/model/ButtonHudCollectionModel.hpp"
 #include "game/model/GameModel.hpp"
@@ -312,7 +312,8 @@ TEST_F(Columns, OnlyDisplayingButtonsCountAndTheExpandButtonShowsWhileOneDisplay
   Button(column, 0)->displaying = true;
   wrenna->UpdateState.Raise(FeatureIconState::FEATURE_ACTIVE);
   EXPECT_TRUE(column->DefaultButton()->ActiveSelf()) << "the feature's schedule changed";
-  EXPECT_EQ(column->MainButtonControllers()[0]->GetSceneObject().Name(), "wrenna_eventEvent(Clone)");
+  // The event's own icon names its button.
+  EXPECT_EQ(column->MainButtonControllers()[0]->GetSceneObject().Name(), "WrennaButton");
   auto feature =
       column->MainButtonControllers()[0]->GetSceneObject().GetComponent<FeatureMapButtonController>();
   ASSERT_TRUE(feature);

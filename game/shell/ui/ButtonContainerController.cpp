@@ -7,7 +7,7 @@
 #include "game/events/EventsModel.hpp"
 #include "game/events/TournamentEventModel.hpp"
 #include "game/features/TriviaFeatureSagaMapIconComponent.hpp"
-#include "game/features/WrennaFeatureSagaMapIconComponent.hpp"
+#include "game/features/ui/WrennaFeatureSagaMapIconComponent.hpp"
 #include "game/map/IFeatureIconComponent.hpp"
 #include "game/map/ui/FeatureMapButtonController.hpp"
 #include "game/model/GameModel.hpp"
