@@ -1,0 +1,23 @@
+#include "game/installers/VanityManagerInstaller.hpp"
+
+#include "framework/dependency/IBindingContainer.hpp"
+#include "framework/dependency/IResolutionContainer.hpp"
+#include "game/model/IPlayerSection.hpp"
+#include "game/progression/VanityFeatureStatus.hpp"
+#include "game/progression/VanityManager.hpp"
+#include "game/progression/VanityTrackingManager.hpp"
+
+using namespace Lanternfold;
+
+void VanityManagerInstaller::InstallBindings(Dependency::IBindingContainer& container) {
+  container.Bind<IVanityTrackingManager>().ToSingle<VanityTrackingManager>();
+  container.Bind<Dependency::IInitializable>().ToInstance(
+      std::static_pointer_cast<Dependency::IInitializable>(shared_from_this()));
+  container.Bind<VanityManager>().ToSingle<VanityManager>();
+  container.Bind<IPlayerSection>().ToLookup<VanityManager>();
+  container.Bind<VanityFeatureStatus>().ToSingle<VanityFeatureStatus>();
+}
+
+void VanityManagerInstaller::Initialize(Dependency::IResolutionContainer& container) {
+  (void)container.Resolve<VanityManager>();
+}
