@@ -59,7 +59,9 @@ class VanityConfig : public Engyn::Object {
   // The item of that id, or null.
   std::shared_ptr<VanityItem> Find(const std::string& id) const { return AllVanityItems.Find(id); }
   // The configured tile of that id, or null (an empty id or an item of another kind).
-  std::shared_ptr<CustomTile> FindTile(const std::string& id) const { return Tiles.Find(id); }
+  std::shared_ptr<CustomTile> FindTile(const std::string& id) const {
+    return std::dynamic_pointer_cast<CustomTile>(AllVanityItems.Find(id));
+  }
   // A new list of one kind's items in the order accepted; none for a value of no kind.
   std::optional<ItemList> GetItemsByType(VanityItem::ItemType type) const;
   // By display order, ties by id (ordinal), so equal orders never swap between two builds.

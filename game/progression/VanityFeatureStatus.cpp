@@ -3,6 +3,14 @@
 #include "game/model/VersionUtils.hpp"
 #include "game/progression/VanityManager.hpp"
 
+void VanityFeatureStatus::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<VanityFeatureStatus>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&VanityFeatureStatus::_appInfo, OptionalDependency());
+  d.Field(&VanityFeatureStatus::_playerData, OptionalDependency());
+  d.Field(&VanityFeatureStatus::_vanityManager, OptionalDependency());
+}
+
 bool VanityFeatureStatus::IsEnabled() const {
   return _vanityManager && _vanityManager->Config() && _vanityManager->Config()->Enabled;
 }
@@ -30,4 +38,8 @@ bool VanityFeatureStatus::Active() const {
 
 int32_t VanityFeatureStatus::UnlockLevel() const {
   return _vanityManager && _vanityManager->Config() ? _vanityManager->Config()->MinLevel : 0;
+}
+
+bool VanityFeatureStatus::HasConfig() const {
+  return _vanityManager && _vanityManager->Config();
 }

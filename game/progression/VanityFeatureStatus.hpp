@@ -12,12 +12,7 @@ class VanityManager;
 // their tutorial may run. Keeps no state: every answer reads the current table and level.
 class VanityFeatureStatus : public Engyn::Object {
  public:
-  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<VanityFeatureStatus>& d) {
-    using Lanternfold::Dependency::OptionalDependency;
-    d.Field(&VanityFeatureStatus::_appInfo, OptionalDependency());
-    d.Field(&VanityFeatureStatus::_playerData, OptionalDependency());
-    d.Field(&VanityFeatureStatus::_vanityManager, OptionalDependency());
-  }
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<VanityFeatureStatus>& d);
 
   VanityFeatureStatus() = default;
   VanityFeatureStatus(std::shared_ptr<Lanternfold::Hardware::IAppInfo> appInfo,
@@ -33,6 +28,8 @@ class VanityFeatureStatus : public Engyn::Object {
   bool PlayerIsEnoughLevelForTutorial() const;
   bool Active() const;
   bool TutorialActive() const { return Active() && PlayerIsEnoughLevelForTutorial(); }
+  // Whether a usable table has been read.
+  bool HasConfig() const;
   // The table's opening level; 0 without a table.
   int32_t UnlockLevel() const;
 
