@@ -1,5 +1,7 @@
 #include "game/progression/VanityConfigParser.hpp"
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "framework/attributes/AttrList.hpp"
@@ -19,15 +21,85 @@ AttrPtr<AttrDic> AsDic(const AttrPtr<Attr>& node) {
   return node && node->IsDic() ? node->AsDic() : MakeAttr<AttrDic>();
 }
 
-std::string TextOf(const AttrDic& data, std::string_view key) {
-  return data.GetValue(key)->ToString();
-}
+// An item row read in one pass over its keys: the common ones, then the kind's own.
+struct Row {
+  static constexpr std::array<std::string_view, 8> CommonKeys = {
+      "id",          "name_tid",      "unlock_type",     "unlock_value",
+      "min_version", "display_order", "start_timestamp", "end_timestamp"};
+  enum Common : size_t { Id, NameTid, UnlockType, UnlockValue, MinVersion, DisplayOrder, Start, End };
+  using KindKeys = std::array<std::string_view, 4>;
 
-// A present key with a value that is not empty.
-bool HasValue(const AttrDic& data, std::string_view key) {
-  AttrPtr<Attr> node;
-  return data.TryGet(key, node) && !Attr::IsNullOrEmpty(node) && node->IsValue() &&
-         !node->AsValue()->ToString().empty();
+  Row(const AttrDic& data, const KindKeys& kindKeys) {
+    for (const auto& [key, value] : data) {
+      if (Take(key, value, CommonKeys, common)) continue;
+      Take(key, value, kindKeys, kind);
+    }
+  }
+  template <size_t N>
+  static bool Take(std::string_view key, const AttrPtr<Attr>& value,
+                   const std::array<std::string_view, N>& keys, std::array<AttrPtr<Attr>, N>& into) {
+    for (size_t i = 0; i < N; ++i)
+      if (!keys[i].empty() && keys[i] == key) {
+        into[i] = value;
+        return true;
+      }
+    return false;
+  }
+  static std::string Text(const AttrPtr<Attr>& node) {
+    return node && node->IsValue() ? node->AsValue()->ToString() : std::string();
+  }
+  // A value that is there and not empty.
+  static bool HasValue(const AttrPtr<Attr>& node) {
+    return !Attr::IsNullOrEmpty(node) && node->IsValue() && !node->AsValue()->ToString().empty();
+  }
+  std::string Kind(size_t i) const { return Text(kind[i]); }
+  std::optional<Engyn::Color> Colour(size_t i, std::string_view key) const {
+    return ColorHelper::ParseColor(Text(kind[i]), key);
+  }
+
+  std::array<AttrPtr<Attr>, 8> common;
+  std::array<AttrPtr<Attr>, 4> kind;
+};
+
+constexpr Row::KindKeys TileKeys = {"image_background", "image_filled", "letter_color_hinted",
+                                    "letter_color_filled"};
+constexpr Row::KindKeys BackgroundKeys = {"image", "particles", "", ""};
+constexpr Row::KindKeys WheelKeys = {"image", "letter_color", "preview_color", "preview_letter_color"};
+
+bool ParseCommon(const Row& row, VanityItem& item, std::string_view currentVersion) {
+  const auto& c = row.common;
+  if (!c[Row::Id] || !c[Row::NameTid] || !c[Row::UnlockType] || !c[Row::UnlockValue]) return false;
+  item.Id = Row::Text(c[Row::Id]);
+  item.NameTid = Row::Text(c[Row::NameTid]);
+  item.UnlockValueNode = c[Row::UnlockValue];
+  item.UnlockValue = item.UnlockValueNode->ToString();
+  const std::string minVersion = Row::Text(c[Row::MinVersion]);
+  if (!minVersion.empty() && VersionUtils::CompareVersions(minVersion, currentVersion) ==
+                                 VersionUtils::VersionComparisonResult::BIGGER)
+    return false;
+  if (c[Row::DisplayOrder] && c[Row::DisplayOrder]->IsValue())
+    item.DisplayOrder = c[Row::DisplayOrder]->AsValue()->ToInt();
+  if (Row::HasValue(c[Row::Start])) item.TsStart = c[Row::Start]->AsValue()->ToLong();
+  if (Row::HasValue(c[Row::End])) item.TsFinish = c[Row::End]->AsValue()->ToLong();
+
+  std::string unlockType;
+  for (char ch : Row::Text(c[Row::UnlockType]))
+    if (ch != '_') unlockType += ch;
+  unlockType = Lanternfold::Utils::TextCase::ToLower(unlockType);
+  static const auto names = [] {
+    std::array<std::string, 5> lowered;
+    for (int32_t value = 0; value < 5; ++value)
+      lowered[static_cast<size_t>(value)] = Lanternfold::Utils::TextCase::ToLower(
+          Lanternfold::Utils::EnumUtils<VanityUnlockType>::GetName(static_cast<VanityUnlockType>(value)));
+    return lowered;
+  }();
+  for (size_t value = 0; value < names.size(); ++value)
+    if (names[value] == unlockType) {
+      item.UnlockType = static_cast<VanityUnlockType>(value);
+      return true;
+    }
+  Log::e("Error: Invalidy UnlockType " + unlockType + " in item " + item.Id);
+  return false;
 }
 
 }  // namespace
@@ -96,63 +168,39 @@ void VanityConfigParser::ParseVanityItemList(
 
 bool VanityConfigParser::ParseVanityItem(const AttrDic& data, VanityItem& item,
                                          std::string_view currentVersion) {
-  for (const char* key : {"id", "name_tid", "unlock_type", "unlock_value"})
-    if (!data.ContainsKey(key)) return false;
-  item.Id = TextOf(data, "id");
-  item.NameTid = TextOf(data, "name_tid");
-  item.UnlockValueNode = data.Get("unlock_value");
-  item.UnlockValue = item.UnlockValueNode ? item.UnlockValueNode->ToString() : std::string();
-  const std::string minVersion = TextOf(data, "min_version");
-  if (!minVersion.empty() && VersionUtils::CompareVersions(minVersion, currentVersion) ==
-                                 VersionUtils::VersionComparisonResult::BIGGER)
-    return false;
-  if (data.ContainsKey("display_order")) item.DisplayOrder = data.GetValue("display_order")->ToInt();
-  if (HasValue(data, "start_timestamp")) item.TsStart = data.GetValue("start_timestamp")->ToLong();
-  if (HasValue(data, "end_timestamp")) item.TsFinish = data.GetValue("end_timestamp")->ToLong();
-
-  std::string unlockType;
-  for (char c : TextOf(data, "unlock_type"))
-    if (c != '_') unlockType += c;
-  unlockType = Lanternfold::Utils::TextCase::ToLower(unlockType);
-  for (int32_t value = 0; value <= 4; ++value) {
-    const auto type = static_cast<VanityUnlockType>(value);
-    if (Lanternfold::Utils::TextCase::ToLower(
-            Lanternfold::Utils::EnumUtils<VanityUnlockType>::GetName(type)) == unlockType) {
-      item.UnlockType = type;
-      return true;
-    }
-  }
-  Log::e("Error: Invalidy UnlockType " + unlockType + " in item " + item.Id);
-  return false;
+  return ParseCommon(Row(data, {}), item, currentVersion);
 }
 
 std::shared_ptr<CustomTile> VanityConfigParser::ParseCustomTile(const AttrDic& data,
                                                                 std::string_view currentVersion) {
+  const Row row(data, TileKeys);
   auto tile = std::make_shared<CustomTile>();
-  if (!ParseVanityItem(data, *tile, currentVersion)) return nullptr;
-  tile->ImageBackground = TextOf(data, "image_background");
-  tile->ImageFilled = TextOf(data, "image_filled");
-  tile->LetterColorHinted = ColorHelper::GetColor(data, "letter_color_hinted");
-  tile->LetterColorFilled = ColorHelper::GetColor(data, "letter_color_filled");
+  if (!ParseCommon(row, *tile, currentVersion)) return nullptr;
+  tile->ImageBackground = row.Kind(0);
+  tile->ImageFilled = row.Kind(1);
+  tile->LetterColorHinted = row.Colour(2, TileKeys[2]);
+  tile->LetterColorFilled = row.Colour(3, TileKeys[3]);
   return tile;
 }
 
 std::shared_ptr<CustomBackground> VanityConfigParser::ParseCustomBackground(const AttrDic& data,
                                                                             std::string_view currentVersion) {
+  const Row row(data, BackgroundKeys);
   auto background = std::make_shared<CustomBackground>();
-  if (!ParseVanityItem(data, *background, currentVersion)) return nullptr;
-  background->Image = TextOf(data, "image");
-  background->Particles = TextOf(data, "particles");
+  if (!ParseCommon(row, *background, currentVersion)) return nullptr;
+  background->Image = row.Kind(0);
+  background->Particles = row.Kind(1);
   return background;
 }
 
 std::shared_ptr<CustomWheel> VanityConfigParser::ParseCustomWheel(const AttrDic& data,
                                                                   std::string_view currentVersion) {
+  const Row row(data, WheelKeys);
   auto wheel = std::make_shared<CustomWheel>();
-  if (!ParseVanityItem(data, *wheel, currentVersion)) return nullptr;
-  wheel->Image = TextOf(data, "image");
-  wheel->LetterColor = ColorHelper::GetColor(data, "letter_color");
-  wheel->PreviewColor = ColorHelper::GetColor(data, "preview_color");
-  wheel->PreviewLetterColor = ColorHelper::GetColor(data, "preview_letter_color");
+  if (!ParseCommon(row, *wheel, currentVersion)) return nullptr;
+  wheel->Image = row.Kind(0);
+  wheel->LetterColor = row.Colour(1, WheelKeys[1]);
+  wheel->PreviewColor = row.Colour(2, WheelKeys[2]);
+  wheel->PreviewLetterColor = row.Colour(3, WheelKeys[3]);
   return wheel;
 }

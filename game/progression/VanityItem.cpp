@@ -8,6 +8,14 @@
 #include "game/store/SubscriptionsManager.hpp"
 
 std::string VanityItem::KindWord(ItemType type) {
+  switch (type) {
+    case ItemType::Tile:
+      return "tile";
+    case ItemType::Background:
+      return "background";
+    case ItemType::Wheel:
+      return "wheel";
+  }
   return Lanternfold::Utils::TextCase::ToLower(Lanternfold::Utils::EnumUtils<ItemType>::GetName(type));
 }
 
