@@ -6,6 +6,7 @@
 #include "game/progression/CustomBackground.hpp"
 #include "game/progression/CustomTile.hpp"
 #include "game/progression/CustomWheel.hpp"
+#include "game/shell/ui/TextureLoadManager.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
@@ -36,9 +37,20 @@ void ShowTile(const CustomTile& item, Engyn::Image& image) {
   }
 }
 
+// A picture named by the configuration is a built-in one or comes from the picture bundles, as
+// the board loads it; an item without one leaves the image clear.
 void ShowPicture(const std::string& picture, Engyn::Image& image) {
-  image.SetSprite(picture.empty() ? Engyn::Ref<Engyn::Sprite>()
-                                  : Engyn::Resources::Load<Engyn::Sprite>(picture));
+  if (picture.empty()) {
+    image.SetSprite(Engyn::Ref<Engyn::Sprite>());
+    image.SetColor(Engyn::Color(1.f, 1.f, 1.f, 0.f));
+    return;
+  }
+  if (auto builtIn = Engyn::Resources::Load<Engyn::Sprite>(picture)) {
+    image.SetSprite(builtIn);
+    return;
+  }
+  image.SetSprite(Engyn::Ref<Engyn::Sprite>());
+  TextureLoadManager::LoadTexture(picture, Engyn::Ref<Engyn::Image>(&image));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ class Image;
 }
 
 // Draws a cosmetic item into a UI image: a tile as a board tile over the image, a background or a
-// wheel as its own picture (none when it has none).
+// wheel as its own picture from the picture bundles (the image left clear when it has none).
 class VanityItemView {
  public:
   static constexpr const char* TileTemplatePath = "Board/Tile";
