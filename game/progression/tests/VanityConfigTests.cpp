@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "framework/io/FileUtils.hpp"
 #include "game/progression/VanityConfigParser.hpp"
 #include "game/progression/tests/VanityTestSupport.hpp"
 
@@ -214,4 +216,33 @@ TEST_F(VanityConfigTest, SortByDisplayOrderIsStableWithTheIdLast) {
   std::vector<std::string> ids;
   for (const auto& t : tiles) ids.push_back(t->Id);
   EXPECT_EQ(ids, (std::vector<std::string>{"tile_d", "tile_default", "tile_b", "tile_c", "tile_a"}));
+}
+
+// The shipped table: read whole, with its defaults, and every picture it names ships as a bundle.
+TEST_F(VanityConfigTest, TheShippedTableIsReadWholeAndItsPicturesShip) {
+  const std::string source = std::string(MG_SOURCE_DIR);
+  auto document = Json(Lanternfold::IO::FileUtils::ReadAllText(source + "/content/Resources/game.json"));
+  auto config = VanityConfigParser::Parse(document->AsDic()->Get("config")->AsDic()->Get("vanity"), "1.0");
+  ASSERT_TRUE(config);
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(config->Enabled);
+  EXPECT_EQ(config->Tiles.Count(), 3u);
+  EXPECT_EQ(config->Backgrounds.Count(), 2u);
+  EXPECT_EQ(config->Wheels.Count(), 2u);
+  ASSERT_TRUE(config->OpponentDefaultTile);
+  std::vector<std::string> pictures;
+  for (const auto& tile : config->Tiles)
+    pictures.insert(pictures.end(), {tile->ImageBackground, tile->ImageFilled});
+  for (const auto& background : config->Backgrounds) pictures.push_back(background->Image);
+  for (const auto& wheel : config->Wheels) pictures.push_back(wheel->Image);
+  for (const auto& picture : pictures) {
+    if (picture.empty()) continue;
+    EXPECT_TRUE(
+        std::filesystem::exists(source + "/content/Bundles/" + picture + "_png/" + picture + ".bytes"))
+        << picture;
+  }
+  auto amber = config->Find("tile_amber");
+  ASSERT_TRUE(amber);
+  EXPECT_EQ(amber->UnlockType, VanityUnlockType::UnlockByPurchase);
+  EXPECT_EQ(config->Find("tile_moss")->UnlockIntValue(), 15);
 }
