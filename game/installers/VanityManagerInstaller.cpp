@@ -5,6 +5,7 @@
 #include "game/model/IPlayerSection.hpp"
 #include "game/progression/VanityFeatureStatus.hpp"
 #include "game/progression/VanityManager.hpp"
+#include "game/progression/VanityPlayerSection.hpp"
 #include "game/progression/VanityTrackingManager.hpp"
 
 using namespace Lanternfold;
@@ -14,7 +15,10 @@ void VanityManagerInstaller::InstallBindings(Dependency::IBindingContainer& cont
   container.Bind<Dependency::IInitializable>().ToInstance(
       std::static_pointer_cast<Dependency::IInitializable>(shared_from_this()));
   container.Bind<VanityManager>().ToSingle<VanityManager>();
-  container.Bind<IPlayerSection>().ToLookup<VanityManager>();
+  container.Bind<VanityPlayerSection>().ToMethod([](Dependency::IResolutionContainer& c) {
+    return std::make_shared<VanityPlayerSection>(c.Resolve<VanityManager>());
+  });
+  container.Bind<IPlayerSection>().ToLookup<VanityPlayerSection>();
   container.Bind<VanityFeatureStatus>().ToSingle<VanityFeatureStatus>();
 }
 

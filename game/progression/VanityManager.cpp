@@ -40,7 +40,9 @@ AttrPtr<Attr> PriceNode(const VanityItem& item) {
 
 }  // namespace
 
-VanityManager::VanityManager() : _saveOrder(PlayerSaveOrder::Of(StorageKey)) {}
+int32_t VanityManager::SaveOrder() {
+  return PlayerSaveOrder::Of(StorageKey);
+}
 
 VanityManager::~VanityManager() = default;
 
@@ -51,29 +53,40 @@ void VanityManager::SetServices(std::shared_ptr<GameModel> gameModel, std::share
                                 std::shared_ptr<SubscriptionsFeatureStatus> subscriptionsStatus,
                                 std::shared_ptr<SubscriptionsManager> subscriptions) {
   _gameModel = std::move(gameModel);
-  _inUse.PlayerModel = std::move(player);
-  _inUse.AppInfo = std::move(appInfo);
-  _inUse.EconomyTracker = std::move(economy);
+  _playerModel = player;
+  _appInfo = std::move(appInfo);
+  _economyTracker = economy;
   _vanityTrackingManager = std::move(tracking);
   _subscriptionsFeatureStatus = std::move(subscriptionsStatus);
   _subscriptionsManager = std::move(subscriptions);
 }
 
-const VanityManager::InUse& VanityManager::Used() const {
-  Lanternfold::Dependency::Services::Inject(_inUse);
-  return _inUse;
+VanityManager::InUse VanityManager::Used() const {
+  InUse used;
+  used.PlayerModel = _playerModel.lock();
+  used.EconomyTracker = _economyTracker.lock();
+  used.AppInfo = _appInfo;
+  if (used.PlayerModel && used.EconomyTracker && used.AppInfo) return used;
+  Lanternfold::Dependency::Services::Inject(used);
+  _playerModel = used.PlayerModel;
+  _economyTracker = used.EconomyTracker;
+  _appInfo = used.AppInfo;
+  return used;
 }
 
 void VanityManager::Init() {
   if (!_gameModel) return;
   _parsingConfig = _gameModel->ParsingConfig().Subscribe(
       Engyn::Action<const AttrDic&>::Bind(this, &VanityManager::OnParsingConfig));
+  // The subscription is all it needs of the game model; holding it would tie the model's life to
+  // the player's, which holds this manager as its section.
+  _gameModel.reset();
 }
 
 void VanityManager::OnParsingConfig(const AttrDic& config) {
   AttrPtr<Attr> table;
   if (!config.TryGet(StorageKey, table)) return;
-  const auto& appInfo = Used().AppInfo;
+  const auto appInfo = Used().AppInfo;
   _config = VanityConfigParser::Parse(table, appInfo ? appInfo->ShortVersion() : std::string());
 }
 
@@ -123,12 +136,12 @@ bool VanityManager::IsActive(const VanityItem& item) const {
 }
 
 bool VanityManager::IsRewarded(const VanityItem& item) const {
-  const auto& player = Used().PlayerModel;
+  const auto player = Used().PlayerModel;
   return player && player->Resources().Get(item.Id) > 0;
 }
 
 int32_t VanityManager::PlayerLevel() const {
-  const auto& player = Used().PlayerModel;
+  const auto player = Used().PlayerModel;
   return player ? player->GetLanguagesProgressionData().MaxLevel() : 0;
 }
 
@@ -169,7 +182,7 @@ void VanityManager::ActivateItem(const std::shared_ptr<VanityItem>& item) {
 
 void VanityManager::RewardItem(const std::shared_ptr<VanityItem>& item, const std::string& source) {
   if (!item) return;
-  if (const auto& player = Used().PlayerModel) player->Resources().Set(item->Id, 1);
+  if (const auto player = Used().PlayerModel) player->Resources().Set(item->Id, 1);
   if (_vanityTrackingManager) _vanityTrackingManager->RewardItem(*item, source);
   ItemUnlocked.Raise(item);
 }
@@ -205,7 +218,7 @@ void VanityManager::Purchase(const std::shared_ptr<VanityItem>& item, const std:
     if (onSuccess) onSuccess();
     return;
   }
-  const auto& player = Used().PlayerModel;
+  const auto player = Used().PlayerModel;
   std::shared_ptr<ResourcesCost> cost = GetPurchaseCost(*item);
   if (!player || !cost || cost->CheckEnoughResources(*player)) return fail();
   QPResourcesUtils::GiveRewardOrPayCost(*player, cost->CostPool, false,

@@ -23,7 +23,7 @@
 // usable one was read), the player's choices (the section "vanity"), what is unlocked, and the
 // grants and purchases. Ownership is the wallet's amount under the item's id. It never saves: the
 // choices and the wallet reach disk with the next save of the game.
-class VanityManager : public Engyn::Object, public IPlayerSection {
+class VanityManager : public Engyn::Object {
  public:
   static constexpr const char* StorageKey = "vanity";
   static constexpr const char* TrackingCategory = "vanity";
@@ -39,18 +39,18 @@ class VanityManager : public Engyn::Object, public IPlayerSection {
     d.Initializer(&VanityManager::Init);
   }
 
-  VanityManager();
+  VanityManager() = default;
   ~VanityManager() override;
 
   // Reads the table at every parse of the configuration from now on.
   void Init();
   void OnParsingConfig(const Lanternfold::Attributes::AttrDic& config);
 
-  // The player section.
-  std::string_view Key() const override { return StorageKey; }
-  int32_t SaveOrder() const override { return _saveOrder; }
-  void Read(const Lanternfold::Attributes::AttrDic& document) override;
-  void Write(Lanternfold::Attributes::AttrDic& document) const override;
+  // The player section "vanity" (through VanityPlayerSection): its place in the save order, and
+  // its reading and writing out of and into the whole document.
+  static int32_t SaveOrder();
+  void Read(const Lanternfold::Attributes::AttrDic& document);
+  void Write(Lanternfold::Attributes::AttrDic& document) const;
 
   const std::shared_ptr<VanityConfig>& Config() const { return _config; }
   void SetConfig(std::shared_ptr<VanityConfig> config) { _config = std::move(config); }
@@ -94,7 +94,8 @@ class VanityManager : public Engyn::Object, public IPlayerSection {
 
  private:
   // Taken when first used: the manager is made at start-up, to hear the first configuration
-  // parse, before the player and the tracking are.
+  // parse, before the player and the tracking are. The player and the tracker are held weakly:
+  // the player holds the manager as its section.
   struct InUse : Engyn::Object {
     static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<InUse>& d) {
       using Lanternfold::Dependency::OptionalDependency;
@@ -106,7 +107,7 @@ class VanityManager : public Engyn::Object, public IPlayerSection {
     std::shared_ptr<Lanternfold::Hardware::IAppInfo> AppInfo;
     std::shared_ptr<IEconomyTracker> EconomyTracker;
   };
-  const InUse& Used() const;
+  InUse Used() const;
   int32_t PlayerLevel() const;
   void StoreChoice(ItemType type, const std::string& id);
 
@@ -114,12 +115,13 @@ class VanityManager : public Engyn::Object, public IPlayerSection {
   std::shared_ptr<SubscriptionsFeatureStatus> _subscriptionsFeatureStatus;
   std::shared_ptr<SubscriptionsManager> _subscriptionsManager;
   std::shared_ptr<GameModel> _gameModel;
-  mutable InUse _inUse;
+  mutable std::weak_ptr<PlayerModel> _playerModel;
+  mutable std::weak_ptr<IEconomyTracker> _economyTracker;
+  mutable std::shared_ptr<Lanternfold::Hardware::IAppInfo> _appInfo;
   std::shared_ptr<VanityConfig> _config;
   std::shared_ptr<VanityPlayerData> _playerData;
   // A section read while no table was: written back as it was until a choice changes, so a save
   // without the feature's table loses nothing.
   Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> _unreadSection;
-  int32_t _saveOrder;
   Engyn::Subscription _parsingConfig;
 };

@@ -15,6 +15,7 @@ void IsVanityTutorialActiveTrigger::DescribeDependencies(
 }
 
 void IsVanityTutorialActiveTrigger::Start() {
+  // Made by type from a tutorial's data, out of the container's reach.
   if (!_given) Lanternfold::Dependency::Services::Inject(*this);
   _sideButtonsReady.Reset();
   _sideButtonsReady = TitleSideButtons::OnSideButtonReadyStatic().Subscribe(
