@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1258,6 +1259,54 @@ int main(int argc, char** argv) {
   ok &= oval.Write(bundles / "wrenna_progress_oval_1_png" / "wrenna_progress_oval_1.bytes");
   ok &= DrawProduct("gold_small").Write(bundles / "shop_icon_gold03_png" / "shop_icon_gold03.bytes");
   ok &= DrawProduct("gold_medium").Write(bundles / "shop_icon_gold12_png" / "shop_icon_gold12.bytes");
+
+  // The cosmetic items' pictures, as the picture bundles their rows name: two tiles (each a
+  // background and a found face, rounded like the board's), a pond background and a bark wheel.
+  struct VanityTile {
+    const char* name;
+    Color32 back, face, rim;
+  };
+  for (const VanityTile& t : {VanityTile{"vanity_tile_moss", Color32(0x9C, 0xB8, 0x8A, 255),
+                                         Color32(0x4E, 0x8A, 0x4A, 255), Color32(0x2F, 0x5D, 0x34, 255)},
+                              VanityTile{"vanity_tile_amber", Color32(0xF0, 0xD9, 0xA8, 255),
+                                         Color32(0xE8, 0xA2, 0x3C, 255), Color32(0xA8, 0x66, 0x1E, 255)}}) {
+    auto box = [](float inset) {
+      return [inset](float x, float y) {
+        return RoundedBox(x, y, 64.f, 64.f, 64.f - inset, 64.f - inset, 0.12f * 128.f) <= 0.f;
+      };
+    };
+    Canvas back(128);
+    back.FillSoft(t.back, box(0.f));
+    back.FillSoft(t.rim, [&](float x, float y) { return box(0.f)(x, y) && !box(8.f)(x, y); });
+    ok &= back.Write(bundles / (std::string(t.name) + "_bg_png") / (std::string(t.name) + "_bg.bytes"));
+    Canvas face(128);
+    face.FillSoft(t.rim, box(0.f));
+    face.FillSoft(t.face, box(8.f));
+    const std::string filled = std::string(t.name) + "_filled";
+    ok &= face.Write(bundles / (filled + "_png") / (filled + ".bytes"));
+  }
+  {
+    Canvas pond(256);
+    pond.Fill(Color32(0x6F, 0xA8, 0xB8, 255), [](float, float) { return true; });
+    pond.Fill(Color32(0x8C, 0xC7, 0xD2, 255),
+              [](float u, float v) { return std::fabs(std::sin(9.f * v + 2.f * u)) < 0.12f; });
+    for (const auto& [cx, cy, r] :
+         {std::tuple{-0.45f, 0.35f, 0.22f}, std::tuple{0.4f, -0.3f, 0.28f}, std::tuple{0.15f, 0.6f, 0.14f}})
+      pond.Fill(Color32(0x5E, 0x9A, 0x4E, 255), [cx = cx, cy = cy, r = r](float u, float v) {
+        const float du = u - cx, dv = v - cy;
+        return du * du + dv * dv <= r * r && !(dv > 0.f && std::fabs(du) < 0.25f * dv);
+      });
+    ok &= pond.Write(bundles / "vanity_background_pond_png" / "vanity_background_pond.bytes");
+    Canvas bark(256);
+    bark.Circle(Color32(0x5A, 0x3A, 0x22, 255), 0.98f);
+    bark.Circle(Color32(0x8B, 0x5E, 0x3C, 255), 0.9f);
+    for (float ring : {0.72f, 0.52f, 0.3f})
+      bark.Fill(Color32(0x6E, 0x48, 0x2C, 255), [ring](float u, float v) {
+        const float d = std::sqrt(u * u + v * v);
+        return d >= ring - 0.025f && d <= ring + 0.025f;
+      });
+    ok &= bark.Write(bundles / "vanity_wheel_bark_png" / "vanity_wheel_bark.bytes");
+  }
   // The daily puzzle's weekday backgrounds, built in.
   for (int day = 1; day <= 7; ++day)
     ok &= DrawWeekday(day).Write(root / "DailyPuzzles" / "Backgrounds" /

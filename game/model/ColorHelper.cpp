@@ -7,7 +7,10 @@
 
 std::optional<Engyn::Color> ColorHelper::GetColor(const Lanternfold::Attributes::AttrDic& dictionary,
                                                   std::string_view key) {
-  std::string text = dictionary.GetValue(key)->ToString();
+  return ParseColor(dictionary.GetValue(key)->ToString(), key);
+}
+
+std::optional<Engyn::Color> ColorHelper::ParseColor(const std::string& text, std::string_view key) {
   if (text.empty()) return std::nullopt;
   Engyn::Color color;
   if (!Engyn::Color::ParseHtml(text, color)) {

@@ -15,4 +15,6 @@ class ColorHelper {
   // none keeps the template's own colour).
   static std::optional<Engyn::Color> GetColor(const Lanternfold::Attributes::AttrDic& dictionary,
                                               std::string_view key);
+  // The same for a text already read from under the key.
+  static std::optional<Engyn::Color> ParseColor(const std::string& text, std::string_view key);
 };

@@ -8,8 +8,12 @@
 // A cosmetic letter wheel: its picture and the optional colours of its letters and preview.
 class CustomWheel : public VanityItem {
  public:
+  static constexpr const char* ClassName = "CustomWheel";
   using VanityItem::VanityItem;
-  // The wheel picture's name; may be empty.
+  ItemType Type() const override { return ItemType::Wheel; }
+  const char* KindName() const override { return ClassName; }
+
+  // The wheel picture's name; empty keeps the usual one.
   std::string Image;
   std::optional<Engyn::Color> LetterColor;
   std::optional<Engyn::Color> PreviewColor;

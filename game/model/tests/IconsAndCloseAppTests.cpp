@@ -27,24 +27,16 @@ using namespace ScreenTest;
 using Type = QPResourcesUtils::ResourceType;
 using Size = QPResourcesUtils::ResourceIconSize;
 
-class DrawnItem : public VanityItem {
- public:
-  using VanityItem::VanityItem;
-  void ShowItemInImage(Engyn::Image& image) const override {
-    ++draws;
-    image.SetColor(Engyn::Color(0.5f, 0.5f, 0.5f, 1.f));
-  }
-  mutable int draws = 0;
-};
-
 struct IconsTest : ScreenFixture {
   std::shared_ptr<VanityManager> vanity = std::make_shared<VanityManager>();
-  std::shared_ptr<DrawnItem> item = std::make_shared<DrawnItem>("wheel_gold", "tid_wheel_gold");
+  std::shared_ptr<CustomWheel> item = std::make_shared<CustomWheel>("wheel_gold", "tid_wheel_gold");
   Ref<Engyn::Image> image;
 
   IconsTest() {
     auto config = std::make_shared<VanityConfig>();
-    config->AllVanityItems["wheel_gold"] = item;
+    item->Image = "ResourceIcons/star_icon";
+    config->AllVanityItems.Add(item);
+    config->Wheels.Add(item);
     vanity->SetConfig(config);
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<VanityManager>().ToInstance(vanity);
@@ -84,11 +76,9 @@ TEST_F(IconsTest, ShowingAResourceClearsTheImagesChildrenTintsItWhiteAndSetsTheI
 
 TEST_F(IconsTest, AConfiguredCosmeticItemDrawsItself) {
   ResourceImages::ShowResourceInImage(*image, "wheel_gold", Size::Small);
-  EXPECT_EQ(item->draws, 1);
-  EXPECT_EQ(image->GetColor(), Engyn::Color(0.5f, 0.5f, 0.5f, 1.f)) << "drawn after the white tint";
+  EXPECT_EQ(SpritePath(), "ResourceIcons/star_icon") << "the wheel's own picture";
   ResourceImages::ShowResourceInImage(*image, Type::VANITY_ITEM, "", Size::Small);
-  EXPECT_EQ(item->draws, 1) << "an empty name is no item";
-  EXPECT_EQ(SpritePath(), "ResourceIcons/coin_icon");
+  EXPECT_EQ(SpritePath(), "ResourceIcons/coin_icon") << "an empty name is no item";
 }
 
 TEST_F(IconsTest, EveryResourceTypeHasBothIconsShipped) {

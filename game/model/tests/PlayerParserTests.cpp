@@ -37,6 +37,7 @@
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/progression/PlayerAchievementsModel.hpp"
 #include "game/progression/VanityManager.hpp"
+#include "game/progression/VanityPlayerSection.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/store/PiggyBankStorageManager.hpp"
 #include "platform/engyn/testing/ScopedPrefs.hpp"
@@ -75,7 +76,7 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
     parser = std::make_shared<PlayerParser>(player, game, game->Config(), nullptr);
     for (const std::shared_ptr<IPlayerSection>& section :
          std::initializer_list<std::shared_ptr<IPlayerSection>>{
-             adsReminder, gameTypeReminder, notification, friends, vanity, piggyBank, wrenna, trivia,
+             adsReminder, gameTypeReminder, notification, friends, vanitySection, piggyBank, wrenna, trivia,
              achievements, multiplayer, events, ranking, daily})
       player->Sections.Register(section);
     log.log->Errors.clear();  // the root's own set-up
@@ -108,6 +109,7 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
   std::shared_ptr<PlayerEventRankingSection> ranking = std::make_shared<PlayerEventRankingSection>();
   std::shared_ptr<FriendsManager> friends = std::make_shared<FriendsManager>();
   std::shared_ptr<VanityManager> vanity = std::make_shared<VanityManager>();
+  std::shared_ptr<VanityPlayerSection> vanitySection = std::make_shared<VanityPlayerSection>(vanity);
   std::shared_ptr<PiggyBankStorageManager> piggyBank = std::make_shared<PiggyBankStorageManager>();
   std::shared_ptr<KeptFeatureSection> wrenna = std::make_shared<KeptFeatureSection>("feed_wrenna");
   std::shared_ptr<KeptFeatureSection> trivia = std::make_shared<KeptFeatureSection>("trivia");

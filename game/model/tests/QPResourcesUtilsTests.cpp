@@ -267,7 +267,7 @@ TEST_F(TrackedWalletTest, NothingIsTrackedBeforeTheRootHasStarted) {
 TEST_F(TrackedWalletTest, ItemsAndUnknownNames) {
   auto vanity = std::make_shared<VanityManager>();
   auto config = std::make_shared<VanityConfig>();
-  config->AllVanityItems["tile_red"] = std::make_shared<VanityItem>("tile_red", "tid_tile_red");
+  config->AllVanityItems.Add(std::make_shared<CustomTile>("tile_red", "tid_tile_red"));
   vanity->SetConfig(config);
   InstallRoot([vanity](Lanternfold::Dependency::IBindingContainer& c) {
     c.Bind<VanityManager>().ToInstance(vanity);

@@ -40,9 +40,10 @@ struct FeedbackPopupTest : ScreenFixture {
 
   FeedbackPopupTest() {
     auto config = std::make_shared<VanityConfig>();
-    auto item = std::make_shared<VanityItem>("tile_moss", "exit_game_popup_no");
-    item->Picture = "ResourceIcons/star_icon";
-    config->AllVanityItems["tile_moss"] = item;
+    auto item = std::make_shared<CustomWheel>("wheel_moss", "exit_game_popup_no");
+    item->Image = "ResourceIcons/star_icon";
+    config->AllVanityItems.Add(item);
+    config->Wheels.Add(item);
     vanity->SetConfig(config);
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<StoreModel>().ToInstance(store);
@@ -130,7 +131,7 @@ TEST_F(FeedbackPopupTest, GoldShowsItsAmountThenNoAdsItsLocalisedTitleInPoolOrde
 
 TEST_F(FeedbackPopupTest, ACosmeticItemShowsItsOwnPictureAndName) {
   auto popup = Push([&](RewardInstantPopupController& p) {
-    p.Init(ResourcePool{{"tile_moss", 1}}, OnClose());
+    p.Init(ResourcePool{{"wheel_moss", 1}}, OnClose());
   });
   host.StepFrames(3);
   ASSERT_EQ(popup->Widgets().size(), 1u);

@@ -5,6 +5,7 @@
 
 #include "game/model/RootServices.hpp"
 #include "game/progression/VanityManager.hpp"
+#include "game/progression/ui/VanityItemView.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Transform.hpp"
@@ -27,7 +28,7 @@ void ResourceImages::ShowResourceInImage(Engyn::Image& image, Type type, std::st
     auto vanity = RootServices::TryResolve<VanityManager>();
     if (auto item =
             vanity && vanity->Config() ? vanity->Config()->Find(std::string(resourceName)) : nullptr) {
-      item->ShowItemInImage(image);
+      VanityItemView::Show(*item, image);
       return;
     }
   }

@@ -252,8 +252,8 @@ TEST(DuelTiles, EachSideGetsItsOwnTileElseTheDefaultAndOnlyThePlayersIsLogged) {
     return t;
   };
   VanityConfig vanity;
-  for (const char* id : {"moss", "ember", "plain"}) vanity.AllVanityItems[id] = tile(id);
-  vanity.AllVanityItems["wheel"] = std::make_shared<VanityItem>("wheel", "wheel_name");
+  for (const char* id : {"moss", "ember", "plain"}) vanity.AllVanityItems.Add(tile(id));
+  vanity.AllVanityItems.Add(std::make_shared<CustomWheel>("wheel", "wheel_name"));
   vanity.DefaultTileId = "plain";
   vanity.OpponentDefaultTile = tile("rival");
   struct Case {

@@ -1,0 +1,91 @@
+#include "game/map/ui/VanityButtonController.hpp"
+
+#include <string>
+
+#include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "framework/gui/UIViewController.hpp"
+#include "framework/locale/LocalizeTextKey.hpp"
+#include "game/progression/VanityFeatureStatus.hpp"
+#include "game/shell/ui/ButtonClickListener.hpp"
+#include "game/shell/ui/ButtonContainerController.hpp"
+#include "game/shell/ui/GameTypeButtonVisualsController.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/ToastMessageManager.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+
+void VanityButtonController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<VanityButtonController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.WeakField(&VanityButtonController::_stackController, OptionalDependency());
+  d.Field(&VanityButtonController::_vanityFeatureStatus, OptionalDependency());
+  d.Field(&VanityButtonController::_toastManager, OptionalDependency());
+  d.Field(&VanityButtonController::_localization, OptionalDependency());
+}
+
+// Once: a component made from a template, and the title's columns ask its values before it starts.
+void VanityButtonController::ResolveServices() {
+  if (_resolved) return;
+  _resolved = true;
+  Lanternfold::Dependency::Services::Inject(*this);
+}
+
+void VanityButtonController::InitImpl() {
+  ResolveServices();
+  _clickListener = GetSceneObject().GetComponent<ButtonClickListener>();
+  if (_clickListener)
+    _clickListener->Init({}, Engyn::Action<>::Bind(this, &VanityButtonController::OnClickVanity));
+}
+
+bool VanityButtonController::IsGameTypeActive() {
+  ResolveServices();
+  return _vanityFeatureStatus && _vanityFeatureStatus->Active();
+}
+
+void VanityButtonController::OnClickImpl() {
+  ResolveServices();
+  Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack = _stackController.Lock();
+  auto screen = Engyn::Resources::Load<Lanternfold::GUIControl::UIViewController>(kScreenTemplate);
+  if (!screen) {
+    // The screen ships with the cosmetics' list; until then a press only sounds.
+    Lanternfold::Base::Log::w(std::string("No template ") + kScreenTemplate);
+  } else if (stack) {
+    UIStackControllerExtension::InstantiateAndPushView<Lanternfold::GUIControl::UIViewController>(
+        *stack, screen, {}, true);
+  }
+  SoundPlayer::Play("btn_main");
+}
+
+Engyn::Vector3 VanityButtonController::GetToastMessageOffset(std::optional<ButtonHUDPosition> position) {
+  if (!position) return {};
+  switch (*position) {
+    case ButtonHUDPosition::TopLeft:
+    case ButtonHUDPosition::BottomLeft:
+      return {132.f, 50.f, 0.f};
+    case ButtonHUDPosition::TopRight:
+    case ButtonHUDPosition::BottomRight:
+      return {-132.f, 50.f, 0.f};
+  }
+  return {};
+}
+
+void VanityButtonController::OnClickVanity() {
+  // Without a table the feature is absent: nothing to announce.
+  if (IsGameTypeUnlocked() || !_vanityFeatureStatus || !_vanityFeatureStatus->HasConfig()) return;
+  const Engyn::Ref<Engyn::Image> image = Visuals() ? Visuals()->ButtonImage() : Engyn::Ref<Engyn::Image>();
+  // One toast at a time: the button's image holds it while it shows.
+  if (!image || image->GetTransform().ChildCount() > 0) return;
+  SoundPlayer::Play("btn_main");
+  auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(kUnlockToastKey);
+  key->AddParamValue(_vanityFeatureStatus->UnlockLevel());
+  const std::string text = key->Localize(_localization);
+  std::optional<ButtonHUDPosition> position;
+  if (auto column = ButtonContainer())
+    if (const auto& hud = column->ButtonHudModel()) position = hud->Position;
+  if (_toastManager)
+    _toastManager->Init(&image->GetTransform(), text, GetToastMessageOffset(position), true, kToastDuration,
+                        true, false);
+}
