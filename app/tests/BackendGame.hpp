@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "app/tests/AppTest.hpp"
+#include "framework/attributes/AttrDic.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/io/PathsManager.hpp"
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
@@ -69,6 +72,23 @@ class BackendGame : public AppTest {
     storeRoute = std::make_unique<Backend::StoreRoute>(
         *packets, login->Accounts(),
         Backend::StoreRoute::ReadProductIds(ShippedContent() / "Resources" / "store" / "products.json"));
+  }
+
+  // The shipped game data announcing the tournament "weekly-1", open for an hour from 10 s after
+  // the back end's now; its start, on the back end's clock.
+  int64_t ServeWeeklyTournament() {
+    const int64_t serverNow =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count() +
+        kServerAhead;
+    const int64_t start = serverNow + 10;
+    auto document = Lanternfold::Attributes::JsonAttrParser().ParseString(ShippedGameDocument());
+    document->AsDic()->Set("tournaments",
+                           Lanternfold::Attributes::JsonAttrParser().ParseString(
+                               R"({"id": "weekly-1", "start": )" + std::to_string(start) + R"(, "end": )" +
+                               std::to_string(start + 3600) + R"(, "status": "open", "preview_time": 600})"));
+    Serve(Lanternfold::Attributes::JsonAttrSerializer().SerializeString(document));
+    return start;
   }
 
   // Frames until `done`, each waiting for network activity for a moment; whether it came.

@@ -3,14 +3,10 @@
 // the back end says the player takes part.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
 #include "app/tests/BackendGame.hpp"
-#include "framework/attributes/AttrDic.hpp"
-#include "framework/attributes/JsonAttrParser.hpp"
-#include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/network/tests/backend/TournamentRoute.hpp"
 #include "framework/utils/TimeUtils.hpp"
@@ -26,18 +22,7 @@ using Lanternfold::Utils::TimeUtils;
 class EventsStartup : public Mossglyphs::Testing::BackendGame {};
 
 TEST_F(EventsStartup, AnAnnouncedTournamentJoinsTheCalendarOnceTheClockPassesItsStart) {
-  const int64_t serverNow =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-          .count() +
-      Mossglyphs::Testing::kServerAhead;
-  const int64_t start = serverNow + 10;
-  auto document =
-      Lanternfold::Attributes::JsonAttrParser().ParseString(Mossglyphs::Testing::ShippedGameDocument());
-  document->AsDic()->Set("tournaments",
-                         Lanternfold::Attributes::JsonAttrParser().ParseString(
-                             R"({"id": "weekly-1", "start": )" + std::to_string(start) + R"(, "end": )" +
-                             std::to_string(start + 3600) + R"(, "status": "open", "preview_time": 600})"));
-  Serve(Lanternfold::Attributes::JsonAttrSerializer().SerializeString(document));
+  const int64_t start = ServeWeeklyTournament();
   Lanternfold::Network::Testing::TournamentRoute tournaments(*server, R"({"registered": ["weekly-1"]})");
 
   ASSERT_TRUE(BootAgainstBackend()) << terminal;

@@ -3,15 +3,12 @@
 // flushed, and reads the ranking before and after the back end's answer.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
 #include "app/tests/BackendGame.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
-#include "framework/attributes/AttrDic.hpp"
-#include "framework/attributes/JsonAttrParser.hpp"
-#include "framework/attributes/JsonAttrSerializer.hpp"
+#include "app/tests/TournamentTestSupport.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/network/tests/backend/TournamentRoute.hpp"
 #include "framework/utils/TimeUtils.hpp"
@@ -36,18 +33,7 @@ using ResourceType = QPResourcesUtils::ResourceType;
 class Tournament : public Mossglyphs::Testing::BackendGame {};
 
 TEST_F(Tournament, AWonLevelReportsItsScoreHeadless) {
-  const int64_t serverNow =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-          .count() +
-      Mossglyphs::Testing::kServerAhead;
-  const int64_t start = serverNow + 10;
-  auto document =
-      Lanternfold::Attributes::JsonAttrParser().ParseString(Mossglyphs::Testing::ShippedGameDocument());
-  document->AsDic()->Set("tournaments",
-                         Lanternfold::Attributes::JsonAttrParser().ParseString(
-                             R"({"id": "weekly-1", "start": )" + std::to_string(start) + R"(, "end": )" +
-                             std::to_string(start + 3600) + R"(, "status": "open", "preview_time": 600})"));
-  Serve(Lanternfold::Attributes::JsonAttrSerializer().SerializeString(document));
+  const int64_t start = ServeWeeklyTournament();
   Lanternfold::Network::Testing::TournamentRoute tournaments(*server, R"({"registered": ["weekly-1"],
                   "ranking": {"a": {"name": "Ana", "points": 90}, "b": {"name": "Bo", "points": 40},
                               "me": {"name": "Me", "points": 0}},
@@ -64,15 +50,7 @@ TEST_F(Tournament, AWonLevelReportsItsScoreHeadless) {
   ASSERT_TRUE(StepUntil([&] { return model->EventsModel()->HasEventStored("weekly-1"); }));
   player->SetHighestLevelNotCompleted(6);
   // The tutorial popup of a first tournament level would cover the wheel.
-  auto* records = player->Section<PlayerEventsModel>();
-  ASSERT_TRUE(records);
-  model->EventsModel()->DoWithRunningEvent(
-      [&](const std::shared_ptr<EventModel>& running) {
-        if (auto record =
-                std::dynamic_pointer_cast<PlayerEventTournamentModel>(records->GetPlayerEventModel(*running)))
-          record->EnterLevelTutorialShown = true;
-      },
-      nullptr);
+  ASSERT_TRUE(Mossglyphs::Testing::MarkTournamentLevelTutorialSeen(*model, *player));
 
   FirstLevelDriver driver(game->Host());
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();

@@ -7,6 +7,7 @@
 
 #include "app/tests/FirstLevelDriver.hpp"
 #include "app/tests/OffscreenGame.hpp"
+#include "app/tests/TournamentTestSupport.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
@@ -41,15 +42,7 @@ TEST_F(TournamentBoardShot, ThePointsOfAWordInTheTopBar) {
   const int64_t now = Lanternfold::Utils::TimeUtils::Timestamp();
   model->EventsModel()->AddEvent("weekly-1", now - 60, now + 3600, "default", "", "open");
   ASSERT_TRUE(model->EventsModel()->HasEventStored("weekly-1"));
-  auto* records = player->Section<PlayerEventsModel>();
-  ASSERT_TRUE(records);
-  model->EventsModel()->DoWithRunningEvent(
-      [&](const std::shared_ptr<EventModel>& running) {
-        if (auto record =
-                std::dynamic_pointer_cast<PlayerEventTournamentModel>(records->GetPlayerEventModel(*running)))
-          record->EnterLevelTutorialShown = true;
-      },
-      nullptr);
+  ASSERT_TRUE(Mossglyphs::Testing::MarkTournamentLevelTutorialSeen(*model, *player));
 
   driver.TapPlay(*title);
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
