@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/ads-notifications/CountingInterstitialAdsManager.hpp"
 #include "game/ads-notifications/IAdsReminderManager.hpp"
 #include "game/ads-notifications/IVideoAdsDataProvider.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
@@ -373,17 +374,7 @@ class TwoWordsBeforeTheEnd : public Engyn::Object, public IVideoAdsDataProvider 
   int32_t InterstitialRemainingWordsLoading() const override { return 2; }
 };
 
-// The board's requests, counted; the rules' answers are the ads tests'.
-class CountingInterstitials : public InterstitialAdsManager {
- public:
-  void LoadVideo(AdsSource, int32_t, int32_t, bool) override { ++LoadRequests; }
-  bool PlayVideo(AdsSource, int32_t, int32_t) override {
-    ++PlayRequests;
-    return false;
-  }
-  int32_t LoadRequests = 0;
-  int32_t PlayRequests = 0;
-};
+using CountingInterstitials = CountingInterstitialAdsManager;
 
 struct LevelStarts : RevealFixture {
   std::shared_ptr<CountingInterstitials> ads = std::make_shared<CountingInterstitials>();

@@ -12,6 +12,7 @@
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "framework/network/FakeSessionWatcher.hpp"
 #include "framework/utils/EngynUpdateRunner.hpp"
+#include "game/ads-notifications/CountingInterstitialAdsManager.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/map/ui/MultiplayerButtonController.hpp"
 #include "game/model/RawPlayerSection.hpp"
@@ -62,7 +63,8 @@ struct Duels : ScreenTest::ScreenFixture {
       c.Bind<PlayerModel>().ToInstance(world.player);
       c.Bind<GameModel>().ToInstance(world.game);
       c.Bind<PlayerMultiplayerModel>().ToInstance(world.duels);
-      c.Bind<InterstitialAdsManager>().ToInstance(interstitials);
+      c.Bind<InterstitialAdsManager>().ToInstance(
+          std::static_pointer_cast<InterstitialAdsManager>(interstitials));
       c.Bind<GameConnectionManager>().ToInstance(connection);
       c.Bind<Lanternfold::Connectivity::ISessionWatcher>().ToInstance(session);
       c.Bind<FriendlyMatchManager>().ToInstance(friendly);
@@ -100,7 +102,8 @@ struct Duels : ScreenTest::ScreenFixture {
   }
 
   DuelTest::DuelWorld world;
-  std::shared_ptr<InterstitialAdsManager> interstitials = std::make_shared<InterstitialAdsManager>();
+  std::shared_ptr<CountingInterstitialAdsManager> interstitials =
+      std::make_shared<CountingInterstitialAdsManager>();
   std::shared_ptr<FakeConnectionManager> fake = std::make_shared<FakeConnectionManager>();
   std::shared_ptr<FakeSessionWatcher> session = std::make_shared<FakeSessionWatcher>(SessionMode::Online);
   std::shared_ptr<GameConnectionManager> connection = std::make_shared<GameConnectionManager>(fake, session);
