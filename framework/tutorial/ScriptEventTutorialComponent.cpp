@@ -10,17 +10,20 @@ bool ScriptEventTutorialComponent::Matches(const std::string& name,
 }
 
 void ScriptEventTutorialComponent::Start() {
+  std::shared_ptr<ScriptEvents::IScriptEventProcessor> processor = _processor.lock();
   // Components live in configuration data, which the container does not make.
-  if (!_processor) _processor = Dependency::Services::Find<ScriptEvents::IScriptEventProcessor>();
-  if (!_processor) return;
-  _registration = _processor->RegisterHandler(
+  if (!processor) processor = Dependency::Services::Find<ScriptEvents::IScriptEventProcessor>();
+  if (!processor) return;
+  _processor = processor;
+  _registration = processor->RegisterHandler(
       shared_from_this(),
       ScriptEvents::ScriptEventHandler::Bind(this, &ScriptEventTutorialComponent::OnEvent));
 }
 
 void ScriptEventTutorialComponent::Reset() {
-  if (!_processor) return;
-  _processor->UnregisterHandler(
+  std::shared_ptr<ScriptEvents::IScriptEventProcessor> processor = _processor.lock();
+  if (!processor) return;
+  processor->UnregisterHandler(
       ScriptEvents::ScriptEventHandler::Bind(this, &ScriptEventTutorialComponent::OnEvent));
   _registration.Reset();
 }

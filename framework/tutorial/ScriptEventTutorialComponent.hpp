@@ -34,7 +34,8 @@ class ScriptEventTutorialComponent : public Engyn::Object,
  private:
   void OnEvent(const std::string& name, const ScriptEvents::ScriptArgs& args);
   bool _completed = false;
-  std::shared_ptr<ScriptEvents::IScriptEventProcessor> _processor;
+  // Weak: the processor holds this component while it is registered.
+  std::weak_ptr<ScriptEvents::IScriptEventProcessor> _processor;
   Engyn::Subscription _registration;
 };
 

@@ -262,6 +262,19 @@ constexpr ReadKey kReadKeys[] = {
     {"tutorials", "first_hand_tutorial_level", Form::Int},
     {"banners", "banner_min_level", Form::Int},
     {"ads", "multiplayer_chest_ads_cooldown_reduction", Form::Int},
+    {"ads", "rewarded_videos_enabled", Form::Bool},
+    {"ads", "rewarded_videos_board_button_enabled", Form::Bool},
+    {"ads", "rewarded_videos_board_button_min_level", Form::Int},
+    {"ads", "rewarded_videos_store_popup_enabled", Form::Bool},
+    {"ads", "rewarded_videos_board_and_store_max_per_day", Form::Int},
+    {"ads", "daily_puzzle_rewarded_ads_amount", Form::Int},
+    {"ads", "multiplayer_chest_ads_amount", Form::Int},
+    {"ads", "trivia_daily_retry_amount", Form::Int},
+    {"ads", "interstitial_videos_enabled", Form::Bool},
+    {"ads", "interstitial_videos_min_level", Form::Int},
+    {"ads", "interstitial_videos_saga_map_frequency_conditions", Form::List},
+    {"ads", "interstitial_videos_multiplayer_frequency_conditions", Form::List},
+    {"ads", "interstitial_videos_trivia_frequency_conditions", Form::List},
 };
 
 // Keys no model reads that are shipped on purpose, each with the reason; none today.
