@@ -148,7 +148,9 @@ TEST_F(Trivia, PlaysABucketHeadless) {
   ASSERT_TRUE(offer->ProgressBar());
   EXPECT_EQ(offer->ProgressBar()->CurrentValue, 2.f);
   EXPECT_EQ(offer->ProgressBar()->MaxValue, 4);
-  EXPECT_FALSE(offer->VideoButton()->GetSceneObject().ActiveSelf()) << "offline: no video";
+  // Rewarded videos are on for the trivia retry, but offline none loads: the button waits, unusable.
+  EXPECT_TRUE(offer->VideoButton()->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(offer->VideoButton()->Interactable()) << "offline: no video loads";
   const int32_t timedOut = board->Model().Level()->Level();
   offer->PayResource();
   EXPECT_EQ(Gold(), 450);
