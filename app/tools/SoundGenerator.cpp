@@ -260,6 +260,9 @@ std::vector<Sound> Sounds() {
   s.push_back({"sfx_stinger_positive_achievement_02", 1.5, 0.95, rising});
   s.push_back({"stg_victory", 1.5, 0.95, rising});
   s.push_back({"stg_mp_win", 1.5, 0.95, [](Buffer& b) { Chime(b, {2, 7, 11, 14}, 0.1, 1.0, 0.8, 0.2); }});
+  // The duel search's portraits ticking by, and the opponent found.
+  s.push_back({"sfx_mp_queue", 0.3, 0.55, [](Buffer& b) { Coin(b, 17); }});
+  s.push_back({"sfx_stinger_positive_01", 1.5, 0.9, rising});
   // A trivia question answered, and one whose time ran out.
   s.push_back({"sfx_trivia_question_success", 0.9, 0.85, [](Buffer& b) {
                  Chime(b, {4, 9, 16}, 0.08, 0.7, 0.8, 0.15);
