@@ -70,18 +70,13 @@ TEST_F(Achievements, AWonLevelCompletesTheFirstGoal) {
   ASSERT_TRUE(manager && manager->View() && manager->View()->Animation());
   server->ClearLog();
 
-  driver.TapPlay(*title);
-  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  Engyn::Ref<BoardSceneController> screen = driver.PlayFromTitle(*title);
   ASSERT_TRUE(screen);
-  ASSERT_TRUE(driver.WaitForWheel(*screen));
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
   ASSERT_TRUE(board && board->Model().Level());
   ASSERT_EQ(board->Model().Level()->Level(), level);
-  for (const WordData& word : board->Model().Level()->Words()) {
-    ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 300))
-        << word.Word;
-  }
+  const auto traced = driver.TraceRemainingWords(*screen);
+  ASSERT_EQ(traced.Failed, "") << "a word did not count";
   ASSERT_TRUE(driver.WaitForEndPopup());
   ASSERT_TRUE(driver.WaitUntil([&] { return completed > 0; }, 600)) << "the won level completed the goal";
   EXPECT_EQ(completed, 1);

@@ -137,12 +137,8 @@ TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {
   EXPECT_FLOAT_EQ(scroll->CurrentZoom(), view.MinPinch());
   ASSERT_TRUE(driver.WaitUntil([&] { return driver.ShownTiles(*board) > shown; }, 600));
 
-  for (const WordData& word : board->Model().Level()->Words()) {
-    if (board->Model().IsWordAlreadyFound(word.Word)) continue;
-    ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 600))
-        << word.Word;
-  }
+  const auto traced = driver.TraceRemainingWords(*screen, 600);
+  ASSERT_EQ(traced.Failed, "") << "a word did not count";
   ASSERT_TRUE(driver.WaitUntil([&] { return board->LevelEnd.LevelResult() == BoardResult::Success; }, 600));
 }
 

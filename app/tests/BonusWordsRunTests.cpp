@@ -87,10 +87,8 @@ TEST_F(BonusWordsRun, ABonusWordOpensItsPopupAndTheClaimFliesTheGold) {
   // The first five boards hold every word of their wheel; level 6 is the first with bonus words.
   auto player = Services::Resolve<PlayerModel>();
   player->SetHighestLevelNotCompleted(kFirstLevelWithBonusWords);
-  driver.TapPlay(*title);
-  auto screen = driver.WaitForBoard();
+  auto screen = driver.PlayFromTitle(*title);
   ASSERT_TRUE(screen);
-  ASSERT_TRUE(driver.WaitForWheel(*screen));
   auto board = screen->BaseBoardController();
   ASSERT_EQ(board->Model().Level()->Level(), kFirstLevelWithBonusWords);
   auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();

@@ -67,10 +67,8 @@ TEST_F(DailyGoal, ALevelWonCountsTowardsTodaysGoal) {
   ASSERT_TRUE(goal->DailyGoalInProgress());
   const int32_t goalId = goal->CurrentDailyGoalId();
 
-  driver.TapPlay(*title);
-  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  Engyn::Ref<BoardSceneController> screen = driver.PlayFromTitle(*title);
   ASSERT_TRUE(screen);
-  ASSERT_TRUE(driver.WaitForWheel(*screen));
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
   ASSERT_TRUE(board && board->Model().Level());
   ASSERT_EQ(board->Model().Level()->Level(), 6);
@@ -83,12 +81,8 @@ TEST_F(DailyGoal, ALevelWonCountsTowardsTodaysGoal) {
   driver.WaitUntil([] { return false; }, 120);  // the board's start blocks taps a moment
   driver.TapObject(unlock->GetSceneObject().GetTransform().Find("Panel/GotIt")->GetSceneObject());
   ASSERT_TRUE(driver.WaitUntil([&] { return !stack->IsTop<DailyGoalPopupController>(); }, 300));
-  for (const WordData& word : board->Model().Level()->Words()) {
-    if (board->Model().IsWordAlreadyFound(word.Word)) continue;
-    ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 300))
-        << word.Word;
-  }
+  const auto traced = driver.TraceRemainingWords(*screen);
+  ASSERT_EQ(traced.Failed, "") << "a word did not count";
   ASSERT_TRUE(driver.WaitForEndPopup());
   EXPECT_EQ(player->HighestLevelNotCompleted(), 7);
   EXPECT_EQ(goal->CurrentPlayerProgress(), 1) << "the won level counted";

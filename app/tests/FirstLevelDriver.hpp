@@ -14,6 +14,7 @@
 #include "game/board/ui/LetterBox.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/model/IGameSaver.hpp"
+#include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/WordData.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
@@ -125,6 +126,39 @@ class FirstLevelDriver {
   bool WaitForWheel(BoardSceneController& screen) {
     return WaitUntil(
         [&] { return screen.BoardArea.LetterSelector && screen.BoardArea.LetterSelector->Enabled; }, 600);
+  }
+
+  // The title's play through to a board whose wheel takes input; null when a step times out.
+  Engyn::Ref<BoardSceneController> PlayFromTitle(const MainMenuController& title) {
+    TapPlay(title);
+    Engyn::Ref<BoardSceneController> screen = WaitForBoard();
+    if (!screen || !WaitForWheel(*screen)) return {};
+    return screen;
+  }
+
+  struct TracedWords {
+    int Count = 0;
+    std::string Failed;  // the word that could not be traced or did not count; empty when all did
+  };
+
+  // Traces every word not found yet, each waited for until the board counts it.
+  TracedWords TraceRemainingWords(BoardSceneController& screen, int framesPerWord = 300) {
+    TracedWords traced;
+    auto board = screen.BaseBoardController();
+    if (!board || !board->Model().Level()) {
+      traced.Failed = "(no level)";
+      return traced;
+    }
+    for (const WordData& word : board->Model().Level()->Words()) {
+      if (board->Model().IsWordAlreadyFound(word.Word)) continue;
+      if (!TraceWord(screen, word.Word) ||
+          !WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, framesPerWord)) {
+        traced.Failed = word.Word;
+        return traced;
+      }
+      ++traced.Count;
+    }
+    return traced;
   }
 
   // Down on the word's first letter, through the others, up on the last.

@@ -74,10 +74,8 @@ TEST_F(FirstLevel, PlayedHeadless) {
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
   EXPECT_EQ(driver.LevelButtonText(*title), "Level 1");
-  driver.TapPlay(*title);
-  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  Engyn::Ref<BoardSceneController> screen = driver.PlayFromTitle(*title);
   ASSERT_TRUE(screen);
-  ASSERT_TRUE(driver.WaitForWheel(*screen));
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
   ASSERT_TRUE(board);
   ASSERT_TRUE(board->Model().Level());
@@ -245,22 +243,16 @@ TEST_F(FirstLevel, TheFirstRewardingLevelsRewardFliesIntoTheTopBarOnce) {
   ASSERT_TRUE(title);
   auto player = Lanternfold::Dependency::Services::Resolve<PlayerModel>();
   player->SetHighestLevelNotCompleted(5);
-  driver.TapPlay(*title);
-  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  Engyn::Ref<BoardSceneController> screen = driver.PlayFromTitle(*title);
   ASSERT_TRUE(screen);
-  ASSERT_TRUE(driver.WaitForWheel(*screen));
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
   ASSERT_TRUE(board && board->Model().Level());
   ASSERT_EQ(board->Model().Level()->Level(), 5);
   ASSERT_TRUE(board->Model().Level()->HasReward());
   const int64_t reward = board->Model().Level()->Reward()->Get(QPResourcesUtils::ResourceType::GOLD);
   ASSERT_GT(reward, 0);
-  for (const WordData& word : board->Model().Level()->Words()) {
-    if (board->Model().IsWordAlreadyFound(word.Word)) continue;
-    ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 300))
-        << word.Word;
-  }
+  const auto traced = driver.TraceRemainingWords(*screen);
+  ASSERT_EQ(traced.Failed, "") << "a word did not count";
   const int64_t gold = player->Resources().Get(QPResourcesUtils::ResourceType::GOLD);
   Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
   ASSERT_TRUE(popup);
@@ -292,10 +284,8 @@ TEST_F(FirstLevel, OffscreenShots) {
 
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
-  driver.TapPlay(*title);
-  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  Engyn::Ref<BoardSceneController> screen = driver.PlayFromTitle(*title);
   ASSERT_TRUE(screen);
-  ASSERT_TRUE(driver.WaitForWheel(*screen));
   auto board = screen->BaseBoardController();
   const std::vector<WordData> words = board->Model().Level()->Words();
   ASSERT_GE(words.size(), 2u);

@@ -43,21 +43,14 @@ TEST_F(PiggyBank, AWonLevelFillsTheBank) {
   ASSERT_TRUE(schedule->IsScheduleRunning()) << "the shipped windows cover every day";
   ASSERT_TRUE(bank->CurrentContent().IsEmpty());
 
-  driver.TapPlay(*title);
-  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  Engyn::Ref<BoardSceneController> screen = driver.PlayFromTitle(*title);
   ASSERT_TRUE(screen);
-  ASSERT_TRUE(driver.WaitForWheel(*screen));
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
   ASSERT_TRUE(board && board->Model().Level());
   ASSERT_EQ(board->Model().Level()->Level(), 8);
-  int32_t words = 0;
-  for (const WordData& word : board->Model().Level()->Words()) {
-    if (board->Model().IsWordAlreadyFound(word.Word)) continue;
-    ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 300))
-        << word.Word;
-    ++words;
-  }
+  const auto traced = driver.TraceRemainingWords(*screen);
+  ASSERT_EQ(traced.Failed, "") << "a word did not count";
+  const int32_t words = traced.Count;
   ASSERT_TRUE(driver.WaitForEndPopup());
   const auto expected = static_cast<int64_t>(std::floor(1.5f * static_cast<float>(words)));
   ASSERT_TRUE(driver.WaitUntil([&] { return bank->CurrentContent().Get("gold") == expected; }, 600))

@@ -86,10 +86,8 @@ TEST_F(SoundRun, TheFirstWordsLettersTickAndTheSoundSwitchSilencesTheNextWord) {
   ASSERT_TRUE(title);
   // The title's music off: what is measured is the effects.
   SoundUtils::TurnMusicOff();
-  driver.TapPlay(*title);
-  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  Engyn::Ref<BoardSceneController> screen = driver.PlayFromTitle(*title);
   ASSERT_TRUE(screen);
-  ASSERT_TRUE(driver.WaitForWheel(*screen));
   auto board = screen->BaseBoardController();
   const std::vector<WordData> words = board->Model().Level()->Words();
   ASSERT_GE(words.size(), 2u);

@@ -63,6 +63,7 @@ void Overwrite(Tutorial::TutorialConfig& config, const AttrDic& members) {
 
 TutorialOverrideManager::TutorialOverrideManager(const AttrPtr<AttrList>& rows) {
   if (!rows || rows->Count() == 0) return;
+  // Applied by the configuration parser while it reads, before any container can hand these over.
   auto appInfo = RootServices::TryResolve<Hardware::IAppInfo>();
   Apply(rows, RootServices::TryResolve<Tutorial::ITutorialManagerConfigSource>(),
         appInfo ? appInfo->ShortVersion() : std::string());
