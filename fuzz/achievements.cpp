@@ -8,9 +8,9 @@
 #include <memory>
 #include <string_view>
 
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/script-events/ScriptEventProcessor.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "fuzz/QuietLog.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
@@ -19,7 +19,6 @@
 #include "game/progression/AchievementsModel.hpp"
 #include "game/progression/PlayerAchievementsModel.hpp"
 #include "game/social/InviteHistoryModel.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -28,12 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Engyn::HeadlessHost* host = new Engyn::HeadlessHost();
   (void)host;
   QuietLog::Install();
-  AttrPtr<Attr> node;
-  try {
-    node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> node = ParseFuzzJson(data, size);
   if (!node) return 0;
   const AttrPtr<AttrDic> document = node->AsDic();
 

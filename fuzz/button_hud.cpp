@@ -8,8 +8,8 @@
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/model/ButtonHudCollectionModel.hpp"
 #include "game/model/ConfigTables.hpp"
 #include "game/model/MainScreenButtonCollectionModel.hpp"
@@ -18,12 +18,7 @@
 using namespace Lanternfold::Attributes;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  AttrPtr<Attr> document;
-  try {
-    document = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> document = ParseFuzzJson(data, size);
   if (!document || !document->IsDic()) return 0;
   const AttrDic& dic = *document->AsDic();
 

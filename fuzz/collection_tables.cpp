@@ -9,25 +9,17 @@
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "fuzz/FuzzCheck.hpp"
-#include "fuzz/QuietLog.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/collection/AnimalCollectionModel.hpp"
 #include "game/collection/AnimalMilestoneCollectionDataModel.hpp"
 #include "game/collection/RegionCollectionModel.hpp"
 #include "game/model/ConfigTables.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  QuietLog::Install();
-  AttrPtr<Attr> document;
-  try {
-    document = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> document = ParseFuzzJson(data, size);
   if (!document || !document->IsDic()) return 0;
   const AttrDic& dic = *document->AsDic();
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/script-events/ScriptModelParser.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/ads-notifications/NotificationConfigParser.hpp"
 #include "game/events/EventsSkinsModel.hpp"
 #include "game/model/ConfigParser.hpp"
@@ -23,12 +23,7 @@
 using namespace Lanternfold::Attributes;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  AttrPtr<Attr> document;
-  try {
-    document = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> document = ParseFuzzJson(data, size);
   if (!document) return 0;
   GameModel game;
   const std::shared_ptr<ConfigModel>& config = game.Config();

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/level-editor/ContentChecker.hpp"
 #include "game/level-editor/ContentRamp.hpp"
 #include "game/level-editor/WordFreqDictionary.hpp"
@@ -16,12 +16,7 @@
 using namespace Lanternfold::Attributes;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  AttrPtr<Attr> document;
-  try {
-    document = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> document = ParseFuzzJson(data, size);
   if (!document) return 0;
   static WordFreqDictionary dictionary;
   ContentChecker checker(dictionary);

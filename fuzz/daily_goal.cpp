@@ -7,10 +7,10 @@
 #include <memory>
 #include <string_view>
 
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/utils/DateTime.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
@@ -42,12 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto* clock = new std::shared_ptr<Engyn::FakeClock>(std::make_shared<Engyn::FakeClock>());
   static bool set = (Engyn::Clock::Set(*clock), true);
   (void)host, (void)zone, (void)set;
-  AttrPtr<Attr> node;
-  try {
-    node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> node = ParseFuzzJson(data, size);
   if (!node) return 0;
   const AttrPtr<AttrDic> document = node->AsDic();
   std::shared_ptr<DailyGoalCollectionDataModel> table;

@@ -7,26 +7,18 @@
 #include <string>
 #include <string_view>
 
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/connection/FakeConnectionManager.hpp"
 #include "framework/connection/GameConnectionManager.hpp"
 #include "fuzz/FuzzCheck.hpp"
-#include "fuzz/QuietLog.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/multiplayer/MultiplayerMatchMessages.hpp"
 #include "game/multiplayer/MultiplayerOnlineController.hpp"
 #include "game/multiplayer/tests/DuelBoardFixture.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  QuietLog::Install();
-  AttrPtr<Attr> node;
-  try {
-    node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> node = ParseFuzzJson(data, size);
   if (!node || !node->IsList()) return 0;
 
   DuelTest::DuelMatch duel;

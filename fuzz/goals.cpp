@@ -11,12 +11,12 @@
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/script-events/ScriptEventProcessor.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/progression/GoalsModel.hpp"
 #include "game/progression/GoalsModelParser.hpp"
 #include "game/progression/GoalsTypeModelParser.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -24,12 +24,7 @@ using namespace Lanternfold::Attributes;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Engyn::HeadlessHost* host = new Engyn::HeadlessHost();
   (void)host;
-  AttrPtr<Attr> node;
-  try {
-    node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> node = ParseFuzzJson(data, size);
   if (!node) return 0;
   const AttrPtr<AttrDic> document = node->AsDic();
   auto definitions = GoalsTypeModelParser().Parse(document->Get("goals"));

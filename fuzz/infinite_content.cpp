@@ -6,23 +6,17 @@
 #include <memory>
 #include <string_view>
 
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/map/InfiniteContentModelCollection.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/modes/infinite/InfiniteContentManager.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  AttrPtr<Attr> document;
-  try {
-    document = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> document = ParseFuzzJson(data, size);
   if (!document || !document->IsDic()) return 0;
   auto rows = std::make_shared<InfiniteContentModelCollection>(*document->AsDic());
   auto player = std::make_shared<PlayerModel>();

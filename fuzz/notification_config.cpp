@@ -6,25 +6,18 @@
 #include <memory>
 #include <string_view>
 
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/notifications/Notification.hpp"
 #include "fuzz/FuzzCheck.hpp"
-#include "fuzz/QuietLog.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/ads-notifications/GameNotificationManager.hpp"
 #include "game/ads-notifications/NotificationModel.hpp"
 #include "platform/engyn/app/Prefs.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  QuietLog::Install();
-  AttrPtr<Attr> document;
-  try {
-    document = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> document = ParseFuzzJson(data, size);
+  if (!document) return 0;
   auto model = std::make_shared<NotificationModel>(document);
   FuzzCheck(model->MinHourToSend() >= 0 && model->MinHourToSend() <= 23,
             "a first sending hour off the clock");

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "framework/app-events/FakeAppEvents.hpp"
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/utils/DateTime.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "fuzz/QuietLog.hpp"
 #include "game/model/ResourceException.hpp"
 #include "game/store/PiggyBankManager.hpp"
@@ -29,12 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto* clock = new std::shared_ptr<Engyn::FakeClock>(std::make_shared<Engyn::FakeClock>());
   static bool set = (Engyn::Clock::Set(*clock), true);
   (void)zone, (void)set;
-  AttrPtr<Attr> node;
-  try {
-    node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> node = ParseFuzzJson(data, size);
   if (!node) return 0;
   const AttrPtr<AttrDic> document = node->AsDic();
   (*clock)->SetUtcTicks(Engyn::Clock::UnixEpochTicks +

@@ -8,6 +8,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/ads-notifications/GameNotificationPlayerModel.hpp"
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
@@ -20,7 +21,6 @@
 #include "game/modes/daily/PlayerDailyPuzzleSection.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/progression/PlayerAchievementsModel.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
 
@@ -42,12 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model->Player()->Sections.Register(std::make_shared<PlayerDailyPuzzleSection>());
     return model;
   }();
-  AttrPtr<Attr> node;
-  try {
-    node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> node = ParseFuzzJson(data, size);
+  if (!node) return 0;
   PlayerParser parser(game->Player(), game, game->Config(), nullptr);
   parser.Parse(node);
   const std::string written = JsonAttrSerializer().SerializeString(parser.Serialize(game->Player()));

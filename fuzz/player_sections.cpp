@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/ads-notifications/GameNotificationPlayerModel.hpp"
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
@@ -25,17 +25,11 @@
 #include "game/modes/daily/PlayerDailyPuzzleSection.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/social/InboxHistoryData.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  AttrPtr<Attr> node;
-  try {
-    node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> node = ParseFuzzJson(data, size);
   if (!node) return 0;
   AttrPtr<AttrDic> document = node->AsDic();
   AttrPtr<AttrDic> out = MakeAttr<AttrDic>();

@@ -9,20 +9,15 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/SavedDailyPuzzleParser.hpp"
 #include "game/model/SavedLevelParser.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  AttrPtr<Attr> document;
-  try {
-    document = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> document = ParseFuzzJson(data, size);
   if (!document) return 0;
   static const LevelModel level(
       *JsonAttrParser()

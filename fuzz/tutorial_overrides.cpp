@@ -6,13 +6,11 @@
 #include <string_view>
 
 #include "framework/attributes/AttrList.hpp"
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/tutorial/TutorialConfig.hpp"
 #include "fuzz/FuzzCheck.hpp"
-#include "fuzz/QuietLog.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/tutorials/GlyphGroveTutorialManagerConfig.hpp"
 #include "game/tutorials/TutorialOverrideManager.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold;
 using namespace Lanternfold::Attributes;
@@ -26,13 +24,7 @@ struct Source : Tutorial::ITutorialManagerConfigSource {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  QuietLog::Install();
-  AttrPtr<Attr> node;
-  try {
-    node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> node = ParseFuzzJson(data, size);
   if (!node || !node->IsList()) return 0;
   auto source = std::make_shared<Source>();
   for (const char* name : {"animal_collection_intro", "node_map_tutorial"}) {

@@ -4,23 +4,16 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/tutorial/TutorialPlayerModel.hpp"
 #include "fuzz/FuzzCheck.hpp"
-#include "fuzz/QuietLog.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
+#include "fuzz/FuzzJson.hpp"
 
 using namespace Lanternfold::Attributes;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  QuietLog::Install();
-  AttrPtr<Attr> node;
-  try {
-    node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> node = ParseFuzzJson(data, size);
+  if (!node) return 0;
   Lanternfold::Tutorial::TutorialPlayerModel model;
   model.Deserialize(node);
   const auto written = model.Serialize();

@@ -7,24 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "fuzz/FuzzCheck.hpp"
-#include "fuzz/QuietLog.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/progression/VanityConfigParser.hpp"
 #include "game/progression/VanityManager.hpp"
 #include "game/progression/VanityPlayerDataParser.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  QuietLog::Install();
-  AttrPtr<Attr> node;
-  try {
-    node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> node = ParseFuzzJson(data, size);
   if (!node || !node->IsDic()) return 0;
   AttrPtr<AttrDic> document = node->AsDic();
 

@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/attributes/JsonAttrParser.hpp"
 #include "fuzz/FuzzCheck.hpp"
-#include "fuzz/QuietLog.hpp"
+#include "fuzz/FuzzJson.hpp"
 #include "game/ads-notifications/PlayerVideoAdsDataParser.hpp"
 #include "game/model/DateUtils.hpp"
-#include "platform/engyn/core/Exceptions.hpp"
 
 using namespace Lanternfold::Attributes;
 
@@ -26,13 +24,7 @@ bool SameCounts(const PlayerVideoAdsData& a, const PlayerVideoAdsData& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  QuietLog::Install();
-  AttrPtr<Attr> node;
-  try {
-    node = JsonAttrParser().ParseString(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const Engyn::SerializationError&) {
-    return 0;
-  }
+  AttrPtr<Attr> node = ParseFuzzJson(data, size);
   if (!node) return 0;
   const PlayerVideoAdsDataParser parser;
   const auto read = parser.Deserialize(*node->AsDic());
