@@ -32,10 +32,7 @@ struct CalendarScene : ScreenTest::ScreenFixture {
   CalendarScene() {
     world.SetPuzzles(2026, 8, 1, 31);
     world.Model();
-    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-      c.Bind<PlayerModel>().ToInstance(world.player);
-      c.Bind<GameModel>().ToInstance(world.game);
-    };
+    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) { world.Bind(c); };
     StartRoot();
     gridTemplate = Engyn::DataFiles::ReadTemplate(kGrid, "Grid.tpl.json");
   }
@@ -79,15 +76,8 @@ struct CalendarScreenScene : ScreenTest::ScreenFixture {
     world.Model();
     world.player->TutorialPopupsHistory()->VisitPopup("id_calendar_tutorial_popup");
     using namespace Lanternfold::Attributes;
-    world.game->Config()->Init(DailyTest::Json(R"({"can_repeat_daily_puzzle": true})"),
-                               DailyTest::Json(R"({"daily_puzzle_repeat_cost": {"gold": 30},
-                                                   "daily_puzzle_old_repeat_cost": {"gold": 60}})"),
-                               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-                               MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
-    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-      c.Bind<PlayerModel>().ToInstance(world.player);
-      c.Bind<GameModel>().ToInstance(world.game);
-    };
+    world.Configure();
+    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) { world.Bind(c); };
     StartRoot();
     CalendarController::LoadPrefab();  // the template read once, as the game's cache keeps it
   }

@@ -45,11 +45,7 @@ struct CalendarButton : ScreenTest::ScreenFixture {
   // The player at `level` with the records given; the unlock level 10.
   void Start(int32_t level, PlayerDailyPuzzleModel::FinishedMap records = {}) {
     using namespace Lanternfold::Attributes;
-    world.game->Config()->Init(Json(R"({"daily_puzzle_unlock_level": 10, "can_repeat_daily_puzzle": true})"),
-                               Json(R"({"daily_puzzle_repeat_cost": {"gold": 30},
-                                        "daily_puzzle_old_repeat_cost": {"gold": 60}})"),
-                               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-                               MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+    world.Configure(R"({"daily_puzzle_unlock_level": 10, "can_repeat_daily_puzzle": true})");
     daily =
         std::make_shared<PlayerDailyPuzzleModel>(*Json("{}"), nullptr, std::move(records), world.collection);
     auto record = std::make_shared<LanguageStoredData>();
@@ -67,8 +63,7 @@ struct CalendarButton : ScreenTest::ScreenFixture {
     if (started) return;
     started = true;
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-      c.Bind<PlayerModel>().ToInstance(world.player);
-      c.Bind<GameModel>().ToInstance(world.game);
+      world.Bind(c);
       c.Bind<UIStackController>().ToMethod([this](Lanternfold::Dependency::IResolutionContainer&) {
         return std::shared_ptr<UIStackController>(stack.Owner(), stack.Get());
       });

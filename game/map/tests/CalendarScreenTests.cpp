@@ -82,10 +82,8 @@ struct CalendarScreen : ScreenTest::ScreenFixture {
   void Start(bool canRepeat, const std::string& economyJson = kEconomy,
              PlayerDailyPuzzleModel::FinishedMap records = {}, int64_t gold = 100, bool tutorialSeen = true) {
     using namespace Lanternfold::Attributes;
-    world.game->Config()->Init(
-        Json(std::string(R"({"can_repeat_daily_puzzle": )") + (canRepeat ? "true" : "false") + "}"),
-        Json(economyJson), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-        {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+    world.Configure(std::string(R"({"can_repeat_daily_puzzle": )") + (canRepeat ? "true" : "false") + "}",
+                    economyJson);
     // One player for every case, set up again with the case's records.
     daily =
         std::make_shared<PlayerDailyPuzzleModel>(*Json("{}"), nullptr, std::move(records), world.collection);
@@ -104,8 +102,7 @@ struct CalendarScreen : ScreenTest::ScreenFixture {
     if (started) return;
     started = true;
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-      c.Bind<PlayerModel>().ToInstance(world.player);
-      c.Bind<GameModel>().ToInstance(world.game);
+      world.Bind(c);
       c.Bind<IGameProductProvider>().ToInstance(StoreTest::ListedProducts::OneItem());
       c.Bind<RewardedAdsManager>().ToInstance(ads);
       c.Bind<TrackingManager>().ToInstance(tracking);
@@ -428,9 +425,7 @@ struct OutOfRange : ScreenTest::ScreenFixture {
     world = std::make_unique<DailyWorld>(year, month, day);
     world->SetPuzzles(2026, 12, 1, 31);
     using namespace Lanternfold::Attributes;
-    world->game->Config()->Init(Json(R"({"can_repeat_daily_puzzle": true})"), Json(kEconomy),
-                                MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-                                MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+    world->Configure();
     world->Model();
     world->player->TutorialPopupsHistory()->VisitPopup(CalendarPopupTutorialController::HistoryId);
     if (started) return;

@@ -8,8 +8,10 @@
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/dependency/IBindingContainer.hpp"
 #include "framework/utils/DateTime.hpp"
 #include "game/map/LivesModel.hpp"
+#include "game/model/ConfigModel.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/GameModel.hpp"
@@ -111,6 +113,22 @@ struct DailyWorld {
     return model;
   }
   void AdvanceDays(double days) { clock->AdvanceWall(days * 86'400); }
+
+  // The configuration's globals and economy from JSON; by default repeats allowed at 30 gold, 60 for
+  // an earlier month's puzzle.
+  void Configure(const std::string& globals = R"({"can_repeat_daily_puzzle": true})",
+                 const std::string& economy = R"({"daily_puzzle_repeat_cost": {"gold": 30},
+                                                  "daily_puzzle_old_repeat_cost": {"gold": 60}})") {
+    using Lanternfold::Attributes::MakeAttr;
+    game->Config()->Init(Json(globals), Json(economy), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+                         MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr,
+                         nullptr);
+  }
+  // The player and game a screen's components are given.
+  void Bind(Lanternfold::Dependency::IBindingContainer& c) const {
+    c.Bind<PlayerModel>().ToInstance(player);
+    c.Bind<GameModel>().ToInstance(game);
+  }
 
   Lanternfold::Utils::ScopedLocalOffset zone{2 * 3600};
   std::shared_ptr<Engyn::FakeClock> clock;

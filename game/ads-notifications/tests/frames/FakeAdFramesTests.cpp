@@ -40,14 +40,9 @@ TEST_F(FakeAdFrame, ThePlaceholderVideoOverTheCalendar) {
   world.Model(R"({"daily_puzzle_progression":{"daily_month":12,"reward_claimed":[]}})", std::move(records));
   world.player->TutorialPopupsHistory()->VisitPopup("id_calendar_tutorial_popup");
   using namespace Lanternfold::Attributes;
-  world.game->Config()->Init(DailyTest::Json(R"({"can_repeat_daily_puzzle": true})"),
-                             DailyTest::Json(R"({"daily_puzzle_repeat_cost": {"gold": 30},
-                                                 "daily_puzzle_old_repeat_cost": {"gold": 60}})"),
-                             MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-                             MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+  world.Configure();
   extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-    c.Bind<PlayerModel>().ToInstance(world.player);
-    c.Bind<GameModel>().ToInstance(world.game);
+    world.Bind(c);
     c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
         [this](Lanternfold::Dependency::IResolutionContainer&) {
           return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());

@@ -63,10 +63,7 @@ void CalendarFrameOf<Width, Height>::Draw(const std::string& name) {
                                  {"snail", "Snail"},
                                  {"acorn", "Acorn"}})
     localization->GetLocalization()->Set("curiosity_" + id + "_title", name);
-  extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-    c.Bind<PlayerModel>().ToInstance(world.player);
-    c.Bind<GameModel>().ToInstance(world.game);
-  };
+  extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) { world.Bind(c); };
   StartRoot();
 
   const std::string path = std::string(MG_TEST_DATA_DIR) + "/CalendarTestScreen.tpl.json";
@@ -101,14 +98,9 @@ struct CalendarScreenFrameOf : ScreenTest::ScreenFixture {
     world.player->TutorialPopupsHistory()->VisitPopup("id_calendar_tutorial_popup");
     QPResourcesUtils::SetResource(*world.player, QPResourcesUtils::ResourceType::STAR, 7);
     using namespace Lanternfold::Attributes;
-    world.game->Config()->Init(DailyTest::Json(R"({"can_repeat_daily_puzzle": true})"),
-                               DailyTest::Json(R"({"daily_puzzle_repeat_cost": {"gold": 30},
-                                                   "daily_puzzle_old_repeat_cost": {"gold": 60}})"),
-                               MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
-                               MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+    world.Configure();
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-      c.Bind<PlayerModel>().ToInstance(world.player);
-      c.Bind<GameModel>().ToInstance(world.game);
+      world.Bind(c);
       c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
           [this](Lanternfold::Dependency::IResolutionContainer&) {
             return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
