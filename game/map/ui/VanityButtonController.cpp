@@ -8,6 +8,7 @@
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/progression/VanityFeatureStatus.hpp"
+#include "game/progression/ui/VanityScreenController.hpp"
 #include "game/shell/ui/ButtonClickListener.hpp"
 #include "game/shell/ui/ButtonContainerController.hpp"
 #include "game/shell/ui/GameTypeButtonVisualsController.hpp"
@@ -48,13 +49,11 @@ bool VanityButtonController::IsGameTypeActive() {
 void VanityButtonController::OnClickImpl() {
   ResolveServices();
   Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack = _stackController.Lock();
-  auto screen = Engyn::Resources::Load<Lanternfold::GUIControl::UIViewController>(kScreenTemplate);
-  if (!screen) {
-    // The screen ships with the cosmetics' list; until then a press only sounds.
-    Lanternfold::Base::Log::w(std::string("No template ") + kScreenTemplate);
-  } else if (stack) {
-    UIStackControllerExtension::InstantiateAndPushView<Lanternfold::GUIControl::UIViewController>(
-        *stack, screen, {}, true);
+  Engyn::Ref<VanityScreenController> screen = VanityScreenController::LoadPrefab();
+  if (screen && stack) {
+    const VanityTrackingScreenSource source = OpenSource();
+    UIStackControllerExtension::InstantiateAndPushView<VanityScreenController>(
+        *stack, screen, [source](VanityScreenController& s) { s.Init(source); }, true);
   }
   SoundPlayer::Play("btn_main");
 }
