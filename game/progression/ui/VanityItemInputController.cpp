@@ -101,17 +101,16 @@ void VanityItemInputController::DisplayPurchaseConfirmationPopup() {
   const Purchase purchase{_vanityManager, _item, _stackController};
   Engyn::WeakRef<Engyn::Behaviour> host(WaitingHost());
   const std::string preview = GetPreviewImage();
-  auto popupSlot = std::make_shared<Engyn::WeakRef<VanityConfirmationPopupController>>();
+  // Set up before it is pushed; copied first, so that its confirm action can name it.
+  Engyn::Ref<VanityConfirmationPopupController> prefab = VanityConfirmationPopupController::LoadPrefab();
   Engyn::Ref<VanityConfirmationPopupController> popup =
-      UIStackControllerExtension::InstantiateAndPushView<VanityConfirmationPopupController>(
-          *stack, VanityConfirmationPopupController::LoadPrefab(),
-          [&](VanityConfirmationPopupController& p) {
-            p.Init(preview, pool, [host, purchase, popupSlot] {
-              WaitThenPurchase(host.Lock(), popupSlot->Lock(), purchase);
-            });
-          },
-          true);
-  *popupSlot = popup;
+      prefab ? UIStackControllerExtension::InstantiateAndSetup(prefab) : prefab;
+  if (!popup) return;
+  Engyn::WeakRef<VanityConfirmationPopupController> confirmation(popup);
+  popup->Init(preview, pool, [host, purchase, confirmation] {
+    WaitThenPurchase(host.Lock(), confirmation.Lock(), purchase);
+  });
+  stack->Push(Engyn::Ref<Lanternfold::GUIControl::UIViewController>(popup), true);
   _confirmation = popup;
 }
 
