@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "framework/base/Log.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
-#include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/progression/VanityFeatureStatus.hpp"
 #include "game/progression/ui/VanityScreenController.hpp"
@@ -15,7 +13,6 @@
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/ToastMessageManager.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
-#include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 void VanityButtonController::DescribeDependencies(
