@@ -36,6 +36,9 @@
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/multiplayer/ui/MultiplayerIngameController.hpp"
+#include "game/progression/CustomTile.hpp"
+#include "game/progression/VanityConfig.hpp"
+#include "game/progression/VanityManager.hpp"
 #include "game/shell/BlurBackgroundDataModel.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
@@ -98,6 +101,7 @@ void BoardSceneController::DescribeDependencies(
   d.Field(&BoardSceneController::_livesFlowHelper, OptionalDependency());
   d.Field(&BoardSceneController::_boardDataTrackers, {.AsList = true});
   d.Field(&BoardSceneController::_appRunner, OptionalDependency());
+  d.Field(&BoardSceneController::_vanityManager, OptionalDependency());
 }
 
 void BoardSceneController::OnStart() {
@@ -115,6 +119,7 @@ void BoardSceneController::OnStart() {
   _livesFlowHelper = nullptr;
   _boardDataTrackers.clear();
   _appRunner = nullptr;
+  _vanityManager = nullptr;
   Lanternfold::Dependency::Services::Inject(*this);
   Overlays.Clear();
 
@@ -189,6 +194,10 @@ void BoardSceneController::LoadLevel(bool onStart) {
   config->DailyGoalProgressPopupPrefab = Popups.DailyGoalProgressPopup;
   config->DailyGoalPopupPrefab = Popups.DailyGoalPopup;
   config->TriviaQuestionsPanelController = BoardArea.TriviaQuestionsPanel;
+  // The player's chosen tile; the default one keeps the board's own look.
+  if (auto tile = _vanityManager ? _vanityManager->ActiveTile() : nullptr;
+      tile && tile->Id != _vanityManager->Config()->DefaultTileId)
+    config->CustomTile = tile;
 
   // A tutorial level in a saving mode starts fresh.
   _levelModel = GetCurrentLevelModel();

@@ -52,6 +52,7 @@ class GameModeScreen;
 class GameModel;
 class HintManager;
 class IBoardDataTracker;
+class VanityManager;
 class ILivesManager;
 class ILivesUIFlowHelper;
 class LevelModel;
@@ -295,6 +296,8 @@ class BoardSceneController : public Lanternfold::GUIControl::UIViewController, p
   std::vector<std::shared_ptr<IBoardDataTracker>> _boardDataTrackers;
   // The app's runner, for the routines that outlive the screen.
   std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> _appRunner;
+  // The player's chosen tile; none: the board's own look.
+  std::shared_ptr<VanityManager> _vanityManager;
   std::shared_ptr<LevelModel> _levelModel;
   Engyn::Subscription _introComplete;
   Engyn::Event<> _onSceneUpdate;

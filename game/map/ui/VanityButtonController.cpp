@@ -2,19 +2,17 @@
 
 #include <string>
 
-#include "framework/base/Log.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
-#include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/progression/VanityFeatureStatus.hpp"
+#include "game/progression/ui/VanityScreenController.hpp"
 #include "game/shell/ui/ButtonClickListener.hpp"
 #include "game/shell/ui/ButtonContainerController.hpp"
 #include "game/shell/ui/GameTypeButtonVisualsController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/ToastMessageManager.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
-#include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 void VanityButtonController::DescribeDependencies(
@@ -48,13 +46,11 @@ bool VanityButtonController::IsGameTypeActive() {
 void VanityButtonController::OnClickImpl() {
   ResolveServices();
   Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack = _stackController.Lock();
-  auto screen = Engyn::Resources::Load<Lanternfold::GUIControl::UIViewController>(kScreenTemplate);
-  if (!screen) {
-    // The screen ships with the cosmetics' list; until then a press only sounds.
-    Lanternfold::Base::Log::w(std::string("No template ") + kScreenTemplate);
-  } else if (stack) {
-    UIStackControllerExtension::InstantiateAndPushView<Lanternfold::GUIControl::UIViewController>(
-        *stack, screen, {}, true);
+  Engyn::Ref<VanityScreenController> screen = VanityScreenController::LoadPrefab();
+  if (screen && stack) {
+    const VanityTrackingScreenSource source = OpenSource();
+    UIStackControllerExtension::InstantiateAndPushView<VanityScreenController>(
+        *stack, screen, [source](VanityScreenController& s) { s.Init(source); }, true);
   }
   SoundPlayer::Play("btn_main");
 }

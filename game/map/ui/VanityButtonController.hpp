@@ -26,7 +26,6 @@ class VanityButtonController : public GameTypeButtonImpl {
   ENGYN_TYPE(VanityButtonController, (GameTypeButtonImpl))
  public:
   static constexpr const char* kButtonId = "vanity_shop";
-  static constexpr const char* kScreenTemplate = "VanityScreen";
   static constexpr const char* kUnlockToastKey = "toast_message_unlock_at_level";
   static constexpr float kToastDuration = 2.f;
 

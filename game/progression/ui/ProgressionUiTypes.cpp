@@ -16,6 +16,12 @@
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "game/progression/ui/EditProfilePopupController.hpp"
+#include "game/progression/ui/VanityConfirmationPopupController.hpp"
+#include "game/progression/ui/VanityItemCellParts.hpp"
+#include "game/progression/ui/VanityItemDataDispatcher.hpp"
+#include "game/progression/ui/VanityItemInputController.hpp"
+#include "game/progression/ui/VanityList.hpp"
+#include "game/progression/ui/VanityScreenController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -36,4 +42,18 @@ void RegisterProgressionUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<DailyGoalButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<DailyGoalGameNotificationMessageController>(registry, 0, "game");
   Engyn::RegisterComponent<EditProfilePopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<VanityScreenController>(registry, 0, "game");
+  Engyn::RegisterComponent<VanityTutorialPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<VanityListController>(registry, 0, "game");
+  Engyn::RegisterComponent<VanityListCellController>(registry, 0, "game");
+  Engyn::RegisterComponent<VanityItemNameController>(registry, 0, "game");
+  Engyn::RegisterComponent<VanityItemResourceCostController>(registry, 0, "game");
+  Engyn::RegisterComponent<VanityItemDataDispatcherUnlockType>(registry, 0, "game");
+  Engyn::RegisterComponent<VanityItemDataDispatcherVisualState>(registry, 0, "game");
+  Engyn::RegisterComponent<CustomTileDataDispatcherDerivedType>(registry, 0, "game");
+  Engyn::RegisterComponent<VanityItemDataHandlerLockStateActive>(registry, 0, "game");
+  Engyn::RegisterComponent<VanityItemDataHandlerUnlockTypeActive>(registry, 0, "game");
+  Engyn::RegisterComponent<CustomTileDataHandlerDerivedType>(registry, 0, "game");
+  Engyn::RegisterComponent<CustomTileInputController>(registry, 0, "game");
+  Engyn::RegisterComponent<VanityConfirmationPopupController>(registry, 0, "game");
 }
