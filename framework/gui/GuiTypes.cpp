@@ -5,6 +5,7 @@
 #include "framework/gui/AlertInstaller.hpp"
 #include "framework/gui/AnchoredPositionAnimation.hpp"
 #include "framework/gui/AppleSignInButtons.hpp"
+#include "framework/gui/FacebookButtons.hpp"
 #include "framework/gui/BasicProgressBarController.hpp"
 #include "framework/gui/CombinedAnimation.hpp"
 #include "framework/gui/EngynAlertViewButton.hpp"
@@ -85,6 +86,9 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<LoginButtons::AppleSignInButtonAvailability>(registry, 0, "orlath");
   Engyn::RegisterComponent<LoginButtons::AppleSignInButtonStyle>(registry, 0, "orlath");
   Engyn::RegisterType<LoginButtons::AppleSignInController>(registry, "orlath");
+  Engyn::RegisterComponent<LoginButtons::FacebookButtonState>(registry, 0, "orlath");
+  Engyn::RegisterComponent<LoginButtons::FacebookButtonAvailability>(registry, 0, "orlath");
+  Engyn::RegisterType<LoginButtons::FacebookLoginController>(registry, "orlath");
 }
 
 }  // namespace Lanternfold::GUIControl
