@@ -42,9 +42,10 @@ std::string Fields() {
   return "fields=id,name,installed,picture.width(" + size + ").height(" + size + ")";
 }
 
-// A client's error text may quote what it was sent.
-std::string ForLog(const OptionalError& err) {
-  return err ? Network::Redaction::Redact(err->ToString()) : std::string("none");
+void Mask(std::string& text, const std::string& secret) {
+  if (secret.empty()) return;
+  for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at))
+    text.replace(at, secret.size(), Network::Redaction::Mask);
 }
 
 }  // namespace
@@ -69,6 +70,15 @@ std::optional<FacebookUser> EngynFacebook::ReadUser(const AttrPtr<Attr>& node) {
   const auto picture = dic->Get("picture")->AsDic()->Get("data")->AsDic();
   if (!picture->GetValue("is_silhouette")->ToBool()) user.PhotoUrl = picture->GetValue("url")->ToString();
   return user;
+}
+
+std::string EngynFacebook::ForLog(const OptionalError& err) const {
+  if (!err) return "none";
+  // A client's error text may quote what it was sent, the token under any name.
+  std::string text = Network::Redaction::Redact(err->ToString());
+  if (const auto token = _client->CurrentAccessToken()) Mask(text, token->Text);
+  if (_user) Mask(text, _user->AccessToken);
+  return text;
 }
 
 void EngynFacebook::Login(Base::ErrorDelegate cbk, bool withUi) {
@@ -142,7 +152,7 @@ void EngynFacebook::EndLogin(const OptionalError& err, const Base::ErrorDelegate
   if (Base::Error::IsNullOrEmpty(err))
     Base::Log::i(kTag, "Logged in as " + (_user ? _user->ToString() : std::string("nobody")));
   else
-    Base::Log::w(kTag, "Login failed: " + ForLog(err));
+    Base::Log::e(kTag, "Login failed: " + ForLog(err));
   NotifyStateChanged();
   if (cbk) cbk(err);
 }

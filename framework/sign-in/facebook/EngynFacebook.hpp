@@ -77,6 +77,8 @@ class EngynFacebook : public Engyn::Object, public BaseFacebook {
   Engyn::Routine WaitForLogout(LifeGuard guard, Base::ErrorDelegate cbk);
   void FinishLogout(const Base::ErrorDelegate& cbk);
   void Download(const std::string& url, FacebookPhotoDelegate cbk);
+  // An error for the log, without the token.
+  std::string ForLog(const OptionalError& err) const;
 
   std::shared_ptr<Engyn::SignIn::IFacebookClient> _client;
   std::shared_ptr<Utils::ICoroutineRunner> _runner;
