@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sign-in/FacebookClient.hpp"
+#include "platform/sign-in/GraphJson.hpp"
 
 namespace Engyn::SignIn {
 
@@ -134,28 +135,7 @@ class FakeFacebookClient final : public IFacebookClient {
 
   // A Graph object of a person, as the profile and friends paths answer it.
   static std::string PersonJson(const Person& p) {
-    std::string out = "{\"id\":" + Quote(p.Id) + ",\"name\":" + Quote(p.Name) +
-                      ",\"installed\":" + (p.Installed ? "true" : "false") + ",\"picture\":{\"data\":{";
-    out += "\"is_silhouette\":" + std::string(p.Silhouette ? "true" : "false");
-    out += ",\"url\":" + Quote(p.PictureUrl) + ",\"width\":100,\"height\":100}}}";
-    return out;
-  }
-  static std::string Quote(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-      if (c == '"' || c == '\\') {
-        out += '\\';
-        out += c;
-      } else if (static_cast<unsigned char>(c) < 0x20) {
-        static constexpr char kHex[] = "0123456789abcdef";
-        out += "\\u00";
-        out += kHex[(c >> 4) & 0xF];
-        out += kHex[c & 0xF];
-      } else {
-        out += c;
-      }
-    }
-    return out + "\"";
+    return GraphJson::Person({p.Id, p.Name, p.Installed, p.Silhouette, p.PictureUrl});
   }
 
  private:
@@ -183,10 +163,9 @@ class FakeFacebookClient final : public IFacebookClient {
     if (kind == "me") {
       answer.RawText = raw.empty() ? PersonJson(User) : raw;
     } else if (kind == "friends") {
-      std::string list;
-      for (const auto& f : Friends) list += (list.empty() ? "" : ",") + PersonJson(f);
-      answer.RawText =
-          raw.empty() ? "{\"data\":[" + list + "],\"paging\":{\"next\":\"https://graph.test/next\"}}" : raw;
+      std::vector<GraphPerson> people;
+      for (const auto& f : Friends) people.push_back({f.Id, f.Name, f.Installed, f.Silhouette, f.PictureUrl});
+      answer.RawText = raw.empty() ? GraphJson::Friends(people) : raw;
     } else if (kind == "picture") {
       const std::string id = path.substr(0, path.size() - std::string("/picture").size());
       for (const Person* p : Everyone())
