@@ -8,9 +8,9 @@ std::string BaseFacebook::GetFriendsIds(const FacebookFriendFilterDelegate& incl
   for (const auto& user : Friends())
     if (!includeFriend || includeFriend(user)) _scratch.push_back(&user);
   std::string out;
-  for (const FacebookUser* user : _scratch) {
-    if (!out.empty()) out += ',';
-    out += user->UserId;
+  for (size_t i = 0; i < _scratch.size(); ++i) {
+    if (i > 0) out += ',';
+    out += _scratch[i]->UserId;
   }
   _scratch.clear();
   return out;
