@@ -77,6 +77,7 @@ std::unique_ptr<BootedGame> Boot(BootOptions options) {
     Lanternfold::Network::EnvironmentSettings::SetInstance(forced);
     game->_forcedBackend = true;
   }
+  OfflineServicesInstaller::SetDevSignInProfile(options.backend ? options.devSignIn : std::nullopt);
   const std::filesystem::path content = options.app->Paths().dataPath;
   Resources::SetRoot(content / Resources::FolderName);
   if (options.backend) {

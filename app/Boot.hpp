@@ -30,6 +30,9 @@ struct BootOptions {
   // The back end to log in to (`--backend`: its API's URL, ".../api/v3"), forced as the current
   // environment for this run; none: the game's own environments (offline unless one names a URL).
   std::optional<std::string> backend = std::nullopt;
+  // A Facebook profile file for a desktop sign-in (`--dev-sign-in`): with a back end only, the
+  // Facebook service answers from it; none, or without a back end: the empty service.
+  std::optional<std::string> devSignIn = std::nullopt;
 };
 
 // The game as booted: the app and its preferences current, the data files' types registered, the

@@ -56,6 +56,7 @@
 #include "framework/server-sync/EmptyEventTracker.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
 #include "framework/server-sync/LocalCommandQueue.hpp"
+#include "framework/sign-in/facebook/FacebookInstaller.hpp"
 #include "framework/social-framework/SocialFrameworkInstaller.hpp"
 #include "framework/storage/StorageTypes.hpp"
 #include "framework/tutorial/TutorialInstaller.hpp"
@@ -72,10 +73,33 @@
 #include "platform/engyn/controls/ControlsTypes.hpp"
 #include "platform/engyn/events/EventsTypes.hpp"
 #include "platform/engyn/ui/UiTypes.hpp"
+#include "platform/sign-in/DevFacebookClient.hpp"
 
 namespace Mossglyphs {
 
 namespace {
+
+std::optional<std::string>& DevSignInProfile() {
+  static std::optional<std::string> path;
+  return path;
+}
+
+// The Facebook service over the desktop client of the profile file, and its "fb" link. Nothing
+// else switches the real service on.
+void InstallDevSignIn(Lanternfold::Dependency::IBindingContainer& container) {
+  using namespace Lanternfold;
+  if (!DevSignInProfile()) return;
+  std::string error;
+  auto client = Engyn::SignIn::DevFacebookClient::FromFile(*DevSignInProfile(), error);
+  if (!client) {
+    Base::Log::e("SignIn", "The sign-in profile was not used: " + error);
+    return;
+  }
+  auto facebook = Engyn::ScriptableObject::Create<Facebook::FacebookInstaller>();
+  facebook->Client = client;
+  container.Install(Dependency::Installer::Share(facebook));
+}
+
 // Once, when the device facts are first asked for, in builds that keep debug logs (the text is
 // made only then: reading the device id makes and keeps one). The device id goes into back-end
 // URLs: only its start is logged.
@@ -142,6 +166,7 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
     container.Bind<Purchase::IReceiptValidator>().ToMethod([](Dependency::IResolutionContainer& c) {
       return std::make_shared<Purchase::BackendReceiptValidator>(c.Resolve<ServerSync::ICommandQueue>());
     });
+    InstallDevSignIn(container);
     // The realtime session the title screen asks for; offline play binds none.
     Engyn::ScriptableObject::Create<Connection::ConnectionInstaller>()->InstallBindings(container);
     Engyn::ScriptableObject::Create<GameConnectionInstaller>()->InstallBindings(container);
@@ -201,6 +226,10 @@ void OfflineServicesInstaller::InstallBindings(Lanternfold::Dependency::IBinding
   });
 }
 #pragma GCC diagnostic pop
+
+void OfflineServicesInstaller::SetDevSignInProfile(std::optional<std::string> path) {
+  DevSignInProfile() = std::move(path);
+}
 
 bool OfflineServicesInstaller::HasForcedBackend() {
   auto settings = Lanternfold::Network::EnvironmentSettings::Instance();

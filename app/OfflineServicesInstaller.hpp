@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "framework/dependency/Installer.hpp"
 #include "framework/gui/UserAgreementServiceInstaller.hpp"
 #include "framework/login/SessionConnectivityInstaller.hpp"
@@ -17,7 +20,8 @@ namespace Mossglyphs {
 // Bound as defaults, so the real services' installers replace them. When the run's environment is
 // forced to a back end (`--backend`), the back end's services instead: the HTTP transport and the
 // back-end stack (queue, login, tracker, crash reports, user agreement, session connectivity),
-// with the connectivity and agreement settings of this asset.
+// with the connectivity and agreement settings of this asset, and the desktop Facebook sign-in
+// when a profile file was given.
 class OfflineServicesInstaller : public Lanternfold::Dependency::Installer {
   ENGYN_TYPE(OfflineServicesInstaller, (Lanternfold::Dependency::Installer))
  public:
@@ -40,6 +44,9 @@ class OfflineServicesInstaller : public Lanternfold::Dependency::Installer {
 
   // Whether the forced environment names a back end.
   static bool HasForcedBackend();
+  // With a back end: the Facebook service answers from this profile file (the desktop client);
+  // a missing or unreadable file leaves the empty service, with one error line.
+  static void SetDevSignInProfile(std::optional<std::string> path);
 
  private:
   Engyn::Ref<Lanternfold::Network::HttpClientInstaller> _http;

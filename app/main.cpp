@@ -42,7 +42,7 @@ constexpr const char* kUsage =
     "Usage: mossglyphs [--headless | --offscreen [--shot FILE]] [--screen WxH] [--dpi N] [--safe-area "
     "X,Y,W,H]\n"
     "                  [--frames N] [--frame-time S] [--data-dir DIR] [--until-loaded] [--alert-answer N]\n"
-    "                  [--launch URI] [--backend URL] [--ad-fill on|off] [--help]\n"
+    "                  [--launch URI] [--backend URL [--dev-sign-in FILE]] [--ad-fill on|off] [--help]\n"
     "Runs the game in a window (headless when no display answers) until stopped.\n"
     "  --headless       no window: the terminal only\n"
     "  --offscreen      draw without a display, at a fixed 1/60 s a frame\n"
@@ -60,6 +60,8 @@ constexpr const char* kUsage =
     "                   (\"lf_origin=push_notification&...\"), as a phone hands it over\n"
     "  --backend URL    log in to the back end at URL (its API, \"http://127.0.0.1:PORT/api/v3\")\n"
     "                   instead of starting offline\n"
+    "  --dev-sign-in FILE  with --backend: Facebook answers from this profile file (an account, its\n"
+    "                   friends and their pictures beside it) instead of being unavailable\n"
     "  --ad-fill on|off whether the desktop's test ads fill (default: off headless, on in a window)\n"
     "  --help           show this text\n";
 
@@ -77,6 +79,7 @@ struct Options {
   std::optional<int32_t> alertAnswer;
   std::optional<std::string> launch;
   std::optional<std::string> backend;
+  std::optional<std::string> devSignIn;
   std::optional<bool> adFill;
   bool help = false;
 };
@@ -144,6 +147,12 @@ bool Parse(int argc, char** argv, Options& out) {
         return false;
       }
       out.backend = argv[++i];
+    } else if (arg == "--dev-sign-in") {
+      if (i + 1 >= argc || !*argv[i + 1]) {
+        std::fputs("mossglyphs: --dev-sign-in needs a profile file\n", stderr);
+        return false;
+      }
+      out.devSignIn = argv[++i];
     } else if (arg == "--ad-fill") {
       const std::string_view value = i + 1 < argc ? std::string_view(argv[i + 1]) : std::string_view();
       if (value != "on" && value != "off") {
@@ -270,6 +279,9 @@ int main(int argc, char** argv) {
     boot.app = app;
     boot.launch = options.launch;
     boot.backend = options.backend;
+    if (options.devSignIn && !options.backend)
+      std::fputs("mossglyphs: --dev-sign-in is used only with --backend\n", stderr);
+    boot.devSignIn = options.devSignIn;
     boot.terminal = {options.untilLoaded, options.alertAnswer, isatty(fileno(stdout)) == 1};
     boot.beforeFirstScene = [&](Engine& engine) {
       if (options.host.offscreen) {

@@ -112,6 +112,7 @@ class BackendGame : public AppTest {
     options.terminal = {true, std::nullopt, false};
     options.headless = Engyn::HeadlessOptions{};
     options.backend = server->BaseUrl();
+    options.devSignIn = devSignIn;
     game = Mossglyphs::Boot(std::move(options));
     if (afterBoot) afterBoot();
     const bool reached = StepUntil(until ? until : [] { return Mossglyphs::Terminal::Result().loaded; });
@@ -141,6 +142,8 @@ class BackendGame : public AppTest {
     return out;
   }
 
+  // The next boot's `--dev-sign-in` profile file.
+  std::optional<std::string> devSignIn;
   std::shared_ptr<Engyn::CurlTransport> transport = std::make_shared<Engyn::CurlTransport>();
   Engyn::ScopedWebTransport scopedTransport{transport};
   Engyn::Testing::TempFolder accounts{"mg_backend"};

@@ -11,6 +11,7 @@
 #include "framework/gui/EngynAlertViewController.hpp"
 #include "framework/gui/EngynLegacyAnimation.hpp"
 #include "framework/gui/EngynTimelineAnimation.hpp"
+#include "framework/gui/FacebookButtons.hpp"
 #include "framework/gui/FadeAnimation.hpp"
 #include "framework/gui/GUIInstaller.hpp"
 #include "framework/gui/HUDNotification.hpp"
@@ -85,6 +86,9 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<LoginButtons::AppleSignInButtonAvailability>(registry, 0, "orlath");
   Engyn::RegisterComponent<LoginButtons::AppleSignInButtonStyle>(registry, 0, "orlath");
   Engyn::RegisterType<LoginButtons::AppleSignInController>(registry, "orlath");
+  Engyn::RegisterComponent<LoginButtons::FacebookButtonState>(registry, 0, "orlath");
+  Engyn::RegisterComponent<LoginButtons::FacebookButtonAvailability>(registry, 0, "orlath");
+  Engyn::RegisterType<LoginButtons::FacebookLoginController>(registry, "orlath");
 }
 
 }  // namespace Lanternfold::GUIControl

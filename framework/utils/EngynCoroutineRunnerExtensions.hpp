@@ -33,6 +33,15 @@ class EngynCoroutineRunnerExtensions {
   // in every case, with or without a callback.
   static Engyn::Routine DownloadTextureCoroutine(std::string url, TextureCallback cbk);
 
+  // Pictures whose address came from outside (a provider's answer): https only, a body of at most
+  // MaxPictureBytes, a PNG of at most MaxPictureSide on each side. Anything else fails as a failed
+  // download does; the callback answers once, on every path.
+  static constexpr size_t MaxPictureBytes = size_t{1} << 20;
+  static constexpr int MaxPictureSide = 512;
+  static constexpr const char* RefusedPictureText = "Refused picture address.";
+  static constexpr const char* PictureTooLargeText = "Picture too large.";
+  static Engyn::Routine DownloadPicture(ICoroutineRunner& runner, std::string url, TextureCallback cbk);
+
   // Single mode, no progress calls. The engine's operation, or none (and nothing watched)
   // for a scene the build list does not have.
   static std::shared_ptr<Engyn::SceneOperation> LoadSceneAsync(ICoroutineRunner& runner,

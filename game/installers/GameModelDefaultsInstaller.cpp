@@ -1,4 +1,5 @@
 #include "game/installers/GameModelDefaultsInstaller.hpp"
+#include "framework/sign-in/facebook/EmptyFacebook.hpp"
 
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
@@ -30,7 +31,6 @@
 #include "game/social/EmptyGameSocialUserManager.hpp"
 #include "game/social/EmptyShareController.hpp"
 #include "game/social/LinkingManager.hpp"
-#include "game/social/NoFacebook.hpp"
 #include "game/store/EmptyGameProductProvider.hpp"
 #include "game/store/IGameStoreLoader.hpp"
 #include "game/store/IGameStorePurchaseHandler.hpp"
@@ -51,7 +51,7 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
     auto tracking = c.Resolve<TrackingManager>();
     return tracking ? tracking->WalletTracker() : nullptr;
   });
-  container.BindDefault<IFacebook>().ToSingle<NoFacebook>();
+  container.BindDefault<Lanternfold::Facebook::IFacebook>().ToSingle<Lanternfold::Facebook::EmptyFacebook>();
   container.BindDefault<OfferManager>().ToSingle<OfferManager>();
   container.BindDefault<RegionManager>().ToMethod(&MakeRegionManager);
   container.BindDefault<AnimalManager>().ToMethod(&MakeAnimalManager);

@@ -9,6 +9,7 @@
 
 #include "framework/gui/AppleSignInButtons.hpp"
 #include "framework/gui/tests/GuiTestSupport.hpp"
+#include "framework/gui/tests/LoginButtonTestSupport.hpp"
 #include "framework/gui/tests/ServicesSupport.hpp"
 #include "framework/sign-in/apple-sign-in/EmptyAppleSignIn.hpp"
 #include "framework/sign-in/apple-sign-in/FakeAppleSignIn.hpp"
@@ -36,21 +37,8 @@ struct AppleButtons : ::testing::Test {
     GUIControl::Tests::RegisterTestTypes();
     host.emplace();
   }
-  void Bind(std::shared_ptr<IAppleSignIn> service) {
-    GUIControl::Tests::InstallServices([service](Dependency::IBindingContainer& c) {
-      if (service) c.Bind<IAppleSignIn>().ToInstance(service);
-    });
-  }
-  Ref<SceneObject> MakeButton() {
-    Ref<SceneObject> button = SceneObject::Create("AppleSignIn");
-    button->AddComponent<Engyn::RectTransform>();
-    button->AddComponent<Engyn::Image>();
-    button->AddComponent<Engyn::Button>();
-    Ref<SceneObject> label = SceneObject::Create("Label", button->GetTransform());
-    label->AddComponent<Engyn::RectTransform>();
-    label->AddComponent<Engyn::TextLabel>();
-    return button;
-  }
+  void Bind(std::shared_ptr<IAppleSignIn> service) { Tests::BindProvider(std::move(service)); }
+  Ref<SceneObject> MakeButton() { return Tests::MakeSignInButton("AppleSignIn"); }
 };
 
 TEST_F(AppleButtons, TheLabelsOfTheFourStatesAndNoOther) {

@@ -10,6 +10,7 @@
 #include "framework/gui/LoginButtonStyle.hpp"
 #include "framework/gui/LoginController.hpp"
 #include "framework/gui/tests/GuiTestSupport.hpp"
+#include "framework/gui/tests/LoginButtonTestSupport.hpp"
 #include "framework/gui/tests/ServicesSupport.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -99,23 +100,8 @@ struct LoginButtonsTest : ::testing::Test {
     host.reset();
     host.emplace();
   }
-  void Bind(bool bound) {
-    auto p = provider;
-    GUIControl::Tests::InstallServices([bound, p](Dependency::IBindingContainer& c) {
-      if (bound) c.Bind<FakeProvider>().ToInstance(p);
-    });
-  }
-  // A button with its label, as the templates make it.
-  Ref<SceneObject> MakeButton() {
-    Ref<SceneObject> button = SceneObject::Create("SignIn");
-    button->AddComponent<Engyn::RectTransform>();
-    button->AddComponent<Engyn::Image>();
-    button->AddComponent<Engyn::Button>();
-    Ref<SceneObject> label = SceneObject::Create("Label", button->GetTransform());
-    label->AddComponent<Engyn::RectTransform>();
-    label->AddComponent<Engyn::TextLabel>();
-    return button;
-  }
+  void Bind(bool bound) { Tests::BindProvider(bound ? provider : nullptr); }
+  Ref<SceneObject> MakeButton() { return Tests::MakeSignInButton(); }
 };
 
 // Available x connected x connecting: the state's label and whether the button is usable; an
