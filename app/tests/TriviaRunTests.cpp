@@ -13,6 +13,7 @@
 
 #include "app/tests/AppTest.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/OffscreenGame.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
@@ -49,14 +50,19 @@ using Mossglyphs::Testing::FirstLevelDriver;
 
 constexpr int64_t kScheduleStart = 1767614400;  // the fixture schedule's start
 
-class Trivia : public Mossglyphs::Testing::AppTest {
+class Trivia : public Mossglyphs::Testing::OffscreenGame {
  protected:
   // A change of the fixture table's text before it is read.
   virtual void EditTable(std::string&) {}
+  // The start-up, headless unless a test draws; whether it started.
+  virtual bool Boot() {
+    if (!BootHeadlessUntilLoaded()) return false;
+    driver = std::make_unique<FirstLevelDriver>(game->Host());
+    return true;
+  }
 
   void SetUp() override {
-    ASSERT_TRUE(BootHeadlessUntilLoaded());
-    driver = std::make_unique<FirstLevelDriver>(game->Host());
+    ASSERT_TRUE(Boot());
     ASSERT_TRUE(driver->WaitForTitle());
     player = Services::Resolve<PlayerModel>();
     buckets = Services::Resolve<TriviaBucketManager>();
@@ -131,7 +137,7 @@ class Trivia : public Mossglyphs::Testing::AppTest {
   size_t Count(const std::vector<std::string>& lines, const std::string& line) {
     return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
   }
-  void Frames(int n) { game->Host().StepFrames(n); }
+  void Steps(int n) { game->Host().StepFrames(n); }
 
   std::unique_ptr<FirstLevelDriver> driver;
   std::shared_ptr<PlayerModel> player;
@@ -257,12 +263,12 @@ TEST_F(Trivia, TheInterstitialBetweenQuestionsGoesOnOnceOrAfterTheWatchdog) {
         break;
       case Advert::ShowsThenCloses:
         board->OnVideoAdsStateUpdated(AdState::ABOUT_TO_SHOW, AdState::SHOWING);
-        Frames(900);  // past the watchdog: a showing advert is not cut short
+        Steps(900);  // past the watchdog: a showing advert is not cut short
         EXPECT_EQ(screen->CurrentLevel, 0);
         board->OnVideoAdsStateUpdated(AdState::SHOWING, AdState::IDLE);
         ASSERT_TRUE(driver->WaitUntil([&] { return screen->CurrentLevel == 1; }, 300));
         board->OnVideoAdsStateUpdated(AdState::SHOWING, AdState::IDLE);  // a late repeat of the close
-        Frames(120);
+        Steps(120);
         EXPECT_EQ(screen->CurrentLevel, 1) << "one next question";
         EXPECT_EQ(Count(Errors(), TriviaBoardController::WatchdogText), errorsBefore);
         break;
@@ -271,7 +277,7 @@ TEST_F(Trivia, TheInterstitialBetweenQuestionsGoesOnOnceOrAfterTheWatchdog) {
         board.reset();
         screen->Exits.QuitLevelWithoutRemovingLives();
         ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 600));
-        Frames(900);
+        Steps(900);
         EXPECT_EQ(Count(Errors(), TriviaBoardController::WatchdogText), errorsBefore) << "nothing resumed";
         continue;
       }
@@ -380,6 +386,36 @@ TEST_F(TriviaTwoWords, ATimeOutDuringARevealCountsOnlyIfTheWordDidNotWin) {
   EXPECT_EQ(screen->CurrentLevel, 1);
   offer->Close();
   ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 600));
+}
+
+// A question of the run drawn off-screen for review: the question above the board, the run's bar
+// and the countdown.
+class TriviaOffscreen : public Trivia {
+ protected:
+  bool Boot() override {
+    BootOffscreen();
+    if (!sdl) return false;
+    driver = std::make_unique<FirstLevelDriver>(SdlDriver());
+    // Until the game has loaded, as the headless start waits.
+    testing::internal::CaptureStdout();
+    const bool loaded = driver->WaitUntil(
+        [] {
+          Mossglyphs::Terminal::AfterFrame();
+          return Mossglyphs::Terminal::Result().loaded;
+        },
+        600);
+    Mossglyphs::Terminal::Finish();
+    testing::internal::GetCapturedStdout();
+    return loaded;
+  }
+};
+
+TEST_F(TriviaOffscreen, OffscreenShots) {
+  StartRun();
+  AnswerUntilQuestion(1);
+  Frames(60);
+  EXPECT_EQ(screen->CurrentLevel, 1);
+  ASSERT_FALSE(Shot("trivia-question.png").empty());
 }
 
 }  // namespace
