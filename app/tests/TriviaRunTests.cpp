@@ -41,6 +41,7 @@
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/core/Clock.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 
 namespace {
 
@@ -301,6 +302,8 @@ TEST_F(Trivia, TheVideoContinuesOncePerRun) {
     auto offer = TimeOut();
     ASSERT_TRUE(offer);
     EXPECT_TRUE(offer->VideoButton()->GetSceneObject().ActiveSelf()) << "each run may use it once";
+    const float bothPayY =
+        offer->PayButton()->GetSceneObject().GetComponent<Engyn::RectTransform>()->AnchoredPosition().y;
     if (run == 1) break;
     const int32_t timedOut = board->Model().Level()->Level();
     offer->GetConfig().DecisionCallback(PayOrVideoPopupController::Decision::WatchVideo);
@@ -314,6 +317,12 @@ TEST_F(Trivia, TheVideoContinuesOncePerRun) {
     offer = TimeOut();
     ASSERT_TRUE(offer);
     EXPECT_FALSE(offer->VideoButton()->GetSceneObject().ActiveSelf()) << "used in this run";
+    // The pay button alone takes the middle of the two places.
+    const float payY =
+        offer->PayButton()->GetSceneObject().GetComponent<Engyn::RectTransform>()->AnchoredPosition().y;
+    const float videoY =
+        offer->VideoButton()->GetSceneObject().GetComponent<Engyn::RectTransform>()->AnchoredPosition().y;
+    EXPECT_FLOAT_EQ(payY, (bothPayY + videoY) / 2.f);
     EXPECT_EQ(offer->GetConfig().ResourceCost()->Get("gold"), 50);
     offer->Close();
     ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 600));
