@@ -109,4 +109,30 @@ TEST_F(BareRoot, TheBoardsInjectionFailsOnceNamingTheMissingRequiredService) {
   }
 }
 
+// A routine the board starts knows its own end: counted while it runs, let go once it ended, and
+// stopped with the board's other routines.
+Engyn::Routine StepsThenEnds(int* steps, int count) {
+  for (int i = 0; i < count; ++i) {
+    ++*steps;
+    co_yield nullptr;
+  }
+}
+
+TEST_F(BoardLife, ARoutineTheBoardStartsIsCountedUntilItsEndAndStoppedWithTheBoard) {
+  Start(kLampPie);
+  int ending = 0, endless = 0;
+  ASSERT_TRUE(board->Routines.StartBoardRoutine(StepsThenEnds(&ending, 2)));
+  ASSERT_TRUE(board->Routines.StartBoardRoutine(StepsThenEnds(&endless, 1000)));
+  EXPECT_EQ(board->Routines.RunningBoardRoutines(), 2u);
+  Frames(5);
+  EXPECT_EQ(ending, 2);
+  EXPECT_EQ(board->Routines.RunningBoardRoutines(), 1u) << "the ended one is let go";
+  board->Routines.StopBoardRoutines();
+  const int stoppedAt = endless;
+  Frames(5);
+  EXPECT_EQ(endless, stoppedAt) << "stopped with the board's routines";
+  EXPECT_EQ(board->Routines.RunningBoardRoutines(), 0u);
+  EXPECT_FALSE(board->Routines.StartBoardRoutine(nullptr)) << "none for none";
+}
+
 }  // namespace

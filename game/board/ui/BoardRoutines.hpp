@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,9 @@ class BoardRoutines {
 
   // A routine of the board: its body sets `ended` when it has run to its end.
   void KeepBoardRoutine(Engyn::Routine routine, std::shared_ptr<bool> ended);
+  // Starts `body` on the board's runner and keeps it, knowing its end by itself; none without
+  // a runner.
+  Engyn::Routine StartBoardRoutine(Engyn::Routine body);
   void StopBoardRoutines();
   // The kept routines not yet ended.
   size_t RunningBoardRoutines() const;
@@ -33,8 +37,10 @@ class BoardRoutines {
  private:
   struct BoardRoutine {
     Engyn::Routine Routine;
-    std::shared_ptr<bool> Ended;
+    std::function<bool()> Ended;
   };
+  class EndAware;
+  void Keep(BoardRoutine routine);
   static Engyn::Routine CountTimePlayed(BaseBoardController* board);
 
   BaseBoardController& _board;

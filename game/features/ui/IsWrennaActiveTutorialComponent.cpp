@@ -6,15 +6,18 @@
 #include "framework/gui/UIStackController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 
+void IsWrennaActiveTutorialComponent::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<IsWrennaActiveTutorialComponent>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&IsWrennaActiveTutorialComponent::_wrenna, OptionalDependency());
+  d.Field(&IsWrennaActiveTutorialComponent::_scheduleManager, OptionalDependency());
+  d.Field(&IsWrennaActiveTutorialComponent::_stack, OptionalDependency());
+}
+
 void IsWrennaActiveTutorialComponent::Start() {
-  if (!_given) {
-    // The tutorial framework makes its components by type, out of the container's reach.
-    using Lanternfold::Dependency::Services;
-    _services.Wrenna = Services::Find<WrennaFeature>();
-    _services.ScheduleManager = Services::Find<FeatureScheduleManager<WrennaFeature>>();
-    _services.Stack = Services::Find<Lanternfold::GUIControl::UIStackController>();
-  }
-  if (!_services.Wrenna || !_services.ScheduleManager) {
+  // The tutorial framework makes its components by type, out of the container's reach.
+  if (!_given) Lanternfold::Dependency::Services::Inject(*this);
+  if (!_wrenna || !_scheduleManager) {
     Lanternfold::Base::Log::e(kNotInstalledText);
     return;
   }
@@ -28,8 +31,8 @@ void IsWrennaActiveTutorialComponent::Start() {
 }
 
 bool IsWrennaActiveTutorialComponent::TitleButtonsReady() const {
-  if (!_services.Stack) return false;
-  for (const auto& node : _services.Stack->Stack()) {
+  if (!_stack) return false;
+  for (const auto& node : _stack->Stack()) {
     auto* title =
         node && node->Controller ? dynamic_cast<MainMenuController*>(node->Controller.Get()) : nullptr;
     if (title && title->SideButtons.ButtonsReady()) return true;
@@ -38,8 +41,8 @@ bool IsWrennaActiveTutorialComponent::TitleButtonsReady() const {
 }
 
 void IsWrennaActiveTutorialComponent::CheckTutorialStart() {
-  const auto& feature = _services.Wrenna;
-  const auto& schedule = _services.ScheduleManager;
+  const auto& feature = _wrenna;
+  const auto& schedule = _scheduleManager;
   if (!feature || !schedule || !feature->IsActive() || !feature->IsUnlocked() ||
       !schedule->IsScheduleRunning())
     return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/features/FeatureScheduleManager.hpp"
 #include "game/features/WrennaFeature.hpp"
 #include "game/tutorials/ITutorialComponent.hpp"
@@ -25,10 +26,16 @@ class IsWrennaActiveTutorialComponent : public Engyn::Object, public ITutorialCo
     std::shared_ptr<Lanternfold::GUIControl::UIStackController> Stack;
   };
 
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<IsWrennaActiveTutorialComponent>& d);
+
   IsWrennaActiveTutorialComponent() = default;
-  // The test seam: the services given rather than found at Start.
+  // The test seam: the services given rather than injected at Start.
   explicit IsWrennaActiveTutorialComponent(Services services)
-      : _services(std::move(services)), _given(true) {}
+      : _wrenna(std::move(services.Wrenna)),
+        _scheduleManager(std::move(services.ScheduleManager)),
+        _stack(std::move(services.Stack)),
+        _given(true) {}
 
   void Start() override;
   bool Completed() const override { return _completed; }
@@ -39,7 +46,9 @@ class IsWrennaActiveTutorialComponent : public Engyn::Object, public ITutorialCo
  private:
   bool TitleButtonsReady() const;
 
-  Services _services;
+  std::shared_ptr<WrennaFeature> _wrenna;
+  std::shared_ptr<FeatureScheduleManager<WrennaFeature>> _scheduleManager;
+  std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stack;
   bool _given = false;
   bool _completed = false;
   Engyn::Subscription _sideButtonsReady;

@@ -5,16 +5,19 @@
 #include "framework/gui/UIStackController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 
+void TriviaActiveTutorialComponent::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<TriviaActiveTutorialComponent>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&TriviaActiveTutorialComponent::_trivia, OptionalDependency());
+  d.Field(&TriviaActiveTutorialComponent::_scheduleManager, OptionalDependency());
+  d.Field(&TriviaActiveTutorialComponent::_storage, OptionalDependency());
+  d.Field(&TriviaActiveTutorialComponent::_stack, OptionalDependency());
+}
+
 void TriviaActiveTutorialComponent::Start() {
-  if (!_given) {
-    // The tutorial framework makes its components by type, out of the container's reach.
-    using Lanternfold::Dependency::Services;
-    _services.Trivia = Services::Find<Feature<TriviaFeature>>();
-    _services.ScheduleManager = Services::Find<FeatureScheduleManager<TriviaFeature>>();
-    _services.Storage = Services::Find<FeatureStorageManager<TriviaFeature>>();
-    _services.Stack = Services::Find<Lanternfold::GUIControl::UIStackController>();
-  }
-  if (!_services.Trivia || !_services.ScheduleManager) {
+  // The tutorial framework makes its components by type, out of the container's reach.
+  if (!_given) Lanternfold::Dependency::Services::Inject(*this);
+  if (!_trivia || !_scheduleManager) {
     Lanternfold::Base::Log::e(kNotInstalledText);
     return;
   }
@@ -28,8 +31,8 @@ void TriviaActiveTutorialComponent::Start() {
 }
 
 bool TriviaActiveTutorialComponent::TitleButtonsReady() const {
-  if (!_services.Stack) return false;
-  for (const auto& node : _services.Stack->Stack()) {
+  if (!_stack) return false;
+  for (const auto& node : _stack->Stack()) {
     auto* title =
         node && node->Controller ? dynamic_cast<MainMenuController*>(node->Controller.Get()) : nullptr;
     if (title && title->SideButtons.ButtonsReady()) return true;
@@ -38,12 +41,12 @@ bool TriviaActiveTutorialComponent::TitleButtonsReady() const {
 }
 
 void TriviaActiveTutorialComponent::CheckTutorialStart() {
-  const auto& feature = _services.Trivia;
-  const auto& schedule = _services.ScheduleManager;
+  const auto& feature = _trivia;
+  const auto& schedule = _scheduleManager;
   if (!feature || !schedule || !feature->IsActive() || !feature->IsUnlocked() ||
       !schedule->IsScheduleRunning())
     return;
-  const auto& storage = _services.Storage;
+  const auto& storage = _storage;
   _completed = storage && storage->LastTutorialHashId != storage->LastScheduleHashId;
   if (_completed) _sideButtonsReady.Reset();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/features/FeatureScheduleManager.hpp"
 #include "game/features/FeatureStorageManager.hpp"
 #include "game/features/TriviaFeature.hpp"
@@ -28,9 +29,17 @@ class TriviaActiveTutorialComponent : public Engyn::Object, public ITutorialComp
     std::shared_ptr<Lanternfold::GUIControl::UIStackController> Stack;
   };
 
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<TriviaActiveTutorialComponent>& d);
+
   TriviaActiveTutorialComponent() = default;
-  // The test seam: the services given rather than found at Start.
-  explicit TriviaActiveTutorialComponent(Services services) : _services(std::move(services)), _given(true) {}
+  // The test seam: the services given rather than injected at Start.
+  explicit TriviaActiveTutorialComponent(Services services)
+      : _trivia(std::move(services.Trivia)),
+        _scheduleManager(std::move(services.ScheduleManager)),
+        _storage(std::move(services.Storage)),
+        _stack(std::move(services.Stack)),
+        _given(true) {}
 
   void Start() override;
   bool Completed() const override { return _completed; }
@@ -42,7 +51,10 @@ class TriviaActiveTutorialComponent : public Engyn::Object, public ITutorialComp
  private:
   bool TitleButtonsReady() const;
 
-  Services _services;
+  std::shared_ptr<::Feature<TriviaFeature>> _trivia;
+  std::shared_ptr<FeatureScheduleManager<TriviaFeature>> _scheduleManager;
+  std::shared_ptr<FeatureStorageManager<TriviaFeature>> _storage;
+  std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stack;
   bool _given = false;
   bool _completed = false;
   Engyn::Subscription _sideButtonsReady;

@@ -32,16 +32,13 @@
 
 namespace {
 
-Engyn::Routine WaitThen(float seconds, std::function<void()> then, std::shared_ptr<bool> ended) {
+Engyn::Routine WaitThen(float seconds, std::function<void()> then) {
   co_yield Engyn::WaitForSeconds{seconds};
-  *ended = true;
   then();
 }
 
-Engyn::Routine WaitUntilThen(std::function<bool()> done, std::function<void()> then,
-                             std::shared_ptr<bool> ended) {
+Engyn::Routine WaitUntilThen(std::function<bool()> done, std::function<void()> then) {
   while (!done()) co_yield nullptr;
-  *ended = true;
   then();
 }
 
@@ -201,11 +198,8 @@ void TriviaBoardController::ShowReplayTimePopup(std::function<void()>, std::func
 }
 
 void TriviaBoardController::RunWhenIdle(std::function<bool()> done, std::function<void()> then) {
-  auto ended = std::make_shared<bool>(false);
-  if (const auto& runner = Given().Runner)
-    Routines.KeepBoardRoutine(runner->StartCoroutine(WhileAlive(
-                                  Life().Guard(), WaitUntilThen(std::move(done), std::move(then), ended))),
-                              ended);
+  if (Given().Runner)
+    Routines.StartBoardRoutine(WhileAlive(Life().Guard(), WaitUntilThen(std::move(done), std::move(then))));
   else
     then();
 }
@@ -251,12 +245,8 @@ void TriviaBoardController::StartWatchdog() {
     Lanternfold::Base::Log::e(WatchdogText);
     self->DoEndLevel();
   };
-  auto ended = std::make_shared<bool>(false);
-  if (const auto& runner = Given().Runner) {
-    _interstitialVideoAdTimeOutEnumerator =
-        runner->StartCoroutine(WhileAlive(Life().Guard(), WaitThen(kWatchdogSeconds, timeOut, ended)));
-    Routines.KeepBoardRoutine(_interstitialVideoAdTimeOutEnumerator, ended);
-  }
+  _interstitialVideoAdTimeOutEnumerator =
+      Routines.StartBoardRoutine(WhileAlive(Life().Guard(), WaitThen(kWatchdogSeconds, timeOut)));
 }
 
 void TriviaBoardController::StopWatchdog() {

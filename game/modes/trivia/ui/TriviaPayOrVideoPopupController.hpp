@@ -31,6 +31,10 @@ class TriviaPayOrVideoPopupController : public PayOrVideoPopupController {
 
   const Engyn::Ref<ProgressBarWithSeparators>& ProgressBar() const { return _progressBar; }
 
+ protected:
+  // With one of the two offers only, it takes the middle of both places: no empty slot shows.
+  void OnAppearing() override;
+
  private:
   Engyn::Ref<ProgressBarWithSeparators> _progressBar;
 };
