@@ -10,6 +10,7 @@
 
 #include "framework/base/Liveness.hpp"
 #include "game/level-editor/ConfigManagerWriter.hpp"
+#include "game/level-editor/LevelGenerationPasses.hpp"
 #include "platform/engyn/controls/InputField.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Routine.hpp"
@@ -50,6 +51,12 @@ class LevelEditorImportExportController : public Engyn::Behaviour {
     m("ExportRangeBoards", &C::ExportRangeBoards);
     m("FindWrongWords", &C::FindWrongWords);
     m("SaveAllLevels", &C::StartSaveAllLevels);
+    m("UpdateLanguage", &C::UpdateLanguage);
+    m("UpdateLanguageFast", &C::UpdateLanguageFast);
+    m("DoUpdateLanguage", &C::DoUpdateLanguage);
+    m("RedoLevelsKeepingLayout", &C::StartRedoLevelsKeepingLayout);
+    m("GenerateBoardKeepingRules", &C::StartGenerateBoardKeepingRules);
+    m("RandomizeCollectibles", &C::RandomizeCollectibles);
   }
   static constexpr const char* ConfigBranch = "ConfigBranch";
   static constexpr const char* kExportFile = "exported_levels.txt";
@@ -93,6 +100,30 @@ class LevelEditorImportExportController : public Engyn::Behaviour {
 
   std::string BoardExportLine();
 
+  // Level generation: the stop rules, then the redo pass on the loaded table (UpdateLanguage*);
+  // the generation pass into the dictionary's table, then the redo pass and the save
+  // (DoUpdateLanguage); the shown level again (GenerateBoardKeepingRules).
+  void UpdateLanguage();
+  void UpdateLanguageFast();
+  void LaunchLanguageUpdate();
+  void DoUpdateLanguage();
+  Engyn::Routine DoUpdateLanguageAsync();
+  Engyn::Routine DoRedoLevelsKeepingLayoutAsync();
+  void StartRedoLevelsKeepingLayout() { Start(DoRedoLevelsKeepingLayoutAsync()); }
+  Engyn::Routine GenerateBoardKeepingRules();
+  void StartGenerateBoardKeepingRules() { Start(GenerateBoardKeepingRules()); }
+  void RandomizeCollectibles();
+  LevelGenerationPasses& Passes() { return *_passes; }
+  // The generator's seed instead of the clock's milliseconds.
+  std::optional<int32_t> Seed;
+  // The last generation run: finished, its report, whether the table was saved.
+  struct PassOutcome {
+    bool finished = false;
+    bool saved = false;
+    std::optional<std::filesystem::path> report;
+  };
+  const PassOutcome& LastPass() const { return _lastPass; }
+
  protected:
   void Update() override;
   void OnDestroy() override;
@@ -108,7 +139,17 @@ class LevelEditorImportExportController : public Engyn::Behaviour {
   void SetBoardIdText(int32_t id);
   static std::string FieldText(const Engyn::Ref<Engyn::InputField>& field);
 
+  // The range fields; none (one line) when either is no number or from is not below to.
+  std::optional<std::pair<int32_t, int32_t>> ReadRange();
+  void ShowLevel(int32_t level);
+  void RestoreShownLevel();
+
   std::unique_ptr<ConfigManagerWriter> _configManagerWriter;
+  std::unique_ptr<LevelGenerationPasses> _passes;
+  // The table loaded before the language changed: the reference of the next language update.
+  std::optional<LevelEditor::SectionData> _previousTable;
+  PassOutcome _lastPass;
+  std::vector<std::string> _passLines;
   Engyn::Ref<LevelEditorController> _levelEditor;
   std::shared_ptr<Lanternfold::Utils::IWorkExecutor> _worker;
   std::shared_ptr<Lanternfold::Base::MainThreadActionDispatcher> _mainThread;
