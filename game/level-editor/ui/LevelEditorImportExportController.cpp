@@ -112,6 +112,7 @@ void LevelEditorImportExportController::OnDestroy() {
 }
 
 void LevelEditorImportExportController::Log(const std::string& line) {
+  if (LogListener) LogListener(line);
   _levelEditor->AppendLogText(line);
 }
 
@@ -445,7 +446,8 @@ Engyn::Routine LevelEditorImportExportController::SaveAllLevels() {
   co_yield ValidateLevels();
   Log("Saving levels...");
   co_yield nullptr;
-  if (_configManagerWriter->SaveLevels())
+  _lastSaveOk = _configManagerWriter->SaveLevels();
+  if (_lastSaveOk)
     Log("All Levels Saved!");
   else
     Log(_configManagerWriter->ErrorMessage());
@@ -521,6 +523,7 @@ Engyn::Routine LevelEditorImportExportController::DoUpdateLanguageAsync() {
       grids.push_back(_passes->GenerateLevel(level, nullptr));
       // Building boards clears the log box: the pass's own lines are shown again.
       _passLines.push_back(Format("Level {0}: {1}", level, grids.back().GenerateReportString()));
+      if (LogListener) LogListener(_passLines.back());
       _levelEditor->CleanLogText();
       for (const auto& line : _passLines) _levelEditor->AppendLogText(line);
     }
@@ -532,7 +535,7 @@ Engyn::Routine LevelEditorImportExportController::DoUpdateLanguageAsync() {
   RestoreShownLevel();
   co_yield DoRedoLevelsKeepingLayoutAsync();
   co_yield SaveAllLevels();
-  _lastPass.saved = _configManagerWriter->ErrorMessage().empty();
+  _lastPass.saved = _lastSaveOk;
   _lastPass.finished = true;
 }
 
@@ -572,6 +575,14 @@ void LevelEditorImportExportController::RestoreShownLevel() {
     return _levelEditor->EmptyBoard();
   _passes->PutBoard(table->data[size_t(id - 1)].layout->board);
   ShowLevel(id);
+}
+
+Engyn::Routine LevelEditorImportExportController::RedoLevelsAndSave() {
+  _lastPass = {};
+  co_yield DoRedoLevelsKeepingLayoutAsync();
+  co_yield SaveAllLevels();
+  _lastPass.saved = _lastSaveOk;
+  _lastPass.finished = true;
 }
 
 Engyn::Routine LevelEditorImportExportController::GenerateBoardKeepingRules() {

@@ -123,6 +123,11 @@ class LevelEditorImportExportController : public Engyn::Behaviour {
     std::optional<std::filesystem::path> report;
   };
   const PassOutcome& LastPass() const { return _lastPass; }
+  // The redo pass over the range, then the save (the batch tool's "redo").
+  Engyn::Routine RedoLevelsAndSave();
+  void StartRedoLevelsAndSave() { Start(RedoLevelsAndSave()); }
+  // Every line the component writes to the log box, as it is written.
+  std::function<void(const std::string&)> LogListener;
 
  protected:
   void Update() override;
@@ -150,6 +155,7 @@ class LevelEditorImportExportController : public Engyn::Behaviour {
   std::optional<LevelEditor::SectionData> _previousTable;
   PassOutcome _lastPass;
   std::vector<std::string> _passLines;
+  bool _lastSaveOk = false;
   Engyn::Ref<LevelEditorController> _levelEditor;
   std::shared_ptr<Lanternfold::Utils::IWorkExecutor> _worker;
   std::shared_ptr<Lanternfold::Base::MainThreadActionDispatcher> _mainThread;
