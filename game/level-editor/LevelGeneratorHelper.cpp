@@ -77,6 +77,19 @@ void LevelGeneratorHelper::ForeachMasterCandidates(
     const WordList& forbiddenLettersList, const CandidateCallback& func) {
   auto it = wordFreqDictionary.ByLength().find(numLetters);
   if (it == wordFreqDictionary.ByLength().end()) return;
+  // The words above the minimum, each with the set of its letters: a word whose set is not within
+  // the candidate's is passed over before its letters are counted.
+  struct Entry {
+    uint64_t letters;
+    int32_t length;
+    const std::shared_ptr<WordFreq>* word;
+  };
+  std::vector<Entry> entries;
+  for (const auto& word : wordFreqDictionary.WordsList()) {
+    if (!(word->Frequency > minFrequency)) continue;
+    const int32_t length = WordLength(word->Text);
+    if (length <= numLetters) entries.push_back({LetterSet(*word), length, &word});
+  }
   // A shuffled copy: the dictionary's own order is what other tools read.
   WordList candidates = it->second;
   ListExtensions::Shuffle(candidates);
@@ -89,12 +102,10 @@ void LevelGeneratorHelper::ForeachMasterCandidates(
       continue;
     PossibleWords possible;
     for (int32_t length = 0; length <= numLetters; ++length) possible[length];
-    for (const auto& word : wordFreqDictionary.WordsList()) {
-      if (!(word->Frequency > minFrequency) || !WordFreqExtensions::CanBeGeneratedBy(*word, *candidate))
-        continue;
-      auto slot = possible.find(WordLength(word->Text));
-      if (slot != possible.end()) slot->second.push_back(word);
-    }
+    const uint64_t letters = LetterSet(*candidate);
+    for (const auto& entry : entries)
+      if ((entry.letters & ~letters) == 0 && WordFreqExtensions::CanBeGeneratedBy(**entry.word, *candidate))
+        possible[entry.length].push_back(*entry.word);
     bool usable = true;
     for (const auto& [length, count] : wordLengthToCount) {
       if (count == 0) continue;
@@ -103,6 +114,12 @@ void LevelGeneratorHelper::ForeachMasterCandidates(
     }
     if (usable && func(candidate, possible) == ContinueIteration::False) return;
   }
+}
+
+uint64_t LevelGeneratorHelper::LetterSet(const WordFreq& word) {
+  uint64_t set = 0;
+  for (const auto& [character, count] : word.CharCount) set |= uint64_t(1) << (uint32_t(character) % 64);
+  return set;
 }
 
 LevelGeneratorHelper::WordList LevelGeneratorHelper::SelectBestWords(

@@ -56,6 +56,9 @@ class LevelGeneratorHelper {
   static void AddMasterWord(const std::shared_ptr<WordFreq>& masterWord, WordList& result,
                             PossibleWords& possibleWords);
   static std::vector<WordDescription> MakeWordToFoundList(const WordList& words);
+  // One bit per character (its code modulo 64): a word's set lies within the set of any word
+  // that spells it.
+  static uint64_t LetterSet(const WordFreq& word);
   // Length in characters (code points).
   static int32_t WordLength(const std::string& text);
 };
