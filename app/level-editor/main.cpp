@@ -204,9 +204,9 @@ class Batch {
 
   // Once the editor is shown.
   void Start() {
-    _ie.LogListener = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    _ie.Generation.logListener = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     if (const char* token = std::getenv("MG_CONFIG_TOKEN")) _ie.Writer().SetToken(token);
-    _ie.Seed = _options.seed;
+    _ie.Generation.seed = _options.seed;
     _ie._inputFromLevel->SetText(_options.from);
     _ie._inputToLevel->SetText(_options.to);
     int32_t from = 0, to = 0;
@@ -217,7 +217,7 @@ class Batch {
       return;
     }
     if (_options.batch == "redo") {
-      _ie.CheckIfLevelsAreDownloaded([this] { _ie.StartRedoLevelsAndSave(); });
+      _ie.CheckIfLevelsAreDownloaded([this] { _ie.StartCoroutine(_ie.RedoLevelsAndSave()); });
     } else {
       _ie.Passes().Rules = _options.batch == "update" ? LevelGenerationPasses::kUpdateLanguage
                                                       : LevelGenerationPasses::kUpdateLanguageFast;
@@ -233,10 +233,10 @@ class Batch {
       std::fprintf(stderr, "level-editor: download failed: %s\n", writer.ErrorMessage().c_str());
       return 1;
     }
-    if (!_ie.LastPass().finished) return std::nullopt;
-    if (_ie.LastPass().report)
-      std::printf("level-editor: report %s\n", _ie.LastPass().report->string().c_str());
-    return _ie.LastPass().saved ? 0 : 1;
+    if (!_ie.Generation.finished) return std::nullopt;
+    if (_ie.Generation.report)
+      std::printf("level-editor: report %s\n", _ie.Generation.report->string().c_str());
+    return _ie.Generation.saved ? 0 : 1;
   }
 
  private:

@@ -325,7 +325,7 @@ TEST_F(ImportExport, GeneratesARangeReportsItAndSavesTheSameTableWhenSeeded) {
   fake->On(kBase, [](const Engyn::WebRequest& request) {
     return request.Method() == "PUT" ? FakeWebResponse{204} : FakeWebResponse{200, {}, TenLevels()};
   });
-  ie->Seed = 5;
+  ie->Generation.seed = 5;
   const auto run = [&] {
     Load(1);
     ie->_inputFromLevel->SetText("3");
@@ -335,9 +335,9 @@ TEST_F(ImportExport, GeneratesARangeReportsItAndSavesTheSameTableWhenSeeded) {
     EXPECT_TRUE(ie->_redoGrid->ActiveSelf());
     ie->DoUpdateLanguage();
     Arrive();
-    for (int frame = 0; frame < 60 && !ie->LastPass().finished; ++frame) host.Step();
-    EXPECT_TRUE(ie->LastPass().finished);
-    EXPECT_TRUE(ie->LastPass().saved) << editor->LogText();
+    for (int frame = 0; frame < 60 && !ie->Generation.finished; ++frame) host.Step();
+    EXPECT_TRUE(ie->Generation.finished);
+    EXPECT_TRUE(ie->Generation.saved) << editor->LogText();
     // Each level's line stays in the log box, though a board build clears it.
     EXPECT_NE(editor->LogText().find("Level 3: 3,"), std::string::npos) << editor->LogText();
     EXPECT_NE(editor->LogText().find("Level 4: 4,"), std::string::npos) << editor->LogText();
@@ -347,8 +347,8 @@ TEST_F(ImportExport, GeneratesARangeReportsItAndSavesTheSameTableWhenSeeded) {
     return std::string(requests.back().body.begin(), requests.back().body.end());
   };
   const std::string first = run();
-  ASSERT_TRUE(ie->LastPass().report);
-  std::ifstream file(*ie->LastPass().report, std::ios::binary);
+  ASSERT_TRUE(ie->Generation.report);
+  std::ifstream file(*ie->Generation.report, std::ios::binary);
   std::stringstream report;
   report << file.rdbuf();
   const std::string text = report.str();
@@ -380,7 +380,7 @@ TEST_F(ImportExport, AClosedEditorStopsThePassBetweenLevelsUnsaved) {
   fake->On(kBase, [](const Engyn::WebRequest& request) {
     return request.Method() == "PUT" ? FakeWebResponse{204} : FakeWebResponse{200, {}, TenLevels()};
   });
-  ie->Seed = 5;
+  ie->Generation.seed = 5;
   Load(1);
   ie->_inputFromLevel->SetText("1");
   ie->_inputToLevel->SetText("10");

@@ -93,13 +93,13 @@ void LevelEditorImportExportController::Init(LevelEditorController& levelEditor,
   if (_inputBranch) _inputBranch->SetText(_configManagerWriter->Branch);
   LevelGenerationPasses::Hooks hooks;
   hooks.log = [this](const std::string& line) {
-    _passLines.push_back(line);
+    Generation.lines.push_back(line);
     Log(line);
   };
   hooks.generatePyramid = [this] { _levelEditor->GeneratePyramid(false); };
   hooks.showLevel = [this](int32_t level) { ShowLevel(level); };
-  _passes = std::make_unique<LevelGenerationPasses>(_levelEditor->Board(), _levelEditor->Model.Dictionary,
-                                                    *_configManagerWriter, std::move(hooks));
+  Generation.passes = std::make_unique<LevelGenerationPasses>(
+      _levelEditor->Board(), _levelEditor->Model.Dictionary, *_configManagerWriter, std::move(hooks));
 }
 
 void LevelEditorImportExportController::Update() {
@@ -112,7 +112,7 @@ void LevelEditorImportExportController::OnDestroy() {
 }
 
 void LevelEditorImportExportController::Log(const std::string& line) {
-  if (LogListener) LogListener(line);
+  if (Generation.logListener) Generation.logListener(line);
   _levelEditor->AppendLogText(line);
 }
 
@@ -146,7 +146,7 @@ void LevelEditorImportExportController::SetBranch() {
 }
 
 void LevelEditorImportExportController::ChangeLanguage(const std::string& language) {
-  if (_configManagerWriter->SectionData) _previousTable = _configManagerWriter->SectionData;
+  if (_configManagerWriter->SectionData) Generation.previousTable = _configManagerWriter->SectionData;
   _configManagerWriter->SetTable(language);
 }
 
@@ -446,8 +446,8 @@ Engyn::Routine LevelEditorImportExportController::SaveAllLevels() {
   co_yield ValidateLevels();
   Log("Saving levels...");
   co_yield nullptr;
-  _lastSaveOk = _configManagerWriter->SaveLevels();
-  if (_lastSaveOk)
+  Generation.lastSaveOk = _configManagerWriter->SaveLevels();
+  if (Generation.lastSaveOk)
     Log("All Levels Saved!");
   else
     Log(_configManagerWriter->ErrorMessage());
@@ -477,12 +477,12 @@ void LevelEditorImportExportController::ShowLevel(int32_t level) {
 }
 
 void LevelEditorImportExportController::UpdateLanguage() {
-  _passes->Rules = LevelGenerationPasses::kUpdateLanguage;
+  Generation.passes->Rules = LevelGenerationPasses::kUpdateLanguage;
   LaunchLanguageUpdate();
 }
 
 void LevelEditorImportExportController::UpdateLanguageFast() {
-  _passes->Rules = LevelGenerationPasses::kUpdateLanguageFast;
+  Generation.passes->Rules = LevelGenerationPasses::kUpdateLanguageFast;
   LaunchLanguageUpdate();
 }
 
@@ -495,48 +495,52 @@ void LevelEditorImportExportController::LaunchLanguageUpdate() {
 
 void LevelEditorImportExportController::DoUpdateLanguage() {
   const auto& loaded = _configManagerWriter->SectionData;
-  if (loaded || _previousTable) _passes->ReferenceSectionData = loaded ? loaded : _previousTable;
-  if (!_passes->ReferenceSectionData) return Log(LevelGenerationPasses::kNoReference);
+  if (loaded || Generation.previousTable)
+    Generation.passes->ReferenceSectionData = loaded ? loaded : Generation.previousTable;
+  if (!Generation.passes->ReferenceSectionData) return Log(LevelGenerationPasses::kNoReference);
   if (!ReadRange()) return;
-  _lastPass = {};
+  Generation.finished = Generation.saved = false;
+  Generation.report.reset();
   // One download feeds both passes: nothing replaces the table while they write into it.
   _configManagerWriter->SetTable(_levelEditor->Model.Dictionary.Language());
   DownloadAllLevelsAsyncAndExecute([this] { Start(DoUpdateLanguageAsync()); });
 }
 
 Engyn::Routine LevelEditorImportExportController::DoUpdateLanguageAsync() {
-  Engyn::Random::InitState(Seed ? *Seed
-                                : int32_t(Lanternfold::Utils::TimeUtils::TimestampMilliseconds() % 1000));
+  // The millisecond part of the clock, unless a seed was given.
+  Engyn::Random::InitState(Generation.seed
+                               ? *Generation.seed
+                               : int32_t(Lanternfold::Utils::TimeUtils::TimestampMilliseconds() % 1000));
   const auto range = ReadRange();
-  if (!range || !_passes->BeginGeneration(range->first, range->second)) co_return;
+  if (!range || !Generation.passes->BeginGeneration(range->first, range->second)) co_return;
   const auto [from, to] = *range;
   auto& bar = _levelEditor->Parts.ProgressBar;
   if (bar) bar->SetMinMaxValues(float(from), float(to - 1));
   std::vector<BestGeneratedGrid> grids;
-  _passLines.clear();
+  Generation.lines.clear();
   {
     BlockUpdatesAcrossFrames blocked(_levelEditor);
     for (int32_t level = from; level < to; ++level) {
       if (bar) bar->SetValue(float(level));
       co_yield nullptr;
       if (!_configManagerWriter->SectionData) co_return;
-      grids.push_back(_passes->GenerateLevel(level, nullptr));
+      grids.push_back(Generation.passes->GenerateLevel(level, nullptr));
       // Building boards clears the log box: the pass's own lines are shown again.
-      _passLines.push_back(Format("Level {0}: {1}", level, grids.back().GenerateReportString()));
-      if (LogListener) LogListener(_passLines.back());
+      Generation.lines.push_back(Format("Level {0}: {1}", level, grids.back().GenerateReportString()));
+      if (Generation.logListener) Generation.logListener(Generation.lines.back());
       _levelEditor->CleanLogText();
-      for (const auto& line : _passLines) _levelEditor->AppendLogText(line);
+      for (const auto& line : Generation.lines) _levelEditor->AppendLogText(line);
     }
   }
   if (!grids.empty()) {
-    _lastPass.report = _passes->WriteReport(_outFolder, std::move(grids));
-    if (_lastPass.report) Log("Report written to " + _lastPass.report->string());
+    Generation.report = Generation.passes->WriteReport(_outFolder, std::move(grids));
+    if (Generation.report) Log("Report written to " + Generation.report->string());
   }
   RestoreShownLevel();
   co_yield DoRedoLevelsKeepingLayoutAsync();
   co_yield SaveAllLevels();
-  _lastPass.saved = _lastSaveOk;
-  _lastPass.finished = true;
+  Generation.saved = Generation.lastSaveOk;
+  Generation.finished = true;
 }
 
 Engyn::Routine LevelEditorImportExportController::DoRedoLevelsKeepingLayoutAsync() {
@@ -557,7 +561,7 @@ Engyn::Routine LevelEditorImportExportController::DoRedoLevelsKeepingLayoutAsync
       if (bar) bar->SetValue(float(index));
       co_yield nullptr;
       if (!_configManagerWriter->SectionData) co_return;
-      if (_passes->RedoLevelKeepingLayout(index)) ShowLevel(index);
+      if (Generation.passes->RedoLevelKeepingLayout(index)) ShowLevel(index);
     }
   }
   RestoreShownLevel();
@@ -571,18 +575,19 @@ void LevelEditorImportExportController::RestoreShownLevel() {
   int32_t id = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
   if (!table || error != std::errc() || end != text.data() + text.size() || id < 1 ||
-      size_t(id) > table->data.size() || _passes->BoardProblem(table->data[size_t(id - 1)]))
+      size_t(id) > table->data.size() || Generation.passes->BoardProblem(table->data[size_t(id - 1)]))
     return _levelEditor->EmptyBoard();
-  _passes->PutBoard(table->data[size_t(id - 1)].layout->board);
+  Generation.passes->PutBoard(table->data[size_t(id - 1)].layout->board);
   ShowLevel(id);
 }
 
 Engyn::Routine LevelEditorImportExportController::RedoLevelsAndSave() {
-  _lastPass = {};
+  Generation.finished = Generation.saved = false;
+  Generation.report.reset();
   co_yield DoRedoLevelsKeepingLayoutAsync();
   co_yield SaveAllLevels();
-  _lastPass.saved = _lastSaveOk;
-  _lastPass.finished = true;
+  Generation.saved = Generation.lastSaveOk;
+  Generation.finished = true;
 }
 
 Engyn::Routine LevelEditorImportExportController::GenerateBoardKeepingRules() {
@@ -591,7 +596,7 @@ Engyn::Routine LevelEditorImportExportController::GenerateBoardKeepingRules() {
   if (!id || !_configManagerWriter->SectionData) co_return;
   co_yield nullptr;
   if (!_configManagerWriter->SectionData) co_return;
-  _passes->GenerateBoardKeepingRules(*id);
+  Generation.passes->GenerateBoardKeepingRules(*id);
   RestoreShownLevel();
 }
 
@@ -599,6 +604,6 @@ void LevelEditorImportExportController::RandomizeCollectibles() {
   if (FieldText(_inputBoardId).empty()) return;
   const auto id = ReadNumber(_inputBoardId, "Board ID");
   if (!id) return;
-  if (!_passes->ReferenceSectionData) return Log(LevelGenerationPasses::kNoReference);
-  if (_passes->SetReferenceLevelData(*id)) _passes->RandomizeCollectibles(*id);
+  if (!Generation.passes->ReferenceSectionData) return Log(LevelGenerationPasses::kNoReference);
+  if (Generation.passes->SetReferenceLevelData(*id)) Generation.passes->RandomizeCollectibles(*id);
 }

@@ -113,21 +113,27 @@ class LevelEditorImportExportController : public Engyn::Behaviour {
   Engyn::Routine GenerateBoardKeepingRules();
   void StartGenerateBoardKeepingRules() { Start(GenerateBoardKeepingRules()); }
   void RandomizeCollectibles();
-  LevelGenerationPasses& Passes() { return *_passes; }
-  // The generator's seed instead of the clock's milliseconds.
-  std::optional<int32_t> Seed;
-  // The last generation run: finished, its report, whether the table was saved.
-  struct PassOutcome {
+  LevelGenerationPasses& Passes() { return *Generation.passes; }
+  // The redo pass over the range, then the save (the batch tool's "redo").
+  Engyn::Routine RedoLevelsAndSave();
+  // The generation runs' settings and state.
+  struct GenerationRun {
+    // The generator's seed instead of the clock's milliseconds.
+    std::optional<int32_t> seed;
+    // Every line the component writes to the log box, as it is written.
+    std::function<void(const std::string&)> logListener;
+    // The last pass: finished, its report, whether the table was saved.
     bool finished = false;
     bool saved = false;
     std::optional<std::filesystem::path> report;
+
+    std::unique_ptr<LevelGenerationPasses> passes;
+    // The table loaded before the language changed: the reference of the next language update.
+    std::optional<LevelEditor::SectionData> previousTable;
+    std::vector<std::string> lines;
+    bool lastSaveOk = false;
   };
-  const PassOutcome& LastPass() const { return _lastPass; }
-  // The redo pass over the range, then the save (the batch tool's "redo").
-  Engyn::Routine RedoLevelsAndSave();
-  void StartRedoLevelsAndSave() { Start(RedoLevelsAndSave()); }
-  // Every line the component writes to the log box, as it is written.
-  std::function<void(const std::string&)> LogListener;
+  GenerationRun Generation;
 
  protected:
   void Update() override;
@@ -150,12 +156,7 @@ class LevelEditorImportExportController : public Engyn::Behaviour {
   void RestoreShownLevel();
 
   std::unique_ptr<ConfigManagerWriter> _configManagerWriter;
-  std::unique_ptr<LevelGenerationPasses> _passes;
   // The table loaded before the language changed: the reference of the next language update.
-  std::optional<LevelEditor::SectionData> _previousTable;
-  PassOutcome _lastPass;
-  std::vector<std::string> _passLines;
-  bool _lastSaveOk = false;
   Engyn::Ref<LevelEditorController> _levelEditor;
   std::shared_ptr<Lanternfold::Utils::IWorkExecutor> _worker;
   std::shared_ptr<Lanternfold::Base::MainThreadActionDispatcher> _mainThread;
