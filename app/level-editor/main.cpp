@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "framework/gui/GuiTypes.hpp"
 #include "framework/gui/UILayersController.hpp"
 #include "framework/gui/UIViewController.hpp"
+#include "game/level-editor/DifficultyHelper.hpp"
 #include "game/level-editor/ui/LevelEditorController.hpp"
 #include "game/level-editor/ui/LevelEditorImportExportController.hpp"
 #include "game/level-editor/ui/LevelEditorUiTypes.hpp"
@@ -49,6 +51,8 @@ constexpr const char* kUsage =
     "Usage: level-editor [--headless | --offscreen [--shot FILE]] [--screen WxH] [--frames N]\n"
     "                    [--until-loaded] [--dictionaries DIR] [--out DIR] [--seed N]\n"
     "                    [--config-url URL] [--console-url URL] [--help]\n"
+    "       level-editor --batch update|update-fast|redo --from A --to B [--seed N] --store URL\n"
+    "                    [--dictionaries DIR] [--out DIR]\n"
     "Runs the level editor in a window (headless when no display answers) until stopped.\n"
     "  --headless          no window\n"
     "  --offscreen         draw without a display, at a fixed 1/60 s a frame\n"
@@ -61,6 +65,10 @@ constexpr const char* kUsage =
     "  --seed N            fix the editor's random draws\n"
     "  --config-url URL    the configuration store the levels come from and go to (none by default)\n"
     "  --console-url URL   the developer console whose page gives the token line\n"
+    "  --batch MODE        without a window: generate levels [A, B) into the dictionary's table\n"
+    "                      (update, update-fast) or redo their invalid boards (redo), then save;\n"
+    "                      the store's token comes from the environment's MG_CONFIG_TOKEN\n"
+    "  --store URL         the configuration store of --batch (as --config-url)\n"
     "  --help              show this text\n";
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -79,6 +87,8 @@ struct Options {
   std::string configUrl;
   std::string consoleUrl;
   bool help = false;
+  std::string batch;
+  std::string from, to;
 };
 
 template <class T>
@@ -121,6 +131,18 @@ bool Parse(int argc, char** argv, Options& out) {
         return false;
       }
       out.seed = seed;
+    } else if (arg == "--batch" || arg == "--from" || arg == "--to") {
+      if (!hasValue) {
+        std::fprintf(stderr, "level-editor: %s needs a value\n", argv[i]);
+        return false;
+      }
+      (arg == "--batch" ? out.batch : arg == "--from" ? out.from : out.to) = argv[++i];
+    } else if (arg == "--store") {
+      if (!hasValue) {
+        std::fputs("level-editor: --store needs an address\n", stderr);
+        return false;
+      }
+      out.configUrl = argv[++i];
     } else if (arg == "--config-url" || arg == "--console-url") {
       if (!hasValue) {
         std::fprintf(stderr, "level-editor: %s needs an address\n", argv[i]);
@@ -139,6 +161,14 @@ bool Parse(int argc, char** argv, Options& out) {
     }
   }
   std::string error = out.host.Check();
+  if (error.empty() && !out.batch.empty()) {
+    if (out.batch != "update" && out.batch != "update-fast" && out.batch != "redo")
+      error = "--batch takes update, update-fast or redo";
+    else if (out.configUrl.empty())
+      error = "--batch needs --store";
+    else
+      out.headless = true;
+  }
   if (error.empty() && out.headless && out.host.offscreen)
     error = "--headless and --offscreen exclude each other";
   if (!error.empty()) {
@@ -165,6 +195,55 @@ void RegisterTypes() {
   Lanternfold::GUIControl::RegisterGuiTypes(registry);
   RegisterLevelEditorUiTypes(registry);
 }
+
+// The batch run: the editor's own passes, driven frame by frame. Done when the pass has finished
+// or the download failed; the exit code then says which.
+class Batch {
+ public:
+  Batch(const Options& options, LevelEditorImportExportController& ie) : _options(options), _ie(ie) {}
+
+  // Once the editor is shown.
+  void Start() {
+    _ie.Generation.logListener = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    if (const char* token = std::getenv("MG_CONFIG_TOKEN")) _ie.Writer().SetToken(token);
+    _ie.Generation.seed = _options.seed;
+    _ie._inputFromLevel->SetText(_options.from);
+    _ie._inputToLevel->SetText(_options.to);
+    int32_t from = 0, to = 0;
+    if (!Number(_options.from, from) || !Number(_options.to, to) || from >= to) {
+      std::fprintf(stderr, "level-editor: nothing to do from '%s' to '%s'\n", _options.from.c_str(),
+                   _options.to.c_str());
+      _exit = 2;
+      return;
+    }
+    if (_options.batch == "redo") {
+      _ie.CheckIfLevelsAreDownloaded([this] { _ie.StartCoroutine(_ie.RedoLevelsAndSave()); });
+    } else {
+      _ie.Passes().Rules = _options.batch == "update" ? LevelGenerationPasses::kUpdateLanguage
+                                                      : LevelGenerationPasses::kUpdateLanguageFast;
+      // The loaded table is the reference; the generation downloads the table it writes.
+      _ie.CheckIfLevelsAreDownloaded([this] { _ie.DoUpdateLanguage(); });
+    }
+  }
+  // The exit code once done.
+  std::optional<int> Done() {
+    if (_exit) return _exit;
+    const auto& writer = _ie.Writer();
+    if (!writer.Downloading() && !writer.SectionData && !writer.ErrorMessage().empty()) {
+      std::fprintf(stderr, "level-editor: download failed: %s\n", writer.ErrorMessage().c_str());
+      return 1;
+    }
+    if (!_ie.Generation.finished) return std::nullopt;
+    if (_ie.Generation.report)
+      std::printf("level-editor: report %s\n", _ie.Generation.report->string().c_str());
+    return _ie.Generation.saved ? 0 : 1;
+  }
+
+ private:
+  const Options& _options;
+  LevelEditorImportExportController& _ie;
+  std::optional<int> _exit;
+};
 
 }  // namespace
 
@@ -228,12 +307,15 @@ int main(int argc, char** argv) {
     Ref<LevelEditorController> editor = screen->GetComponent<LevelEditorController>();
     auto& dictionary = editor->Model.Dictionary;
     dictionary.SetWorkingDirectory(options.dictionaries.string());
+    // The generator's difficulty patterns sit beside the dictionaries.
+    DifficultyHelper::SetWorkingDirectory(options.dictionaries.string());
     dictionary.SetExportPaths((options.out / "{0}_word_values.bytes").string(),
                               (options.out / "{0}_offensive_values.bytes").string());
     dictionary.SetAllWordsPath((options.out / "{0}_allWords.txt").string());
     if (editor->Parts._importExportController)
       editor->Parts._importExportController->SetOutputFolder(options.out);
 
+    std::optional<Batch> batch;
     Engyn::FramePacer pacer;
     double last = Clock::MonotonicSeconds();
     for (long long frame = 0;
@@ -243,6 +325,14 @@ int main(int argc, char** argv) {
       engine.Step(options.host.offscreen || !host ? 1.0 / 60.0 : now - last);
       last = now;
       if (host) host->EndFrame(!options.host.offscreen);
+      if (!options.batch.empty() && editor && editor->Parts._importExportController &&
+          editor->State() == Lanternfold::GUIControl::UIViewController::ViewState::Shown) {
+        if (!batch) {
+          batch.emplace(options, *editor->Parts._importExportController);
+          batch->Start();
+        }
+        if (auto code = batch->Done()) return *code;
+      }
       if (options.untilLoaded && editor &&
           editor->State() == Lanternfold::GUIControl::UIViewController::ViewState::Shown) {
         std::printf("level-editor: shown, exports to %s\n", options.out.string().c_str());

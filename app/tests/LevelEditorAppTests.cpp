@@ -1,17 +1,87 @@
 // The level editor app run as a child: it starts headless on the shipped template and the
-// source's dictionaries, and refuses what it must not do.
+// source's dictionaries, and refuses what it must not do; its batch form generates levels into
+// the local configuration store.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/engyn/testing/TempFolder.hpp"
+
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The local back end's configuration store as a child; it ends when its input closes.
+class Store {
+ public:
+  explicit Store(const fs::path& folder) {
+    int in[2], out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    std::vector<std::string> args = {MG_LOCAL_BACKEND_EXE, "--port", "0", "--config-store", folder.string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int rc = posix_spawn(&_pid, MG_LOCAL_BACKEND_EXE, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    _in = in[1];
+    _out = out[0];
+    if (rc != 0) throw std::runtime_error("posix_spawn");
+    std::string line;
+    char c;
+    while (line.find('\n') == std::string::npos) {
+      pollfd p{_out, POLLIN, 0};
+      if (::poll(&p, 1, 30000) <= 0 || ::read(_out, &c, 1) != 1) break;
+      line += c;
+    }
+    if (line.rfind("READY ", 0) == 0) Url = "http://127.0.0.1:" + line.substr(6, line.size() - 7);
+  }
+  ~Store() {
+    ::close(_in);
+    ::kill(_pid, SIGTERM);
+    ::waitpid(_pid, nullptr, 0);
+    ::close(_out);
+  }
+  std::string Url;
+
+ private:
+  pid_t _pid = -1;
+  int _in = -1, _out = -1;
+};
+
+// The editor's exit code and what it printed.
+std::pair<int, std::string> RunBatch(const std::string& arguments, const fs::path& output) {
+  const std::string command = std::string("MG_CONFIG_TOKEN=a.b.c '") + MG_LEVEL_EDITOR_EXE + "' " +
+                              arguments + " >'" + output.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(output)};
+}
 
 int RunEditor(const std::string& arguments) {
   const std::string command = std::string("'") + MG_LEVEL_EDITOR_EXE + "' " + arguments + " >/dev/null 2>&1";
@@ -37,6 +107,55 @@ TEST(LevelEditorApp, StartsHeadlessAndRefusesBadArgumentsAndOutputsIntoTheConten
   };
   for (const auto& c : cases) EXPECT_EQ(RunEditor(c.arguments), c.exitCode) << c.arguments;
   EXPECT_TRUE(fs::is_directory(folder.Path() / "out"));
+}
+
+TEST(LevelEditorApp, ASeededBatchGeneratesTheSameLevelsIntoAFreshStoreTwice) {
+  Engyn::Testing::TempFolder folder{"mg_level_editor_batch"};
+  const auto run = [&](const std::string& name) {
+    Store store(folder.Path() / name);
+    EXPECT_FALSE(store.Url.empty());
+    const fs::path out = folder.Path() / (name + "-out");
+    const auto [code, printed] = RunBatch(
+        "--batch update-fast --from 3 --to 5 --seed 7 --store " + store.Url + " --out '" + out.string() + "'",
+        folder.Path() / (name + ".log"));
+    EXPECT_EQ(code, 0) << printed;
+    EXPECT_NE(printed.find("Level 3: 3,"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Level 4: 4,"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Level 5: "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("level-editor: report " + (out / "generation_report.txt").string()),
+              std::string::npos)
+        << printed;
+    const std::string report = ReadFile(out / "generation_report.txt");
+    EXPECT_EQ(report.rfind("3,", 0), 0u) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 2) << report;
+    return ReadFile(folder.Path() / name / "gy/master/language_english_v2/levels.json");
+  };
+  const std::string first = run("a");
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first, run("b"));
+}
+
+TEST(LevelEditorApp, ABatchWithoutItsStoreOrRangeFails) {
+  Engyn::Testing::TempFolder folder{"mg_level_editor_batch_fail"};
+  const std::string out = " --out '" + (folder.Path() / "out").string() + "'";
+  std::string closedPort;
+  {
+    Store store(folder.Path() / "store");
+    closedPort = store.Url;
+  }
+  Store store(folder.Path() / "store2");
+  struct Case {
+    std::string arguments;
+    int exitCode;
+  } cases[] = {
+      {"--batch update-fast --from 3 --to 5 --store " + closedPort + out, 1},
+      {"--batch update-fast --from 5 --to 5 --store " + store.Url + out, 2},
+      {"--batch update-fast --from x --to 5 --store " + store.Url + out, 2},
+      {"--batch sideways --from 3 --to 5 --store " + store.Url + out, 2},
+      {"--batch redo --from 3 --to 5" + out, 2},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RunBatch(c.arguments, folder.Path() / "log").first, c.exitCode) << c.arguments;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/utils/IWorkExecutor.hpp"
 #include "framework/utils/TextCase.hpp"
+#include "game/level-editor/DifficultyHelper.hpp"
 #include "game/level-editor/tests/EditorScreenSupport.hpp"
 #include "game/level-editor/ui/LevelEditorImportExportController.hpp"
 #include "platform/engyn/core/Clipboard.hpp"
@@ -315,6 +316,80 @@ TEST_F(ImportExport, TheSavePassChecksMendsAndSends) {
             std::string::npos)
       << editor->LogText();
   EXPECT_EQ(editor->LogText().find("All Levels Saved!"), std::string::npos);
+}
+
+// The generation pass over the shipped screen: the loaded table is the reference, the range 3 to 5
+// is generated with the fast rules, reported and saved; a seeded run gives the same table.
+TEST_F(ImportExport, GeneratesARangeReportsItAndSavesTheSameTableWhenSeeded) {
+  DifficultyHelper::SetWorkingDirectory(LevelEditorTests::DataDir("generation"));
+  fake->On(kBase, [](const Engyn::WebRequest& request) {
+    return request.Method() == "PUT" ? FakeWebResponse{204} : FakeWebResponse{200, {}, TenLevels()};
+  });
+  ie->Generation.seed = 5;
+  const auto run = [&] {
+    Load(1);
+    ie->_inputFromLevel->SetText("3");
+    ie->_inputToLevel->SetText("5");
+    ie->UpdateLanguageFast();
+    host.StepFrames(4);
+    EXPECT_TRUE(ie->_redoGrid->ActiveSelf());
+    ie->DoUpdateLanguage();
+    Arrive();
+    for (int frame = 0; frame < 60 && !ie->Generation.finished; ++frame) host.Step();
+    EXPECT_TRUE(ie->Generation.finished);
+    EXPECT_TRUE(ie->Generation.saved) << editor->LogText();
+    // Each level's line stays in the log box, though a board build clears it.
+    EXPECT_NE(editor->LogText().find("Level 3: 3,"), std::string::npos) << editor->LogText();
+    EXPECT_NE(editor->LogText().find("Level 4: 4,"), std::string::npos) << editor->LogText();
+    EXPECT_FALSE(editor->BoardUpdateBlocked);
+    const auto requests = fake->Requests();
+    EXPECT_EQ(requests.back().method, "PUT");
+    return std::string(requests.back().body.begin(), requests.back().body.end());
+  };
+  const std::string first = run();
+  ASSERT_TRUE(ie->Generation.report);
+  std::ifstream file(*ie->Generation.report, std::ios::binary);
+  std::stringstream report;
+  report << file.rdbuf();
+  const std::string text = report.str();
+  EXPECT_EQ(text.rfind("3,", 0), 0u) << text;
+  EXPECT_NE(text.find("\n4,"), std::string::npos) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+  EXPECT_EQ(first, run());
+  DifficultyHelper::SetWorkingDirectory("");
+}
+
+TEST_F(ImportExport, GenerationNeedsAReferenceAndARange) {
+  editor->CleanLogText();
+  ie->DoUpdateLanguage();
+  EXPECT_EQ(editor->LogText(), LevelGenerationPasses::kNoReference);
+  Load(1);
+  for (const auto& [from, to] : {std::pair{"5", "5"}, std::pair{"x", "5"}}) {
+    editor->CleanLogText();
+    ie->_inputFromLevel->SetText(from);
+    ie->_inputToLevel->SetText(to);
+    ie->DoUpdateLanguage();
+    host.StepFrames(3);
+    EXPECT_EQ(LogLines(), 1u) << editor->LogText();
+  }
+  EXPECT_EQ(fake->Requests().size(), 1u) << "nothing downloaded";
+}
+
+TEST_F(ImportExport, AClosedEditorStopsThePassBetweenLevelsUnsaved) {
+  DifficultyHelper::SetWorkingDirectory(LevelEditorTests::DataDir("generation"));
+  fake->On(kBase, [](const Engyn::WebRequest& request) {
+    return request.Method() == "PUT" ? FakeWebResponse{204} : FakeWebResponse{200, {}, TenLevels()};
+  });
+  ie->Generation.seed = 5;
+  Load(1);
+  ie->_inputFromLevel->SetText("1");
+  ie->_inputToLevel->SetText("10");
+  ie->DoUpdateLanguage();
+  Arrive();
+  Engyn::Destroy(screen.Get());
+  host.StepFrames(30);
+  for (const auto& request : fake->Requests()) EXPECT_NE(request.method, "PUT");
+  DifficultyHelper::SetWorkingDirectory("");
 }
 
 }  // namespace

@@ -79,5 +79,5 @@ TEST(LevelGeneratorHelper, AMasterWordMayNotRepeatWithinAHundredPositions) {
       {3, LevelLayoutData{}, false, nullptr},
       {4, LevelLayoutData{{"S", "E", "A"}, {}}, false, nullptr}};
   EXPECT_EQ(LevelGeneratorHelper::BuildUsedMasterWordsList(table, dictionary),
-            (std::vector<int64_t>{tac, WordFreqExtensions::ComputeLongValue("aes", en)}));
+            (std::vector<int64_t>{tac, -1, -1, WordFreqExtensions::ComputeLongValue("aes", en)}));
 }

@@ -12,6 +12,7 @@
 #include "framework/base/Log.hpp"
 #include "framework/utils/MainThreadActionDispatcher.hpp"
 #include "framework/utils/TextCase.hpp"
+#include "framework/utils/TimeUtils.hpp"
 #include "framework/utils/WorkerPool.hpp"
 #include "game/level-editor/EditorJson.hpp"
 #include "game/level-editor/LevelValidation.hpp"
@@ -20,6 +21,7 @@
 #include "game/level-editor/ui/LevelEditorController.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/core/Clipboard.hpp"
+#include "platform/engyn/core/Random.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Yield.hpp"
 
@@ -41,6 +43,19 @@ struct BlockUpdates {
   }
   ~BlockUpdates() { _editor.BoardUpdateBlocked = _was; }
   LevelEditorController& _editor;
+  bool _was;
+};
+
+// The same across a routine's frames: the editor may be gone when the routine's frame ends.
+struct BlockUpdatesAcrossFrames {
+  explicit BlockUpdatesAcrossFrames(Engyn::Ref<LevelEditorController> editor)
+      : _editor(std::move(editor)), _was(_editor && _editor->BoardUpdateBlocked) {
+    if (_editor) _editor->BoardUpdateBlocked = true;
+  }
+  ~BlockUpdatesAcrossFrames() {
+    if (_editor) _editor->BoardUpdateBlocked = _was;
+  }
+  Engyn::Ref<LevelEditorController> _editor;
   bool _was;
 };
 
@@ -76,6 +91,15 @@ void LevelEditorImportExportController::Init(LevelEditorController& levelEditor,
                                                                });
   _configManagerWriter->Branch = Engyn::Prefs::Current().GetString(ConfigBranch, "master");
   if (_inputBranch) _inputBranch->SetText(_configManagerWriter->Branch);
+  LevelGenerationPasses::Hooks hooks;
+  hooks.log = [this](const std::string& line) {
+    Generation.lines.push_back(line);
+    Log(line);
+  };
+  hooks.generatePyramid = [this] { _levelEditor->GeneratePyramid(false); };
+  hooks.showLevel = [this](int32_t level) { ShowLevel(level); };
+  Generation.passes = std::make_unique<LevelGenerationPasses>(
+      _levelEditor->Board(), _levelEditor->Model.Dictionary, *_configManagerWriter, std::move(hooks));
 }
 
 void LevelEditorImportExportController::Update() {
@@ -88,6 +112,7 @@ void LevelEditorImportExportController::OnDestroy() {
 }
 
 void LevelEditorImportExportController::Log(const std::string& line) {
+  if (Generation.logListener) Generation.logListener(line);
   _levelEditor->AppendLogText(line);
 }
 
@@ -121,6 +146,7 @@ void LevelEditorImportExportController::SetBranch() {
 }
 
 void LevelEditorImportExportController::ChangeLanguage(const std::string& language) {
+  if (_configManagerWriter->SectionData) Generation.previousTable = _configManagerWriter->SectionData;
   _configManagerWriter->SetTable(language);
 }
 
@@ -420,8 +446,164 @@ Engyn::Routine LevelEditorImportExportController::SaveAllLevels() {
   co_yield ValidateLevels();
   Log("Saving levels...");
   co_yield nullptr;
-  if (_configManagerWriter->SaveLevels())
+  Generation.lastSaveOk = _configManagerWriter->SaveLevels();
+  if (Generation.lastSaveOk)
     Log("All Levels Saved!");
   else
     Log(_configManagerWriter->ErrorMessage());
+}
+
+std::optional<std::pair<int32_t, int32_t>> LevelEditorImportExportController::ReadRange() {
+  const auto from = ReadNumber(_inputFromLevel, "From");
+  const auto to = from ? ReadNumber(_inputToLevel, "To") : std::nullopt;
+  if (!from || !to) return std::nullopt;
+  if (*from >= *to) {
+    Log(Format("Nothing to generate from {0} to {1}", *from, *to));
+    return std::nullopt;
+  }
+  return std::make_pair(*from, *to);
+}
+
+void LevelEditorImportExportController::ShowLevel(int32_t level) {
+  SetBoardIdText(level);
+  _levelEditor->ShowCells();
+  _levelEditor->Board().CheckLettersUsed();
+  _levelEditor->ShowWordButtons();
+  const auto& table = _configManagerWriter->SectionData;
+  if (auto& panel = _levelEditor->Parts.CollectiblesController;
+      panel && table && level >= 1 && size_t(level) <= table->data.size())
+    panel->LoadAllCollectibles(table->data[size_t(level - 1)].collectibles);
+  _levelEditor->RepaintBoard();
+}
+
+void LevelEditorImportExportController::UpdateLanguage() {
+  Generation.passes->Rules = LevelGenerationPasses::kUpdateLanguage;
+  LaunchLanguageUpdate();
+}
+
+void LevelEditorImportExportController::UpdateLanguageFast() {
+  Generation.passes->Rules = LevelGenerationPasses::kUpdateLanguageFast;
+  LaunchLanguageUpdate();
+}
+
+void LevelEditorImportExportController::LaunchLanguageUpdate() {
+  CheckIfLevelsAreDownloaded([this] {
+    if (_redoGrid) _redoGrid->SetActive(true);
+    Start(DoRedoLevelsKeepingLayoutAsync());
+  });
+}
+
+void LevelEditorImportExportController::DoUpdateLanguage() {
+  const auto& loaded = _configManagerWriter->SectionData;
+  if (loaded || Generation.previousTable)
+    Generation.passes->ReferenceSectionData = loaded ? loaded : Generation.previousTable;
+  if (!Generation.passes->ReferenceSectionData) return Log(LevelGenerationPasses::kNoReference);
+  if (!ReadRange()) return;
+  Generation.finished = Generation.saved = false;
+  Generation.report.reset();
+  // One download feeds both passes: nothing replaces the table while they write into it.
+  _configManagerWriter->SetTable(_levelEditor->Model.Dictionary.Language());
+  DownloadAllLevelsAsyncAndExecute([this] { Start(DoUpdateLanguageAsync()); });
+}
+
+Engyn::Routine LevelEditorImportExportController::DoUpdateLanguageAsync() {
+  // The millisecond part of the clock, unless a seed was given.
+  Engyn::Random::InitState(Generation.seed
+                               ? *Generation.seed
+                               : int32_t(Lanternfold::Utils::TimeUtils::TimestampMilliseconds() % 1000));
+  const auto range = ReadRange();
+  if (!range || !Generation.passes->BeginGeneration(range->first, range->second)) co_return;
+  const auto [from, to] = *range;
+  auto& bar = _levelEditor->Parts.ProgressBar;
+  if (bar) bar->SetMinMaxValues(float(from), float(to - 1));
+  std::vector<BestGeneratedGrid> grids;
+  Generation.lines.clear();
+  {
+    BlockUpdatesAcrossFrames blocked(_levelEditor);
+    for (int32_t level = from; level < to; ++level) {
+      if (bar) bar->SetValue(float(level));
+      co_yield nullptr;
+      if (!_configManagerWriter->SectionData) co_return;
+      grids.push_back(Generation.passes->GenerateLevel(level, nullptr));
+      // Building boards clears the log box: the pass's own lines are shown again.
+      Generation.lines.push_back(Format("Level {0}: {1}", level, grids.back().GenerateReportString()));
+      if (Generation.logListener) Generation.logListener(Generation.lines.back());
+      _levelEditor->CleanLogText();
+      for (const auto& line : Generation.lines) _levelEditor->AppendLogText(line);
+    }
+  }
+  if (!grids.empty()) {
+    Generation.report = Generation.passes->WriteReport(_outFolder, std::move(grids));
+    if (Generation.report) Log("Report written to " + Generation.report->string());
+  }
+  RestoreShownLevel();
+  co_yield DoRedoLevelsKeepingLayoutAsync();
+  co_yield SaveAllLevels();
+  Generation.saved = Generation.lastSaveOk;
+  Generation.finished = true;
+}
+
+Engyn::Routine LevelEditorImportExportController::DoRedoLevelsKeepingLayoutAsync() {
+  if (!_configManagerWriter->SectionData) co_return;
+  const auto range = ReadRange();
+  if (!range) co_return;
+  auto [from, to] = *range;
+  const int32_t size = int32_t(_configManagerWriter->SectionData->data.size());
+  if (to >= size) {
+    to = size;
+    if (_inputToLevel) _inputToLevel->SetText(std::to_string(to));
+  }
+  auto& bar = _levelEditor->Parts.ProgressBar;
+  if (bar) bar->SetMinMaxValues(float(from), float(to - 1));
+  {
+    BlockUpdatesAcrossFrames blocked(_levelEditor);
+    for (int32_t index = from; index < to; ++index) {
+      if (bar) bar->SetValue(float(index));
+      co_yield nullptr;
+      if (!_configManagerWriter->SectionData) co_return;
+      if (Generation.passes->RedoLevelKeepingLayout(index)) ShowLevel(index);
+    }
+  }
+  RestoreShownLevel();
+}
+
+void LevelEditorImportExportController::RestoreShownLevel() {
+  // The passes leave other boards on the editor: the shown level goes back, so that saving the
+  // current level writes it unchanged.
+  const auto& table = _configManagerWriter->SectionData;
+  const std::string text = FieldText(_inputBoardId);
+  int32_t id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (!table || error != std::errc() || end != text.data() + text.size() || id < 1 ||
+      size_t(id) > table->data.size() || Generation.passes->BoardProblem(table->data[size_t(id - 1)]))
+    return _levelEditor->EmptyBoard();
+  Generation.passes->PutBoard(table->data[size_t(id - 1)].layout->board);
+  ShowLevel(id);
+}
+
+Engyn::Routine LevelEditorImportExportController::RedoLevelsAndSave() {
+  Generation.finished = Generation.saved = false;
+  Generation.report.reset();
+  co_yield DoRedoLevelsKeepingLayoutAsync();
+  co_yield SaveAllLevels();
+  Generation.saved = Generation.lastSaveOk;
+  Generation.finished = true;
+}
+
+Engyn::Routine LevelEditorImportExportController::GenerateBoardKeepingRules() {
+  if (FieldText(_inputBoardId).empty()) co_return;
+  const auto id = ReadNumber(_inputBoardId, "Board ID");
+  if (!id || !_configManagerWriter->SectionData) co_return;
+  co_yield nullptr;
+  if (!_configManagerWriter->SectionData) co_return;
+  Generation.passes->GenerateBoardKeepingRules(*id);
+  RestoreShownLevel();
+}
+
+void LevelEditorImportExportController::RandomizeCollectibles() {
+  if (FieldText(_inputBoardId).empty()) return;
+  const auto id = ReadNumber(_inputBoardId, "Board ID");
+  if (!id) return;
+  if (!Generation.passes->ReferenceSectionData) return Log(LevelGenerationPasses::kNoReference);
+  if (Generation.passes->SetReferenceLevelData(*id)) Generation.passes->RandomizeCollectibles(*id);
 }

@@ -10,6 +10,7 @@
 
 #include "framework/base/Liveness.hpp"
 #include "game/level-editor/ConfigManagerWriter.hpp"
+#include "game/level-editor/LevelGenerationPasses.hpp"
 #include "platform/engyn/controls/InputField.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Routine.hpp"
@@ -50,6 +51,12 @@ class LevelEditorImportExportController : public Engyn::Behaviour {
     m("ExportRangeBoards", &C::ExportRangeBoards);
     m("FindWrongWords", &C::FindWrongWords);
     m("SaveAllLevels", &C::StartSaveAllLevels);
+    m("UpdateLanguage", &C::UpdateLanguage);
+    m("UpdateLanguageFast", &C::UpdateLanguageFast);
+    m("DoUpdateLanguage", &C::DoUpdateLanguage);
+    m("RedoLevelsKeepingLayout", &C::StartRedoLevelsKeepingLayout);
+    m("GenerateBoardKeepingRules", &C::StartGenerateBoardKeepingRules);
+    m("RandomizeCollectibles", &C::RandomizeCollectibles);
   }
   static constexpr const char* ConfigBranch = "ConfigBranch";
   static constexpr const char* kExportFile = "exported_levels.txt";
@@ -93,6 +100,41 @@ class LevelEditorImportExportController : public Engyn::Behaviour {
 
   std::string BoardExportLine();
 
+  // Level generation: the stop rules, then the redo pass on the loaded table (UpdateLanguage*);
+  // the generation pass into the dictionary's table, then the redo pass and the save
+  // (DoUpdateLanguage); the shown level again (GenerateBoardKeepingRules).
+  void UpdateLanguage();
+  void UpdateLanguageFast();
+  void LaunchLanguageUpdate();
+  void DoUpdateLanguage();
+  Engyn::Routine DoUpdateLanguageAsync();
+  Engyn::Routine DoRedoLevelsKeepingLayoutAsync();
+  void StartRedoLevelsKeepingLayout() { Start(DoRedoLevelsKeepingLayoutAsync()); }
+  Engyn::Routine GenerateBoardKeepingRules();
+  void StartGenerateBoardKeepingRules() { Start(GenerateBoardKeepingRules()); }
+  void RandomizeCollectibles();
+  LevelGenerationPasses& Passes() { return *Generation.passes; }
+  // The redo pass over the range, then the save (the batch tool's "redo").
+  Engyn::Routine RedoLevelsAndSave();
+  // The generation runs' settings and state.
+  struct GenerationRun {
+    // The generator's seed instead of the clock's milliseconds.
+    std::optional<int32_t> seed;
+    // Every line the component writes to the log box, as it is written.
+    std::function<void(const std::string&)> logListener;
+    // The last pass: finished, its report, whether the table was saved.
+    bool finished = false;
+    bool saved = false;
+    std::optional<std::filesystem::path> report;
+
+    std::unique_ptr<LevelGenerationPasses> passes;
+    // The table loaded before the language changed: the reference of the next language update.
+    std::optional<LevelEditor::SectionData> previousTable;
+    std::vector<std::string> lines;
+    bool lastSaveOk = false;
+  };
+  GenerationRun Generation;
+
  protected:
   void Update() override;
   void OnDestroy() override;
@@ -108,7 +150,13 @@ class LevelEditorImportExportController : public Engyn::Behaviour {
   void SetBoardIdText(int32_t id);
   static std::string FieldText(const Engyn::Ref<Engyn::InputField>& field);
 
+  // The range fields; none (one line) when either is no number or from is not below to.
+  std::optional<std::pair<int32_t, int32_t>> ReadRange();
+  void ShowLevel(int32_t level);
+  void RestoreShownLevel();
+
   std::unique_ptr<ConfigManagerWriter> _configManagerWriter;
+  // The table loaded before the language changed: the reference of the next language update.
   Engyn::Ref<LevelEditorController> _levelEditor;
   std::shared_ptr<Lanternfold::Utils::IWorkExecutor> _worker;
   std::shared_ptr<Lanternfold::Base::MainThreadActionDispatcher> _mainThread;

@@ -1,11 +1,13 @@
 // The editor screen drawn off-screen for a person to look at: a seeded generated board with one
-// bomb and a red word typed beside it; and the language list open over a long log. The files go
+// bomb and a red word typed beside it; the language list open over a long log; the generation
+// row with the level run's button shown. The files go
 // to the test's folder; their paths are printed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "game/level-editor/tests/EditorScreenSupport.hpp"
+#include "game/level-editor/ui/LevelEditorImportExportController.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
@@ -54,6 +56,15 @@ TEST_F(EditorFrames, TheLanguageListOpenOverALongLog) {
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "level-editor-lists");
   ASSERT_FALSE(file.empty());
   EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+TEST_F(EditorFrames, TheGenerationRowWithTheLevelRunShown) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  host.StepFrames(2);
+  editor->Parts._importExportController->_redoGrid->SetActive(true);
+  host.StepFrames(3);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "level-editor-generation");
+  ASSERT_FALSE(file.empty());
 }
 
 }  // namespace
