@@ -100,19 +100,9 @@ struct MapScreen : Mossglyphs::Testing::AppTest {
 
   bool BootInWindowUntilLoaded() {
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    testing::internal::CaptureStdout();
-    Engyn::HeadlessHost& host = BootHeadless({}, [this](Engyn::Engine& engine) {
+    return BootHeadlessUntilLoaded(600, [this](Engyn::Engine& engine) {
       sdl = std::make_unique<Engyn::SdlHost>(engine, *app, Engyn::SdlHostOptions{}, true);
     });
-    const bool loaded = host.StepUntil(
-        [] {
-          Mossglyphs::Terminal::AfterFrame();
-          return Mossglyphs::Terminal::Result().loaded;
-        },
-        600);
-    Mossglyphs::Terminal::Finish();
-    testing::internal::GetCapturedStdout();
-    return loaded;
   }
   bool Settled() const { return map && map->State() == ViewState::Shown && !map->Blocked(); }
 
