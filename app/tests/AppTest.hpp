@@ -48,9 +48,10 @@ class AppTest : public ::testing::Test {
 
   // BootHeadless, then frames until the terminal says the game was loaded (at most `maxFrames`),
   // the terminal's output swallowed; whether it loaded.
-  bool BootHeadlessUntilLoaded(int maxFrames = 600) {
+  bool BootHeadlessUntilLoaded(int maxFrames = 600,
+                               std::function<void(Engyn::Engine&)> beforeFirstScene = {}) {
     testing::internal::CaptureStdout();
-    Engyn::HeadlessHost& host = BootHeadless();
+    Engyn::HeadlessHost& host = BootHeadless({}, std::move(beforeFirstScene));
     const bool loaded = host.StepUntil(
         [] {
           Terminal::AfterFrame();

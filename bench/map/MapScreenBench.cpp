@@ -1,10 +1,12 @@
 // The saga map screen in the booted game, headless (the app's start-up, the title's map button,
 // level 1's board, its back button to the map): a frame of the map idle and while its list
 // smooth-scrolls across the 25 cells, the press on the player's node to the board's first frame,
-// and the frames of the map's appear routine on the way back from the board.
+// and the frames of the map's appear routine on the way back from the board; and the scripted
+// scroll, headless and in a window (the desktop host under an X server, when DISPLAY names one).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -22,6 +24,7 @@
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/sdl/SdlHost.hpp"
 
 namespace {
 
@@ -46,11 +49,15 @@ double Since(Clock::time_point start) {
 struct MapScreen : Mossglyphs::Testing::AppTest {
   void TestBody() override {}
 
+  // In a window: the desktop host over the booted engine (opened where the game opens it), which
+  // draws and shows each frame stepped through Frame. Closed before the game.
+  std::unique_ptr<Engyn::SdlHost> sdl;
   std::unique_ptr<FirstLevelDriver> driver;
   Engyn::Ref<MapViewController> map;
 
-  MapScreen() {
-    if (!BootHeadlessUntilLoaded()) throw std::runtime_error("the game did not load");
+  explicit MapScreen(bool window = false) {
+    if (!(window ? BootInWindowUntilLoaded() : BootHeadlessUntilLoaded()))
+      throw std::runtime_error("the game did not load");
     driver = std::make_unique<FirstLevelDriver>(game->Host());
     Engyn::Ref<MainMenuController> title = driver->WaitForTitle();
     if (!title) throw std::runtime_error("no title");
@@ -69,6 +76,34 @@ struct MapScreen : Mossglyphs::Testing::AppTest {
   }
 
   Engyn::HeadlessHost& Host() { return game->Host(); }
+  // One frame: in a window the events pumped, the engine stepped, the frame drawn and shown.
+  void Frame() {
+    if (!sdl) return game->Host().Step();
+    const double begin = Bench::ThreadCpuSeconds();
+    sdl->BeginFrame();
+    game->Host().Step();
+    const double stepped = Bench::ThreadCpuSeconds();
+    const uint64_t drawn = sdl->FramesDrawn();
+    sdl->EndFrame(false);
+    const double submitted = Bench::ThreadCpuSeconds();
+    if (sdl->FramesDrawn() != drawn) sdl->Present();
+    const double presented = Bench::ThreadCpuSeconds();
+    parts.step += stepped - begin;
+    parts.draw += submitted - stepped;
+    parts.present += presented - submitted;
+  }
+  // A window's frames' CPU in their three parts: pump and engine step, the draw list submitted,
+  // the renderer's flush and present.
+  struct Parts {
+    double step = 0, draw = 0, present = 0;
+  } parts;
+
+  bool BootInWindowUntilLoaded() {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    return BootHeadlessUntilLoaded(600, [this](Engyn::Engine& engine) {
+      sdl = std::make_unique<Engyn::SdlHost>(engine, *app, Engyn::SdlHostOptions{}, true);
+    });
+  }
   bool Settled() const { return map && map->State() == ViewState::Shown && !map->Blocked(); }
 
   Engyn::Ref<BoardSceneController> WaitForBoardReady() {
@@ -218,21 +253,31 @@ constexpr int kScriptSettleFrames = 20;
 constexpr int kScriptPasses = 6;
 const char* const kMapScript = "map scroll, top to bottom and back";
 
-void BM_MapScreenScriptedScroll(benchmark::State& state) {
+const char* const kMapWindowScript = "map scroll in a window (GL under X)";
+
+// The scripted scroll's passes; in a window every frame is drawn and shown, timed with its draw
+// and present; `wall_ms` is a frame's mean wall time there (a swap paced at 60 a second gives 16.7).
+void ScriptedScroll(benchmark::State& state, bool window) {
   for (auto _ : state) {
-    MapScreen screen;
-    screen.Host().StepFrames(90);
+    MapScreen screen(window);
+    if (window && screen.sdl->SoftwareRenderer()) return state.SkipWithError("the window has no GL renderer");
+    for (int i = 0; i < 90; ++i) screen.Frame();
     MapScrollList& list = *screen.map->List();
     const int top = list.CellIndexFromLevel(500);
     const int bottom = list.CellIndexFromLevel(1);
-    Bench::FrameRun run(kMapScript);
+    Bench::FrameRun run(window ? kMapWindowScript : kMapScript);
+    const auto wallStart = std::chrono::steady_clock::now();
+    int64_t frames = 0;
+    const uint64_t drawn = window ? screen.sdl->FramesDrawn() : 0;
+    const uint64_t commands = window ? screen.sdl->CommandsDrawn() : 0;
+    const MapScreen::Parts parts = screen.parts;
     double firstPassBytes = 0, firstPassAll = 0;
     for (int pass = 0; pass < kScriptPasses; ++pass) {
       run.SteadyFromHere(pass > 0);
       for (const int target : {top, bottom}) {
         list.SmoothScrollTo(target, static_cast<float>(kScriptFramesEachWay) / 60.f);
-        for (int i = 0; i < kScriptFramesEachWay + kScriptSettleFrames; ++i)
-          run.Frame([&screen] { screen.Host().Step(); });
+        for (int i = 0; i < kScriptFramesEachWay + kScriptSettleFrames; ++i, ++frames)
+          run.Frame([&screen] { screen.Frame(); });
       }
       if (pass == 0) {
         firstPassBytes = Bench::ResidentBytes(true);
@@ -245,17 +290,41 @@ void BM_MapScreenScriptedScroll(benchmark::State& state) {
     state.counters["rss_growth_mib"] = (Bench::ResidentBytes() - firstPassAll) / 1048576.0;
     state.counters["anon_first_pass_mib"] = firstPassBytes / 1048576.0;
     state.counters["anon_growth_mib"] = grown / 1048576.0;
+    if (window) {
+      const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - wallStart;
+      state.counters["wall_ms"] = wall.count() / static_cast<double>(frames);
+      state.counters["drawn"] = static_cast<double>(screen.sdl->FramesDrawn() - drawn);
+      state.counters["commands"] =
+          static_cast<double>(screen.sdl->CommandsDrawn() - commands) / static_cast<double>(frames);
+      const auto perFrame = [frames](double s) { return s * 1e3 / static_cast<double>(frames); };
+      state.counters["step_ms"] = perFrame(screen.parts.step - parts.step);
+      state.counters["draw_ms"] = perFrame(screen.parts.draw - parts.draw);
+      state.counters["present_ms"] = perFrame(screen.parts.present - parts.present);
+    }
   }
+}
+
+void BM_MapScreenScriptedScroll(benchmark::State& state) {
+  ScriptedScroll(state, false);
 }
 BENCHMARK(BM_MapScreenScriptedScroll)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
+// The same in a window: GL under an X server (Xvfb: Mesa's software rasteriser, whose own threads
+// draw beside the main thread's submission).
+void BM_MapScreenWindowScriptedScroll(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) return state.SkipWithError("no X server (DISPLAY is not set)");
+  ScriptedScroll(state, true);
+}
+BENCHMARK(BM_MapScreenWindowScriptedScroll)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
 void PrintTargets() {
-  Bench::PrintFrameTargets({{kMapScript, {0.5, 2.0, 2.0, true}}});
-  const Bench::FrameLog& log = Bench::FrameLogs()[kMapScript];
-  if (!log.measures.empty()) {
+  Bench::PrintFrameTargets({{kMapScript, {0.5, 2.0, 2.0, true}}, {kMapWindowScript, {2.0, 2.0, 2.0, true}}});
+  for (const char* script : {kMapScript, kMapWindowScript}) {
+    const Bench::FrameLog& log = Bench::FrameLogs()[script];
+    if (log.measures.empty()) continue;
     const double worst = *std::max_element(log.measures.begin(), log.measures.end()) / 1048576.0;
     const double least = *std::min_element(log.measures.begin(), log.measures.end()) / 1048576.0;
-    std::printf("    %-44s %10.3f %-6s target <= %-6g %s (runs %.3f-%.3f)\n",
+    std::printf("  %s:\n    %-44s %10.3f %-6s target <= %-6g %s (runs %.3f-%.3f)\n", script,
                 "anonymous RSS growth, pass 1 to pass 6", worst, "MiB", 1.0, worst <= 1.0 ? "met" : "MISSED",
                 least, worst);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "platform/engyn/assets/ImageEffects.hpp"
 #include "platform/engyn/sdl/SdlApi.hpp"
@@ -294,15 +295,38 @@ void SdlDrawer::DrawRange(const DrawList& list, size_t from, size_t to) {
     const Prepared& p = _prepared[i];
     if (!p.draw || !CoversAPixel(list, c)) continue;
     ++_commandsDrawn;
-    Sdl().SDL_RenderSetClipRect(_renderer, &p.clip);
+    if (c.text) {
+      SubmitBatch();
+      Sdl().SDL_RenderSetClipRect(_renderer, &p.clip);
+      DrawText(list, c, p);
+      SubmitBatch();
+      continue;
+    }
+    SDL_Texture* texture = c.kind == DrawKind::Triangles ? nullptr : p.texture;
+    const SDL_Rect& clip = _batch.clip;
+    if (_batch.open && (_batch.texture != texture || clip.x != p.clip.x || clip.y != p.clip.y ||
+                        clip.w != p.clip.w || clip.h != p.clip.h))
+      SubmitBatch();
+    _batch = {true, texture, p.clip};
     if (c.kind == DrawKind::Triangles)
       DrawTriangles(list, c, p.grey);
-    else if (c.text)
-      DrawText(list, c, p);
     else
       DrawQuads(list, c, p.texture, p.grey);
   }
+  SubmitBatch();
   Sdl().SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlDrawer::SubmitBatch() {
+  if (_batch.open && !_indices.empty()) {
+    Sdl().SDL_RenderSetClipRect(_renderer, &_batch.clip);
+    Submit(_batch.texture);
+  }
+  _batch.open = false;
+  _xy.clear();
+  _uv.clear();
+  _colors.clear();
+  _indices.clear();
 }
 
 void SdlDrawer::DropLayer() {
@@ -369,22 +393,15 @@ void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Textur
   int tw = 0, th = 0;
   const bool copies =
       _softwareRaster && (!texture || Sdl().SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0);
-  _xy.clear();
-  _uv.clear();
-  _colors.clear();
-  _indices.clear();
   for (uint32_t q = 0; q < quads; ++q) {
     const DrawVertex* v = &list.vertices[c.firstVertex + q * 4];
     if (copies) {
       if (auto rect = AsRect(v, tw, th)) {
-        if (!_indices.empty()) {  // what came before it goes first
-          Submit(texture);
-          _xy.clear();
-          _uv.clear();
-          _colors.clear();
-          _indices.clear();
-        }
+        const Batch batch = _batch;
+        SubmitBatch();  // what came before it goes first
+        Sdl().SDL_RenderSetClipRect(_renderer, &batch.clip);
         CopyRect(*rect, texture, grey ? ImageEffects::Grey(v[0].color) : v[0].color);
+        _batch = batch;
         continue;
       }
     }
@@ -398,7 +415,6 @@ void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Textur
     }
     for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(b + i);
   }
-  if (!_indices.empty()) Submit(texture);
 }
 
 // The software rasteriser spends most of a frame on textured triangles. An upright, unmirrored quad
@@ -466,19 +482,20 @@ void SdlDrawer::CopyRect(const RectCopy& r, SDL_Texture* texture, Color32 tint) 
   Sdl().SDL_SetTextureAlphaMod(texture, 255);
 }
 
+// Untextured: it joins a batch of plain-colour quads (their texture coordinates unused), and
+// blends by the renderer's draw mode, so vertex alpha holds.
 void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c, bool grey) {
-  _xy.resize(size_t{c.vertexCount} * 2);
-  _colors.resize(c.vertexCount);
-  _indices.resize(c.indexCount);
+  const int base = static_cast<int>(_colors.size());
   for (uint32_t i = 0; i < c.vertexCount; ++i) {
     const DrawVertex& v = list.vertices[c.firstVertex + i];
-    _xy[i * 2] = OutX(v.position.x);
-    _xy[i * 2 + 1] = OutY(v.position.y);
-    _colors[i] = Pack(grey ? ImageEffects::Grey(v.color) : v.color);
+    _xy.push_back(OutX(v.position.x));
+    _xy.push_back(OutY(v.position.y));
+    _uv.push_back(0.f);
+    _uv.push_back(0.f);
+    _colors.push_back(Pack(grey ? ImageEffects::Grey(v.color) : v.color));
   }
-  for (uint32_t i = 0; i < c.indexCount; ++i) _indices[i] = static_cast<int>(list.indices[c.firstIndex + i]);
-  // Untextured geometry blends by the renderer's draw mode, so vertex alpha holds.
-  Submit(nullptr);
+  for (uint32_t i = 0; i < c.indexCount; ++i)
+    _indices.push_back(base + static_cast<int>(list.indices[c.firstIndex + i]));
 }
 
 void SdlDrawer::Submit(SDL_Texture* texture) {
@@ -572,13 +589,14 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, const Prepa
     while (g < end) {
       const TextDrawGlyph& first = text.glyphs[g];
       uint32_t last = g;
-      std::string run;
+      std::string& run = _run;
+      run.clear();
       auto take = [&](const TextDrawGlyph& glyph) {
         // Copy the code point's bytes, and the spaces before it inside the run.
         while (textAt < line.text.size()) {
           unsigned char ch = static_cast<unsigned char>(line.text[textAt]);
           size_t n = ch < 0x80 ? 1 : ch < 0xE0 ? 2 : ch < 0xF0 ? 3 : 4;
-          std::string cp = line.text.substr(textAt, n);
+          const std::string_view cp = std::string_view(line.text).substr(textAt, n);
           textAt += n;
           if (cp == " " || cp == "\t") {
             if (!run.empty()) run += cp;

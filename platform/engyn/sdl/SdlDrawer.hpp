@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -117,6 +118,8 @@ class SdlDrawer {
   // its rectangle copies follow the mode, so they are told the same and both look alike.
   SDL_ScaleMode ScaleMode() const { return _softwareRaster ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
   void UploadTopFirst(SDL_Texture* to, std::span<const Color32> bottomUp, int width, int height);
+  // Adds a command's quads (or triangles) to the open batch; on the software renderer a quad
+  // copied as a rectangle ends the batch before it.
   void DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, bool grey);
   std::optional<RectCopy> AsRect(const DrawVertex* v, int tw, int th) const;
   void CopyRect(const RectCopy& r, SDL_Texture* texture, Color32 tint);
@@ -126,6 +129,8 @@ class SdlDrawer {
   void DrawText(const DrawList& list, const DrawCommand& c, const Prepared& p);
   // Draws the scratch geometry (_xy, _uv, _colors, _indices).
   void Submit(SDL_Texture* texture);
+  // Draws the open batch with its clip, and empties the scratch geometry.
+  void SubmitBatch();
   void SplitLargeTriangles(SDL_Texture* texture);
   // From the engine's screen (y up) to output pixels.
   float OutX(float x) const { return static_cast<float>(_area.x) + x; }
@@ -136,7 +141,15 @@ class SdlDrawer {
   const SdlTextLayout* _text;
   std::unique_ptr<SdlTextCache> _textCache;
   std::unordered_map<int32_t, CachedTexture> _textures;  // by instance id
-  std::vector<float> _xy;                                // scratch for one command's geometry
+  // Consecutive commands of one texture and clip are drawn as one geometry call: each call costs
+  // the renderer its state checks and a vertex pass (a GL driver's most, per frame, on a map).
+  struct Batch {
+    bool open = false;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect clip{};
+  } _batch;
+  std::string _run;        // a text run's bytes, kept between frames
+  std::vector<float> _xy;  // scratch for the batch's geometry
   std::vector<int> _colors;
   std::vector<float> _uv;
   std::vector<int> _indices;

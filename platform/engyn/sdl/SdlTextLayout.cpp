@@ -209,12 +209,13 @@ SdlTextCache::Line SdlTextCache::Get(const Font* font, FontStyle style, int pixe
 SdlTextCache::Line SdlTextCache::GetFromFace(const SdlTextLayout::FaceFile* file, FontStyle style,
                                              int pixelSize, const std::string& text) {
   if (!file || text.empty()) return {};
-  Key key{file, pixelSize, style, text};
-  auto it = _index.find(key);
+  auto it = _index.find(std::tuple<const SdlTextLayout::FaceFile*, int, FontStyle, std::string_view>{
+      file, pixelSize, style, text});
   if (it != _index.end()) {
     _entries.splice(_entries.begin(), _entries, it->second);
     return it->second->line;
   }
+  Key key{file, pixelSize, style, text};
   Line line;
   if (TTF_Font* face = _layout.FaceAt(*file, pixelSize)) {
     SDL_Surface* surface = Sdl().TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});

@@ -2,11 +2,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -122,7 +124,8 @@ class SdlTextCache {
   size_t _bound;
   size_t _bytes = 0;
   std::list<Entry> _entries;  // most recent first
-  std::map<Key, std::list<Entry>::iterator> _index;
+  // Found by a key that views the text, so a line drawn again copies nothing.
+  std::map<Key, std::list<Entry>::iterator, std::less<>> _index;
 };
 
 }  // namespace Engyn

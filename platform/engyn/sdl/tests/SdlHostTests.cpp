@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -631,5 +632,68 @@ TEST_F(SdlHostTest, TheLineCacheStaysUnderItsByteBound) {
   EXPECT_EQ(cache.Bytes(), bytes);
 }
 
+// Commands of one texture and clip that follow each other are drawn as one geometry call: each
+// keeps its place in the order and its own clip, and a rectangle copied between two of them (the
+// software renderer's upright quads) stays between them.
+TEST(SdlBatchedCommands, EachKeepsItsOrderAndItsClip) {
+  HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
+  SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
+  sdl.BeginFrame();
+  Ref<Texture2D> white = Texture2D::Create(8, 8, "white");
+  white->SetPixels32(std::vector<Color32>(64, Color32(255, 255, 255, 255)));
+  white->Apply();
+  DrawList list;
+  // A quad (bottom-left, top-left, top-right, bottom-right), as triangles or as a graphic's quad.
+  using Corners = std::array<Vector2, 4>;
+  auto add = [&list](DrawKind kind, const Corners& corners, Color32 color, Ref<Texture2D> texture = {},
+                     std::optional<Rect> clip = std::nullopt) {
+    DrawCommand c;
+    c.kind = kind;
+    c.texture = std::move(texture);
+    c.firstVertex = static_cast<uint32_t>(list.vertices.size());
+    c.vertexCount = 4;
+    const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int i = 0; i < 4; ++i) list.vertices.push_back({corners[i], uv[i], color});
+    if (kind == DrawKind::Triangles) {
+      c.firstIndex = static_cast<uint32_t>(list.indices.size());
+      c.indexCount = 6;
+      for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) list.indices.push_back(i);
+    }
+    if (clip) {
+      c.clipped = true;
+      c.clipRect = *clip;
+    }
+    list.commands.push_back(std::move(c));
+  };
+  auto square = [](float x0, float y0, float x1, float y1) {
+    return Corners{{{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}};
+  };
+  const Color32 red(255, 0, 0, 255), blue(0, 0, 255, 255), green(0, 255, 0, 255), yellow(255, 255, 0, 255),
+      magenta(255, 0, 255, 255), cyan(0, 255, 255, 255);
+  const Rect clip = Rect::MinMaxRect(100, 100, 200, 200);
+  add(DrawKind::Triangles, square(0, 0, 540, 960), red);
+  add(DrawKind::Triangles, square(100, 100, 300, 300), blue, {}, clip);
+  add(DrawKind::Triangles, square(150, 150, 250, 250), green, {}, clip);
+  // A diamond of the white texture, a rectangle of it over half of it, a small diamond over both.
+  const Corners diamond{{{450, 590}, {390, 650}, {450, 710}, {510, 650}}};
+  const Corners small{{{470, 635}, {455, 650}, {470, 665}, {485, 650}}};
+  add(DrawKind::Graphic, diamond, yellow, white);
+  add(DrawKind::Graphic, square(450, 620, 520, 680), magenta, white);
+  add(DrawKind::Graphic, small, cyan, white);
+  sdl.Drawer().Draw(list, sdl.Area());
+  Ref<Texture2D> shot = sdl.Capture();
+  ASSERT_TRUE(shot);
+  const struct {
+    int x, y;
+    Color32 color;
+  } points[] = {
+      {50, 50, red},   {120, 120, blue},   {120, 175, blue},    {175, 175, green},   {250, 250, red},
+      {210, 210, red}, {420, 650, yellow}, {455, 675, magenta}, {500, 630, magenta}, {470, 650, cyan},
+  };
+  for (const auto& p : points) {
+    SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y);
+    EXPECT_EQ(shot->GetPixel32(p.x, p.y), p.color);
+  }
+}
 }  // namespace
 }  // namespace Engyn
