@@ -1,12 +1,14 @@
-// The get-animal popup from its shipped template on a real stack, with simulated time: the
-// pieces' count, the rescue's counters and sounds, where a continue leads, and that the level
-// goes on exactly once.
+// The rescue road's popups from their shipped templates on a real stack, with simulated time:
+// the get-animal popup's count, counters, sounds and continue; the region choice and its
+// welcome; and that the level goes on exactly once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "framework/app-events/FakeAppEvents.hpp"
+#include "game/board/tests/BoardFixtures.hpp"
 #include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/tests/CollectionScreensSupport.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
@@ -14,6 +16,7 @@
 #include "game/shell/ui/InkwellClip.hpp"
 #include "game/shell/ui/InkwellTrack.hpp"
 #include "game/shell/ui/PlayableDirectorExtensions.hpp"
+#include "game/shell/ui/RectTransformTweeningClip.hpp"
 #include "game/tutorials/ITutorialManager.hpp"
 #include "platform/engyn/audio/AudioBackend.hpp"
 
@@ -43,12 +46,23 @@ class FakeTutorials : public Engyn::Object, public ITutorialManager {
   void RemoveObserver(const Lanternfold::Tutorial::ITutorialObserver*) override {}
 };
 
-class TutorialsInstaller : public Lanternfold::Dependency::Installer {
-  ENGYN_TYPE(TutorialsInstaller, (Lanternfold::Dependency::Installer))
+class ExtrasInstaller : public Lanternfold::Dependency::Installer {
+  ENGYN_TYPE(ExtrasInstaller, (Lanternfold::Dependency::Installer))
  public:
   std::shared_ptr<FakeTutorials> tutorials;
+  std::shared_ptr<Lanternfold::AppEvents::FakeAppEvents> events;
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& c) override {
     c.Bind<ITutorialManager>().ToInstance(tutorials);
+    c.Bind<Lanternfold::AppEvents::IAppEvents>().ToInstance(events);
+  }
+};
+
+// A board that remembers the region choices it tracked.
+class TrackingBoard : public BoardFixtures::TestBoardOf<> {
+ public:
+  std::vector<std::string> notChosen;
+  void TrackChooseRegion(const std::string& regionNotSelect) override {
+    notChosen.push_back(regionNotSelect);
   }
 };
 
@@ -66,6 +80,8 @@ class PickyRegions : public RegionManager {
 
 struct GetAnimalPopup : CollectionScreens {
   std::shared_ptr<FakeTutorials> tutorials = std::make_shared<FakeTutorials>();
+  std::shared_ptr<Lanternfold::AppEvents::FakeAppEvents> events =
+      std::make_shared<Lanternfold::AppEvents::FakeAppEvents>();
   std::shared_ptr<PickyRegions> picky;
   int wentOn = 0;
 
@@ -79,8 +95,9 @@ struct GetAnimalPopup : CollectionScreens {
     for (const char* sound :
          {"stg_fernhaven_animal_complete", "sfx_travel_points", "sfx_daily_reward_collect"})
       audio->Library()->sounds.push_back({sound, {}, "sfx", false});
-    auto installer = Engyn::ScriptableObject::Create<TutorialsInstaller>();
+    auto installer = Engyn::ScriptableObject::Create<ExtrasInstaller>();
     installer->tutorials = tutorials;
+    installer->events = events;
     extraInstallers.push_back(installer);
   }
 
@@ -116,7 +133,8 @@ struct GetAnimalPopup : CollectionScreens {
   static bool Shown(const Ref<Engyn::Button>& button) {
     return button && button->GetSceneObject().ActiveInHierarchy();
   }
-  bool OnStack(const GetAnimalPopupController* popup) const {
+  bool OnStack(const GetAnimalPopupController* popup) const { return OnStackAny(popup); }
+  bool OnStackAny(const Lanternfold::GUIControl::UIViewController* popup) const {
     for (const auto& node : stack->Stack())
       if (node && node->Controller.Get() == popup) return true;
     return false;
@@ -314,6 +332,234 @@ TEST_F(GetAnimalPopup, CoveredByAnotherScreenItKeepsItsRecordAndReplaysNothing) 
   EXPECT_LE(popup->PopupPool().Entries().size(), queued) << "no second rate prompt";
   popup->OnClickContinue();
   ASSERT_TRUE(host.StepUntil([&] { return wentOn > 0; }, 300));
+}
+
+// The region choice from its shipped template, over the fixture's regions.
+struct ChooseRegion : GetAnimalPopup {
+  Ref<ChooseRegionPopupController> OpenChoice(const std::string& lastRegion,
+                                              ::BaseBoardController* board = nullptr) {
+    auto tpl = Engyn::Resources::Load<ChooseRegionPopupController>("ChooseRegionPopup");
+    EXPECT_TRUE(tpl);
+
+    if (!tpl) return {};
+    auto popup = UIStackControllerExtension::InstantiateAndPushView<ChooseRegionPopupController>(
+        *stack, tpl, [this, lastRegion, board](ChooseRegionPopupController& p) {
+          p.Init([this] { ++wentOn; }, lastRegion, board, !board);
+        });
+    Settle();
+    return popup;
+  }
+  static Engyn::TimelineTrack* Track(ChooseRegionPopupController& popup, const char* name) {
+    return popup.Director() ? PlayableDirectorExtensions::GetOutputTrack(*popup.Director(), name) : nullptr;
+  }
+  static float ProgressEnd(ChooseRegionPopupController& popup, const char* name) {
+    Engyn::TimelineTrack* track = Track(popup, name);
+    if (!track || track->clips.empty()) return -1.f;
+    const auto* clip = dynamic_cast<const Fernhaven::TimelineExtensions::RectTransformTweeningClip*>(
+        track->clips[0].asset.Get());
+    return clip ? clip->Template().EndValue().x : -1.f;
+  }
+  // The one group left unmuted by the last play.
+  static std::string GroupPlayed(ChooseRegionPopupController& popup) {
+    std::string played;
+    for (Engyn::TimelineTrack* t : PlayableDirectorExtensions::GetRootTracks(*popup.Director()))
+      if (t->IsGroup() && !t->muted) played += (played.empty() ? "" : "+") + t->name;
+    return played;
+  }
+  void WaitForTimeline(ChooseRegionPopupController& popup) {
+    host.StepUntil([&] { return !popup.TimelinePlaying(); }, 300);
+  }
+  std::string NotChosenTracked() const {
+    for (const auto& e : tracker->Events)
+      if (e.Name == "game.region_decision" && e.Data)
+        if (auto game = e.Data->Get("game"); game && game->AsDic())
+          return game->AsDic()->GetValue("region_not_selected")->ToString();
+    return "<none>";
+  }
+};
+
+TEST_F(ChooseRegion, OneOrTwoCardsShowTheirProgressAndOnlyProgressGlows) {
+  struct Case {
+    const char* name;
+    int32_t level;
+    const char* section;
+    bool two;
+  };
+  // Level 1 unlocks only the meadow; level 8 all three, the last region (forest) left out.
+  const Case cases[] = {{"two, one with progress", 8, R"({"rgid":"forest","res_ani":["hare"]})", true},
+                        {"one with progress", 1, R"({"rgid":"forest","res_ani":["hare"]})", false},
+                        {"one without progress", 1, R"({"rgid":"forest"})", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(c.level, c.section);
+    auto popup = OpenChoice("forest");
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->FirstRegion());
+    auto fraction = [&](const std::shared_ptr<RegionDataModel>& region) {
+      return region->RegionId == "meadow" && std::string(c.section).find("hare") != std::string::npos ? 0.5f
+                                                                                                      : 0.f;
+    };
+    const float first = fraction(popup->FirstRegion());
+    EXPECT_NEAR(ProgressEnd(*popup, "ProgressRegion10"), first * ChooseRegionPopupController::kFullProgress,
+                0.01);
+    EXPECT_NEAR(ProgressEnd(*popup, "ProgressRegion11"), first * ChooseRegionPopupController::kFullProgress,
+                0.01);
+    EXPECT_EQ(popup->Container(1)->GetSceneObject().ActiveSelf(), c.two);
+    if (c.two) {
+      ASSERT_TRUE(popup->SecondRegion());
+      EXPECT_NE(popup->FirstRegion()->RegionId, "forest");
+      EXPECT_NE(popup->SecondRegion()->RegionId, "forest");
+      const float second = fraction(popup->SecondRegion());
+      EXPECT_NEAR(ProgressEnd(*popup, "ProgressRegion20"),
+                  second * ChooseRegionPopupController::kFullProgress, 0.01);
+      EXPECT_EQ(GroupPlayed(*popup), "AppearTwo");
+      for (const char* t : {"ActiveGlowVFX10", "ActiveLightVFX10"})
+        EXPECT_EQ(Track(*popup, t)->muted, first <= 0.f) << t;
+      for (const char* t : {"ActiveGlowVFX20", "ActiveLightVFX20"})
+        EXPECT_EQ(Track(*popup, t)->muted, second <= 0.f) << t;
+      EXPECT_EQ(popup->SelectionState(0), RegionSelectionState::Preview);
+      EXPECT_EQ(popup->SelectionState(1), RegionSelectionState::Preview);
+    } else {
+      EXPECT_FALSE(popup->SecondRegion());
+      EXPECT_EQ(GroupPlayed(*popup), "AppearOne");
+      EXPECT_EQ(Track(*popup, "ActiveGlowVFX11")->muted, first <= 0.f);
+      EXPECT_EQ(popup->SelectionState(0), RegionSelectionState::Expand);
+      // With one region there is nothing to select between.
+      WaitForTimeline(*popup);
+      popup->OnClickRegion(0);
+      EXPECT_EQ(GroupPlayed(*popup), "AppearOne");
+    }
+    WaitForTimeline(*popup);
+    EXPECT_TRUE(Track(*popup, "ActiveGlowVFX11"));
+    popup->HideImmediate(true);
+    Settle();
+  }
+}
+
+TEST_F(ChooseRegion, SelectionsMoveBetweenPreviewExpandAndShrinkAndWaitForTheTimeline) {
+  using S = RegionSelectionState;
+  struct Tap {
+    int index;
+    const char* group;  // played, or "" for none
+    S first, second;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Tap> taps;
+  };
+  const Case cases[] = {
+      {"bottom first",
+       {{1, "BottomPreviewToExpand", S::Shrink, S::Expand},
+        {1, "", S::Shrink, S::Expand},
+        {0, "TopShrinkToExpand", S::Expand, S::Shrink},
+        {1, "BottomShrinkToExpand", S::Shrink, S::Expand}}},
+      {"top first", {{0, "TopPreviewToExpand", S::Expand, S::Shrink}, {0, "", S::Expand, S::Shrink}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(8, R"({"rgid":"forest","res_ani":["hare"]})");
+    auto popup = OpenChoice("forest");
+    ASSERT_TRUE(popup);
+    WaitForTimeline(*popup);
+    for (const Tap& tap : c.taps) {
+      SCOPED_TRACE(tap.index);
+      const std::string before = GroupPlayed(*popup);
+      popup->OnClickRegion(tap.index);
+      EXPECT_EQ(GroupPlayed(*popup), *tap.group ? tap.group : before);
+      EXPECT_EQ(popup->SelectionState(0), tap.first);
+      EXPECT_EQ(popup->SelectionState(1), tap.second);
+      if (*tap.group) {
+        // A tap while the group plays is refused.
+        EXPECT_TRUE(popup->TimelinePlaying());
+        popup->OnClickRegion(tap.index == 0 ? 1 : 0);
+        EXPECT_EQ(GroupPlayed(*popup), tap.group);
+        EXPECT_EQ(popup->SelectionState(0), tap.first);
+      }
+      WaitForTimeline(*popup);
+    }
+    popup->HideImmediate(true);
+    Settle();
+  }
+}
+
+TEST_F(ChooseRegion, OnlyAChoiceClosesItAndANewRegionIsWelcomedForThreeSeconds) {
+  struct Case {
+    const char* name;
+    const char* choose;  // region
+    bool welcomed;
+  };
+  const Case cases[] = {{"a region with rescues goes straight on", "meadow", false},
+                        {"a region without one is welcomed", "wetland", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    wentOn = 0;
+    tracker->Events.clear();
+    Start(8, R"({"rgid":"forest","res_ani":["hare"]})");
+    auto popup = OpenChoice("forest");
+    ASSERT_TRUE(popup);
+    // The close button and the back key.
+    popup->Close();
+    stack->OnSpecialButtonClickedEvent();
+    host.StepFrames(30);
+    EXPECT_TRUE(OnStackAny(popup.Get())) << "no way out but a choice";
+    const int index = popup->FirstRegion()->RegionId == c.choose ? 0 : 1;
+    const std::string other = index == 0 ? popup->SecondRegion()->RegionId : popup->FirstRegion()->RegionId;
+    popup->Container(index)->ChooseRegion();
+    EXPECT_EQ(NotChosenTracked(), other);
+    const auto& rescue = *game->Player()->Collection.SavingAnimal();
+    ASSERT_TRUE(rescue.GetCurrentRegion());
+    EXPECT_EQ(rescue.GetCurrentRegion()->RegionId, c.choose);
+    Ref<WelcomeRegionPopupController> welcome;
+    ASSERT_TRUE(host.StepUntil(
+        [&] {
+          return wentOn > 0 ||
+                 UIStackControllerExtension::TryGetStackedController<WelcomeRegionPopupController>(*stack,
+                                                                                                   welcome);
+        },
+        300));
+    EXPECT_EQ(static_cast<bool>(welcome), c.welcomed);
+    if (welcome) {
+      EXPECT_EQ(wentOn, 0);
+      Settle();
+      EXPECT_EQ(Text(welcome->RegionName()), "Misty Wetland");
+      const float shown = TimeUntil([&] { return wentOn > 0; }, 600);
+      EXPECT_GE(shown, WelcomeRegionPopupController::kShowSeconds - 0.1f);
+    }
+    host.StepFrames(30);
+    EXPECT_EQ(wentOn, 1);
+  }
+}
+
+TEST_F(ChooseRegion, ABoardTracksTheChoiceItselfAndARestartStopsTheRoad) {
+  Start(8, R"({"rgid":"forest","res_ani":["hare"]})");
+  TrackingBoard board;
+  auto popup = OpenChoice("forest", &board);
+  ASSERT_TRUE(popup);
+  events->TriggerGameWillRestart();
+  const std::string other = popup->SecondRegion()->RegionId;
+  popup->Container(0)->ChooseRegion();
+  EXPECT_EQ(board.notChosen, std::vector<std::string>{other});
+  EXPECT_EQ(NotChosenTracked(), "<none>") << "the board's tracking only";
+  host.StepFrames(120);
+  EXPECT_FALSE(popup) << "closed by the choice";
+  Ref<WelcomeRegionPopupController> welcome;
+  EXPECT_FALSE(
+      UIStackControllerExtension::TryGetStackedController<WelcomeRegionPopupController>(*stack, welcome));
+  EXPECT_EQ(wentOn, 0) << "the restart takes over";
+}
+
+TEST_F(ChooseRegion, AWelcomeWithoutARegionShowsNoNameAndStillGoesOn) {
+  Start(8, R"({})");
+  auto tpl = Engyn::Resources::Load<WelcomeRegionPopupController>("Collection/WelcomeRegionPopup");
+  ASSERT_TRUE(tpl);
+  auto welcome = UIStackControllerExtension::InstantiateAndPushView<WelcomeRegionPopupController>(
+      *stack, tpl, [this](WelcomeRegionPopupController& p) { p.Init([this] { ++wentOn; }, nullptr); });
+  Settle();
+  EXPECT_EQ(Text(welcome->RegionName()), "");
+  const float shown = TimeUntil([&] { return wentOn > 0; }, 600);
+  EXPECT_GE(shown, WelcomeRegionPopupController::kShowSeconds - 0.1f);
+  host.StepFrames(30);
+  EXPECT_EQ(wentOn, 1);
 }
 
 }  // namespace
