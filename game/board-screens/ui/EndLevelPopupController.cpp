@@ -465,11 +465,22 @@ void EndLevelPopupController::OnDisappeared() {
   TopBarActive(true);
   if (_player && _player->Collection.JustSavedAnimal() && _eventModeHandlers && _baseBoard) {
     Engyn::Ref<EndLevelPopupController> self{this};
+    // 0 waiting, 1 gone on, 2 going on later from the rescue's popups: until then this popup is
+    // kept, hidden, for the go-on it holds, and destroyed after it.
+    auto road = std::make_shared<int>(0);
     _eventModeHandlers->EndLevelPopupView().ShowGetAnimalPopup(
-        [self] {
-          if (self) self.Get()->GoOnNextLevel();
+        [self, road] {
+          const bool later = *road == 2;
+          *road = 1;
+          if (!self) return;
+          self.Get()->GoOnNextLevel();
+          if (later && self) self.Get()->HideImmediate(true);
         },
         *_baseBoard);
+    if (*road == 0) {
+      *road = 2;
+      DestroyOnHide = false;
+    }
   } else {
     GoOnNextLevel();
   }

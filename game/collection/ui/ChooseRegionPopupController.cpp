@@ -13,6 +13,7 @@
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
+#include "game/collection/ui/RescueRoad.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/shell/ui/FernhavenUtils.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
@@ -240,7 +241,7 @@ void ChooseRegionPopupController::OnDisappeared() {
         [goOn, board](WelcomeRegionPopupController& popup) { popup.Init(goOn, board); });
     return;
   }
-  if (goOn) goOn();
+  GoOnAfterLeaving(std::move(goOn));
 }
 
 void WelcomeRegionPopupController::DescribeDependencies(
@@ -295,5 +296,5 @@ void WelcomeRegionPopupController::Update() {
 void WelcomeRegionPopupController::OnDisappeared() {
   UIViewController::OnDisappeared();
   if (_shownFor < kShowSeconds) return;
-  if (auto goOn = std::exchange(_goOnNextLevel, nullptr)) goOn();
+  GoOnAfterLeaving(std::exchange(_goOnNextLevel, nullptr));
 }

@@ -16,6 +16,7 @@
 #include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
+#include "game/collection/ui/RescueRoad.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -355,11 +356,12 @@ std::shared_ptr<Lanternfold::GUIControl::UIStackController> GetAnimalPopupContro
   return _stack;
 }
 
-bool GetAnimalPopupController::StillStacked() const {
+bool GetAnimalPopupController::Covered() const {
   const auto stack = Stack();
   if (!stack) return false;
-  for (const auto& node : stack->Stack())
-    if (node && node->Controller.Get() == this) return true;
+  const auto& nodes = stack->Stack();
+  for (size_t i = 0; i + 1 < nodes.size(); ++i)
+    if (nodes[i] && nodes[i]->Controller.Get() == this) return true;
   return false;
 }
 
@@ -391,7 +393,7 @@ void GetAnimalPopupController::OnDisappeared() {
   // Covered by another screen it comes back; taken off the stack some other way, it counts as
   // a continue, so the level still goes on.
   if (!isClickContinueButton) {
-    if (StillStacked()) return;
+    if (Covered()) return;
     TakeContinue();
   }
   // Once: the action loads a level or leaves the board.
@@ -402,7 +404,7 @@ void GetAnimalPopupController::OnDisappeared() {
   if (choose && _regions && _regions->GetSelectableRegions(2, lastRegionId).empty()) {
     // A choice with nothing to choose would wait for ever.
     Engyn::Debug::LogWarning("GetAnimalPopup: no region to choose from; going on");
-    goOn();
+    GoOnAfterLeaving(std::move(goOn));
     return;
   }
   if (choose && stack && _parts.chooseRegionPrefab) {
@@ -420,5 +422,5 @@ void GetAnimalPopupController::OnDisappeared() {
       rescue->ChooseSameRegion();
     Fernhaven::Utils::PreloadCurrentAnimalImage();
   }
-  goOn();
+  GoOnAfterLeaving(std::move(goOn));
 }

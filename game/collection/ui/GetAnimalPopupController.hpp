@@ -154,7 +154,8 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   void TrackFailedPicture();
   // The board's stack, else the root's.
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> Stack() const;
-  bool StillStacked() const;
+  // Another screen is above it on the stack (it comes back when that one leaves).
+  bool Covered() const;
   // Records the continue: the route, the region and the cleared record.
   void TakeContinue();
   void WriteProgress(int32_t count);
