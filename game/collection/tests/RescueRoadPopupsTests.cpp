@@ -170,12 +170,12 @@ TEST_F(GetAnimalPopup, AFewPiecesCountUpAndOnlyThenMayTheLevelGoOn) {
   host.StepUntil([&] { return Text(view.progressText) == "6/16 pieces"; }, 600);
   EXPECT_FALSE(popup->CanContinue()) << "mid-count";
   const float counted = TimeUntil([&] { return popup->CanContinue(); });
-  EXPECT_LE(counted, GetAnimalPopupController::kCountSeconds + 0.05f);
+  EXPECT_LE(counted, GetAnimalPopupValues::kCountSeconds + 0.05f);
   EXPECT_EQ(Text(view.progressText), "7/16 pieces");
   EXPECT_NEAR(view.progressBar->GetRect().width, view.progressContainer->GetRect().width * 7.f / 16.f, 0.5f);
   EXPECT_TRUE(Shown(view.continueButton));
   ASSERT_EQ(popup->PopupPool().Entries().size(), 1u);
-  EXPECT_EQ(popup->PopupPool().Entries()[0].first, GetAnimalPopupController::kRatePriority);
+  EXPECT_EQ(popup->PopupPool().Entries()[0].first, GetAnimalPopupValues::kRatePriority);
 
   // Continue twice: one go-on, after the popup has left, and the record cleared.
   popup->OnClickContinue();

@@ -157,8 +157,8 @@ void GetAnimalPopupController::SetUI() {
 
 void GetAnimalPopupController::WriteProgress(int32_t count) {
   if (_parts.progressText)
-    _parts.progressText->SetText(
-        Lanternfold::Utils::Format(Localized(kProgressKey), count, _lastSaveAnimal.RequiredPieces));
+    _parts.progressText->SetText(Lanternfold::Utils::Format(Localized(GetAnimalPopupValues::kProgressKey),
+                                                            count, _lastSaveAnimal.RequiredPieces));
 }
 
 void GetAnimalPopupController::SetBarWidth(float fraction) {
@@ -174,7 +174,8 @@ void GetAnimalPopupController::TrackFailedPicture() {
   // Once per popup, however many of its images ask.
   if (_pictureFailureTracked || !_tracking || !_hasRecord) return;
   _pictureFailureTracked = true;
-  _tracking->Screens.TrackFailImageDownload(kImageSource, _deviceInfo ? _deviceInfo->String() : "",
+  _tracking->Screens.TrackFailImageDownload(GetAnimalPopupValues::kImageSource,
+                                            _deviceInfo ? _deviceInfo->String() : "",
                                             _lastSaveAnimal.AnimalData->PictureBundle);
 }
 
@@ -235,16 +236,20 @@ void GetAnimalPopupController::CountProgress() {
   const int32_t required = _lastSaveAnimal.RequiredPieces;
   const auto earned = static_cast<int32_t>(_lastSaveAnimal.EarnedPieces.size());
   Engyn::WeakRef<GetAnimalPopupController> self(Engyn::Ref<GetAnimalPopupController>(this));
-  auto shown = std::make_shared<float>(static_cast<float>(_lastPieceEarned));
-  Engyn::tween::To([shown] { return *shown; },
-                   [self, shown, required](const float& value) {
-                     *shown = value;
-                     auto popup = self.Lock();
-                     if (!popup) return;
-                     popup->WriteProgress(static_cast<int32_t>(value));
-                     popup->SetBarWidth(required > 0 ? value / static_cast<float>(required) : 0.f);
-                   },
-                   static_cast<float>(earned), kCountSeconds)
+  _shownCount = static_cast<float>(_lastPieceEarned);
+  Engyn::tween::To(
+      [self] {
+        auto popup = self.Lock();
+        return popup ? popup->_shownCount : 0.f;
+      },
+      [self, required](const float& value) {
+        auto popup = self.Lock();
+        if (!popup) return;
+        popup->_shownCount = value;
+        popup->WriteProgress(static_cast<int32_t>(value));
+        popup->SetBarWidth(required > 0 ? value / static_cast<float>(required) : 0.f);
+      },
+      static_cast<float>(earned), GetAnimalPopupValues::kCountSeconds)
       ->SetTarget(this)
       .OnComplete([self, earned] {
         auto popup = self.Lock();
@@ -312,7 +317,7 @@ void GetAnimalPopupController::OnAnimationCompleted() {
 }
 
 void GetAnimalPopupController::QueueRatePrompt() {
-  _popupPool.Add(std::make_shared<RatePopupInserter>(), kRatePriority);
+  _popupPool.Add(std::make_shared<RatePopupInserter>(), GetAnimalPopupValues::kRatePriority);
 }
 
 void GetAnimalPopupController::PlayRescuePointIncreaseSound() {

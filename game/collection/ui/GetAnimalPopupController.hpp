@@ -37,6 +37,13 @@ namespace Lanternfold::Tutorial {
 class ITutorialManager;
 }
 
+namespace GetAnimalPopupValues {
+inline constexpr const char* kImageSource = "animal_puzzle_pieces";
+inline constexpr const char* kProgressKey = "get_animal_popup_progress_txt";
+inline constexpr int32_t kRatePriority = 20;
+inline constexpr float kCountSeconds = 0.5f;
+}  // namespace GetAnimalPopupValues
+
 // Where a continue of the get-animal popup leads, once the popup has left the stack.
 enum class GetAnimalRoute { GoOn, SameRegion, ChooseRegion, RegionComplete };
 
@@ -46,11 +53,6 @@ enum class GetAnimalRoute { GoOn, SameRegion, ChooseRegion, RegionComplete };
 class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(GetAnimalPopupController, (Lanternfold::GUIControl::UIViewController))
  public:
-  static constexpr const char* kImageSource = "animal_puzzle_pieces";
-  static constexpr const char* kProgressKey = "get_animal_popup_progress_txt";
-  static constexpr int32_t kRatePriority = 20;
-  static constexpr float kCountSeconds = 0.5f;
-
   // The template's views.
   struct Parts {
     Engyn::Ref<Engyn::TextLabel> title;
@@ -190,5 +192,6 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   bool isOpenFromEndLevel = false;
   bool _puzzleAnimalAnimCompleted = false;
   bool _pictureFailureTracked = false;
+  float _shownCount = 0.f;
   GetAnimalRoute _route = GetAnimalRoute::GoOn;
 };
