@@ -31,7 +31,7 @@ constexpr const char* kRegions = R"([
 constexpr const char* kAnimals = R"([
     {"id":"hare","rgid":"meadow","name":"animal_hare_name","bg_bundle":"animal_hare","score":20},
     {"id":"fox","rgid":"meadow","name":"animal_fox_name","bg_bundle":"animal_fox","score":30},
-    {"id":"frog","rgid":"wetland","name":"animal_frog_name","bg_bundle":"animal_frog","score":40},
+    {"id":"frog","rgid":"wetland","name":"animal_frog_name","desc":"animal_frog_desc","bg_bundle":"animal_frog","score":40},
     {"id":"heron","rgid":"wetland","name":"animal_heron_name","bg_bundle":"animal_heron","score":30},
     {"id":"owl","rgid":"forest","name":"animal_owl_name","bg_bundle":"animal_owl","score":30},
     {"id":"mole","rgid":"forest","name":"animal_mole_name","bg_bundle":"animal_nowhere","score":30}])";
@@ -156,6 +156,7 @@ TEST_F(GetAnimalPopup, AFewPiecesCountUpAndOnlyThenMayTheLevelGoOn) {
   const auto& view = popup->View();
   EXPECT_EQ(Text(view.title), "Misty Wetland");
   EXPECT_EQ(Text(view.animalName), "Frog");
+  EXPECT_EQ(Text(view.animalDescription), "") << "no bare key for a description the table lacks";
   EXPECT_EQ(Text(view.progressText), "5/16 pieces");
   EXPECT_NEAR(view.progressBar->GetRect().width, view.progressContainer->GetRect().width * 5.f / 16.f, 0.5f);
   EXPECT_FALSE(Shown(view.continueButton));

@@ -129,7 +129,11 @@ void GetAnimalPopupController::SetUI() {
     });
   }
   if (_parts.animalName) _parts.animalName->SetText(Localized(animal.DisplayName));
-  if (_parts.animalDescription) _parts.animalDescription->SetText(Localized(animal.Description));
+  if (_parts.animalDescription) {
+    // A description the locale table lacks would show its bare key: none then.
+    const std::string description = Localized(animal.Description);
+    _parts.animalDescription->SetText(description == animal.Description ? std::string() : description);
+  }
   if (_parts.gradientImage) _parts.gradientImage->SetColor(animal.Color());
   if (_parts.rescuePointText) _parts.rescuePointText->SetText(std::to_string(animal.Score));
   _lastPieceEarned = static_cast<int32_t>(_lastSaveAnimal.EarnedPieces.size()) -
