@@ -28,6 +28,7 @@
 #include "game/board/ui/NormalBoardController.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
+#include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/GetAnimalPopupController.hpp"
 #include "game/features/ui/TriviaQuestionsPanelController.hpp"
@@ -831,6 +832,8 @@ TEST_F(BoardScreen, TheRescuedAnimalsPopupGoesOnOnceItHasLeft) {
   auto saved = player->Collection.SavingAnimal();
   auto rescue = std::make_shared<SavingAnimalModel>(nullptr, nullptr);
   rescue->LastSavingAnimal = std::make_unique<LastSavingAnimalModel>();
+  // A record needs its animal: without one there is nothing to show and the level goes on.
+  rescue->LastSavingAnimal->AnimalData = std::make_shared<AnimalDataModel>();
   player->Collection.SetSavingAnimal(rescue);
   int wentOn = 0;
   screen->Handlers()->EndLevelPopupView().ShowGetAnimalPopup([&wentOn] { ++wentOn; }, board);

@@ -13,6 +13,7 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/LetterBox.hpp"
 #include "game/board/ui/LetterSelector.hpp"
+#include "game/collection/ui/GetAnimalPopupController.hpp"
 #include "game/model/IGameSaver.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -97,6 +98,19 @@ class FirstLevelDriver {
   Engyn::Ref<MainMenuController> WaitForTitle() { return WaitForShown<MainMenuController>(600); }
   Engyn::Ref<BoardSceneController> WaitForBoard() { return WaitForShown<BoardSceneController>(300); }
   Engyn::Ref<EndLevelPopupController> WaitForEndPopup() { return WaitForShown<EndLevelPopupController>(900); }
+  // After a won level's Next, the get-animal popup of a level that added rescue pieces: its count
+  // waited for, then its continue tapped. False when no such popup came or it never offered
+  // its continue.
+  bool ContinueGetAnimalPopup() {
+    Engyn::Ref<GetAnimalPopupController> popup = WaitForShown<GetAnimalPopupController>(300);
+    if (!popup || !WaitUntil([&] { return popup && popup->CanContinue(); }, 900) || !popup) return false;
+    const auto& view = popup->View();
+    const bool plain = view.continueButton && view.continueButton->GetSceneObject().ActiveInHierarchy();
+    const auto& button = plain ? view.continueButton : view.rescueContinueButton;
+    if (!button || !button->GetSceneObject().ActiveInHierarchy()) return false;
+    TapPath(PathOf(button->GetSceneObject()));
+    return true;
+  }
 
   // The title's play: on a first start the consent look's Play (it accepts the agreement and opens
   // the level as the level button would), otherwise the level button.

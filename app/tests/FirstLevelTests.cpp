@@ -186,6 +186,8 @@ TEST_F(FirstLevel, PlayedHeadless) {
   host.StepFrames(10);
   EXPECT_EQ(player->HighestLevelNotCompleted(), 2);
   driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
+  // Level 1's rescue pieces are shown before level 2.
+  ASSERT_TRUE(driver.ContinueGetAnimalPopup());
 
   // Level 2 in the same screen and controller: a new mode, new tiles, the time from 0.
   std::weak_ptr<GameModeManager> oldMode = board->Model().GameModeManager();

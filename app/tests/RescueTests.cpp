@@ -13,6 +13,7 @@
 #include "app/tests/FirstLevelDriver.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
+#include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/collection/AnimalDataModel.hpp"
@@ -20,7 +21,9 @@
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/AnimalsListPopupController.hpp"
+#include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/collection/ui/CollectionButtonController.hpp"
+#include "game/collection/ui/GetAnimalPopupController.hpp"
 #include "game/collection/ui/RegionListItemController.hpp"
 #include "game/collection/ui/RegionListPopupController.hpp"
 #include "game/model/IGameSaver.hpp"
@@ -92,7 +95,33 @@ TEST_F(Rescue, AWonLevelAddsPiecesAndKeepsThem) {
   EXPECT_EQ(again->LastRegionId, "meadow");
 }
 
-TEST_F(Rescue, AfterARescueTheTitlesPlayGoesOnInARegionOffered) {
+// Every word of the board's level traced, the level-complete popup waited for and its Next tapped.
+void WinLevel(FirstLevelDriver& driver, BoardSceneController& screen) {
+  ASSERT_TRUE(driver.WaitForWheel(screen));
+  std::shared_ptr<BaseBoardController> board = screen.BaseBoardController();
+  ASSERT_TRUE(board && board->Model().Level());
+  for (const WordData& word : board->Model().Level()->Words()) {
+    ASSERT_TRUE(driver.TraceWord(screen, word.Word)) << word.Word;
+    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 300))
+        << word.Word;
+  }
+  Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 900));
+  driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
+}
+
+// The offered region's card chosen: the first card holds the only or first region.
+void ChooseFirstRegion(FirstLevelDriver& driver) {
+  Engyn::Ref<ChooseRegionPopupController> choice = driver.WaitForShown<ChooseRegionPopupController>(300);
+  ASSERT_TRUE(choice) << "the region choice";
+  ASSERT_TRUE(choice->FirstRegion());
+  ASSERT_TRUE(driver.WaitUntil([&] { return !choice->TimelinePlaying(); }, 300));
+  driver.TapPath(driver.PathOf(choice->GetSceneObject()) + "/Regions/Top/Choose");
+}
+
+TEST_F(Rescue, AfterARescueTheTitlesPlayAsksForARegionAndPlaysThere) {
   ASSERT_TRUE(BootHeadlessUntilLoaded());
   FirstLevelDriver driver(game->Host());
   auto player = Services::Resolve<PlayerModel>();
@@ -100,14 +129,91 @@ TEST_F(Rescue, AfterARescueTheTitlesPlayGoesOnInARegionOffered) {
   ASSERT_TRUE(saving);
   // The hare rescued, no next animal chosen: the title's play asks for a region.
   saving->AnimalId.clear();
+  saving->RescuedAnimals = {"hare"};
   ASSERT_FALSE(saving->HasAnimalInProgress());
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
   driver.TapPlay(*title);
+  ChooseFirstRegion(driver);
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
-  ASSERT_TRUE(screen) << "a level, not a popup without a way on";
+  ASSERT_TRUE(screen) << "the level, once the region is chosen";
   EXPECT_TRUE(saving->HasAnimalInProgress());
-  EXPECT_FALSE(saving->LastRegionId.empty());
+  EXPECT_EQ(saving->LastRegionId, "meadow") << "the only region unlocked at level 1";
+}
+
+TEST_F(Rescue, TheRoadThroughARegionHeadless) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  {
+    FirstLevelDriver driver(game->Host());
+    auto player = Services::Resolve<PlayerModel>();
+    Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+    ASSERT_TRUE(title);
+    driver.TapPlay(*title);
+    Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+    ASSERT_TRUE(screen);
+    WinLevel(driver, *screen);
+    // Level 1 gave the hare its first pieces: they drop into its picture, then level 2.
+    Engyn::Ref<GetAnimalPopupController> popup = driver.WaitForShown<GetAnimalPopupController>(300);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->Record());
+    EXPECT_EQ(popup->Record()->AnimalData->AnimalId, "hare");
+    EXPECT_EQ(popup->Record()->LastAddedAnimalPieces.size(), 2u);
+    EXPECT_FALSE(popup->IsRescued());
+    ASSERT_TRUE(driver.ContinueGetAnimalPopup());
+    std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] { return board->Model().Level() && board->Model().Level()->Level() == 2; }, 300));
+    EXPECT_FALSE(player->Collection.SavingAnimal()->LastSavingAnimal) << "cleared by the continue";
+    EXPECT_EQ(player->Collection.SavingAnimal()->EarnedPieces.size(), 2u);
+  }
+  Services::Resolve<IGameSaver>()->SaveGame();
+  game.reset();
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  {
+    auto player = Services::Resolve<PlayerModel>();
+    const auto& rescue = player->Collection.SavingAnimal();
+    ASSERT_TRUE(rescue);
+    EXPECT_EQ(rescue->AnimalId, "hare") << "kept over the restart";
+    EXPECT_EQ(rescue->EarnedPieces.size(), 2u);
+    // The meadow's last animal, one level short of its picture.
+    player->SetHighestLevelNotCompleted(5);
+    rescue->AnimalId = "fox";
+    rescue->RescuedAnimals = {"hare", "hedgehog"};
+    rescue->EarnedPieces = {0, 1, 2, 3, 4, 5, 6, 7};
+    rescue->UpdateCurrentAnimalMilestone();
+    FirstLevelDriver driver(game->Host());
+    Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+    ASSERT_TRUE(title);
+    driver.TapPlay(*title);
+    Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+    ASSERT_TRUE(screen);
+    WinLevel(driver, *screen);
+    Engyn::Ref<GetAnimalPopupController> popup = driver.WaitForShown<GetAnimalPopupController>(300);
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->IsRescued());
+    EXPECT_EQ(popup->ContinueRoute(), GetAnimalRoute::RegionComplete);
+    ASSERT_TRUE(driver.ContinueGetAnimalPopup());
+    // The meadow done and only the wetland open at level 6: one card, then its welcome.
+    ChooseFirstRegion(driver);
+    Engyn::Ref<WelcomeRegionPopupController> welcome = driver.WaitForShown<WelcomeRegionPopupController>(300);
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(welcome->RegionName()->Text(), "Misty Wetland");
+    std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] { return board->Model().Level() && board->Model().Level()->Level() == 6; }, 600));
+    EXPECT_EQ(rescue->LastRegionId, "wetland");
+    EXPECT_TRUE(rescue->HasAnimalInProgress());
+    EXPECT_EQ(rescue->RescuedAnimals, (std::vector<std::string>{"hare", "hedgehog", "fox"}));
+  }
+  const std::string animal = Services::Resolve<PlayerModel>()->Collection.SavingAnimal()->AnimalId;
+  Services::Resolve<IGameSaver>()->SaveGame();
+  game.reset();
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  const auto& again = Services::Resolve<PlayerModel>()->Collection.SavingAnimal();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->AnimalId, animal);
+  EXPECT_EQ(again->LastRegionId, "wetland");
+  EXPECT_EQ(again->RescuedAnimals.size(), 3u);
 }
 
 TEST_F(Rescue, TheCollectionButtonOpensTheRegionsHeadless) {

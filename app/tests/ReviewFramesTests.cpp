@@ -117,6 +117,7 @@ TEST_P(ReviewFrames, TheBoardThePopupAndTheMap) {
   Frame("level-complete");
 
   driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
+  ASSERT_TRUE(driver.ContinueGetAnimalPopup()) << "level 1's rescue pieces";
   ASSERT_TRUE(driver.WaitUntil(
       [&] {
         return screen->BaseBoardController()->Model().Level() &&

@@ -115,6 +115,7 @@ TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
       player->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS) - travelBefore;
   EXPECT_GE(travelEarned, 0);
   driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
+  ASSERT_TRUE(driver.ContinueGetAnimalPopup()) << "level 1's rescue pieces";
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
   ASSERT_TRUE(
       driver.WaitUntil([&] { return board->Model().Level() && board->Model().Level()->Level() == 2; }, 300));
@@ -264,6 +265,7 @@ TEST_F(SagaMap, OffscreenShots) {
       [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 900));
   Frames(10);
   driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
+  ASSERT_TRUE(driver.ContinueGetAnimalPopup()) << "level 1's rescue pieces";
   ASSERT_TRUE(driver.WaitUntil(
       [&] {
         return screen->BaseBoardController()->Model().Level() &&

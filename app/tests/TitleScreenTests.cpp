@@ -113,6 +113,7 @@ TEST_F(TitleScreen, PlaysLevelOneIntoLevelTwoHeadless) {
       [&] { return popup->NextButton() && popup->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 900));
   host.StepFrames(10);
   driver.TapPath(driver.PathOf(popup->NextButton()->GetSceneObject()));
+  ASSERT_TRUE(driver.ContinueGetAnimalPopup()) << "level 1's rescue pieces";
   ASSERT_TRUE(
       driver.WaitUntil([&] { return board->Model().Level() && board->Model().Level()->Level() == 2; }, 300));
   ASSERT_TRUE(driver.WaitForWheel(*screen));

@@ -347,6 +347,10 @@ std::vector<Sound> Sounds() {
                           {rest, 17, 21, rest, 14, rest, rest, 17, 12, rest, 16, rest}, 3);
                },
                true, "music"});
+  // The rescue: an animal's picture complete, a warm rising arpeggio with a held top note.
+  s.push_back({"stg_fernhaven_animal_complete", 1.5, 0.9, [](Buffer& b) {
+                 Chime(b, {0, 4, 7, 11, 16}, 0.09, 1.1, 0.8, 0.2);
+               }});
   return s;
 }
 

@@ -252,7 +252,6 @@ constexpr ReadKey kReadKeys[] = {
     {"economy", "daily_puzzle_old_repeat_cost", Form::Pool},
     {"tutorials", "region_list_unlock_level", Form::Int},
     {"tutorials", "min_level_for_choose_region_intro", Form::Int},
-    {"tutorials", "enable_animal_button_region_complete", Form::Bool},
     {"tutorials", "min_level_for_animal_collection_intro", Form::Int},
     {"tutorials", "min_level_for_shuffle", Form::Int},
     {"tutorials", "min_level_for_hint", Form::Int},
@@ -275,6 +274,7 @@ constexpr ReadKey kReadKeys[] = {
     {"ads", "interstitial_videos_saga_map_frequency_conditions", Form::List},
     {"ads", "interstitial_videos_multiplayer_frequency_conditions", Form::List},
     {"ads", "interstitial_videos_trivia_frequency_conditions", Form::List},
+    {"tutorials", "min_level_for_choose_region_intro", Form::Int},
 };
 
 // Keys no model reads that are shipped on purpose, each with the reason; none today.

@@ -459,17 +459,35 @@ void EndLevelPopupController::Close() {
   if (_nextButton && _nextButton->GetSceneObject().ActiveSelf()) OnNextLevel();
 }
 
+namespace {
+// Where the go-on given to the rescue's popups stands.
+struct RescueRoad {
+  enum Step { Waiting, Done, Later } step = Waiting;
+};
+}  // namespace
+
 void EndLevelPopupController::OnDisappeared() {
   UIViewController::OnDisappeared();
   if (!_tapToContinue) return;
   TopBarActive(true);
   if (_player && _player->Collection.JustSavedAnimal() && _eventModeHandlers && _baseBoard) {
     Engyn::Ref<EndLevelPopupController> self{this};
+    // Going on later, from the rescue's popups: until then this popup is kept, hidden, for the
+    // go-on it holds, and destroyed after it.
+    auto road = std::make_shared<RescueRoad>();
     _eventModeHandlers->EndLevelPopupView().ShowGetAnimalPopup(
-        [self] {
-          if (self) self.Get()->GoOnNextLevel();
+        [self, road] {
+          const bool later = road->step == RescueRoad::Later;
+          road->step = RescueRoad::Done;
+          if (!self) return;
+          self.Get()->GoOnNextLevel();
+          if (later && self) self.Get()->HideImmediate(true);
         },
         *_baseBoard);
+    if (road->step == RescueRoad::Waiting) {
+      road->step = RescueRoad::Later;
+      DestroyOnHide = false;
+    }
   } else {
     GoOnNextLevel();
   }

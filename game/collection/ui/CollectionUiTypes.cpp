@@ -24,6 +24,7 @@
 void RegisterCollectionUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<GetAnimalPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ChooseRegionPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<WelcomeRegionPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<CollectionButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<RegionListPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<RegionListItemController>(registry, 0, "game");

@@ -1,14 +1,435 @@
 #include "game/collection/ui/GetAnimalPopupController.hpp"
 
+#include <algorithm>
+#include <utility>
+
+#include "framework/base/Format.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "framework/hardware/IDeviceInfo.hpp"
+#include "framework/locale/ILocalizationManager.hpp"
+#include "framework/locale/LocalizeTextKey.hpp"
+#include "game/ads-notifications/ui/RatePopupInserter.hpp"
+#include "game/analytics/TrackingManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
+#include "game/collection/AnimalDataModel.hpp"
+#include "game/collection/RegionDataModel.hpp"
+#include "game/collection/RegionManager.hpp"
+#include "game/collection/ui/RescueRoad.hpp"
+#include "game/model/ConfigModel.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/QPResourcesUtils.hpp"
+#include "game/shell/ui/FernhavenUtils.hpp"
+#include "game/shell/ui/PlayableDirectorExtensions.hpp"
+#include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/TextureLoadManager.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/tutorials/ITutorialManager.hpp"
+#include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/core/Debug.hpp"
+
+namespace {
+constexpr const char* kMinLevelForChooseRegion = "min_level_for_choose_region_intro";
+constexpr const char* kCompleteSound = "stg_fernhaven_animal_complete";
+constexpr const char* kPointsSound = "sfx_travel_points";
+constexpr const char* kFullImageSound = "sfx_daily_reward_collect";
+}  // namespace
+
+void GetAnimalPopupController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<GetAnimalPopupController>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&GetAnimalPopupController::_player, OptionalDependency());
+  d.Field(&GetAnimalPopupController::_game, OptionalDependency());
+  d.Field(&GetAnimalPopupController::_regions, OptionalDependency());
+  d.Field(&GetAnimalPopupController::_tracking, OptionalDependency());
+  d.Field(&GetAnimalPopupController::_deviceInfo, OptionalDependency());
+  d.Field(&GetAnimalPopupController::_localization, OptionalDependency());
+  d.Field(&GetAnimalPopupController::_tutorials, OptionalDependency());
+  d.Field(&GetAnimalPopupController::_stack, OptionalDependency());
+}
+
+void GetAnimalPopupController::OnAwake() {
+  UIViewController::OnAwake();
+  if (_parts.continueButton)
+    _parts.continueButton->OnClick().AddListener(
+        Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickContinue));
+  if (_parts.rescueContinueButton)
+    _parts.rescueContinueButton->OnClick().AddListener(
+        Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickContinue));
+  if (_parts.puzzleComplete)
+    _parts.puzzleComplete->Stopped().Add(
+        Engyn::Action<Engyn::Director&>::Bind(this, &GetAnimalPopupController::OnPuzzleAnimalStopped));
+  _puzzleAnimalAnimCompleted = false;
+}
+
+void GetAnimalPopupController::OnDestroy() {
+  if (_parts.continueButton)
+    _parts.continueButton->OnClick().RemoveListener(
+        Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickContinue));
+  if (_parts.rescueContinueButton)
+    _parts.rescueContinueButton->OnClick().RemoveListener(
+        Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickContinue));
+  if (_parts.puzzleComplete)
+    _parts.puzzleComplete->Stopped().Remove(
+        Engyn::Action<Engyn::Director&>::Bind(this, &GetAnimalPopupController::OnPuzzleAnimalStopped));
+  Engyn::tween::Kill(this);
+  UIViewController::OnDestroy();
+}
+
+void GetAnimalPopupController::Update() {
+  _popupPool.Update();
+}
 
 void GetAnimalPopupController::Init(std::function<void()> goOnNextLevel, ::BaseBoardController* board) {
+  Lanternfold::Dependency::Services::Inject(*this);
   _goOnNextLevel = std::move(goOnNextLevel);
   _board = board;
+  std::weak_ptr<Lanternfold::Tutorial::ITutorialManager> tutorials = _tutorials;
+  _popupPool.BlockCondition = [tutorials] {
+    auto manager = tutorials.lock();
+    return manager && manager->HasActive();
+  };
+  const SavingAnimalModel* rescue = _player ? _player->Collection.SavingAnimal().get() : nullptr;
+  _hasRecord = rescue && rescue->LastSavingAnimal && rescue->LastSavingAnimal->AnimalData;
+  if (_hasRecord) {
+    _lastSaveAnimal = *rescue->LastSavingAnimal;
+    _isRescued = static_cast<int32_t>(_lastSaveAnimal.EarnedPieces.size()) >= _lastSaveAnimal.RequiredPieces;
+    SetUI();
+  }
+  if (::BoardSceneController* screen = _board ? _board->BoardSceneController() : nullptr)
+    screen->Background.BlurBackground(true);
+  isOpenFromEndLevel = true;
+}
+
+std::string GetAnimalPopupController::Localized(const std::string& key) const {
+  return Lanternfold::Locale::LocalizeTextKey(key).Localize(_localization);
+}
+
+int32_t GetAnimalPopupController::NextLevel() const {
+  return _player ? _player->HighestLevelNotCompleted() : 1;
+}
+
+void GetAnimalPopupController::SetUI() {
+  const AnimalDataModel& animal = *_lastSaveAnimal.AnimalData;
+  std::shared_ptr<RegionDataModel> region = _regions ? _regions->GetRegionData(animal.RegionId) : nullptr;
+  _regionCompleted = _lastSaveAnimal.CompletedRegion != nullptr;
+  // An unknown region shows no name.
+  if (_parts.title) _parts.title->SetText(region ? Localized(region->DisplayName) : std::string());
+  const std::string picture = animal.PictureBundle;
+  if (_parts.fullAnimalImage) {
+    TextureLoadManager::LoadTexture(picture, _parts.fullAnimalImage, ShowSpinner::TRUE, 0.5f);
+    _parts.fullAnimalImage->GetSceneObject().SetActive(false);
+  }
+  if (_parts.animalImage) {
+    Engyn::WeakRef<GetAnimalPopupController> self(Engyn::Ref<GetAnimalPopupController>(this));
+    TextureLoadManager::LoadTexture(picture, _parts.animalImage, ShowSpinner::TRUE, 0.5f, {}, [self] {
+      if (auto popup = self.Lock()) popup->TrackFailedPicture();
+    });
+  }
+  if (_parts.animalName) _parts.animalName->SetText(Localized(animal.DisplayName));
+  if (_parts.animalDescription) {
+    // A description the locale table lacks would show its bare key: none then.
+    const std::string description = Localized(animal.Description);
+    _parts.animalDescription->SetText(description == animal.Description ? std::string() : description);
+  }
+  if (_parts.gradientImage) _parts.gradientImage->SetColor(animal.Color());
+  if (_parts.rescuePointText) _parts.rescuePointText->SetText(std::to_string(animal.Score));
+  _lastPieceEarned = static_cast<int32_t>(_lastSaveAnimal.EarnedPieces.size()) -
+                     static_cast<int32_t>(_lastSaveAnimal.LastAddedAnimalPieces.size());
+  _lastPieceEarned = std::max(0, _lastPieceEarned);
+  const int32_t required = _lastSaveAnimal.RequiredPieces;
+  const std::string nextLevel = Lanternfold::Utils::Format(Localized("level_num_title"), NextLevel());
+  if (_parts.progressContainer) _parts.progressContainer->GetSceneObject().SetActive(true);
+  if (_parts.rescuedText) _parts.rescuedText->GetSceneObject().SetActive(false);
+  if (_parts.continueButton) _parts.continueButton->GetSceneObject().SetActive(false);
+  SetBarWidth(required > 0 ? static_cast<float>(_lastPieceEarned) / static_cast<float>(required) : 0.f);
+  if (_isRescued) {
+    if (_parts.progressText)
+      _parts.progressText->SetText(Lanternfold::Utils::Format("{0}/{1}", _lastPieceEarned, required));
+    if (_parts.nextLevelText) _parts.nextLevelText->SetText(Localized("level_complete_next_button"));
+    if (_parts.rescueContinueText)
+      _parts.rescueContinueText->SetText(_regionCompleted ? Localized("level_complete_next_button")
+                                                          : nextLevel);
+  } else {
+    WriteProgress(_lastPieceEarned);
+    if (_parts.nextLevelText) _parts.nextLevelText->SetText(nextLevel);
+  }
+  if (_parts.rescueContinueButton) _parts.rescueContinueButton->GetSceneObject().SetActive(false);
+}
+
+void GetAnimalPopupController::WriteProgress(int32_t count) {
+  if (_parts.progressText)
+    _parts.progressText->SetText(Lanternfold::Utils::Format(Localized(GetAnimalPopupValues::kProgressKey),
+                                                            count, _lastSaveAnimal.RequiredPieces));
+}
+
+void GetAnimalPopupController::SetBarWidth(float fraction) {
+  if (!_parts.progressBar || !_parts.progressContainer) return;
+  const Engyn::Rect box = _parts.progressContainer->GetRect();
+  _parts.progressBar->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Horizontal,
+                                                box.width * std::clamp(fraction, 0.f, 1.f));
+  _parts.progressBar->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Vertical, box.height);
+}
+
+void GetAnimalPopupController::TrackFailedPicture() {
+  if (_parts.animalImage) _parts.animalImage->SetEnabled(true);
+  // Once per popup, however many of its images ask.
+  if (_pictureFailureTracked || !_tracking || !_hasRecord) return;
+  _pictureFailureTracked = true;
+  _tracking->Screens.TrackFailImageDownload(GetAnimalPopupValues::kImageSource,
+                                            _deviceInfo ? _deviceInfo->String() : "",
+                                            _lastSaveAnimal.AnimalData->PictureBundle);
+}
+
+void GetAnimalPopupController::OnAppeared() {
+  UIViewController::OnAppeared();
+  _popupPool.Clear();
+  if (!_hasRecord) {
+    // Nothing to show: continue at once.
+    _puzzleAnimalAnimCompleted = true;
+    _animationCompleted = true;
+    if (_parts.continueButton) _parts.continueButton->GetSceneObject().SetActive(true);
+    return;
+  }
+  if (!puzzleGeneratorInitialized) {
+    puzzleGeneratorInitialized = true;
+    if (_parts.generator) {
+      Engyn::WeakRef<GetAnimalPopupController> self(Engyn::Ref<GetAnimalPopupController>(this));
+      _parts.generator->Init(
+          _lastSaveAnimal, _parts.canvas ? _parts.canvas->SortingOrder() : 0,
+          [self] {
+            if (auto popup = self.Lock()) popup->OnPieceDropComplete();
+          },
+          true, false, this);
+    } else {
+      OnPieceDropComplete();
+    }
+  } else if (_parts.generator) {
+    // Back from the animal list: the pieces only come back, nothing is replayed.
+    _parts.generator->OnAppearedAgain();
+  }
+  if (_parts.topLayer && _parts.canvas) _parts.topLayer->SetSortingOrder(_parts.canvas->SortingOrder() + 5);
+}
+
+void GetAnimalPopupController::OnPieceDropComplete() {
+  if (!isOpenFromEndLevel) return;
+  isOpenFromEndLevel = false;
+  if (!_isRescued || !_parts.puzzleComplete || !_parts.puzzleComplete->PlayableAsset()) {
+    if (_isRescued) {
+      _puzzleAnimalAnimCompleted = true;
+      // No rescue timeline to run: the rescue is shown at its end.
+      if (_parts.rescuedText) _parts.rescuedText->GetSceneObject().SetActive(true);
+      if (_parts.rescueContinueButton) _parts.rescueContinueButton->GetSceneObject().SetActive(true);
+      if (_parts.fullAnimalImage) _parts.fullAnimalImage->GetSceneObject().SetActive(true);
+      if (_parts.progressText)
+        _parts.progressText->SetText(Lanternfold::Utils::Format("{0}/{1}", _lastSaveAnimal.RequiredPieces,
+                                                                _lastSaveAnimal.RequiredPieces));
+      SetBarWidth(1.f);
+      OnAnimationCompleted();
+      return;
+    }
+    CountProgress();
+    return;
+  }
+  PlayRescue();
+}
+
+void GetAnimalPopupController::CountProgress() {
+  const int32_t required = _lastSaveAnimal.RequiredPieces;
+  const auto earned = static_cast<int32_t>(_lastSaveAnimal.EarnedPieces.size());
+  Engyn::WeakRef<GetAnimalPopupController> self(Engyn::Ref<GetAnimalPopupController>(this));
+  _shownCount = static_cast<float>(_lastPieceEarned);
+  Engyn::tween::To(
+      [self] {
+        auto popup = self.Lock();
+        return popup ? popup->_shownCount : 0.f;
+      },
+      [self, required](const float& value) {
+        auto popup = self.Lock();
+        if (!popup) return;
+        popup->_shownCount = value;
+        popup->WriteProgress(static_cast<int32_t>(value));
+        popup->SetBarWidth(required > 0 ? value / static_cast<float>(required) : 0.f);
+      },
+      static_cast<float>(earned), GetAnimalPopupValues::kCountSeconds)
+      ->SetTarget(this)
+      .OnComplete([self, earned] {
+        auto popup = self.Lock();
+        if (!popup) return;
+        popup->WriteProgress(earned);
+        // Continue only once the count has ended: its button shows now.
+        popup->_puzzleAnimalAnimCompleted = true;
+        if (popup->_parts.continueButton) popup->_parts.continueButton->GetSceneObject().SetActive(true);
+        popup->OnAnimationCompleted();
+      });
+}
+
+void GetAnimalPopupController::PlayRescue() {
+  const AnimalDataModel& animal = *_lastSaveAnimal.AnimalData;
+  const int64_t total =
+      _player ? QPResourcesUtils::GetResource(_player.get(), ResourceType::TRAVEL_POINTS) : 0;
+  const int64_t regionScore = _lastSaveAnimal.CompletedRegion ? _lastSaveAnimal.CompletedRegion->Score : 0;
+  _pointsBefore = total - animal.Score - regionScore;
+  _pointsAfter = total - regionScore;
+  if (_parts.rescuePointText) _parts.rescuePointText->SetText(std::to_string(_pointsBefore));
+  Engyn::Director& director = *_parts.puzzleComplete;
+  const auto before = static_cast<double>(static_cast<int32_t>(_pointsBefore));
+  const auto after = static_cast<double>(static_cast<int32_t>(_pointsAfter));
+  const int32_t required = _lastSaveAnimal.RequiredPieces;
+  PlayableDirectorExtensions::SetInkwellCounter(director, "TrackRescuePoint", before, before, "{0}", {});
+  PlayableDirectorExtensions::SetInkwellCounter(director, "TrackRescuePoint1", before, after, "{0}", {});
+  PlayableDirectorExtensions::SetInkwellCounter(director, "TrackProgress", _lastPieceEarned, required,
+                                                "{0}/" + std::to_string(required), {});
+  float width = 0.f;
+  float height = 0.f;
+  if (_parts.progressContainer) {
+    width = _parts.progressContainer->GetRect().width;
+    height = _parts.progressContainer->GetRect().height;
+  }
+  const float from =
+      required > 0 ? width * static_cast<float>(_lastPieceEarned) / static_cast<float>(required) : 0.f;
+  PlayableDirectorExtensions::SetRectTransformWidthTweening(director, "TrackProgressBar", {from, height},
+                                                            {width, height});
+  director.RebuildGraph();
+  director.SetWrapMode(Engyn::DirectorWrapMode::None);
+  director.Play();
+  SoundPlayer::Play(kCompleteSound);
+  if (_parts.rescuedText) _parts.rescuedText->GetSceneObject().SetActive(true);
+}
+
+void GetAnimalPopupController::OnPuzzleAnimalStopped(Engyn::Director&) {
+  _puzzleAnimalAnimCompleted = true;
+  // The timeline's stop puts its activations back: the end of the rescue stays on screen.
+  if (_parts.fullAnimalImage) _parts.fullAnimalImage->GetSceneObject().SetActive(true);
+  if (_parts.rescuePointText) {
+    _parts.rescuePointText->GetSceneObject().SetActive(true);
+    _parts.rescuePointText->SetText(std::to_string(_pointsAfter));
+  }
+  if (_parts.progressText)
+    _parts.progressText->SetText(Lanternfold::Utils::Format("{0}/{1}", _lastSaveAnimal.RequiredPieces,
+                                                            _lastSaveAnimal.RequiredPieces));
+  SetBarWidth(1.f);
+  if (_parts.rescueContinueButton) _parts.rescueContinueButton->GetSceneObject().SetActive(true);
+  if (!_animationCompleted) OnAnimationCompleted();
+}
+
+void GetAnimalPopupController::OnAnimationCompleted() {
+  _animationCompleted = true;
+  QueueRatePrompt();
+}
+
+void GetAnimalPopupController::QueueRatePrompt() {
+  _popupPool.Add(std::make_shared<RatePopupInserter>(), GetAnimalPopupValues::kRatePriority);
+}
+
+void GetAnimalPopupController::PlayRescuePointIncreaseSound() {
+  // Five ticks, 0.05 s apart.
+  SoundPlayer::Play(kPointsSound);
+  for (int i = 1; i < 5; ++i)
+    Engyn::tween::DelayedCall(0.05f * static_cast<float>(i), [] {
+      SoundPlayer::Play(kPointsSound);
+    })->SetTarget(this);
+}
+
+void GetAnimalPopupController::PlayAnimalShowFullImageSound() {
+  SoundPlayer::Play(kFullImageSound);
+}
+
+void GetAnimalPopupController::OnClickContinue() {
+  if (_puzzleAnimalAnimCompleted) Close();
+}
+
+void GetAnimalPopupController::Close() {
+  if (!_puzzleAnimalAnimCompleted) return;
+  // A second continue, or the back key after the first, finds the popup already leaving.
+  if (State() != ViewState::Shown || isClickContinueButton) return;
+  TakeContinue();
+  SoundPlayer::Play("btn_close");
+  UIViewController::Close();
+}
+
+void GetAnimalPopupController::TakeContinue() {
+  isClickContinueButton = true;
+  // Destroyed once it has left; a screen covering it (the animal list) hides it and brings it back.
+  DestroyOnHide = true;
+  _route = ContinueRoute();
+  if (_hasRecord) lastRegionId = _lastSaveAnimal.AnimalData->RegionId;
+  if (SavingAnimalModel* rescue = _player ? _player->Collection.SavingAnimal().get() : nullptr)
+    rescue->ClearLastSavingAnimal();
+}
+
+std::shared_ptr<Lanternfold::GUIControl::UIStackController> GetAnimalPopupController::Stack() const {
+  if (_board && _board->StackController()) return _board->StackController();
+  return _stack;
+}
+
+bool GetAnimalPopupController::Covered() const {
+  const auto stack = Stack();
+  if (!stack) return false;
+  const auto& nodes = stack->Stack();
+  for (size_t i = 0; i + 1 < nodes.size(); ++i)
+    if (nodes[i] && nodes[i]->Controller.Get() == this) return true;
+  return false;
+}
+
+GetAnimalRoute GetAnimalPopupController::ContinueRoute() const {
+  if (!_isRescued || !_hasRecord || !_regions || _regions->GetAvailableAnimal().empty())
+    return GetAnimalRoute::GoOn;
+  const std::string& region = _lastSaveAnimal.AnimalData->RegionId;
+  if (_regions->IsRegionCompleted(region)) return GetAnimalRoute::RegionComplete;
+  int32_t minLevel = 0;
+  if (_game && _game->Config())
+    if (auto node = _game->Config()->GetTutorialGlobal(kMinLevelForChooseRegion); node && node->AsValue())
+      minLevel = node->AsValue()->ToInt();
+  const SavingAnimalModel* rescue = _player ? _player->Collection.SavingAnimal().get() : nullptr;
+  const bool lastRegionDone =
+      rescue && !rescue->LastRegionId.empty() && _regions->IsRegionCompleted(rescue->LastRegionId);
+  if (NextLevel() >= minLevel || lastRegionDone) return GetAnimalRoute::ChooseRegion;
+  return GetAnimalRoute::SameRegion;
+}
+
+void GetAnimalPopupController::OnDisappearing() {
+  UIViewController::OnDisappearing();
+  if (_parts.generator) _parts.generator->OnDisappearing();
+  if (_parts.rescueContinueButton) _parts.rescueContinueButton->SetInteractable(true);
 }
 
 void GetAnimalPopupController::OnDisappeared() {
   UIViewController::OnDisappeared();
+  if (_animationCompleted && _parts.generator) _parts.generator->OnDisappeared();
+  // Covered by another screen it comes back; taken off the stack some other way, it counts as
+  // a continue, so the level still goes on.
+  if (!isClickContinueButton) {
+    if (Covered()) return;
+    TakeContinue();
+  }
   // Once: the action loads a level or leaves the board.
-  if (auto goOn = std::exchange(_goOnNextLevel, nullptr)) goOn();
+  std::function<void()> goOn = std::exchange(_goOnNextLevel, nullptr);
+  if (!goOn) return;
+  const auto stack = Stack();
+  const bool choose = _route == GetAnimalRoute::RegionComplete || _route == GetAnimalRoute::ChooseRegion;
+  if (choose && _regions && _regions->GetSelectableRegions(2, lastRegionId).empty()) {
+    // A choice with nothing to choose would wait for ever.
+    Engyn::Debug::LogWarning("GetAnimalPopup: no region to choose from; going on");
+    GoOnAfterLeaving(std::move(goOn));
+    return;
+  }
+  if (choose && stack && _parts.chooseRegionPrefab) {
+    // The region-complete screen leads on to the same choice.
+    ::BaseBoardController* board = _board;
+    const std::string region = lastRegionId;
+    UIStackControllerExtension::InstantiateAndPushView<ChooseRegionPopupController>(
+        *stack, _parts.chooseRegionPrefab, [goOn, region, board](ChooseRegionPopupController& popup) {
+          popup.Init(goOn, region, board, false);
+        });
+    return;
+  }
+  if (_route != GetAnimalRoute::GoOn) {
+    if (SavingAnimalModel* rescue = _player ? _player->Collection.SavingAnimal().get() : nullptr)
+      rescue->ChooseSameRegion();
+    Fernhaven::Utils::PreloadCurrentAnimalImage();
+  }
+  GoOnAfterLeaving(std::move(goOn));
 }

@@ -342,7 +342,7 @@ TEST_F(CampaignHandlers, TheLevelTypeChoosesTheRules) {
   EXPECT_EQ(host.Log().Count(Engyn::LogType::Error), 1u);
 }
 
-TEST_F(CampaignHandlers, ThePopupsOpenByResultAndTheGetAnimalStepWaitsForAnAnimal) {
+TEST_F(CampaignHandlers, ThePopupsOpenByResultAndTheGetAnimalStepGoesOnWithoutAnAnimal) {
   BoardFixtures::TestBoard board;  // no stack: each popup attempt is logged by its kind
   auto config = std::make_shared<BoardConfigData>();
   EndLevelPopupView popup;  // the campaign shows the standard popups
@@ -364,8 +364,9 @@ TEST_F(CampaignHandlers, ThePopupsOpenByResultAndTheGetAnimalStepWaitsForAnAnima
     EXPECT_EQ(host.Log().Count(Engyn::LogType::Error), 1u);
   }
   int wentOn = 0;
+  // No rescue record: nothing to show, and the board is not left waiting.
   popup.ShowGetAnimalPopup([&] { ++wentOn; }, board);
-  EXPECT_EQ(wentOn, 0);
+  EXPECT_EQ(wentOn, 1);
 }
 
 // The bundle's members over a root that binds the services its handlers take.

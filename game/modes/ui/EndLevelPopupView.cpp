@@ -64,10 +64,10 @@ void EndLevelPopupView::ShowGetAnimalPopup(std::function<void()> goOnNextLevel,
                                            BaseBoardController& baseBoardController) {
   const auto& player = baseBoardController.Player();
   const auto& rescue = player ? player->Collection.SavingAnimal() : nullptr;
-  if (!rescue || !rescue->LastSavingAnimal) return;
   const auto& config = baseBoardController.Config();
-  if (!config || !config->GetAnimalPopupPrefab) {
-    // A board without the popup's template goes on at once, so the player is never left waiting.
+  if (!rescue || !rescue->LastSavingAnimal || !rescue->LastSavingAnimal->AnimalData || !config ||
+      !config->GetAnimalPopupPrefab) {
+    // Nothing to show, or no template to show it in: go on at once, never leaving the board waiting.
     if (goOnNextLevel) goOnNextLevel();
     return;
   }

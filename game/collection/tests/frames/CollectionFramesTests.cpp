@@ -8,6 +8,8 @@
 #include "game/collection/tests/CollectionScreensSupport.hpp"
 #include "game/collection/ui/AnimalProgressPopupController.hpp"
 #include "game/collection/ui/AnimalsListPopupController.hpp"
+#include "game/collection/ui/ChooseRegionPopupController.hpp"
+#include "game/collection/ui/GetAnimalPopupController.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
@@ -87,6 +89,47 @@ TEST_F(CollectionFrames, TheAnimalProgress) {
   popup->Generator()->Init(record, 0, {}, false, false, nullptr);
   host.StepFrames(30);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "animal-progress");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+TEST_F(CollectionFrames, TheGetAnimalPopup) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  Start(8, R"({"anid":"frog","rgid":"wetland","en_piece":[0,1,2,3,4,5,6]})");
+  // The level added two pieces to the seven of a 16-piece picture.
+  auto record = std::make_unique<LastSavingAnimalModel>();
+  record->AnimalData = animals->GetAnimalData("frog");
+  record->EarnedPieces = {0, 2, 5, 6, 9, 11, 15};
+  record->LastAddedAnimalPieces = {11, 15};
+  record->RequiredPieces = 16;
+  game->Player()->Collection.SavingAnimal()->LastSavingAnimal = std::move(record);
+  auto tpl = Engyn::Resources::Load<GetAnimalPopupController>("Collection/GetAnimalPopup");
+  ASSERT_TRUE(tpl);
+  auto popup = UIStackControllerExtension::InstantiateAndPushView<GetAnimalPopupController>(
+      *stack, tpl, [](GetAnimalPopupController& p) { p.Init({}, nullptr); });
+  Settle();
+  host.StepUntil([&] { return popup->CanContinue(); }, 600);
+  host.StepFrames(10);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "get-animal");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+TEST_F(CollectionFrames, TheRegionChoice) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  // The meadow done but for one animal's choice, the wetland and forest open: the meadow left out.
+  Start(20, R"({"rgid":"meadow","res_ani":["hare","otter"]})");
+  auto tpl = Engyn::Resources::Load<ChooseRegionPopupController>("ChooseRegionPopup");
+  ASSERT_TRUE(tpl);
+  auto popup = UIStackControllerExtension::InstantiateAndPushView<ChooseRegionPopupController>(
+      *stack, tpl, [](ChooseRegionPopupController& p) { p.Init({}, "meadow", nullptr, true); });
+  Settle();
+  host.StepUntil([&] { return !popup->TimelinePlaying(); }, 300);
+  // The second card looked at: it grows, the first shrinks.
+  popup->OnClickRegion(1);
+  host.StepUntil([&] { return !popup->TimelinePlaying(); }, 300);
+  host.StepFrames(10);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "choose-region");
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u) << file;
 }
