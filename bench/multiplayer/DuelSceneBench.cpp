@@ -73,6 +73,7 @@ void BootToTitle(const char* folder, const std::function<void(Booted&)>& body) {
         600);
     Mossglyphs::Terminal::Finish();
     FirstLevelDriver(host).WaitForTitle();
+    // Looked up: a benchmark is no object the container makes.
     Booted booted{host, Services::Resolve<PlayerModel>(),
                   Services::Resolve<Lanternfold::GUIControl::UIStackController>()};
     body(booted);
