@@ -48,8 +48,16 @@ namespace {
 using Lanternfold::Dependency::Services;
 using Mossglyphs::Testing::FirstLevelDriver;
 
-void BM_DuelSceneFrameMidDuel(benchmark::State& state) {
-  Engyn::Testing::TempFolder data{"mg_bench_duel"};
+// The game booted headless to its title, handed to `body` with the services the benchmarks
+// drive. A benchmark is no object the container makes: they are looked up here, once.
+struct Booted {
+  Engyn::HeadlessHost& host;
+  std::shared_ptr<PlayerModel> player;
+  std::shared_ptr<Lanternfold::GUIControl::UIStackController> stack;
+};
+
+void BootToTitle(const char* folder, const std::function<void(Booted&)>& body) {
+  Engyn::Testing::TempFolder data{folder};
   auto app = Engyn::App::Headless(data.Path(), std::filesystem::path(MG_SOURCE_DIR) / "content");
   Engyn::Testing::ScopedApp scopedApp{app};
   Engyn::Testing::ScopedPrefs scopedPrefs{Engyn::Prefs::Open(data.Path())};
@@ -64,17 +72,28 @@ void BM_DuelSceneFrameMidDuel(benchmark::State& state) {
         },
         600);
     Mossglyphs::Terminal::Finish();
-    FirstLevelDriver driver(host);
-    driver.WaitForTitle();
+    FirstLevelDriver(host).WaitForTitle();
+    // Looked up: a benchmark is no object the container makes.
+    Booted booted{host, Services::Resolve<PlayerModel>(),
+                  Services::Resolve<Lanternfold::GUIControl::UIStackController>()};
+    body(booted);
+  }
+  Lanternfold::IO::PathsManager::ResetForTests();
+}
 
-    auto player = Services::Resolve<PlayerModel>();
+void BM_DuelSceneFrameMidDuel(benchmark::State& state) {
+  BootToTitle("mg_bench_duel", [&state](Booted& booted) {
+    Engyn::HeadlessHost& host = booted.host;
+    FirstLevelDriver driver(host);
+    // Looked up as the boot's: see BootToTitle.
     auto duels = Services::Resolve<PlayerMultiplayerModel>();
     // The bot never plays on its own here: its clock runs, the frames stay alike.
     duels->CurrentGame.MinTimer = 1e9f;
     duels->CurrentGame.MaxTimer = 1e9f;
     duels->CurrentGame.AllowTimeBoost = false;
-    auto match = std::make_shared<MatchInfo>(player);
+    auto match = std::make_shared<MatchInfo>(booted.player);
     match->PlayWithBot(false);
+    // Looked up as the boot's: see BootToTitle.
     auto levels = Services::Resolve<LevelManager>();
     // The campaign level with the most words stands in for the largest duel board.
     std::shared_ptr<LevelModel> level;
@@ -85,8 +104,7 @@ void BM_DuelSceneFrameMidDuel(benchmark::State& state) {
     match->SetLevelModel(level);
     auto bundle = std::make_shared<MultiplayerModeHandlers>(match);
     auto screen = UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
-        *Services::Resolve<Lanternfold::GUIControl::UIStackController>(),
-        Engyn::Resources::Load<BoardSceneController>("GUI_BoardScene"),
+        *booted.stack, Engyn::Resources::Load<BoardSceneController>("GUI_BoardScene"),
         [&](BoardSceneController& s) { s.Init(match->LevelModel()->Level(), {}, bundle, false); });
     driver.WaitForWheel(*screen);
     auto board = std::dynamic_pointer_cast<MultiplayerBoardController>(screen->BaseBoardController());
@@ -107,8 +125,7 @@ void BM_DuelSceneFrameMidDuel(benchmark::State& state) {
     state.counters["words"] = static_cast<double>(board->Model().Level()->Words().size());
     for (auto _ : state) host.Step();
     state.counters["running_after"] = match->Result == BoardResult::None ? 1 : 0;
-  }
-  Lanternfold::IO::PathsManager::ResetForTests();
+  });
 }
 BENCHMARK(BM_DuelSceneFrameMidDuel)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
@@ -116,38 +133,22 @@ BENCHMARK(BM_DuelSceneFrameMidDuel)->Unit(benchmark::kMillisecond)->Iterations(3
 // shown over the title (its labels, milestone bar, chest and buttons set up in the frame it
 // appears), then taken off again outside the measured time. And one frame of the search popup
 // with its portrait strip spinning.
-void BootForLobby(const std::function<void(Engyn::HeadlessHost&)>& body) {
-  Engyn::Testing::TempFolder data{"mg_bench_lobby"};
-  auto app = Engyn::App::Headless(data.Path(), std::filesystem::path(MG_SOURCE_DIR) / "content");
-  Engyn::Testing::ScopedApp scopedApp{app};
-  Engyn::Testing::ScopedPrefs scopedPrefs{Engyn::Prefs::Open(data.Path())};
-  Lanternfold::IO::PathsManager::ResetForTests();
-  {
-    auto game = Mossglyphs::Boot({app, {true, std::nullopt, false}, Engyn::HeadlessOptions{}, {}});
-    Engyn::HeadlessHost& host = game->Host();
-    host.StepUntil(
-        [] {
-          Mossglyphs::Terminal::AfterFrame();
-          return Mossglyphs::Terminal::Result().loaded;
-        },
-        600);
-    Mossglyphs::Terminal::Finish();
-    FirstLevelDriver(host).WaitForTitle();
+void BootForLobby(const std::function<void(Booted&)>& body) {
+  BootToTitle("mg_bench_lobby", [&body](Booted& booted) {
     // Seen once: the lobby's tutorial would come on top of it.
-    if (auto player = Services::Resolve<PlayerModel>())
-      player->TutorialPopupsHistory()->VisitPopup(MultiplayerTutorialPopupController::HistoryId);
-    body(host);
-  }
-  Lanternfold::IO::PathsManager::ResetForTests();
+    if (booted.player)
+      booted.player->TutorialPopupsHistory()->VisitPopup(MultiplayerTutorialPopupController::HistoryId);
+    body(booted);
+  });
 }
 
 void BM_DuelLobbyAppears(benchmark::State& state) {
-  BootForLobby([&state](Engyn::HeadlessHost& host) {
-    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  BootForLobby([&state](Booted& booted) {
+    Engyn::HeadlessHost& host = booted.host;
     auto prefab = MultiplayerLobbyController::LoadPrefab();
-    if (!stack || !prefab) return state.SkipWithError("no lobby template");
+    if (!booted.stack || !prefab) return state.SkipWithError("no lobby template");
     for (auto _ : state) {
-      auto lobby = UIStackControllerExtension::InstantiateAndPushView(*stack, prefab);
+      auto lobby = UIStackControllerExtension::InstantiateAndPushView(*booted.stack, prefab);
       host.Step();
       state.PauseTiming();
       host.StepFrames(30);
@@ -161,10 +162,11 @@ void BM_DuelLobbyAppears(benchmark::State& state) {
 BENCHMARK(BM_DuelLobbyAppears)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_DuelSearchPopupFrame(benchmark::State& state) {
-  BootForLobby([&state](Engyn::HeadlessHost& host) {
+  BootForLobby([&state](Booted& booted) {
+    Engyn::HeadlessHost& host = booted.host;
     auto popup = FriendlyMatchPopupController::SpawnPopup();
     if (!popup) return state.SkipWithError("no search popup");
-    popup->Init(std::make_shared<MatchInfo>(Services::Resolve<PlayerModel>()),
+    popup->Init(std::make_shared<MatchInfo>(booted.player),
                 FriendlyMatchPopupController::PopupState::MATCHMAKING, "bench");
     host.StepFrames(60);
     for (auto _ : state) host.Step();

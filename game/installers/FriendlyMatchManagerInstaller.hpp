@@ -1,8 +1,9 @@
 #pragma once
 #include "framework/dependency/SubInstaller.hpp"
 
-// The installer of the friendly duels: nothing is bound until that feature is built.
+// The friendly duels: one FriendlyMatchManager, made when first asked for (the title asks as it
+// loads), its screens over the game's stack and toasts.
 class FriendlyMatchManagerInstaller : public Lanternfold::Dependency::SubInstaller {
  public:
-  void InstallBindings(Lanternfold::Dependency::IBindingContainer&) override {}
+  void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
 };

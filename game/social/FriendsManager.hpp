@@ -35,8 +35,19 @@ class FriendsManager : public Engyn::Object, public PlayerSectionStorage {
     if (data && !data->ID.empty()) _friends[data->ID] = data;
   }
   const std::map<std::string, std::shared_ptr<SocialData>>& Friends() const { return _friends; }
+  // The last online status received; false when none came.
+  bool IsFriendOnline(const std::string& id) const {
+    auto it = _online.find(id);
+    return it != _online.end() && it->second;
+  }
+  void SetFriendOnline(const std::string& id, bool online) { _online[id] = online; }
+  // No social network is connected: every friend was added in the game.
+  bool IsFacebookFriend(const std::string&) const { return false; }
+  // The analytics' name of the friend's kind: "custom" for one added in the game, "none" for a stranger.
+  std::string GetFriendTrackingType(const std::string& id) const { return GetFriend(id) ? "custom" : "none"; }
 
  private:
   std::map<std::string, std::shared_ptr<SocialData>> _friends;
+  std::map<std::string, bool> _online;
   std::map<std::string, FriendMatchHistory> _history;
 };

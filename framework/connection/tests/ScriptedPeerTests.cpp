@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -118,11 +119,20 @@ TEST_F(ScriptedPeerTest, JoinsReadsTheUserIdExactlyAndHandsOnPendingAndLiveNotif
   EXPECT_FALSE(Contains(log->Lines, "tok-secret"));
 }
 
-TEST_F(ScriptedPeerTest, TheLocalPeersMatchmakingAnswersTheJoinThenSendsTheBot) {
-  for (const bool playsBot : {false, true}) {
-    SCOPED_TRACE(playsBot);
+TEST_F(ScriptedPeerTest, TheLocalPeersMatchmakingAnswersTheJoinThenSendsTheBotWhenItsWaitEnds) {
+  struct Case {
+    const char* name;
+    bool playsBot;
+    std::chrono::milliseconds wait;
+    bool botComes;
+  };
+  for (const Case& c : {Case{"no bot", false, std::chrono::milliseconds(20), false},
+                        Case{"a wait not over", true, std::chrono::hours(1), false},
+                        Case{"a short wait", true, std::chrono::milliseconds(20), true}}) {
+    SCOPED_TRACE(c.name);
     ScriptedWampPeerOptions options;
-    options.MatchmakingPlaysBot = playsBot;
+    options.MatchmakingPlaysBot = c.playsBot;
+    options.MatchmakingBotAfter = c.wait;
     Start(options);
     std::vector<int32_t> types;
     manager->OnNotificationReceived().Add(
@@ -134,10 +144,65 @@ TEST_F(ScriptedPeerTest, TheLocalPeersMatchmakingAnswersTheJoinThenSendsTheBot) 
                     answered = !e || !e->HasError();
                   });
     ASSERT_TRUE(RunUntil([&] { return answered; }));
+    if (c.botComes) {
+      // Pushed by the server of itself: the client sends nothing more.
+      ASSERT_TRUE(RunUntil([&] { return !types.empty(); }));
+      EXPECT_EQ(types, std::vector<int32_t>{502});
+      continue;
+    }
     ASSERT_TRUE(Control(R"({"do":"notify","type":7})"));
     ASSERT_TRUE(RunUntil([&] { return !types.empty() && types.back() == 7; }));
-    EXPECT_EQ(types, playsBot ? (std::vector<int32_t>{502, 7}) : (std::vector<int32_t>{7}));
+    EXPECT_EQ(types, std::vector<int32_t>{7});
   }
+}
+
+TEST_F(ScriptedPeerTest, TheMatchmakingBotFallsDueOnceAndALeaveOrAnotherJoinTakesItBack) {
+  ScriptedWampPeerOptions options;
+  options.MatchmakingPlaysBot = true;
+  options.MatchmakingBotAfter = std::chrono::seconds(20);
+  ScriptedWampPeer bot(options);
+  using Clock = std::chrono::steady_clock;
+  const auto call = [&](int id, const std::string& procedure) {
+    return bot.Answer("[48," + std::to_string(id) + ",{},\"" + procedure + "\",[],{}]");
+  };
+  // Before a session nothing waits.
+  EXPECT_FALSE(bot.NextDue(0));
+  ASSERT_EQ(bot.Answer(R"([1,"",{"user_id":1,"security_token":"t","device_uid":"d","country":"ES",)"
+                       R"("platform":"p","language":"en"}])")
+                .size(),
+            1u);
+  const auto before = Clock::now();
+  ASSERT_EQ(call(1, "pvp.matchmaking.join").size(), 1u);
+  const auto after = Clock::now();
+  ASSERT_TRUE(bot.NextDue(0));
+  EXPECT_GE(*bot.NextDue(0), before + std::chrono::seconds(20));
+  EXPECT_LE(*bot.NextDue(0), after + std::chrono::seconds(20));
+  EXPECT_TRUE(bot.Due(0, after).empty());
+  // Another connection's session has nothing waiting.
+  EXPECT_TRUE(bot.Due(1, after + std::chrono::hours(1)).empty());
+
+  const std::vector<PeerReply> due = bot.Due(0, after + std::chrono::seconds(20));
+  ASSERT_EQ(due.size(), 1u);
+  EXPECT_TRUE(due[0].text.starts_with("[36,5001,")) << due[0].text;
+  EXPECT_TRUE(due[0].text.ends_with(R"(,{},[],{"type":502}])")) << due[0].text;
+  EXPECT_FALSE(bot.NextDue(0));
+  EXPECT_TRUE(bot.Due(0, after + std::chrono::hours(1)).empty());
+
+  // A leave takes the pending bot back; a second join waits anew from its own time.
+  call(2, "pvp.matchmaking.join");
+  call(3, "pvp.matchmaking.leave");
+  EXPECT_FALSE(bot.NextDue(0));
+  EXPECT_TRUE(bot.Due(0, Clock::now() + std::chrono::hours(1)).empty());
+  call(4, "pvp.matchmaking.join");
+  const auto first = *bot.NextDue(0);
+  call(5, "pvp.matchmaking.join");
+  EXPECT_GE(*bot.NextDue(0), first);
+  EXPECT_EQ(bot.Due(0, Clock::now() + std::chrono::hours(1)).size(), 1u);
+
+  // A session that ended keeps nothing for the next one on that connection.
+  call(6, "pvp.matchmaking.join");
+  bot.Closed(0);
+  EXPECT_FALSE(bot.NextDue(0));
 }
 
 TEST_F(ScriptedPeerTest, ARejectedTokenOrAPrivilegeTokenGetsAbortAndNoSession) {

@@ -59,7 +59,7 @@ struct Search : ScreenTest::ScreenFixture {
     world.player->Sections.Register(world.duels);
     manager = std::make_unique<MatchmakingManager>(MatchmakingManager::Services{
         connection, world.player, world.game, nullptr, session,
-        Lanternfold::Dependency::Services::Find<Lanternfold::Utils::ICoroutineRunner>()});
+        Lanternfold::Dependency::Services::Find<Lanternfold::Utils::ICoroutineRunner>(), stack});
     host.Step();
   }
   void Seconds(double s) { host.StepFrames(static_cast<int>(s * 60 + 0.5), 1.0 / 60); }

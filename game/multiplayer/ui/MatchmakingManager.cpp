@@ -38,11 +38,6 @@ class JoinCommand : public WebSocketCallRequest {
   }
 };
 
-Engyn::Ref<Lanternfold::GUIControl::UIStackController> Stack() {
-  // The stack holds the lobby and the popup: looked up at each use, never kept.
-  return Lanternfold::Dependency::Services::Find<Lanternfold::GUIControl::UIStackController>();
-}
-
 }  // namespace
 
 MatchmakingManager::MatchmakingManager(Services services) : _services(std::move(services)) {}
@@ -70,7 +65,7 @@ std::string MatchmakingManager::Table() const {
 }
 
 std::string MatchmakingManager::TopSource() const {
-  auto stack = Stack();
+  auto stack = _services.Stack.Lock();
   const auto top = stack ? stack->Top() : nullptr;
   return top && top->Controller ? top->Controller->GetSceneObject().Name() : std::string();
 }
@@ -268,7 +263,7 @@ void MatchmakingManager::Leave(bool timeout) {
 }
 
 void MatchmakingManager::StartMatch(const std::shared_ptr<::MatchInfo>&) {
-  auto stack = Stack();
+  auto stack = _services.Stack.Lock();
   if (!stack || !_matchInfo) return;
   _matchStarting = true;
   _onMatchWillStart.Raise();

@@ -7,6 +7,7 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/base/Error.hpp"
 #include "framework/base/Liveness.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Routine.hpp"
@@ -49,6 +50,8 @@ class MatchmakingManager {
     std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> Session;
     // Runs the bot match's wait: the popup is not active yet when the wait starts.
     std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> Runner;
+    // Holds the lobby and the popup; kept weakly, as they are held by it.
+    Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> Stack;
   };
 
   explicit MatchmakingManager(Services services);

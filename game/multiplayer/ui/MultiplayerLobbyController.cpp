@@ -25,14 +25,7 @@
 #include "game/tutorials/TutorialPopupsHistoryModel.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 
-namespace {
-
-Engyn::Ref<Lanternfold::GUIControl::UIStackController> Stack() {
-  // The stack holds the lobby: looked up at each use, never kept.
-  return Lanternfold::Dependency::Services::Find<Lanternfold::GUIControl::UIStackController>();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void MultiplayerLobbyController::DescribeDependencies(
     Lanternfold::Dependency::InjectionDescriptor<MultiplayerLobbyController>& d) {
@@ -47,6 +40,7 @@ void MultiplayerLobbyController::DescribeDependencies(
   d.Field(&C::_sessionWatcher, OptionalDependency());
   d.Field(&C::_multiplayerTrackingManager, OptionalDependency());
   d.Field(&C::_coroutineRunner, OptionalDependency());
+  d.WeakField(&C::_stack, OptionalDependency());
 }
 
 Engyn::Ref<MultiplayerLobbyController> MultiplayerLobbyController::LoadPrefab() {
@@ -71,7 +65,7 @@ void MultiplayerLobbyController::OnAwake() {
   }
   _matchmakingManager = std::make_unique<MatchmakingManager>(
       MatchmakingManager::Services{_connectionManager, _player, _gameModel, _multiplayerTrackingManager,
-                                   _sessionWatcher, _coroutineRunner});
+                                   _sessionWatcher, _coroutineRunner, _stack});
   _matchWillStart = _matchmakingManager->OnMatchWillStart().Subscribe([this] { MatchWillStart(); });
 }
 
@@ -152,7 +146,7 @@ void MultiplayerLobbyController::CheckTutorialPopup() {
   const auto& history = _player ? _player->TutorialPopupsHistory() : nullptr;
   if (!history || history->HasAlreadyVisitedPopup(MultiplayerTutorialPopupController::HistoryId)) return;
   history->VisitPopup(MultiplayerTutorialPopupController::HistoryId);
-  auto stack = Stack();
+  auto stack = _stack.Lock();
   if (auto prefab = MultiplayerTutorialPopupController::LoadPrefab(); stack && prefab)
     UIStackControllerExtension::InstantiateAndPushView(*stack, prefab);
   SoundPlayer::Play("btn_main");
@@ -160,7 +154,7 @@ void MultiplayerLobbyController::CheckTutorialPopup() {
 
 void MultiplayerLobbyController::ShowFriends() {
   SoundPlayer::Play("btn_main");
-  auto stack = Stack();
+  auto stack = _stack.Lock();
   if (stack && _multiplayerFriendsPrefab)
     UIStackControllerExtension::InstantiateAndPushView(*stack, _multiplayerFriendsPrefab);
 }
@@ -179,7 +173,7 @@ void MultiplayerLobbyController::StartRandomMatch() {
 }
 
 void MultiplayerLobbyController::ShowMilestonePopup() {
-  auto stack = Stack();
+  auto stack = _stack.Lock();
   if (stack && _milestonesPopupPrefab)
     UIStackControllerExtension::InstantiateAndPushView(*stack, _milestonesPopupPrefab);
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "framework/dependency/ServiceDependency.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/multiplayer/ui/MatchmakingManager.hpp"
 #include "game/multiplayer/ui/MilestonesPopupController.hpp"
@@ -109,6 +110,8 @@ class MultiplayerLobbyController : public Lanternfold::GUIControl::UIViewControl
   std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> _sessionWatcher;
   std::shared_ptr<IMultiplayerTrackingManager> _multiplayerTrackingManager;
   std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> _coroutineRunner;
+  // Holds the lobby: kept weakly.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stack;
   std::unique_ptr<MatchmakingManager> _matchmakingManager;
   Engyn::Subscription _matchWillStart;
   bool _canShowInterstitial = false;

@@ -14,6 +14,8 @@ void EditProfilePopupController::DescribeDependencies(
     Lanternfold::Dependency::InjectionDescriptor<EditProfilePopupController>& d) {
   using namespace Lanternfold::Dependency;
   d.Field(&EditProfilePopupController::_playerModel, OptionalDependency());
+  d.Field(&EditProfilePopupController::_gameSaver, OptionalDependency());
+  d.WeakField(&EditProfilePopupController::_stack, OptionalDependency());
 }
 
 Engyn::Ref<EditProfilePopupController> EditProfilePopupController::LoadPrefab() {
@@ -63,11 +65,9 @@ void EditProfilePopupController::ChangeName() {
   }
   _saved = true;
   if (_playerModel) _playerModel->SetName(_inputName);
-  // Found at the save: the saver injects the login services, which a popup must not wait for.
-  if (auto saver = Lanternfold::Dependency::Services::Find<IGameSaver>()) saver->SaveGame();
+  if (_gameSaver) _gameSaver->SaveGame();
   if (auto validated = OnNameValidated) validated();
-  // The stack holds the popup: looked up at each use, never kept.
-  auto stack = Lanternfold::Dependency::Services::Find<Lanternfold::GUIControl::UIStackController>();
+  auto stack = _stack.Lock();
   if (_editionSource == PlayerNameEditionSource::FromMultiplayer && stack) {
     UIStackControllerExtension::InstantiateAndSwitchTopView(*stack, MultiplayerLobbyController::LoadPrefab());
     return;

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "framework/dependency/ServiceDependency.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/controls/InputField.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
+class IGameSaver;
 class PlayerModel;
 
 // The player's name editor: the name typed, checked, saved; then by its opener either closed or
@@ -67,6 +69,9 @@ class EditProfilePopupController : public Lanternfold::GUIControl::UIViewControl
   Engyn::Ref<Engyn::InputField> _inputField;
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _titleText;
   std::shared_ptr<PlayerModel> _playerModel;
+  std::shared_ptr<IGameSaver> _gameSaver;
+  // Holds the popup: kept weakly.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stack;
   PlayerNameEditionSource _editionSource = PlayerNameEditionSource::Unknown;
   std::string _inputName;
   bool _saved = false;

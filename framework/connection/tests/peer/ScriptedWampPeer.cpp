@@ -170,6 +170,21 @@ void ScriptedWampPeer::Closed(int connection) {
   _sessions.erase(connection);
 }
 
+std::optional<std::chrono::steady_clock::time_point> ScriptedWampPeer::NextDue(int connection) {
+  std::lock_guard lock(_mutex);
+  const auto it = _sessions.find(connection);
+  return it == _sessions.end() || !it->second.joined ? std::nullopt : it->second.botAt;
+}
+
+std::vector<PeerReply> ScriptedWampPeer::Due(int connection, std::chrono::steady_clock::time_point now) {
+  std::lock_guard lock(_mutex);
+  const auto it = _sessions.find(connection);
+  if (it == _sessions.end() || !it->second.joined || !it->second.botAt || *it->second.botAt > now) return {};
+  it->second.botAt.reset();
+  const int64_t topic = _options.Topics.empty() ? 0 : _options.Topics.front();
+  return {Out("[36," + std::to_string(topic) + "," + std::to_string(_nextId++) + ",{},[],{\"type\":502}]")};
+}
+
 std::vector<std::string> ScriptedWampPeer::Log() const {
   std::lock_guard lock(_mutex);
   return _log;
@@ -283,6 +298,7 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerHello(Session& session, const Att
   if (!accepted) return {Out(Abort("the token does not match the user", "wamp.error.not_authorized"))};
 
   session.joined = true;
+  session.botAt.reset();
   ++_joins;
   _lastUserId = userId;
   session.id = _nextId++;
@@ -308,10 +324,11 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerCall(Session& session, const Attr
                          kwargs && kwargs->IsDic() ? kwargs->AsDic() : MakeAttr<AttrDic>());
   }
   const auto& game = GameProcedures();
-  if (name == "pvp.matchmaking.join" && _options.MatchmakingPlaysBot) {
-    const int64_t topic = _options.Topics.empty() ? 0 : _options.Topics.front();
-    return {Out("[50," + requestId + ",{},[],{}]"),
-            Out("[36," + std::to_string(topic) + "," + std::to_string(_nextId++) + ",{},[],{\"type\":502}]")};
+  if (_options.MatchmakingPlaysBot) {
+    if (name == "pvp.matchmaking.join")
+      session.botAt = std::chrono::steady_clock::now() + _options.MatchmakingBotAfter;
+    else if (name == "pvp.matchmaking.leave")
+      session.botAt.reset();
   }
   if (std::find(game.begin(), game.end(), name) != game.end())
     return {Out("[50," + requestId + ",{},[],{}]")};

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,10 +32,12 @@ struct ScriptedWampPeerOptions {
   // of the social procedures; one without an answer gets an empty RESULT. Read once, when the
   // peer is made (a file that cannot be read throws).
   std::string AnswersFile;
-  // Answers "pvp.matchmaking.join" with its RESULT and at once the notification 502 (play the
-  // bot) on the first topic: no other player is ever matched here. The peer answers frames only,
-  // so the bot comes at once rather than after a wait.
+  // Answers "pvp.matchmaking.join" with its RESULT and, MatchmakingBotAfter later, sends the
+  // notification 502 (play the bot) on the first topic, as a search that found no one would: no
+  // other player is ever matched here. A "pvp.matchmaking.leave" before then, or a new join
+  // (which waits again), takes the pending one back.
   bool MatchmakingPlaysBot = false;
+  std::chrono::milliseconds MatchmakingBotAfter{20 * 1000};
 };
 
 // Fills the options from a social script: {"services": {...}, "pending": {...}, "answers": {...}}
@@ -67,6 +70,8 @@ class ScriptedWampPeer final : public IPeerScript {
   void Opened(int connection) override;
   std::vector<PeerReply> Answer(int connection, const std::string& frame) override;
   void Closed(int connection) override;
+  std::optional<std::chrono::steady_clock::time_point> NextDue(int connection) override;
+  std::vector<PeerReply> Due(int connection, std::chrono::steady_clock::time_point now) override;
   // A frame as connection 0's.
   std::vector<PeerReply> Answer(const std::string& frame) { return Answer(0, frame); }
 
@@ -82,6 +87,8 @@ class ScriptedWampPeer final : public IPeerScript {
   struct Session {
     bool joined = false;
     int64_t id = 0;
+    // When the matchmaking's bot notification falls due.
+    std::optional<std::chrono::steady_clock::time_point> botAt;
   };
   std::vector<PeerReply> AnswerHello(
       Session& session, const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& msg);

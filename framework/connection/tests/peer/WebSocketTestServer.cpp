@@ -13,6 +13,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -170,15 +172,19 @@ struct WebSocketTestServer::Impl {
     }
   }
 
-  void Connection(int connection, tcp::socket socket) {
+  void Connection(int connection, tcp::socket accepted) {
+    // The connection's own loop: a script's later frames wait on its timer beside the read.
+    net::io_context own;
     try {
+      tcp::socket socket(own);
+      socket.assign(tcp::v4(), accepted.release());
       if (!tls) {
-        Serve(connection, websocket::stream<tcp::socket>(std::move(socket)));
+        Serve(connection, websocket::stream<tcp::socket>(std::move(socket)), own);
       } else {
         websocket::stream<ssl::stream<tcp::socket>> ws(std::move(socket), tlsContext);
         Entry entry{*this, connection};
         ws.next_layer().handshake(ssl::stream_base::server);
-        Serve(connection, std::move(ws));
+        Serve(connection, std::move(ws), own);
       }
     } catch (const std::exception&) {
       // A client that did not trust the certificate, or was cut.
@@ -189,8 +195,94 @@ struct WebSocketTestServer::Impl {
     finished.push_back(connection);
   }
 
+  // A script's connection, served on its own loop: one read outstanding, the writes queued one
+  // after another, and a timer for the script's next later frame.
   template <class Stream>
-  void Serve(int connection, Stream ws) {
+  class Scripted {
+   public:
+    Scripted(Impl& impl, int connection, Stream& ws, net::io_context& io)
+        : _impl(impl), _connection(connection), _ws(ws), _timer(io) {}
+
+    void Start() {
+      Read();
+      Arm();
+    }
+
+   private:
+    void Read() {
+      _in.clear();
+      _ws.async_read(_in, [this](beast::error_code ec, size_t) {
+        if (ec == websocket::error::closed && !_closing)
+          _impl.Log("closed " + std::to_string(_ws.reason().code));
+        if (ec) return End();
+        Send(_impl.script->Answer(_connection, beast::buffers_to_string(_in.data())));
+        if (_ended) return;
+        Read();
+        Arm();
+      });
+    }
+
+    void Arm() {
+      const auto next = _impl.script->NextDue(_connection);
+      if (!next) {
+        _timer.cancel();
+        return;
+      }
+      _timer.expires_at(*next);
+      _timer.async_wait([this](beast::error_code ec) {
+        if (ec || _ended) return;
+        Send(_impl.script->Due(_connection, Clock::now()));
+        if (!_ended) Arm();
+      });
+    }
+
+    void Send(std::vector<PeerReply> replies) {
+      for (PeerReply& reply : replies) _queue.push_back(std::move(reply));
+      Pump();
+    }
+
+    void Pump() {
+      if (_writing || _queue.empty() || _ended || _closing) return;
+      if (_queue.front().kind == PeerReply::Kind::Cut) return End();
+      _writing = true;
+      if (_queue.front().kind == PeerReply::Kind::Close) {
+        _closing = true;
+        _ws.async_close(websocket::close_reason(_queue.front().code), [this](beast::error_code) {
+          _writing = false;
+          _queue.clear();
+        });
+        return;
+      }
+      _ws.text(true);
+      _ws.async_write(net::buffer(_queue.front().text), [this](beast::error_code ec, size_t) {
+        _writing = false;
+        if (ec) return End();
+        _queue.pop_front();
+        Pump();
+      });
+    }
+
+    void End() {
+      if (_ended) return;
+      _ended = true;
+      _timer.cancel();
+      beast::error_code ignored;
+      beast::get_lowest_layer(_ws).shutdown(tcp::socket::shutdown_both, ignored);
+    }
+
+    Impl& _impl;
+    int _connection;
+    Stream& _ws;
+    net::steady_timer _timer;
+    beast::flat_buffer _in;
+    std::deque<PeerReply> _queue;
+    bool _writing = false;
+    bool _closing = false;
+    bool _ended = false;
+  };
+
+  template <class Stream>
+  void Serve(int connection, Stream ws, net::io_context& own) {
     Entry entry{*this, connection};
     try {
       beast::http::request<beast::http::string_body> req;
@@ -209,7 +301,13 @@ struct WebSocketTestServer::Impl {
       ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
         if (kind == websocket::frame_type::ping) ++pings;
       });
-      if (script) script->Opened(connection);
+      if (script) {
+        script->Opened(connection);
+        Scripted<Stream> served(*this, connection, ws, own);
+        served.Start();
+        own.run();
+        return;
+      }
       for (;;) {
         beast::flat_buffer in;
         beast::error_code ec;
@@ -220,26 +318,7 @@ struct WebSocketTestServer::Impl {
         }
         if (ec) return;
         std::string text = beast::buffers_to_string(in.data());
-        // A script keeps its own log; a long-running peer must not grow this one.
-        if (!script) Log(text);
-        if (script) {
-          for (const PeerReply& reply : script->Answer(connection, text)) {
-            if (reply.kind == PeerReply::Kind::Cut) {
-              beast::get_lowest_layer(ws).shutdown(tcp::socket::shutdown_both, ec);
-              return;
-            }
-            if (reply.kind == PeerReply::Kind::Close) {
-              ws.close(websocket::close_reason(reply.code));
-              beast::flat_buffer rest;
-              beast::error_code ignored;
-              ws.read(rest, ignored);
-              return;
-            }
-            ws.text(true);
-            ws.write(net::buffer(reply.text));
-          }
-          continue;
-        }
+        Log(text);
         if (text.starts_with("close:")) {
           ws.close(websocket::close_reason(static_cast<uint16_t>(std::stoi(text.substr(6)))));
           beast::flat_buffer rest;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,14 @@ class IPeerScript {
   virtual std::vector<PeerReply> Answer(int connection, const std::string& frame) = 0;
   // The connection ended, however.
   virtual void Closed(int connection) = 0;
+  // Frames the script sends of itself, not as an answer: the time the next one falls due (none:
+  // nothing waits), asked after every answer and every send; and those due by `now`.
+  virtual std::optional<std::chrono::steady_clock::time_point> NextDue(int /*connection*/) {
+    return std::nullopt;
+  }
+  virtual std::vector<PeerReply> Due(int /*connection*/, std::chrono::steady_clock::time_point /*now*/) {
+    return {};
+  }
 };
 
 // A WebSocket server on 127.0.0.1 (ephemeral port), each connection on a thread of its own (at
@@ -34,7 +43,7 @@ class IPeerScript {
 // time-out (else the connection is closed). It echoes text frames; a text "close:<code>" closes
 // with that code, "big:<n>" answers with a frame of n bytes, "cut" drops the socket without a close
 // frame. Every received frame is logged, and a client's close as "closed <code>". With a script,
-// the script answers instead of the echo.
+// the script answers instead of the echo, and its later frames go out when they fall due.
 class WebSocketTestServer {
  public:
   static constexpr int MaxConnections = 256;

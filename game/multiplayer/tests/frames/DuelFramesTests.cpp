@@ -23,6 +23,7 @@
 #include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/social/SocialData.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
@@ -232,29 +233,45 @@ TEST(DuelFrames, TheLobby) {
 }
 
 // The search for a random opponent: the player's portrait, the strip spinning on the other side.
-TEST(DuelFrames, TheMatchmakingPopup) {
+// The search, and a friend's request waiting for the player's answer (its block button shown).
+TEST(DuelFrames, TheRequestPopups) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
-  LobbyFrame s;
-  s.extraBindings = [&s](Lanternfold::Dependency::IBindingContainer& c) {
-    c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
-        [&s](Lanternfold::Dependency::IResolutionContainer&) {
-          return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(s.stack.Owner(), s.stack.Get());
-        });
-    c.Bind<PlayerModel>().ToInstance(s.world.player);
-    c.Bind<GameModel>().ToInstance(s.world.game);
-    c.Bind<PlayerMultiplayerModel>().ToInstance(s.world.duels);
+  struct Case {
+    FriendlyMatchPopupController::PopupState state;
+    const char* frame;
   };
-  s.StartRoot();
-  s.world.player->Sections.Register(s.world.duels);
-  Engyn::SdlHost sdl{s.host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
-  auto match = std::make_shared<MatchInfo>(s.world.player);
-  auto popup = FriendlyMatchPopupController::SpawnPopup();
-  ASSERT_TRUE(popup);
-  popup->Init(match, FriendlyMatchPopupController::PopupState::MATCHMAKING, "lobby");
-  s.host.StepFrames(40, 1.0 / 60);
-  const std::string file = Engyn::WriteReviewFrame(sdl, s.host, "matchmaking-popup");
-  ASSERT_FALSE(file.empty());
-  EXPECT_GT(fs::file_size(file), 1000u) << file;
+  for (const Case& c : {Case{FriendlyMatchPopupController::PopupState::MATCHMAKING, "matchmaking-popup"},
+                        Case{FriendlyMatchPopupController::PopupState::CONFIRM, "friendly-confirm"}}) {
+    SCOPED_TRACE(c.frame);
+    LobbyFrame s;
+    s.extraBindings = [&s](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
+          [&s](Lanternfold::Dependency::IResolutionContainer&) {
+            return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(s.stack.Owner(),
+                                                                               s.stack.Get());
+          });
+      c.Bind<PlayerModel>().ToInstance(s.world.player);
+      c.Bind<GameModel>().ToInstance(s.world.game);
+      c.Bind<PlayerMultiplayerModel>().ToInstance(s.world.duels);
+    };
+    s.StartRoot();
+    s.world.player->Sections.Register(s.world.duels);
+    Engyn::SdlHost sdl{s.host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
+    auto match = std::make_shared<MatchInfo>(s.world.player);
+    SocialData ada;
+    ada.ID = "77";
+    ada.Name = "Ada";
+    ada.AvatarId = "avatar_fox";
+    match->SetOpponent(ada);
+    match->RequestId = "r1";
+    auto popup = FriendlyMatchPopupController::SpawnPopup();
+    ASSERT_TRUE(popup);
+    popup->Init(match, c.state, "lobby");
+    s.host.StepFrames(40, 1.0 / 60);
+    const std::string file = Engyn::WriteReviewFrame(sdl, s.host, c.frame);
+    ASSERT_FALSE(file.empty());
+    EXPECT_GT(fs::file_size(file), 1000u) << file;
+  }
 }
 
 }  // namespace
