@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/events/EventsRankingRules.hpp"
+#include "game/events/ui/EventPictures.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/ui/ResourceImages.hpp"
-#include "game/shell/ui/TextureLoadManager.hpp"
 #include "game/social/ui/RankingsPortrait.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Transform.hpp"
@@ -24,7 +24,7 @@ void EventsRankingCellController::SetData(const EventsRankingCellData& row) {
     _nameLabel->SetColor(row.IsPlayer ? _namePlayerColor : _nameNormalColor);
   }
   if (_pointsLabel) _pointsLabel->SetText(std::to_string(entry.Points));
-  if (_pointsIcon) TextureLoadManager::LoadTexture(row.PointsIcon, _pointsIcon, ShowSpinner::FALSE, 0.5f);
+  LoadEventPicture(row.PointsIcon, _pointsIcon);
   if (_positionField) _positionField->SetText(std::to_string(entry.Position));
   SetActive(_positionContainer, !entry.IsTopPosition());
   if (_positionMedal) {
@@ -68,7 +68,7 @@ void EventsRankingCellController::ShowReward(const std::string& rewardIcon, cons
         Engyn::Destroy(child.get());
       }
       rewardImage->SetColor(Engyn::Color::white());
-      TextureLoadManager::LoadTexture(rewardIcon, rewardImage, ShowSpinner::FALSE, 0.5f);
+      LoadEventPicture(rewardIcon, rewardImage);
     }
   }
   if (rewardAmountLabel)

@@ -14,6 +14,7 @@
 #include "game/events/PlayerEventsModel.hpp"
 #include "game/events/TournamentEventModel.hpp"
 #include "game/events/TournamentRecords.hpp"
+#include "game/events/ui/EventPictures.hpp"
 #include "game/events/ui/EventsRankingCellController.hpp"
 #include "game/events/ui/EventsRankingDataLoader.hpp"
 #include "game/events/ui/EventsRankingListController.hpp"
@@ -25,7 +26,6 @@
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
-#include "game/shell/ui/TextureLoadManager.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -189,8 +189,7 @@ void EventsRankingController::FillInfo() {
   const std::string background = running && _eventModel ? _eventModel->EventBackgroundPlaying
                                  : _playerEventModel    ? _playerEventModel->RankingBackgroundFinished
                                                         : std::string();
-  if (_views.Background && !background.empty())
-    TextureLoadManager::LoadTexture(background, _views.Background, ShowSpinner::FALSE, 0.5f);
+  LoadEventPicture(background, _views.Background);
 
   const EventRewardsModel& table = RewardTable();
   const BaseRankingUserData* own =
