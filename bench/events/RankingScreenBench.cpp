@@ -8,6 +8,7 @@
 #include "game/board/ui/TravelingEventPoints.hpp"
 #include "game/events/tests/RankingScreenTestSupport.hpp"
 #include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/testing/CountingAllocator.hpp"
 
@@ -17,6 +18,7 @@ using namespace RankingScreenTest;
 
 // The screens' test world, run outside a test.
 struct World : RankingScreen {
+  using RankingScreen::Open;
   World() {
     StartTournament();
     Store(Answer(50, 25));
@@ -57,7 +59,7 @@ void BM_TournamentPointFlightAllocationsPerFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto point = Engyn::Instantiate(element, &world.layers->GetSceneObject().GetTransform(), false);
-    point->TravelTo(point->GetTransform().Position() + Engyn::Vector3(300.f, 900.f, 0.f), true);
+    point->TravelTo(point->GetTransform().Position() + Engyn::Vector3(300.f, 900.f, 0.f), false);
     world.host.Step();  // the first frame sets the flight up
     state.ResumeTiming();
     const uint64_t before = Engyn::Testing::AllocationCount();
@@ -65,11 +67,30 @@ void BM_TournamentPointFlightAllocationsPerFrame(benchmark::State& state) {
     for (; point && point->Travelling() && steps < 120; ++steps) world.host.Step();
     allocations += Engyn::Testing::AllocationCount() - before;
     frames += static_cast<uint64_t>(steps);
+    state.PauseTiming();
+    Engyn::Destroy(point.Get());
+    world.host.Step();
+    state.ResumeTiming();
   }
   state.counters["allocations_per_frame"] =
       frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TournamentPointFlightAllocationsPerFrame)->Unit(benchmark::kMillisecond);
+
+// The same frames with nothing flying: what the world's own frame allocates, for the flight's figure.
+void BM_EmptyFrameAllocationsPerFrame(benchmark::State& state) {
+  World world;
+  world.host.Step();
+  uint64_t allocations = 0, frames = 0;
+  for (auto _ : state) {
+    const uint64_t before = Engyn::Testing::AllocationCount();
+    world.host.Step();
+    allocations += Engyn::Testing::AllocationCount() - before;
+    ++frames;
+  }
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_EmptyFrameAllocationsPerFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
