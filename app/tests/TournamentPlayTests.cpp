@@ -8,6 +8,7 @@
 
 #include "app/tests/BackendGame.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/MapSteps.hpp"
 #include "app/tests/TournamentTestSupport.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/network/tests/backend/TournamentRoute.hpp"
@@ -17,7 +18,9 @@
 #include "game/events/EventsModel.hpp"
 #include "game/events/PlayerEventTournamentModel.hpp"
 #include "game/events/PlayerEventsModel.hpp"
+#include "game/events/ui/EventsRankingController.hpp"
 #include "game/events/ui/TournamentEventHandler.hpp"
+#include "game/map/ui/MapViewController.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -91,6 +94,23 @@ TEST_F(Tournament, AWonLevelReportsItsScoreHeadless) {
   ASSERT_TRUE(handler->Report().LastPosition());
   EXPECT_EQ(*handler->Report().LastPosition(), 3.f);
   EXPECT_EQ(*handler->Report().NewPosition(), 3.f);
+
+  // The map's ranking button: the map fades, then the ranking shows the group at the new position.
+  Engyn::Ref<MapViewController> map = Mossglyphs::Testing::OpenMapAtLevel(driver, 7);
+  ASSERT_TRUE(map);
+  Engyn::Ref<Engyn::Transform> button =
+      map->GetSceneObject().GetTransform().Find("RightButtons/EventsRankingButton");
+  ASSERT_TRUE(button);
+  driver.TapObject(button->GetSceneObject());
+  Engyn::Ref<EventsRankingController> ranking = driver.WaitForShown<EventsRankingController>(300);
+  ASSERT_TRUE(ranking);
+  // Started from the stored answer, then the back end's.
+  ASSERT_TRUE(StepUntil([&] { return ranking->RankingState() == EventsRanking::EventState::RUNNING; }, 60));
+  ASSERT_TRUE(StepUntil([&] { return ranking->Parts().List->Rows().size() == 3u; }, 600));
+  ASSERT_TRUE(ranking->Ranking());
+  EXPECT_EQ(ranking->Ranking()->PlayerPosition, 3);
+  EXPECT_EQ(ranking->Parts().PositionLabel->Text(), "#3");
+  EXPECT_TRUE(ranking->Parts().List->Rows()[2].IsPlayer);
 }
 
 }  // namespace

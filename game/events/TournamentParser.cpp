@@ -10,6 +10,7 @@
 #include "framework/network/HttpResponse.hpp"
 #include "framework/network/IHttpClient.hpp"
 #include "framework/network/ILoginEndpoint.hpp"
+#include "framework/network/IUserService.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/events/EventsModel.hpp"
@@ -92,6 +93,7 @@ void TournamentParser::DescribeDependencies(
   d.Field(&TournamentParser::_game, OptionalDependency());
   d.Field(&TournamentParser::_httpClient, OptionalDependency());
   d.Field(&TournamentParser::_loginEndpoint, OptionalDependency());
+  d.Field(&TournamentParser::_userService, OptionalDependency());
   d.Field(&TournamentParser::_coroutineRunner, OptionalDependency());
   d.Field(&TournamentParser::_previewController, OptionalDependency());
 }
@@ -121,6 +123,29 @@ void TournamentParser::Parse(const AttrPtr<Attr>& data) {
 
 void TournamentParser::CheckPlayerRegisteredInTournament(const std::string& tournamentId,
                                                          std::function<void(bool)> onCheckFinish) {
+  // The login's game data announces a running tournament before its session exists.
+  if (!HasSession() && _coroutineRunner) {
+    _coroutineRunner->StartCoroutine(
+        WhileAlive(_life.Guard(), AskOnceLoggedIn(tournamentId, std::move(onCheckFinish))));
+    return;
+  }
+  SendRegistrationQuery(tournamentId, std::move(onCheckFinish));
+}
+
+bool TournamentParser::HasSession() const {
+  if (!_userService) return true;
+  const std::optional<std::string> session = _userService->SessionId();
+  return session && !session->empty();
+}
+
+Engyn::Routine TournamentParser::AskOnceLoggedIn(std::string tournamentId,
+                                                 std::function<void(bool)> onCheckFinish) {
+  while (!HasSession()) co_yield nullptr;
+  SendRegistrationQuery(tournamentId, std::move(onCheckFinish));
+}
+
+void TournamentParser::SendRegistrationQuery(const std::string& tournamentId,
+                                             std::function<void(bool)> onCheckFinish) {
   if (!_httpClient || !_loginEndpoint) {
     Log::e("Tournament registration: no back end to ask");
     if (onCheckFinish) onCheckFinish(false);

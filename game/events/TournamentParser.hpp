@@ -18,7 +18,8 @@ class GameModel;
 class TournamentPreviewController;
 namespace Lanternfold::Login {
 class ILoginEndpoint;
-}
+class IUserService;
+}  // namespace Lanternfold::Login
 namespace Lanternfold::Network {
 class IHttpClient;
 }
@@ -54,7 +55,8 @@ class TournamentParser : public Engyn::Object, public CustomDataParser {
   // Reads the "tournaments" entry of `data`; none changes nothing. A tournament already in the
   // calendar, or one that is being waited for, is not read again.
   void Parse(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override;
-  // The registration query; `onCheckFinish` gets the answer once (false for any failure).
+  // The registration query, sent once the login has a session (a query before it is refused);
+  // `onCheckFinish` gets the answer once (false for any failure).
   void CheckPlayerRegisteredInTournament(const std::string& tournamentId,
                                          std::function<void(bool)> onCheckFinish);
   // "registered" of a registration answer; false (logged) for a body that is not a JSON object.
@@ -70,12 +72,17 @@ class TournamentParser : public Engyn::Object, public CustomDataParser {
   const Liveness& Life() const { return _life; }
 
  private:
+  bool HasSession() const;
+  void SendRegistrationQuery(const std::string& tournamentId, std::function<void(bool)> onCheckFinish);
+  Engyn::Routine AskOnceLoggedIn(std::string tournamentId, std::function<void(bool)> onCheckFinish);
   bool HasPlayerRecord(const std::string& tournamentId) const;
   void AddToCalendar(const TournamentEntry& entry) const;
 
   std::shared_ptr<GameModel> _game;
   std::shared_ptr<Lanternfold::Network::IHttpClient> _httpClient;
   std::shared_ptr<Lanternfold::Login::ILoginEndpoint> _loginEndpoint;
+  // None (tools, tests): the queries go at once.
+  std::shared_ptr<Lanternfold::Login::IUserService> _userService;
   std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> _coroutineRunner;
   std::shared_ptr<TournamentPreviewController> _previewController;
   // One registration or one waiting routine per tournament at a time: every ranking answer

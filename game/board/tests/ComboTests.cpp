@@ -14,6 +14,7 @@
 #include "game/board/ui/ComboScoreController.hpp"
 #include "game/board/ui/TravelPointsComboParticleController.hpp"
 #include "game/board/ui/TravelingComboScore.hpp"
+#include "game/board/ui/TravelingEventPoints.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "platform/engyn/audio/AudioTypes.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
@@ -252,6 +253,18 @@ TEST_F(Combo, TheFlyingPointsDrawATrailAndTheEventFormLoadsItsIcon) {
   EXPECT_EQ(completed, 1);
   EXPECT_TRUE(label->TrailLine()->Points().empty());
   EXPECT_FALSE(label->LabelContainer()->GetSceneObject().ActiveSelf()) << "hidden at the travel's end";
+
+  // A tournament point's flight raises its arrival as it lands, before its end: a particle pays
+  // its point on the arrival, so the point is in the wallet when the particle finishes.
+  auto point = Engyn::Instantiate(Engyn::Resources::Load<TravelingEventPoints>("Board/TravelingEventPoints"),
+                                  &canvas->GetTransform(), false);
+  ASSERT_TRUE(point);
+  std::string order;
+  auto c = point->OnStartArrival().Subscribe([&order] { order += "arrive "; });
+  auto d = point->OnComplete().Subscribe([&order] { order += "end"; });
+  point->TravelTo(point->GetTransform().Position() + Engyn::Vector3(300.f, 500.f, 0.f), false);
+  host.StepUntil([&] { return !order.empty(); }, 120, 1.0 / 60);
+  EXPECT_EQ(order, "arrive end");
 
   // A tournament point: the event's icon cannot load here, so the first icon is switched off,
   // and the point is paid in the event's resource.

@@ -11,6 +11,7 @@
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/network/EngynWebRequestHttpClient.hpp"
 #include "framework/network/FakeSessionWatcher.hpp"
+#include "framework/network/FakeUserService.hpp"
 #include "framework/network/ILoginEndpoint.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/TournamentRoute.hpp"
@@ -61,6 +62,8 @@ class TournamentLoopback : public EventsWorld {
     container.Bind<Lanternfold::Login::ILoginEndpoint>().ToInstance(endpoint);
     container.Bind<Lanternfold::Utils::ICoroutineRunner>().ToInstance(runner);
     container.Bind<Lanternfold::Connectivity::ISessionWatcher>().ToInstance(session);
+    users->Session = "s-42";
+    container.Bind<Lanternfold::Login::IUserService>().ToInstance(users);
     container.Bind<TournamentPreviewController>().ToInstance(previews);
     container.Bind<TournamentParser>().ToSingle<TournamentParser>();
     parser = container.Resolve<TournamentParser>();
@@ -120,6 +123,8 @@ class TournamentLoopback : public EventsWorld {
   std::shared_ptr<LoopbackEndpoint> endpoint = std::make_shared<LoopbackEndpoint>(*backend);
   std::shared_ptr<Lanternfold::Connectivity::FakeSessionWatcher> session =
       std::make_shared<Lanternfold::Connectivity::FakeSessionWatcher>();
+  std::shared_ptr<Lanternfold::Login::FakeUserService> users =
+      std::make_shared<Lanternfold::Login::FakeUserService>();
   std::shared_ptr<TournamentPreviewController> previews = std::make_shared<TournamentPreviewController>();
   Lanternfold::Dependency::DependencyContainer container;
   std::shared_ptr<TournamentParser> parser;

@@ -270,4 +270,22 @@ TEST_F(TournamentParserTest, AGoneParserEndsItsRoutinesAndIgnoresItsAnswers) {
   EXPECT_EQ(Requests(kRegistered), 1u);
 }
 
+TEST_F(TournamentParserTest, ARunningTournamentReadBeforeTheSessionIsAskedForOnceTheLoginHasOne) {
+  // The login's game data is read before the login has its session: a query then is refused.
+  users->Session.reset();
+  parser->Parse(Json(Entry("t-reg", kNow - 50)));
+  parser->Parse(Json(Entry("t-late", kNow - 50, "balancing")));
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(Requests(kRegistered), 0u);
+  EXPECT_TRUE(EventIds().empty());
+  users->Session = "";
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_EQ(Requests(kRegistered), 0u) << "an empty session is none";
+
+  users->Session = "s-42";
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Requests(kRegistered), 2u);
+  EXPECT_EQ(EventIds(), std::vector<std::string>{"t-reg"}) << "the registered one joins in this run";
+}
+
 }  // namespace

@@ -2,7 +2,13 @@
 
 #include "game/events/ui/EventLaunchManager.hpp"
 #include "game/events/ui/EventsButtonController.hpp"
+#include "game/events/ui/EventsRankingButtonController.hpp"
+#include "game/events/ui/EventsRankingCellController.hpp"
+#include "game/events/ui/EventsRankingController.hpp"
+#include "game/events/ui/EventsRankingListController.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
+#include "game/social/ui/RankingProviders.hpp"
+#include "game/social/ui/RankingsPortrait.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -10,4 +16,12 @@ void RegisterEventsUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<GotItPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<EventsButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<EventLaunchManager>(registry, 0, "game");
+  Engyn::RegisterComponent<EventsRankingController>(registry, 0, "game");
+  Engyn::RegisterComponent<EventsRankingListController>(registry, 0, "game");
+  Engyn::RegisterComponent<EventsRankingCellController>(registry, 0, "game");
+  Engyn::RegisterComponent<EventsRankingButtonController>(registry, 0, "game");
+  // The ranking rows' widgets: the tournament ranking is their only screen so far.
+  Engyn::RegisterComponent<RankingImageProvider>(registry, 0, "game");
+  Engyn::RegisterComponent<RankingFrameProvider>(registry, 0, "game");
+  Engyn::RegisterComponent<RankingsPortrait>(registry, 0, "game");
 }

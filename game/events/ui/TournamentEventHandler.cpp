@@ -13,7 +13,7 @@
 #include "game/events/ui/EventsButtonController.hpp"
 #include "game/events/ui/EventsRankingDataLoader.hpp"
 #include "game/events/ui/TournamentStartLevelPopupHandler.hpp"
-#include "game/model/RootServices.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/modes/ui/EndLevelPopupView.hpp"
 #include "game/shell/ui/ResourceContainer.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
@@ -42,14 +42,11 @@ TournamentEventHandler::TournamentEventHandler(const std::shared_ptr<PlayerModel
                                                bool isInfiniteContent,
                                                TournamentScoreReport::LoaderFactory makeLoader)
     : NoEventModeHandlers(playerModel, isInfiniteContent), _tournament(std::move(tournament)) {
-  // The bundles are plain objects made at each launch, never by the container.
-  _cmdQueue = Lanternfold::Dependency::Services::Find<Lanternfold::ServerSync::ICommandQueue>();
-  _trackingManager = Lanternfold::Dependency::Services::Find<TrackingManager>();
+  Lanternfold::Dependency::Services::Inject(_services);
   if (!makeLoader) makeLoader = [] { return std::make_shared<EventsRankingDataLoader>(); };
-  _report = std::make_unique<TournamentScoreReport>(_cmdQueue, std::move(makeLoader));
-  // The offer popups are looked up as the campaign bundle looks them up.
-  auto start = std::make_unique<TournamentStartLevelPopupHandler>(
-      RootServices::TryResolve<OfferPopupUIHandler>(), _tournament, playerModel);
+  _report = std::make_unique<TournamentScoreReport>(_services.CommandQueue, std::move(makeLoader));
+  auto start = std::make_unique<TournamentStartLevelPopupHandler>(_services.OfferPopups, _tournament,
+                                                                  playerModel, _services.Game);
   _startHandler = start.get();
   _pointsGiven = start->OnPointsGiven().Subscribe(
       [this](int64_t points, int64_t score, const std::string& id) { OnPointsGiven(points, score, id); });
@@ -66,6 +63,15 @@ TournamentEventHandler::TournamentEventHandler(const std::shared_ptr<PlayerModel
 }
 
 TournamentEventHandler::~TournamentEventHandler() = default;
+
+void TournamentBundleServices::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<TournamentBundleServices>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&TournamentBundleServices::CommandQueue, OptionalDependency());
+  d.Field(&TournamentBundleServices::Tracking, OptionalDependency());
+  d.Field(&TournamentBundleServices::OfferPopups, OptionalDependency());
+  d.Field(&TournamentBundleServices::Game, OptionalDependency());
+}
 
 void TournamentEventHandler::OnPointsGiven(int64_t pointsGiven, int64_t newScore,
                                            const std::string& tournamentId) {
@@ -148,12 +154,12 @@ Engyn::Routine TournamentEventHandler::DoTournamentAnimation(Engyn::Ref<EndLevel
     bar->Counters.RestoreContainerParent(ResourceType::CURRENT_LEVEL_EVENT_POINTS);
     bar->Counters.HideEventContainer();
   }
-  if (_trackingManager) {
+  if (_services.Tracking) {
     auto p = weakPopup.Lock();
-    _trackingManager->Economy.EconomyTrack({.ResourceType = ResourceType::EVENT_POINTS,
-                                            .Amount = total,
-                                            .BaseBoard = p ? p->BaseBoard() : nullptr,
-                                            .Category = kTrackingSource});
+    _services.Tracking->Economy.EconomyTrack({.ResourceType = ResourceType::EVENT_POINTS,
+                                              .Amount = total,
+                                              .BaseBoard = p ? p->BaseBoard() : nullptr,
+                                              .Category = kTrackingSource});
   }
   if (endAction) endAction();
 }

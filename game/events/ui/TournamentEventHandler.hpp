@@ -6,19 +6,34 @@
 #include <string>
 
 #include "framework/base/Liveness.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/events/TournamentScoreReport.hpp"
 #include "game/modes/campaign/ui/NoEventModeHandlers.hpp"
 #include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/core/Object.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 
 class EndLevelPopupController;
+class GameModel;
+class OfferPopupUIHandler;
 class TournamentEventModel;
 class TournamentStartLevelPopupHandler;
 class TrackingManager;
 namespace Lanternfold::ServerSync {
 class ICommandQueue;
 }
+
+// What a tournament's bundle works with, given by member injection as the bundle is made (each
+// may be none).
+struct TournamentBundleServices : Engyn::Object {
+  std::shared_ptr<Lanternfold::ServerSync::ICommandQueue> CommandQueue;
+  std::shared_ptr<TrackingManager> Tracking;
+  std::shared_ptr<OfferPopupUIHandler> OfferPopups;
+  std::shared_ptr<GameModel> Game;
+
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<TournamentBundleServices>& d);
+};
 
 // The campaign's bundle (plain or infinite) while a tournament is current or next: the
 // tournament's start of a level, which gathers the level's points, the report of a won level's
@@ -53,13 +68,12 @@ class TournamentEventHandler : public NoEventModeHandlers {
   Engyn::Routine DoTournamentAnimation(Engyn::Ref<EndLevelPopupController> popup,
                                        std::function<void()> endAction);
 
-  std::shared_ptr<Lanternfold::ServerSync::ICommandQueue> _cmdQueue;
+  TournamentBundleServices _services;
   int32_t _iconsCreated = 0;
   // The position shown on the events button while the icons land.
   std::optional<double> _shownPosition;
   std::unique_ptr<TournamentScoreReport> _report;
   bool _tournamentFinished = false;
-  std::shared_ptr<TrackingManager> _trackingManager;
   std::shared_ptr<TournamentEventModel> _tournament;
   TournamentStartLevelPopupHandler* _startHandler = nullptr;  // owned by the bundle
   Engyn::Subscription _pointsGiven, _finished;

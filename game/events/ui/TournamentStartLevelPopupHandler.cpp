@@ -19,7 +19,6 @@
 #include "game/events/ui/PooledActionShowTournamentParticle.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/modes/GameModeDefinition.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/shell/ui/ResourceContainer.hpp"
@@ -31,12 +30,12 @@ using ResourceType = QPResourcesUtils::ResourceType;
 
 TournamentStartLevelPopupHandler::TournamentStartLevelPopupHandler(
     std::shared_ptr<OfferPopupUIHandler> offerPopupUIHandler,
-    std::shared_ptr<TournamentEventModel> eventModel, std::shared_ptr<PlayerModel> playerModel)
+    std::shared_ptr<TournamentEventModel> eventModel, std::shared_ptr<PlayerModel> playerModel,
+    std::shared_ptr<GameModel> gameModel)
     : StandardStartLevelPopupHandler(std::move(offerPopupUIHandler)),
       _eventModel(std::move(eventModel)),
       _playerModel(std::move(playerModel)),
-      // The bundles are plain objects made at each launch, never by the container.
-      _gameModel(RootServices::TryResolve<GameModel>()) {}
+      _gameModel(std::move(gameModel)) {}
 
 TournamentStartLevelPopupHandler::~TournamentStartLevelPopupHandler() {
   if (auto board = _boardSceneController.Lock(); board && _endEventCoroutine)

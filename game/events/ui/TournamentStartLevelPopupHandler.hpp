@@ -28,7 +28,8 @@ class TournamentStartLevelPopupHandler : public StandardStartLevelPopupHandler {
 
   TournamentStartLevelPopupHandler(std::shared_ptr<OfferPopupUIHandler> offerPopupUIHandler,
                                    std::shared_ptr<TournamentEventModel> eventModel,
-                                   std::shared_ptr<PlayerModel> playerModel);
+                                   std::shared_ptr<PlayerModel> playerModel,
+                                   std::shared_ptr<GameModel> gameModel);
   ~TournamentStartLevelPopupHandler() override;
 
   void OnLevelStart(BoardSceneController& boardSceneController) override;

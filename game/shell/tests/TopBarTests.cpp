@@ -197,6 +197,16 @@ TEST_F(TopBarTest, TheEventCounterSwitchIsCountedAndAFirstHideLeavesMinusOne) {
   const ResourceContainer* event = bar->GetResourceContainer(Type::CURRENT_LEVEL_EVENT_POINTS);
   EXPECT_FLOAT_EQ(board->Amount->GetColor().a, 1.f);
   EXPECT_FLOAT_EQ(event->Amount->GetColor().a, 0.f);
+  // The plates behind the counters keep the template's shade (0.25), never an opaque black.
+  EXPECT_FLOAT_EQ(board->Background->GetColor().a, 0.25f);
+  EXPECT_FLOAT_EQ(event->Background->GetColor().a, 0.f);
+  bar->Counters.ShowEventContainer();
+  host.StepFrames(60);
+  EXPECT_FLOAT_EQ(event->Background->GetColor().a, 0.25f);
+  EXPECT_FLOAT_EQ(event->Amount->GetColor().a, 1.f);
+  EXPECT_FLOAT_EQ(board->Background->GetColor().a, 0.f);
+  bar->Counters.HideEventContainer();
+  host.StepFrames(60);
   EXPECT_TRUE(eventShown()) << "both stay active";
   bar->Counters.ShowEventContainer();
   bar->Counters.ShowEventContainer();

@@ -93,11 +93,11 @@ void TopBarCounters::ShowEventContainer() {
     const ResourceContainer* event = GetResourceContainer(Type::CURRENT_LEVEL_EVENT_POINTS);
     if (board) {
       board->SetActive(true);
-      board->DOFade(0.f, elements.EventFadeDuration);
+      FadeContainer(*board, false);
     }
     if (event) {
       event->SetActive(true);
-      event->DOFade(1.f, elements.EventFadeDuration);
+      FadeContainer(*event, true);
     }
     if (elements.LevelLabel) elements.LevelLabel->GetSceneObject().SetActive(false);
   }
@@ -116,10 +116,22 @@ void TopBarCounters::HideEventContainer() {
   }
   if (elements.EventsPointsButton) elements.EventsPointsButton->OnClick().RemoveAllListeners();
   if (const ResourceContainer* board = GetResourceContainer(Type::CURRENT_LEVEL_TRAVEL_POINTS))
-    board->DOFade(1.f, elements.EventFadeDuration);
+    FadeContainer(*board, true);
   if (const ResourceContainer* event = GetResourceContainer(Type::CURRENT_LEVEL_EVENT_POINTS))
-    event->DOFade(0.f, elements.EventFadeDuration);
+    FadeContainer(*event, false);
   if (elements.LevelLabel) elements.LevelLabel->GetSceneObject().SetActive(true);
+}
+
+void TopBarCounters::FadeContainer(const ResourceContainer& container, bool shown) {
+  const float duration = _bar.Elements.EventFadeDuration;
+  const float end = shown ? 1.f : 0.f;
+  if (container.Icon) Engyn::tween::Fade(*container.Icon, end, duration);
+  if (container.Amount) Engyn::tween::Fade(*container.Amount, end, duration);
+  if (!container.Background) return;
+  // A shaded plate, not an opaque one: shown, it goes back to the alpha the template gave it.
+  auto [alpha, first] = _backgroundAlpha.try_emplace(container.Type, container.Background->GetColor().a);
+  (void)first;
+  Engyn::tween::Fade(*container.Background, shown ? alpha->second : 0.f, duration);
 }
 
 void TopBarCounters::ResetEventContainer() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "game/model/QPResourcesUtils.hpp"
@@ -71,9 +72,14 @@ class TopBarCounters {
   void Stop() { _modified.Reset(); }
 
  private:
+  // The icon and amount to `shown` (1 or 0); the background to its template's own alpha or 0.
+  void FadeContainer(const ResourceContainer& container, bool shown);
+
   TopBarView& _bar;
   int _showEventCount = 0;
   Engyn::Subscription _modified;
+  // The backgrounds' alpha as the template set it, taken before their first fade.
+  std::map<QPResourcesUtils::ResourceType, float> _backgroundAlpha;
 };
 
 // The elements' clips: the bar's fade in and out, the board's gameplay state, the dictionary
