@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "framework/io/PathsManager.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "framework/utils/TimeUtils.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/app/App.hpp"
@@ -275,6 +277,32 @@ TEST(LocaleStartup, EveryShippedBindingResolvesAfterTheGameWasLoaded) {
   EXPECT_EQ(manager->CurrentLanguage(), "en");
   run.Frames(2);
   ExpectNoErrorLines(run.Host());
+}
+
+// The unit words come from the shipped installer's keys and the English table: without them every
+// countdown showed bare numbers ("3 5").
+TEST(LocaleStartup, CountdownsShowTheShippedUnitWords) {
+  using Lanternfold::Utils::TimeUtils;
+  ScopedDeviceLocale locale("en_US.UTF-8");
+  GameRun run(540, 960, kContent);
+  ASSERT_TRUE(GameRun::Loaded()) << Mossglyphs::Terminal::Result().failure.value_or("");
+  static constexpr std::array<TimeUtils::TimeType, 2> kDaysAndHours = {TimeUtils::TimeType::DAY,
+                                                                       TimeUtils::TimeType::HOUR};
+  static constexpr std::array<TimeUtils::TimeType, 2> kMinutesAndSeconds = {TimeUtils::TimeType::MIN,
+                                                                            TimeUtils::TimeType::SEC};
+  const struct {
+    Lanternfold::Utils::TimeSpan left;
+    std::span<const TimeUtils::TimeType> types;
+    const char* shown;
+  } cases[] = {
+      {Lanternfold::Utils::TimeSpan::FromHours(3 * 24 + 5), kDaysAndHours, "3 days 5 h"},
+      {Lanternfold::Utils::TimeSpan::FromHours(24 + 2), kDaysAndHours, "1 day 2 h"},
+      {Lanternfold::Utils::TimeSpan::FromSeconds(4 * 60 + 7), kMinutesAndSeconds, "4 min 7 s"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TimeUtils::GetLocalizedTimeWithTypes(c.left, c.types, 0, TimeUtils::RoundingMode::FLOOR, true),
+              c.shown);
+  }
 }
 
 // A phone of 540 x 960 and a tall one of 1080 x 2340.

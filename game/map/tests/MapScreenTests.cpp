@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "framework/app-events/FakeAppEvents.hpp"
@@ -46,6 +47,7 @@
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Time.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
@@ -365,8 +367,35 @@ TEST_F(MapScreen, AFeatureGetsOneButtonWhenUnlockedOrWithARewardAndLaterWhenTheP
   EXPECT_TRUE(map->HasFeatureIcon(features[2]));
   EXPECT_EQ(buttons(), 3u) << "no feature gets two buttons";
   EXPECT_EQ(playerModel->OnLevelChanged.Count(), 0u) << "nothing left to wait for";
-  EXPECT_TRUE(map->FeatureButton(features[2])->GetTransform().Parent()->GetSceneObject().Name() ==
-              "LeftButtons");
+
+  // The buttons stack in the left column above the duel button, clear of each other and of the
+  // level path in the middle.
+  host.Step();
+  auto box = [](Engyn::SceneObject& object) {
+    const auto corners = object.GetComponent<Engyn::RectTransform>()->GetWorldCorners();
+    return std::pair{corners[0], corners[2]};  // lower left, upper right
+  };
+  Engyn::Ref<Engyn::Transform> duel = map->GetTransform().Find("LeftButtons/MultiplayerButton");
+  ASSERT_TRUE(duel);
+  const auto [duelLow, duelHigh] = box(duel->GetSceneObject());
+  const float screenLeft = box(map->GetSceneObject()).first.x;
+  const float screenWidth = box(map->GetSceneObject()).second.x - screenLeft;
+  std::vector<std::pair<Engyn::Vector3, Engyn::Vector3>> placed;
+  for (const auto& feature : {features[0], features[1], features[2]}) {
+    Engyn::Ref<FeatureMapButtonController> button = map->FeatureButton(feature);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->GetTransform().Parent()->GetSceneObject().Name(), "FeatureButtons");
+    if (!button->GetSceneObject().ActiveInHierarchy()) continue;  // hidden by its own state
+    const auto [low, high] = box(button->GetSceneObject());
+    EXPECT_LT(high.x, screenLeft + screenWidth / 3.f) << "in the left column, off the path";
+    EXPECT_NEAR((low.x + high.x) / 2.f, (duelLow.x + duelHigh.x) / 2.f, 1.f)
+        << "lined up with the duel button";
+    EXPECT_GE(low.y, duelHigh.y) << "above the duel button";
+    for (const auto& [otherLow, otherHigh] : placed)
+      EXPECT_TRUE(low.y >= otherHigh.y || high.y <= otherLow.y) << "buttons overlap";
+    placed.emplace_back(low, high);
+  }
+  EXPECT_EQ(placed.size(), 2u) << "the locked one with a reward waits hidden";
 }
 
 TEST_F(MapScreen, AMapDestroyedWithoutItsBackButtonLeavesNoHandlerOnThePlayer) {

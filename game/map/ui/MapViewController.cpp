@@ -124,9 +124,11 @@ void MapViewController::SetUpLiveOpsIcons() {
     if (!icon || !icon->IsActive()) continue;
     if ((icon->IsUnlocked() || icon->IsRewardToCollect()) && !HasFeatureIcon(icon)) {
       Engyn::Ref<FeatureMapButtonController> prefab = FeatureMapButtonController::LoadPrefab();
-      if (!prefab || !_leftButtonCanvas) continue;
-      Engyn::Ref<FeatureMapButtonController> button =
-          TransformExtension::InstantiateElement(&_leftButtonCanvas->GetTransform(), prefab);
+      Engyn::Transform* column = _featureButtonColumn ? &_featureButtonColumn->GetTransform()
+                                 : _leftButtonCanvas  ? &_leftButtonCanvas->GetTransform()
+                                                      : nullptr;
+      if (!prefab || !column) continue;
+      Engyn::Ref<FeatureMapButtonController> button = TransformExtension::InstantiateElement(column, prefab);
       if (!button) continue;
       button->Init(icon);
       _featureMapButtons[icon.get()] = button;

@@ -84,6 +84,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController,
     v("MapScrollList", _mapScrollList);
     v("_scrollCanvas", _scrollCanvas);
     v("_leftButtonCanvas", _leftButtonCanvas);
+    v("_featureButtonColumn", _featureButtonColumn);
     v("_rightButtonCanvas", _rightButtonCanvas);
     v("_blockerImage", _blockerImage);
     v("_topBarController", _topBarController);
@@ -185,6 +186,9 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController,
   Engyn::Ref<::MapScrollList> _mapScrollList;
   Engyn::Ref<Engyn::CanvasGroup> _scrollCanvas;
   Engyn::Ref<Engyn::CanvasGroup> _leftButtonCanvas;
+  // The left column's stack of feature buttons, above the duel button; without it they go in the
+  // left canvas itself.
+  Engyn::Ref<Engyn::RectTransform> _featureButtonColumn;
   Engyn::Ref<Engyn::CanvasGroup> _rightButtonCanvas;
   Engyn::Ref<Engyn::SceneObject> _blockerImage;
   Engyn::Ref<TopBarController> _topBarController;
