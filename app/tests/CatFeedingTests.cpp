@@ -151,6 +151,7 @@ TEST_F(CatFeeding, ClaimsAMilestoneHeadless) {
   // Next, then out of the board to the title, and the map from there.
   driver->TapPath(driver->PathOf(end->NextButton()->GetSceneObject()));
   ASSERT_TRUE(driver->WaitUntil([&] { return !end || !end->GetSceneObject().ActiveInHierarchy(); }, 300));
+  ASSERT_TRUE(driver->ContinueGetAnimalPopup()) << "level 3's rescue pieces";
   screen->Exits.GoToNodeMap();
   ASSERT_TRUE(
       driver->WaitUntil([&] { return !screen || !screen->GetSceneObject().ActiveInHierarchy(); }, 600));
