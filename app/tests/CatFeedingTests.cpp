@@ -59,10 +59,8 @@ class CatFeeding : public Mossglyphs::Testing::AppTest {
     ASSERT_TRUE(Services::Resolve<WrennaFeature>()->IsUnlocked());
     ASSERT_TRUE(driver->WaitUntil([&] { return schedule->IsScheduleRunning(); }, 60))
         << "the weekly row always runs";
-    driver->TapPlay(*title);
-    screen = driver->WaitForBoard();
+    screen = driver->PlayFromTitle(*title);
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(driver->WaitForWheel(*screen));
     board = screen->BaseBoardController();
     ASSERT_TRUE(board && board->Model().Level());
     ASSERT_EQ(board->Model().Level()->Level(), 3);

@@ -58,10 +58,8 @@ TEST_F(Tournament, AWonLevelReportsItsScoreHeadless) {
   FirstLevelDriver driver(game->Host());
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
-  driver.TapPlay(*title);
-  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  Engyn::Ref<BoardSceneController> screen = driver.PlayFromTitle(*title);
   ASSERT_TRUE(screen);
-  ASSERT_TRUE(driver.WaitForWheel(*screen));
   auto handler = std::dynamic_pointer_cast<TournamentEventHandler>(screen->Handlers());
   ASSERT_TRUE(handler) << "the title's level is played under the tournament's bundle";
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();

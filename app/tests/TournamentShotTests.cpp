@@ -44,10 +44,8 @@ TEST_F(TournamentBoardShot, ThePointsOfAWordInTheTopBar) {
   ASSERT_TRUE(model->EventsModel()->HasEventStored("weekly-1"));
   ASSERT_TRUE(Mossglyphs::Testing::MarkTournamentLevelTutorialSeen(*model, *player));
 
-  driver.TapPlay(*title);
-  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  Engyn::Ref<BoardSceneController> screen = driver.PlayFromTitle(*title);
   ASSERT_TRUE(screen);
-  ASSERT_TRUE(driver.WaitForWheel(*screen));
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
   ASSERT_TRUE(board && board->Model().Level());
   const WordData word = board->Model().Level()->Words().front();
