@@ -124,6 +124,11 @@ void DailyGoalProgressPopupController::OnAppeared() {
   DestroyOnHide = true;
 }
 
+void DailyGoalProgressPopupController::OnDestroy() {
+  StopRoutines();
+  UIViewController::OnDestroy();
+}
+
 void DailyGoalProgressPopupController::Close() {
   // A second close (the timer after an Init without a step) runs nothing again.
   if (_closed) return;

@@ -63,6 +63,8 @@ class DailyGoalProgressPopupController : public Lanternfold::GUIControl::UIViewC
  protected:
   void OnAppeared() override;
   void Update() override;
+  // The routines hold the popup: a popup destroyed while open (scene teardown) drops them here.
+  void OnDestroy() override;
 
  private:
   static Engyn::Routine AnimateProgressBar(Engyn::Ref<DailyGoalProgressPopupController> self);

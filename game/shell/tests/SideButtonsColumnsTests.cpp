@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
@@ -194,6 +195,29 @@ TEST_F(Columns, ACornerPlacesTheColumnOnTheCanvasAndOffScreenOutward) {
     EXPECT_FLOAT_EQ(column->GetTransform().LocalPosition().x, c.offScreen) << "slides in from off-screen";
     host.StepFrames(31);  // 0.5 s
     EXPECT_NEAR(column->GetTransform().LocalPosition().x, c.target, 1e-3f);
+  }
+}
+
+TEST_F(Columns, InTheTitlesScaledCanvasTheCornersCountFromItsOwnEdges) {
+  // The shipped title: a 1080 x 1920 canvas that expands; at 540 x 960 it is 1080 wide, not the
+  // 1370 of a canvas scaled to the tall phone's height, which put a left column half off-screen.
+  Engyn::Screen::SetResolution(540, 960);
+  Ref<SceneObject> canvas = Engyn::Instantiate(Engyn::detail::ReadTemplate(
+      R"({"root": {"name": "Scaled", "components": [{"$type": "RectTransform"}, {"$type": "Canvas"},
+          {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "screenMatchMode": "Expand",
+           "referenceResolution": [1080, 1920]}]}})",
+      "scaled.tpl.json", {}));
+  host.StepFrames(1);
+  for (const auto& [position, offset, target] : std::vector<std::tuple<std::string, float, float>>{
+           {"TopLeft", 130, -410}, {"BottomRight", -130, 410}}) {
+    SCOPED_TRACE(position);
+    ButtonHudCollectionModel hud(Rows(R"([{"id": "c", "type": "Button", "position_y": 0, "position": ")" +
+                                      position + R"(", "offset_x": )" + std::to_string(offset) + "}]"));
+    Ref<SceneObject> object = Engyn::Instantiate(columnTemplate, &canvas->GetTransform());
+    object->SetActive(true);
+    auto column = object->GetComponent<ButtonContainerController>();
+    column->Init(hud.ButtonHudModels().begin()->second, {}, {});
+    EXPECT_FLOAT_EQ(column->TargetLocalPosition().x, target);
   }
 }
 

@@ -588,7 +588,22 @@ TEST_F(TitleTest, ADailyGoalRectangleWithoutABottomLeftColumnKeepsItsPlace) {
   Open();
   auto rect = At("DailyGoalRect")->GetComponent<Engyn::RectTransform>();
   EXPECT_TRUE(rect->GetSceneObject().ActiveSelf());
-  EXPECT_EQ(rect->AnchoredPosition().y, -600.f) << "the shipped \"button_hud\" is empty";
+  EXPECT_EQ(rect->AnchoredPosition().y, -460.f) << "the shipped \"button_hud\" has no bottom-left column";
+  // Where it stands, the button with its countdown is clear of the title's other buttons.
+  host.Step();
+  auto box = [&](const std::string& path) {
+    Ref<Engyn::SceneObject> object = At(path);
+    EXPECT_TRUE(object) << path;
+    const auto corners = object->GetComponent<Engyn::RectTransform>()->GetWorldCorners();
+    return std::pair{corners[0], corners[2]};  // lower left, upper right
+  };
+  const auto [goalLow, goalHigh] = box("DailyGoalRect/DailyGoalButton");
+  for (const char* other :
+       {"Middle/CollectionButton", "Middle/MapButton", "Middle/NormalState/LevelButton"}) {
+    const auto [low, high] = box(other);
+    EXPECT_TRUE(goalHigh.x <= low.x || goalLow.x >= high.x || goalHigh.y <= low.y || goalLow.y >= high.y)
+        << "the daily goal's button overlaps " << other;
+  }
   game->Parse(Attributes::JsonAttrParser().ParseString(
       R"({"button_hud": {"button_hud": [{"id": "left", "position": "BottomLeft",)"
       R"( "type": "Button", "buttonIds": [], "position_y": 420}]}})"));

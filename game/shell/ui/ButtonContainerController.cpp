@@ -22,6 +22,8 @@
 #include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/core/Easing.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
 
 namespace {
 
@@ -30,6 +32,17 @@ bool Blank(const std::string& text) {
 }
 
 const Engyn::Vector3 kTurned{0.f, 0.f, 180.f};
+
+// The width of the canvas the column stands in. The corner offsets are meant for a canvas scaled to
+// the tall phone's height; a title canvas scaled otherwise (ours: 1080 x 1920, expanding) would put
+// a left column half off the screen, so its own width wins when it has one.
+float HostCanvasWidth(const Engyn::Component& column) {
+  if (Engyn::Ref<Engyn::Canvas> canvas = column.GetComponentInParent<Engyn::Canvas>(true))
+    if (Engyn::Ref<Engyn::Canvas> root = canvas->RootCanvas())
+      if (const auto* rect = dynamic_cast<const Engyn::RectTransform*>(&root->GetTransform()))
+        if (rect->GetRect().width > 0.f) return rect->GetRect().width;
+  return Fernhaven::Utils::GetCanvasWidth();
+}
 
 }  // namespace
 
@@ -124,7 +137,7 @@ void ButtonContainerController::SetExpandButtonIcon() {
 }
 
 void ButtonContainerController::SetPosition() {
-  const float half = Fernhaven::Utils::GetCanvasWidth() / 2.f;
+  const float half = HostCanvasWidth(*this) / 2.f;
   const bool left = _buttonHudModel->Position == ButtonHUDPosition::TopLeft ||
                     _buttonHudModel->Position == ButtonHUDPosition::BottomLeft;
   const float x = left ? _buttonHudModel->Offset_X - half : half + _buttonHudModel->Offset_X;
