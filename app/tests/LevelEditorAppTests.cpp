@@ -1,25 +1,19 @@
 // The level editor app run as a child: it starts headless on the shipped template and the
 // source's dictionaries, and refuses what it must not do; its batch form generates levels into
 // the local configuration store.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/engyn/testing/ChildProcess.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -35,44 +29,20 @@ std::string ReadFile(const fs::path& path) {
 // The local back end's configuration store as a child; it ends when its input closes.
 class Store {
  public:
-  explicit Store(const fs::path& folder) {
-    int in[2], out[2];
-    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<std::string> args = {MG_LOCAL_BACKEND_EXE, "--port", "0", "--config-store", folder.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int rc = posix_spawn(&_pid, MG_LOCAL_BACKEND_EXE, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(in[0]);
-    ::close(out[1]);
-    _in = in[1];
-    _out = out[0];
-    if (rc != 0) throw std::runtime_error("posix_spawn");
-    std::string line;
-    char c;
-    while (line.find('\n') == std::string::npos) {
-      pollfd p{_out, POLLIN, 0};
-      if (::poll(&p, 1, 30000) <= 0 || ::read(_out, &c, 1) != 1) break;
-      line += c;
-    }
-    if (line.rfind("READY ", 0) == 0) Url = "http://127.0.0.1:" + line.substr(6, line.size() - 7);
+  explicit Store(const fs::path& folder)
+      : _child({MG_LOCAL_BACKEND_EXE, "--port", "0", "--config-store", folder.string()}) {
+    const std::string line = _child.ReadLine();
+    if (line.rfind("READY ", 0) == 0) Url = "http://127.0.0.1:" + line.substr(6);
   }
   ~Store() {
-    ::close(_in);
-    ::kill(_pid, SIGTERM);
-    ::waitpid(_pid, nullptr, 0);
-    ::close(_out);
+    _child.CloseInput();
+    _child.Signal(SIGTERM);
+    _child.Wait();
   }
   std::string Url;
 
  private:
-  pid_t _pid = -1;
-  int _in = -1, _out = -1;
+  Engyn::Testing::ChildProcess _child;
 };
 
 // The editor's exit code and what it printed.

@@ -8,9 +8,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -26,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "platform/engyn/testing/ChildProcess.hpp"
 
 namespace {
 
@@ -35,49 +33,27 @@ using Clock = std::chrono::steady_clock;
 // The tool as a child; stopped (its standard input closed) when this goes.
 class BackendProcess {
  public:
-  BackendProcess() {
-    _data = std::filesystem::temp_directory_path() / ("bench-backend-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(_data);
-    std::filesystem::create_directories(_data);
-    int in[2], out[2];
-    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<std::string> args = {MG_LOCAL_BACKEND_EXE, "--port", "0", "--data", _data.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&_pid, MG_LOCAL_BACKEND_EXE, &actions, nullptr, argv.data(), environ) != 0)
-      throw std::runtime_error("posix_spawn");
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(in[0]);
-    ::close(out[1]);
-    _in = in[1];
-    _out = out[0];
-    std::string line;
-    char c;
-    while (::read(_out, &c, 1) == 1 && c != '\n') line += c;
+  BackendProcess()
+      : _data(DataFolder()), _child({MG_LOCAL_BACKEND_EXE, "--port", "0", "--data", _data.string()}) {
+    const std::string line = _child.ReadLine();
     if (!line.starts_with("READY ")) throw std::runtime_error("the back end did not start: " + line);
     port = std::stoi(line.substr(6));
     // Its request lines are read away so its output never blocks it.
-    _drain = std::thread([fd = _out] {
+    _drain = std::thread([fd = _child.OutputFd()] {
       char buffer[65536];
       while (::read(fd, buffer, sizeof buffer) > 0) {
       }
     });
   }
   ~BackendProcess() {
-    ::close(_in);
-    ::waitpid(_pid, nullptr, 0);
+    _child.CloseInput();
+    _child.Wait();
     _drain.join();
-    ::close(_out);
     std::filesystem::remove_all(_data);
   }
   // Its resident set, in kB.
   long RssKb() const {
-    std::ifstream status("/proc/" + std::to_string(_pid) + "/status");
+    std::ifstream status("/proc/" + std::to_string(_child.Pid()) + "/status");
     for (std::string line; std::getline(status, line);)
       if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
     return -1;
@@ -85,9 +61,14 @@ class BackendProcess {
   int port = 0;
 
  private:
+  static std::filesystem::path DataFolder() {
+    auto data = std::filesystem::temp_directory_path() / ("bench-backend-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    return data;
+  }
   std::filesystem::path _data;
-  pid_t _pid = -1;
-  int _in = -1, _out = -1;
+  Engyn::Testing::ChildProcess _child;
   std::thread _drain;
 };
 
