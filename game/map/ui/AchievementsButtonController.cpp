@@ -100,34 +100,16 @@ void AchievementsButtonController::OnClickImpl() {
 }
 
 Engyn::Vector3 AchievementsButtonController::ToastOffset(std::optional<ButtonHUDPosition> position) {
-  if (!position) return {};
-  switch (*position) {
-    case ButtonHUDPosition::TopLeft:
-    case ButtonHUDPosition::BottomLeft:
-      return {132.f, 50.f, 0.f};
-    case ButtonHUDPosition::TopRight:
-    case ButtonHUDPosition::BottomRight:
-      return {-132.f, 50.f, 0.f};
-  }
-  return {};
+  return SideToastOffset(position);
 }
 
 void AchievementsButtonController::OnClickAchievement() {
-  if (IsGameTypeUnlocked()) return;
-  const Engyn::Ref<Engyn::Image> image = Visuals() ? Visuals()->ButtonImage() : Engyn::Ref<Engyn::Image>();
-  // One toast at a time: the button's image holds it while it shows.
-  if (image && image->GetTransform().ChildCount() > 0) return;
+  if (IsGameTypeUnlocked() || SideToastShowing()) return;
   SoundPlayer::Play("btn_main");
   const int32_t level = _achievementsFeatureStatus ? _achievementsFeatureStatus->UnlockLevel() : 0;
   auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(kUnlockToastKey);
   key->AddParamValue(level);
-  const std::string text = key->Localize(_localization);
-  std::optional<ButtonHUDPosition> position;
-  if (auto column = ButtonContainer())
-    if (const auto& hud = column->ButtonHudModel()) position = hud->Position;
-  if (_toastManager && image)
-    _toastManager->Init(&image->GetTransform(), text, ToastOffset(position), true, kToastDuration, true,
-                        false);
+  ShowSideToast(_toastManager.get(), key->Localize(_localization), kToastDuration);
 }
 
 void AchievementsButtonController::OnDestroy() {

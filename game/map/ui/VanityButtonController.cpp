@@ -56,32 +56,15 @@ void VanityButtonController::OnClickImpl() {
 }
 
 Engyn::Vector3 VanityButtonController::GetToastMessageOffset(std::optional<ButtonHUDPosition> position) {
-  if (!position) return {};
-  switch (*position) {
-    case ButtonHUDPosition::TopLeft:
-    case ButtonHUDPosition::BottomLeft:
-      return {132.f, 50.f, 0.f};
-    case ButtonHUDPosition::TopRight:
-    case ButtonHUDPosition::BottomRight:
-      return {-132.f, 50.f, 0.f};
-  }
-  return {};
+  return SideToastOffset(position);
 }
 
 void VanityButtonController::OnClickVanity() {
   // Without a table the feature is absent: nothing to announce.
   if (IsGameTypeUnlocked() || !_vanityFeatureStatus || !_vanityFeatureStatus->HasConfig()) return;
-  const Engyn::Ref<Engyn::Image> image = Visuals() ? Visuals()->ButtonImage() : Engyn::Ref<Engyn::Image>();
-  // One toast at a time: the button's image holds it while it shows.
-  if (!image || image->GetTransform().ChildCount() > 0) return;
+  if (!Visuals() || !Visuals()->ButtonImage() || SideToastShowing()) return;
   SoundPlayer::Play("btn_main");
   auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(kUnlockToastKey);
   key->AddParamValue(_vanityFeatureStatus->UnlockLevel());
-  const std::string text = key->Localize(_localization);
-  std::optional<ButtonHUDPosition> position;
-  if (auto column = ButtonContainer())
-    if (const auto& hud = column->ButtonHudModel()) position = hud->Position;
-  if (_toastManager)
-    _toastManager->Init(&image->GetTransform(), text, GetToastMessageOffset(position), true, kToastDuration,
-                        true, false);
+  ShowSideToast(_toastManager.get(), key->Localize(_localization), kToastDuration);
 }

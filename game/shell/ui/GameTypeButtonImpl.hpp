@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "game/model/ButtonHudModel.hpp"
 #include "game/shell/ui/BaseMainButtonController.hpp"
 #include "platform/engyn/core/Action.hpp"
+#include "platform/engyn/core/Vector3.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 class GameTypeButtonVisualsController;
+class ToastMessageManager;
 
 // The base of the game-type buttons (the title's and the map's side buttons): the subclass
 // knows whether its game type is active and unlocked and what marks to show; the visuals on the
@@ -45,9 +49,16 @@ class GameTypeButtonImpl : public BaseMainButtonController {
   // Run when its unlock has played.
   Engyn::Action<> OnUnlockCompleted;
 
+  // Where a side button's toast stands from its picture: beside it, towards the screen's middle.
+  static Engyn::Vector3 SideToastOffset(std::optional<ButtonHUDPosition> position);
+
  protected:
   virtual void InitImpl() {}
   virtual void OnClickImpl() {}
+  // Whether the button's picture holds a toast still showing: one at a time.
+  bool SideToastShowing() const;
+  // `text` as a toast beside the button's picture for `seconds`, on its column's side.
+  void ShowSideToast(ToastMessageManager* toasts, const std::string& text, float seconds);
 
  private:
   bool _initialized = false;
