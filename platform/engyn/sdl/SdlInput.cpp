@@ -79,6 +79,10 @@ int ButtonOf(uint8_t sdlButton) {
 
 }  // namespace
 
+SdlInput::SdlInput(InputSystem& input, App& app) : _input(input), _app(app), _mouse(Nowhere) {
+  _input.Push({K::MouseMove, 0, _mouse});
+}
+
 void SdlInput::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
@@ -92,6 +96,12 @@ void SdlInput::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           EndPinch();
           _app.NotifyFocus(false);
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          // A held press goes on to its release, which SDL still reports.
+          if (_heldButtons != 0) break;
+          _mouse = Nowhere;
+          _input.Push({K::MouseMove, 0, _mouse});
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
           if (!_minimized) {

@@ -25,7 +25,11 @@ class SdlInput {
   static constexpr float PinchStartRadius = 100.f;
   static constexpr float PinchPixelsPerStep = 20.f;
 
-  SdlInput(InputSystem& input, App& app) : _input(input), _app(app) {}
+  // Where the pointer is while none stands over the window (before it first comes in, after it
+  // left): over nothing, so nothing scrolling under a corner counts as hovered.
+  static constexpr Vector2 Nowhere{-1.0e6f, -1.0e6f};
+
+  SdlInput(InputSystem& input, App& app);
 
   // Where the game area lies in the renderer's output, and how many output pixels a window
   // point is (above 1 on high-density displays). SDL counts y downward, the engine upward.

@@ -21,6 +21,7 @@
 #include "platform/engyn/scene/Screen.hpp"
 #include "platform/engyn/sdl/SdlDrawer.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/sdl/SdlInput.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
@@ -80,7 +81,8 @@ class GameAreaWindow : public ::testing::Test {
         SceneObject::Create("Button", canvas->GetTransform())->AddComponent<RectTransform>();
     b->SetSizeDelta({60, 60});
     b->GetSceneObject().AddComponent<Image>()->SetColor(Color(1.f, 1.f, 1.f, 1.f));
-    b->GetSceneObject().AddComponent<Button>()->OnClick().AddListener([this] { ++clicks; });
+    button = b->GetSceneObject().AddComponent<Button>();
+    button->OnClick().AddListener([this] { ++clicks; });
   }
   ~GameAreaWindow() override { SDL_SetModState(KMOD_NONE); }
 
@@ -125,6 +127,7 @@ class GameAreaWindow : public ::testing::Test {
   HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
   SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
   int clicks = 0;
+  Ref<Button> button;
 };
 
 TEST_F(GameAreaWindow, TheEngineSeesThePhoneWhateverTheWindow) {
@@ -140,6 +143,36 @@ TEST_F(GameAreaWindow, TheEngineSeesThePhoneWhateverTheWindow) {
       EXPECT_NE(Screen::Version(), before) << "a changed area is a screen change";
     }
   }
+}
+
+TEST_F(GameAreaWindow, ThePointerHoversOnlyFromWhenItComesInUntilItLeaves) {
+  // A button under the bottom-left corner, where a pointer that never came in used to be assumed.
+  Ref<RectTransform> rect =
+      SceneObject::Create("Corner", *button->GetTransform().Parent())->AddComponent<RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetSizeDelta({60, 60});
+  rect->GetSceneObject().AddComponent<Image>();
+  Ref<Button> corner = rect->GetSceneObject().AddComponent<Button>();
+  Frame();
+  Frame();
+  EXPECT_EQ(Input::MousePosition(), SdlInput::Nowhere);
+  EXPECT_EQ(corner->CurrentSelectionState(), Selectable::SelectionState::Normal) << "no pointer yet";
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 270;
+  move.motion.y = 480;
+  SDL_PushEvent(&move);
+  Frame();
+  EXPECT_EQ(button->CurrentSelectionState(), Selectable::SelectionState::Highlighted);
+  SDL_Event leave{};
+  leave.type = SDL_WINDOWEVENT;
+  leave.window.event = SDL_WINDOWEVENT_LEAVE;
+  SDL_PushEvent(&leave);
+  Frame();
+  EXPECT_EQ(Input::MousePosition(), SdlInput::Nowhere);
+  EXPECT_EQ(button->CurrentSelectionState(), Selectable::SelectionState::Normal) << "the pointer left";
 }
 
 TEST_F(GameAreaWindow, AClickReachesTheButtonInTheAreaAndNothingInABar) {
