@@ -5,12 +5,17 @@
 #include <functional>
 #include <string>
 
+#include "app/OfflineServicesInstaller.hpp"
 #include "app/tests/BackendGame.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/marketing/MarketingInstallers.hpp"
 #include "framework/push/PushNotificationsInstaller.hpp"
 #include "framework/push/PushNotificationsManager.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
+#include "framework/support/HelpshiftInstaller.hpp"
 #include "platform/engyn/app/Prefs.hpp"
+#include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/core/TypeInfo.hpp"
 
 namespace {
 
@@ -57,6 +62,32 @@ TEST_F(Push, TokenSentOnceHeadless) {
   ASSERT_TRUE(SendNow());
   ASSERT_TRUE(SendNow());
   EXPECT_EQ(Count(Packets(), R"("push_enabled")"), 0u) << Packets();
+}
+
+// No key is built in and the desktop's development forms are off in what ships.
+TEST(SdkInstallers, ShipWithEmptyKeysAndTheDesktopFormsOff) {
+  Engyn::HeadlessHost host;
+  static Engyn::TypeRegistry registry;
+  Mossglyphs::RegisterAppTypes(registry);
+  Engyn::Resources::SetRoot(Mossglyphs::Testing::ShippedContent() / Engyn::Resources::FolderName);
+  auto push = Engyn::Resources::Load<PushNotificationsInstaller>("Installers/PushNotificationsInstaller");
+  ASSERT_TRUE(push);
+  EXPECT_FALSE(push->Settings.DesktopDevelopmentToken);
+  auto support =
+      Engyn::Resources::Load<Lanternfold::Support::HelpshiftInstaller>("Installers/HelpshiftInstaller");
+  ASSERT_TRUE(support);
+  EXPECT_TRUE(support->Settings.InstallSettings.ApiKey.empty());
+  EXPECT_TRUE(support->Settings.InstallSettings.DomainName.empty());
+  EXPECT_FALSE(support->Settings.DesktopDevelopmentPopup);
+  auto attribution =
+      Engyn::Resources::Load<Lanternfold::Marketing::AppsFlyerInstaller>("Installers/AppsFlyerInstaller");
+  ASSERT_TRUE(attribution);
+  EXPECT_TRUE(attribution->Settings.AppsFlyerDevKey.empty());
+  EXPECT_TRUE(attribution->Settings.OneLinkId.empty());
+  ASSERT_TRUE(
+      Engyn::Resources::Load<Lanternfold::Marketing::MarketingInstaller>("Installers/MarketingInstaller"));
+  ASSERT_TRUE(Engyn::Resources::Load<Lanternfold::FirebaseAnalytics::FirebaseAnalyticsInstaller>(
+      "Installers/FirebaseAnalyticsInstaller"));
 }
 
 }  // namespace
