@@ -39,6 +39,7 @@
 #include "framework/login/LoginService.hpp"
 #include "framework/login/OfflineUserAgreementService.hpp"
 #include "framework/login/SessionConnectivityInstaller.hpp"
+#include "framework/marketing/MarketingInstallers.hpp"
 #include "framework/network/BackendEnvironmentsInstaller.hpp"
 #include "framework/network/EnvironmentSettings.hpp"
 #include "framework/network/IConnectivityChecker.hpp"
@@ -52,6 +53,7 @@
 #include "framework/purchase/BackendReceiptValidator.hpp"
 #include "framework/purchase/LocalStoreService.hpp"
 #include "framework/purchase/OfflinePurchaseService.hpp"
+#include "framework/push/PushNotificationsInstaller.hpp"
 #include "framework/script-events/ScriptEventsInstaller.hpp"
 #include "framework/server-sync/EmptyEventTracker.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
@@ -59,6 +61,7 @@
 #include "framework/sign-in/facebook/FacebookInstaller.hpp"
 #include "framework/social-framework/SocialFrameworkInstaller.hpp"
 #include "framework/storage/StorageTypes.hpp"
+#include "framework/support/HelpshiftInstaller.hpp"
 #include "framework/tutorial/TutorialInstaller.hpp"
 #include "framework/ui-utils/UiUtilsTypes.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
@@ -266,6 +269,9 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   Tutorial::RegisterTutorialTypes(registry);
   AssetBundlesClient::RegisterAssetBundlesTypes(registry);
   Terminal::RegisterTerminalTypes(registry);
+  PushNotifications::RegisterPushTypes(registry);
+  Support::RegisterSupportTypes(registry);
+  Marketing::RegisterMarketingTypes(registry);
   // Its installer asset loads; it binds only when listed, and nothing lists it.
   Lanternfold::Social::RegisterSocialFrameworkTypes(registry);
   RegisterGameTypes(registry);

@@ -22,6 +22,7 @@
 #include "framework/ads/IAdsManager.hpp"
 #include "framework/ads/desktop/DesktopAdPreferences.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/marketing/MarketingInstallers.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/events/Input.hpp"
 
@@ -42,7 +43,8 @@ constexpr const char* kUsage =
     "Usage: mossglyphs [--headless | --offscreen [--shot FILE]] [--screen WxH] [--dpi N] [--safe-area "
     "X,Y,W,H]\n"
     "                  [--frames N] [--frame-time S] [--data-dir DIR] [--until-loaded] [--alert-answer N]\n"
-    "                  [--launch URI] [--backend URL [--dev-sign-in FILE]] [--ad-fill on|off] [--help]\n"
+    "                  [--launch URI] [--backend URL [--dev-sign-in FILE]] [--ad-fill on|off]\n"
+    "                  [--attribution-fixture FILE] [--help]\n"
     "Runs the game in a window (headless when no display answers) until stopped.\n"
     "  --headless       no window: the terminal only\n"
     "  --offscreen      draw without a display, at a fixed 1/60 s a frame\n"
@@ -63,6 +65,8 @@ constexpr const char* kUsage =
     "  --dev-sign-in FILE  with --backend: Facebook answers from this profile file (an account, its\n"
     "                   friends and their pictures beside it) instead of being unavailable\n"
     "  --ad-fill on|off whether the desktop's test ads fill (default: off headless, on in a window)\n"
+    "  --attribution-fixture FILE  the attribution tracker's conversion data comes once from this\n"
+    "                   JSON file when the service starts (nothing is sent anywhere)\n"
     "  --help           show this text\n";
 
 std::atomic<bool> g_stop{false};
@@ -81,6 +85,7 @@ struct Options {
   std::optional<std::string> backend;
   std::optional<std::string> devSignIn;
   std::optional<bool> adFill;
+  std::optional<std::string> attributionFixture;
   bool help = false;
 };
 
@@ -153,6 +158,12 @@ bool Parse(int argc, char** argv, Options& out) {
         return false;
       }
       out.devSignIn = argv[++i];
+    } else if (arg == "--attribution-fixture") {
+      if (i + 1 >= argc || !*argv[i + 1]) {
+        std::fputs("mossglyphs: --attribution-fixture needs a JSON file\n", stderr);
+        return false;
+      }
+      out.attributionFixture = argv[++i];
     } else if (arg == "--ad-fill") {
       const std::string_view value = i + 1 < argc ? std::string_view(argv[i + 1]) : std::string_view();
       if (value != "on" && value != "off") {
@@ -282,6 +293,8 @@ int main(int argc, char** argv) {
     if (options.devSignIn && !options.backend)
       std::fputs("mossglyphs: --dev-sign-in is used only with --backend\n", stderr);
     boot.devSignIn = options.devSignIn;
+    if (options.attributionFixture)
+      Lanternfold::Marketing::AppsFlyerInstaller::SetDesktopFixture(*options.attributionFixture);
     boot.terminal = {options.untilLoaded, options.alertAnswer, isatty(fileno(stdout)) == 1};
     boot.beforeFirstScene = [&](Engine& engine) {
       if (options.host.offscreen) {

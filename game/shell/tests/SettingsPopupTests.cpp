@@ -12,6 +12,7 @@
 #include "framework/hardware/IAppInfo.hpp"
 #include "framework/network/FakeSessionWatcher.hpp"
 #include "framework/notifications/INotificationServices.hpp"
+#include "framework/support/EmptyHelpshift.hpp"
 #include "framework/support/IHelpshift.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/DateUtils.hpp"
@@ -60,7 +61,7 @@ class FakeNotifications : public Engyn::Object, public Lanternfold::Notification
   int Requests = 0;
 };
 
-class FakeHelpdesk : public Engyn::Object, public Lanternfold::Support::IHelpshift {
+class FakeHelpdesk : public Lanternfold::Support::EmptyHelpshift {
  public:
   void ShowFAQ() override { ++Shown; }
   int Shown = 0;
