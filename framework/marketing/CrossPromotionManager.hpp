@@ -17,6 +17,7 @@
 #include "framework/marketing/CrossPromotionCache.hpp"
 #include "framework/marketing/CrossPromotionData.hpp"
 #include "framework/marketing/CrossPromotionIconConfiguration.hpp"
+#include "framework/marketing/CrossPromotionTestCampaigns.hpp"
 #include "framework/marketing/ICrossPromotionManager.hpp"
 #include "framework/network/ISessionWatcher.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
@@ -97,6 +98,9 @@ class CrossPromotionManager : public Engyn::Object, public ICrossPromotionManage
   // The cache folder; by default the app's data folder's "xpromo" (tests set their own).
   void SetAssetsPath(std::string path);
   const Liveness& Life() const { return _life; }
+  // The installer's test campaigns, for a game that loads one instead of the login's.
+  const XPromoTests& TestCampaigns() const { return _testCampaigns; }
+  void SetTestCampaigns(XPromoTests tests) { _testCampaigns = std::move(tests); }
 
  private:
   void DownloadAllAssets();
@@ -140,6 +144,7 @@ class CrossPromotionManager : public Engyn::Object, public ICrossPromotionManage
   std::shared_ptr<AppEvents::IAppEvents> _registeredEvents;  // the lists registered on
   std::shared_ptr<Login::ILoginService> _registeredLogin;
   uint64_t _clickToken = 0;  // tells one click's tracking answer from a later click's
+  XPromoTests _testCampaigns;
   Liveness _life;
 };
 
