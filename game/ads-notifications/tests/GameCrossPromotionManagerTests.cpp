@@ -13,11 +13,13 @@
 #include "framework/server-sync/FakeEventTracker.hpp"
 #include "framework/utils/FrameCoroutineRunner.hpp"
 #include "game/ads-notifications/GameCrossPromotionManager.hpp"
+#include "game/ads-notifications/ui/GameCrossPromotionPopupController.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/net/FakeWebTransport.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/testing/ScopedPrefs.hpp"
 
@@ -124,6 +126,39 @@ TEST_F(GameXPromo, WithoutTheManagerTheButtonHidesAndNothingOpens) {
   lone.OpenPopup();
   lone.Reset();
   EXPECT_FALSE(button->ActiveSelf());
+}
+
+TEST_F(GameXPromo, TheGamePopupIsAsHighAsUpToThreeBannersAndAFifth) {
+  struct Case {
+    int banners;
+    float height;  // for 200-high cells
+  };
+  for (const Case& c :
+       std::vector<Case>{{1, 215.f + 95.f}, {2, 430.f + 95.f}, {3, 688.f + 95.f}, {7, 688.f + 95.f}}) {
+    SCOPED_TRACE(c.banners);
+    EXPECT_FLOAT_EQ(GameCrossPromotionPopupController::PopupHeight(200.f, c.banners), c.height);
+    Receive(Campaign("h", c.banners));
+    Engyn::Ref<Engyn::SceneObject> root = Engyn::SceneObject::Create("Popup");
+    root->SetActive(false);
+    root->AddComponent<Engyn::RectTransform>()->SetSizeDelta({960.f, 640.f});
+    auto popup = root->AddComponent<GameCrossPromotionPopupController>();
+    auto main =
+        Engyn::SceneObject::Create("Main", root->GetTransform())->AddComponent<Engyn::RectTransform>();
+    main->SetSizeDelta({800.f, 300.f});
+    auto area =
+        Engyn::SceneObject::Create("Cells", main->GetTransform())->AddComponent<Engyn::RectTransform>();
+    area->SetSizeDelta({400.f, 100.f});
+    CrossPromotion::CrossPromoPopupController::Template parts;
+    parts.MainContainer = main;
+    parts.CellContainer = area;
+    popup->SetTemplate(parts);
+    popup->Init(manager, [] {});
+    // Cells 400 wide at the campaign's ratio of 2 are 200 high; the width stays.
+    EXPECT_FLOAT_EQ(popup->CellHeight(), 200.f);
+    EXPECT_FLOAT_EQ(main->GetRect().height, c.height);
+    EXPECT_FLOAT_EQ(main->GetRect().width, 800.f);
+    Engyn::Destroy(root);
+  }
 }
 
 }  // namespace
