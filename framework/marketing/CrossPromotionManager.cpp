@@ -77,28 +77,28 @@ void CrossPromotionManager::Init() {
     SetAssetsPath(IO::PathsManager::Combine(IO::PathsManager::TemporaryDataPath(), kCacheFolder));
   Reset();
   Unregister();
-  if (auto login = std::dynamic_pointer_cast<Login::LoginService>(_loginService)) {
+  if (auto login = std::dynamic_pointer_cast<Login::LoginService>(_services.LoginService)) {
     login->NewGenericData() += GenericDataAction::Bind(this, &CrossPromotionManager::OnNewGenericData);
-    _registeredLogin = _loginService;
+    _registered.Login = _services.LoginService;
   }
-  if (_appEvents) {
-    _appEvents->GameWasLoaded().Add(GameWasLoadedPriority,
-                                    Engyn::Action<>::Bind(this, &CrossPromotionManager::OnGameLoaded));
-    _appEvents->GameWillRestart().Add(GameWillRestartPriority,
-                                      Engyn::Action<>::Bind(this, &CrossPromotionManager::Reset));
-    _registeredEvents = _appEvents;
+  if (_services.AppEvents) {
+    _services.AppEvents->GameWasLoaded().Add(
+        GameWasLoadedPriority, Engyn::Action<>::Bind(this, &CrossPromotionManager::OnGameLoaded));
+    _services.AppEvents->GameWillRestart().Add(GameWillRestartPriority,
+                                               Engyn::Action<>::Bind(this, &CrossPromotionManager::Reset));
+    _registered.Events = _services.AppEvents;
   }
 }
 
 void CrossPromotionManager::Unregister() {
-  if (auto login = std::dynamic_pointer_cast<Login::LoginService>(_registeredLogin))
+  if (auto login = std::dynamic_pointer_cast<Login::LoginService>(_registered.Login))
     login->NewGenericData() -= GenericDataAction::Bind(this, &CrossPromotionManager::OnNewGenericData);
-  _registeredLogin = nullptr;
-  if (_registeredEvents) {
-    _registeredEvents->GameWasLoaded().Remove(
+  _registered.Login = nullptr;
+  if (_registered.Events) {
+    _registered.Events->GameWasLoaded().Remove(
         Engyn::Action<>::Bind(this, &CrossPromotionManager::OnGameLoaded));
-    _registeredEvents->GameWillRestart().Remove(Engyn::Action<>::Bind(this, &CrossPromotionManager::Reset));
-    _registeredEvents = nullptr;
+    _registered.Events->GameWillRestart().Remove(Engyn::Action<>::Bind(this, &CrossPromotionManager::Reset));
+    _registered.Events = nullptr;
   }
 }
 
@@ -114,24 +114,24 @@ void CrossPromotionManager::Reset() {
   _data = nullptr;
   _loginTime = 0;
   _startTime = 0;
-  _canOpenPopup = false;
-  _assetsReadyCalled = false;
+  _run.CanOpenPopup = false;
+  _run.AssetsReadyCalled = false;
   _isAutoOpened = false;
-  _assetsFailed.clear();
+  _run.AssetsFailed.clear();
   _iconConfig = nullptr;
-  if (_trackBannerClickEventTimeoutCoroutine && _coroutineRunner)
-    _coroutineRunner->StopCoroutine(_trackBannerClickEventTimeoutCoroutine);
+  if (_trackBannerClickEventTimeoutCoroutine && _services.CoroutineRunner)
+    _services.CoroutineRunner->StopCoroutine(_trackBannerClickEventTimeoutCoroutine);
   _trackBannerClickEventTimeoutCoroutine = nullptr;
-  _remainingAssetsToDownload = -1;
+  _run.RemainingAssetsToDownload = -1;
 }
 
 void CrossPromotionManager::StopDownloads() {
-  if (_coroutineRunner)
-    for (const Engyn::Routine& routine : _currentDownloadsCoroutines)
-      _coroutineRunner->StopCoroutine(routine);
-  _currentDownloadsCoroutines.clear();
-  for (const auto& request : _currentDownloads) request->Dispose();
-  _currentDownloads.clear();
+  if (_services.CoroutineRunner)
+    for (const Engyn::Routine& routine : _run.CurrentDownloadsCoroutines)
+      _services.CoroutineRunner->StopCoroutine(routine);
+  _run.CurrentDownloadsCoroutines.clear();
+  for (const auto& request : _run.CurrentDownloads) request->Dispose();
+  _run.CurrentDownloads.clear();
 }
 
 void CrossPromotionManager::OnNewGenericData(const AttrPtr<Attributes::Attr>& genericData) {
@@ -148,9 +148,11 @@ void CrossPromotionManager::OnGameLoaded() {
 }
 
 void CrossPromotionManager::Start() {
-  if (!_data || !_sessionWatcher || _sessionWatcher->Session() == Connectivity::SessionMode::Offline) return;
+  if (!_data || !_services.SessionWatcher ||
+      _services.SessionWatcher->Session() == Connectivity::SessionMode::Offline)
+    return;
   _startTime = Now();
-  _canOpenPopup =
+  _run.CanOpenPopup =
       _data->ShowPopup && !_data->BannerInfo.empty() && _data->HasPopupMeasures() && FrequencyAllows();
   DownloadAllAssets();
 }
@@ -168,19 +170,20 @@ bool CrossPromotionManager::FrequencyAllows() {
 }
 
 void CrossPromotionManager::DownloadAllAssets() {
-  _assetsReadyCalled = false;
+  _run.AssetsReadyCalled = false;
   StopDownloads();
-  _assetsFailed.clear();
+  _run.AssetsFailed.clear();
   const std::vector<std::string> urls = _data->PictureUrls();
-  _remainingAssetsToDownload = static_cast<int>(urls.size());
+  _run.RemainingAssetsToDownload = static_cast<int>(urls.size());
   for (const std::string& url : urls) {
     if (url.empty() || !_cache.PathFor(url)) {
       OnAssetDownloaded(url, false);
       continue;
     }
-    if (!_coroutineRunner) continue;
-    Engyn::Routine routine = _coroutineRunner->StartCoroutine(WhileAlive(_life.Guard(), LoadAsset(url)));
-    if (routine) _currentDownloadsCoroutines.push_back(routine);
+    if (!_services.CoroutineRunner) continue;
+    Engyn::Routine routine =
+        _services.CoroutineRunner->StartCoroutine(WhileAlive(_life.Guard(), LoadAsset(url)));
+    if (routine) _run.CurrentDownloadsCoroutines.push_back(routine);
   }
 }
 
@@ -191,10 +194,10 @@ Engyn::Routine CrossPromotionManager::LoadAsset(std::string url) {
   }
   std::shared_ptr<Engyn::WebRequest> request = Engyn::WebRequest::Get(url);
   request->SetMaxBodySize(CrossPromotionCache::MaxFileBytes);
-  _currentDownloads.push_back(request);
+  _run.CurrentDownloads.push_back(request);
   request->SendWebRequest();
   while (!request->IsDone()) co_yield nullptr;
-  std::erase(_currentDownloads, request);
+  std::erase(_run.CurrentDownloads, request);
   const bool ok = request->Error().empty() && UsableBody(url, request->DownloadedBytes()) &&
                   _cache.Write(url, request->DownloadedBytes());
   request->Dispose();
@@ -202,14 +205,14 @@ Engyn::Routine CrossPromotionManager::LoadAsset(std::string url) {
 }
 
 void CrossPromotionManager::OnAssetDownloaded(const std::string& url, bool success) {
-  --_remainingAssetsToDownload;
+  --_run.RemainingAssetsToDownload;
   if (!success) {
-    if (!_assetsFailed.empty()) return;
-    _assetsFailed.push_back(url);
+    if (!_run.AssetsFailed.empty()) return;
+    _run.AssetsFailed.push_back(url);
     auto data = MakeAttr<AttrDic>();
     data->SetValue("error", kCrossFailByAssetFailedErrorCode);
     auto assets = MakeAttr<Attributes::AttrList>();
-    for (const std::string& failed : _assetsFailed) {
+    for (const std::string& failed : _run.AssetsFailed) {
       auto asset = MakeAttr<AttrDic>();
       asset->SetValue("src", failed);
       assets->Add(asset);
@@ -218,27 +221,27 @@ void CrossPromotionManager::OnAssetDownloaded(const std::string& url, bool succe
     Track("cross.failed", data);
     return;
   }
-  if (!_assetsReadyCalled && AreAssetsReady()) OnAssetsReady();
+  if (!_run.AssetsReadyCalled && AreAssetsReady()) OnAssetsReady();
 }
 
 bool CrossPromotionManager::AreAssetsReady() const {
-  if (_remainingAssetsToDownload != 0 || !_data) return false;
+  if (_run.RemainingAssetsToDownload != 0 || !_data) return false;
   for (const std::string& url : _data->PictureUrls())
     if (!_cache.Has(url)) return false;
   return true;
 }
 
 void CrossPromotionManager::OnAssetsReady() {
-  _assetsReadyCalled = true;
+  _run.AssetsReadyCalled = true;
   // Every download has reported by now, the one reporting included: its routine ends by itself
   // once this returns, so the lists are only let go.
-  _currentDownloadsCoroutines.clear();
-  _currentDownloads.clear();
+  _run.CurrentDownloadsCoroutines.clear();
+  _run.CurrentDownloads.clear();
   const size_t pruned = _cache.Prune(_data->PictureUrls());
   if (pruned > 0) Base::Log::i(Tag, Utils::Format("{0} picture(s) of earlier campaigns removed", pruned));
   const std::shared_ptr<CrossPromotionData> data = _data;
   if (data->ShowIcon) _createIcon.Raise();
-  if (!_canOpenPopup || _data != data) return;
+  if (!_run.CanOpenPopup || _data != data) return;
   if (Now() - _startTime >= data->PopupTimeout) {
     auto failed = MakeAttr<AttrDic>();
     failed->SetValue("error", kCrossFailByPopupTimeOutErrorCode);
@@ -258,17 +261,17 @@ void CrossPromotionManager::TryOpenPopup() {
 }
 
 bool CrossPromotionManager::IsAppInstalled(const std::string& appId) const {
-  return !appId.empty() && _nativeUtils && _nativeUtils->IsInstalled(appId);
+  return !appId.empty() && _services.NativeUtils && _services.NativeUtils->IsInstalled(appId);
 }
 
 void CrossPromotionManager::OpenApp(uint32_t uid) {
-  if (!_data || !_nativeUtils) return;
+  if (!_data || !_services.NativeUtils) return;
   const CrossPromotionBannerData* banner = _data->FindBanner(uid);
   if (!banner) return;
   if (IsAppInstalled(banner->AppId))
-    _nativeUtils->OpenApp(banner->AppId);
+    _services.NativeUtils->OpenApp(banner->AppId);
   else
-    _nativeUtils->OpenStore(banner->StoreId);
+    _services.NativeUtils->OpenStore(banner->StoreId);
 }
 
 Engyn::Ref<Engyn::Texture2D> CrossPromotionManager::GetTexture2DForImage(const std::string& url) const {
@@ -350,7 +353,7 @@ AttrPtr<AttrDic> CrossPromotionManager::BannerData(uint32_t uid, int position) c
 }
 
 void CrossPromotionManager::Track(const char* name, const AttrPtr<AttrDic>& data) {
-  if (_eventTracker) _eventTracker->TrackSystemEvent(name, data, nullptr);
+  if (_services.EventTracker) _services.EventTracker->TrackSystemEvent(name, data, nullptr);
 }
 
 void CrossPromotionManager::SendIconImpressedEvent() {
@@ -395,8 +398,8 @@ void CrossPromotionManager::SendBannerClickedEvent(uint32_t uid, int position, b
     if (!currentGame) OpenApp(uid);
     return;
   }
-  if (_trackBannerClickEventTimeoutCoroutine && _coroutineRunner)
-    _coroutineRunner->StopCoroutine(_trackBannerClickEventTimeoutCoroutine);
+  if (_trackBannerClickEventTimeoutCoroutine && _services.CoroutineRunner)
+    _services.CoroutineRunner->StopCoroutine(_trackBannerClickEventTimeoutCoroutine);
   const int64_t deadline = Now() + _data->TrackTimeout;
   auto timeout = [](CrossPromotionManager* self, int64_t until, uint32_t id, int pos,
                     std::function<void()> end) -> Engyn::Routine {
@@ -407,16 +410,16 @@ void CrossPromotionManager::SendBannerClickedEvent(uint32_t uid, int position, b
   Engyn::Routine routine = WhileAlive(_life.Guard(), timeout(this, deadline, uid, position, endCallback));
   _trackBannerClickEventTimeoutCoroutine = routine;
   // The first step runs inside StartCoroutine; a time-out of 0 may end it there.
-  if (_coroutineRunner) {
-    _coroutineRunner->StartCoroutine(routine);
+  if (_services.CoroutineRunner) {
+    _services.CoroutineRunner->StartCoroutine(routine);
   }
-  if (!_eventTracker) return;
+  if (!_services.EventTracker) return;
   LifeGuard guard = _life.Guard();
-  _eventTracker->TrackUrgentSystemEvent(
+  _services.EventTracker->TrackUrgentSystemEvent(
       "cross.banner_clicked", data,
       [this, guard, routine, uid, endCallback](const std::optional<Base::Error>&) {
         if (!guard || !routine || _trackBannerClickEventTimeoutCoroutine != routine) return;
-        if (_coroutineRunner) _coroutineRunner->StopCoroutine(routine);
+        if (_services.CoroutineRunner) _services.CoroutineRunner->StopCoroutine(routine);
         _trackBannerClickEventTimeoutCoroutine = nullptr;
         if (endCallback) endCallback();
         OpenApp(uid);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/app-events/IAppEvents.hpp"
@@ -50,12 +51,18 @@ class CrossPromotionManager : public Engyn::Object, public ICrossPromotionManage
   CrossPromotionManager& operator=(const CrossPromotionManager&) = delete;
 
   static void DescribeDependencies(Dependency::InjectionDescriptor<CrossPromotionManager>& d) {
-    d.Field(&CrossPromotionManager::_loginService, Dependency::RequiredDependency());
-    d.Field(&CrossPromotionManager::_nativeUtils, Dependency::RequiredDependency());
-    d.Field(&CrossPromotionManager::_coroutineRunner, Dependency::RequiredDependency());
-    d.Field(&CrossPromotionManager::_eventTracker, Dependency::RequiredDependency());
-    d.Field(&CrossPromotionManager::_sessionWatcher, Dependency::RequiredDependency());
-    d.Field(&CrossPromotionManager::_appEvents, Dependency::RequiredDependency());
+    auto required = [&d](auto member) {
+      using V = std::remove_reference_t<decltype(std::declval<Services&>().*member)>;
+      d.Property([member](CrossPromotionManager& m) { return m._services.*member; },
+                 [member](CrossPromotionManager& m, V v) { m._services.*member = std::move(v); },
+                 Dependency::RequiredDependency());
+    };
+    required(&Services::LoginService);
+    required(&Services::NativeUtils);
+    required(&Services::CoroutineRunner);
+    required(&Services::EventTracker);
+    required(&Services::SessionWatcher);
+    required(&Services::AppEvents);
     d.Initializer(&CrossPromotionManager::Init);
   }
 
@@ -97,7 +104,6 @@ class CrossPromotionManager : public Engyn::Object, public ICrossPromotionManage
   const CrossPromotionCache& Cache() const { return _cache; }
   // The cache folder; by default the app's data folder's "xpromo" (tests set their own).
   void SetAssetsPath(std::string path);
-  const Liveness& Life() const { return _life; }
   // The installer's test campaigns, for a game that loads one instead of the login's.
   const XPromoTests& TestCampaigns() const { return _testCampaigns; }
   void SetTestCampaigns(XPromoTests tests) { _testCampaigns = std::move(tests); }
@@ -118,32 +124,43 @@ class CrossPromotionManager : public Engyn::Object, public ICrossPromotionManage
   std::string _assetsPath;
   int64_t _loginTime = 0;
   int64_t _startTime = 0;
-  bool _canOpenPopup = false;
-  bool _assetsReadyCalled = false;
-  std::vector<std::string> _assetsFailed;
-  std::vector<std::shared_ptr<Engyn::WebRequest>> _currentDownloads;
-  std::vector<Engyn::Routine> _currentDownloadsCoroutines;
+  // The download run: whether it may open the popup, its progress, at most one failed URL, the
+  // running requests and their routines.
+  struct DownloadRun {
+    bool CanOpenPopup = false;
+    bool AssetsReadyCalled = false;
+    int RemainingAssetsToDownload = -1;
+    std::vector<std::string> AssetsFailed;
+    std::vector<std::shared_ptr<Engyn::WebRequest>> CurrentDownloads;
+    std::vector<Engyn::Routine> CurrentDownloadsCoroutines;
+  };
+  DownloadRun _run;
   std::map<std::string, Engyn::Ref<Engyn::Texture2D>> _textures;
   std::shared_ptr<Attributes::IAttrStorage> _storage;
   std::shared_ptr<CrossPromotionIconConfiguration> _iconConfig;
   Engyn::Routine _trackBannerClickEventTimeoutCoroutine;
-  int _remainingAssetsToDownload = -1;
   Engyn::Ref<Engyn::Texture2D> _iconTexture;
   std::shared_ptr<CrossPromotionData> _data;
-  std::shared_ptr<Login::ILoginService> _loginService;
-  std::shared_ptr<Hardware::INativeUtils> _nativeUtils;
-  std::shared_ptr<Utils::ICoroutineRunner> _coroutineRunner;
-  std::shared_ptr<ServerSync::IEventTracker> _eventTracker;
-  std::shared_ptr<Connectivity::ISessionWatcher> _sessionWatcher;
-  std::shared_ptr<AppEvents::IAppEvents> _appEvents;
+  struct Services {
+    std::shared_ptr<Login::ILoginService> LoginService;
+    std::shared_ptr<Hardware::INativeUtils> NativeUtils;
+    std::shared_ptr<Utils::ICoroutineRunner> CoroutineRunner;
+    std::shared_ptr<ServerSync::IEventTracker> EventTracker;
+    std::shared_ptr<Connectivity::ISessionWatcher> SessionWatcher;
+    std::shared_ptr<AppEvents::IAppEvents> AppEvents;
+  };
+  Services _services;
   bool _isAutoOpened = false;
   Engyn::Event<> _createIcon;
   Engyn::Event<> _createPopup;
 
   CrossPromotionCache _cache{std::filesystem::path()};
-  std::shared_ptr<AppEvents::IAppEvents> _registeredEvents;  // the lists registered on
-  std::shared_ptr<Login::ILoginService> _registeredLogin;
-  uint64_t _clickToken = 0;  // tells one click's tracking answer from a later click's
+  // What Init registered on, so Dispose removes exactly that.
+  struct Registrations {
+    std::shared_ptr<AppEvents::IAppEvents> Events;
+    std::shared_ptr<Login::ILoginService> Login;
+  };
+  Registrations _registered;
   XPromoTests _testCampaigns;
   Liveness _life;
 };
