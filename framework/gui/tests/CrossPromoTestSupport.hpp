@@ -129,9 +129,11 @@ inline CrossPromoPopupController::Template MakeTemplate(const Engyn::Ref<Engyn::
   parts.Scroll = Rect("Scroll", parts.MainContainer->GetTransform(), {760.f, 400.f})
                      ->GetSceneObject()
                      .AddComponent<Engyn::ScrollView>();
-  parts.CellContainer = Rect("Content", parts.Scroll->GetTransform(), {760.f, 1200.f});
-  parts.Scroll->SetContent(parts.CellContainer);
-  Engyn::Ref<Engyn::RectTransform> cell = Rect("Cell", parts.CellContainer->GetTransform(), {760.f, 380.f});
+  // The banner area is the scroll view's rectangle; the cells go in its content.
+  parts.CellContainer = parts.Scroll->GetComponent<Engyn::RectTransform>();
+  Engyn::Ref<Engyn::RectTransform> content = Rect("Content", parts.Scroll->GetTransform(), {760.f, 1200.f});
+  parts.Scroll->SetContent(content);
+  Engyn::Ref<Engyn::RectTransform> cell = Rect("Cell", content->GetTransform(), {760.f, 380.f});
   cell->GetSceneObject().AddComponent<Engyn::LayoutElement>();
   parts.CellPrototype = cell->GetSceneObject().AddComponent<CrossPromoCellController>();
   CrossPromoCellController::Parts cellParts;
@@ -147,7 +149,7 @@ inline CrossPromoPopupController::Template MakeTemplate(const Engyn::Ref<Engyn::
   cellParts.Buttons = {cellParts.ButtonContainer->GetSceneObject().AddComponent<Engyn::Button>()};
   parts.CellPrototype->SetParts(cellParts);
   parts.CellPrototype->SetNewGameFlag(Engyn::Ref<Engyn::SceneObject>(&flag->GetSceneObject()));
-  parts.SeparatorPrototype = Rect("Separator", parts.CellContainer->GetTransform(), {760.f, 20.f});
+  parts.SeparatorPrototype = Rect("Separator", content->GetTransform(), {760.f, 20.f});
   parts.SeparatorPrototype->GetSceneObject().AddComponent<Engyn::LayoutElement>();
   parts.SeparatorCellRatio = 0.05f;
   parts.TitleImage = Rect("Title", parts.MainContainer->GetTransform(), {400.f, 80.f})
