@@ -53,6 +53,7 @@ void CrossPromotionInstaller::InstallBindings(Dependency::IBindingContainer& con
 }
 
 void CrossPromotionInstaller::Initialize(Dependency::IResolutionContainer& container) {
+  // Made now, at installation, so it has registered for the first login's generic data.
   (void)container.Resolve<ICrossPromotionManager>();
 }
 

@@ -79,6 +79,7 @@ struct ReadyManager {
         std::make_shared<Connectivity::FakeSessionWatcher>());
     container.Bind<AppEvents::IAppEvents>().ToInstance(std::make_shared<AppEvents::FakeAppEvents>());
     container.Bind<CrossPromotionManager>().ToSingle<CrossPromotionManager>();
+    // The test is the composition root: the manager comes as the game's container makes it.
     manager = container.Resolve<CrossPromotionManager>();
     manager->SetAssetsPath(folder.string());
     std::string list;

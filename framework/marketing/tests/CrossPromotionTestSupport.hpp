@@ -126,6 +126,7 @@ struct ManagerFixture {
     container.Bind<Connectivity::ISessionWatcher>().ToInstance(session);
     container.Bind<AppEvents::IAppEvents>().ToInstance(appEvents);
     container.Bind<CrossPromotion::CrossPromotionManager>().ToSingle<CrossPromotion::CrossPromotionManager>();
+    // The test is the composition root: the manager comes as the game's container makes it.
     manager = container.Resolve<CrossPromotion::CrossPromotionManager>();
     manager->SetAssetsPath(folder.string());
   }

@@ -52,6 +52,7 @@ struct GameXPromo : ::testing::Test {
     container.Bind<AppEvents::IAppEvents>().ToInstance(std::make_shared<AppEvents::FakeAppEvents>());
     container.Bind<CrossPromotionManager>().ToSingle<CrossPromotionManager>();
     container.Bind<GameCrossPromotionManager>().ToSingle<GameCrossPromotionManager>();
+    // The test is the composition root: the manager comes as the game's container makes it.
     manager = container.Resolve<CrossPromotionManager>();
     manager->SetAssetsPath(folder.string());
     game = container.Resolve<GameCrossPromotionManager>();
