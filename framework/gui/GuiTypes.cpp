@@ -7,6 +7,10 @@
 #include "framework/gui/AppleSignInButtons.hpp"
 #include "framework/gui/BasicProgressBarController.hpp"
 #include "framework/gui/CombinedAnimation.hpp"
+#include "framework/gui/CrossPromoButtonController.hpp"
+#include "framework/gui/CrossPromoCellController.hpp"
+#include "framework/gui/CrossPromoPopupController.hpp"
+#include "framework/gui/CrossPromotionInstaller.hpp"
 #include "framework/gui/EngynAlertViewButton.hpp"
 #include "framework/gui/EngynAlertViewController.hpp"
 #include "framework/gui/EngynLegacyAnimation.hpp"
@@ -89,6 +93,10 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<LoginButtons::FacebookButtonState>(registry, 0, "orlath");
   Engyn::RegisterComponent<LoginButtons::FacebookButtonAvailability>(registry, 0, "orlath");
   Engyn::RegisterType<LoginButtons::FacebookLoginController>(registry, "orlath");
+  Engyn::RegisterComponent<CrossPromotion::CrossPromoPopupController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<CrossPromotion::CrossPromoCellController>(registry, 0, "orlath");
+  Engyn::RegisterComponent<CrossPromotion::CrossPromoButtonController>(registry, 0, "orlath");
+  Engyn::RegisterType<CrossPromotion::CrossPromotionInstaller>(registry, "orlath");
 }
 
 }  // namespace Lanternfold::GUIControl

@@ -1,6 +1,7 @@
 #include "game/ads-notifications/ui/AdsNotificationsUiTypes.hpp"
 
 #include "game/ads-notifications/ui/BannerSizeAndPositionHelper.hpp"
+#include "game/ads-notifications/ui/GameCrossPromotionPopupController.hpp"
 #include "game/ads-notifications/ui/GameNotificationConfirmationPopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -8,4 +9,5 @@
 void RegisterAdsNotificationsUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<BannerSizeAndPositionHelper>(registry, 0, "game");
   Engyn::RegisterComponent<GameNotificationConfirmationPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<GameCrossPromotionPopupController>(registry, 0, "game");
 }
