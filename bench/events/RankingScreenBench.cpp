@@ -22,6 +22,9 @@ struct World : RankingScreen {
   World() {
     StartTournament();
     Store(Answer(50, 25));
+    // The point's landing sound, as the shipped library has it: a missing one would count its
+    // warning's allocations instead of the play's.
+    audio->Library()->sounds.push_back({TravelingEventPoints::kEndSound, {}, "sfx", false});
   }
   void TestBody() override {}
   void CloseAll() {
@@ -77,6 +80,35 @@ void BM_TournamentPointFlightAllocationsPerFrame(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TournamentPointFlightAllocationsPerFrame)->Unit(benchmark::kMillisecond);
+
+// The game's own way: the point destroys itself as it lands; its frames up to the one it is gone.
+void BM_TournamentPointFlightSelfDestroyingAllocationsPerFrame(benchmark::State& state) {
+  World world;
+  auto element = Engyn::Resources::Load<TravelingEventPoints>("Board/TravelingEventPoints");
+  if (!element) {
+    state.SkipWithError("no point template");
+    return;
+  }
+  uint64_t allocations = 0, frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto point = Engyn::Instantiate(element, &world.layers->GetSceneObject().GetTransform(), false);
+    point->TravelTo(point->GetTransform().Position() + Engyn::Vector3(300.f, 900.f, 0.f), true);
+    world.host.Step();
+    Engyn::WeakRef<TravelingEventPoints> alive(point);
+    point = {};
+    state.ResumeTiming();
+    const uint64_t before = Engyn::Testing::AllocationCount();
+    int steps = 0;
+    for (; alive.Lock() && steps < 120; ++steps) world.host.Step();
+    allocations += Engyn::Testing::AllocationCount() - before;
+    frames += static_cast<uint64_t>(steps);
+  }
+  state.counters["allocations_per_frame"] =
+      frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TournamentPointFlightSelfDestroyingAllocationsPerFrame)->Unit(benchmark::kMillisecond);
 
 // The same frames with nothing flying: what the world's own frame allocates, for the flight's figure.
 void BM_EmptyFrameAllocationsPerFrame(benchmark::State& state) {
