@@ -51,7 +51,9 @@ void BM_RankingScreenAppearWithFiftyRows(benchmark::State& state) {
 }
 BENCHMARK(BM_RankingScreenAppearWithFiftyRows)->Unit(benchmark::kMillisecond);
 
-void BM_TournamentPointFlightAllocationsPerFrame(benchmark::State& state) {
+// One point's flight per iteration, the allocations counted from its second frame until it has
+// landed, or, destroying itself as it lands (the game's way), until it is gone.
+void PointFlights(benchmark::State& state, bool destroyOnFinish) {
   World world;
   auto element = Engyn::Resources::Load<TravelingEventPoints>("Board/TravelingEventPoints");
   if (!element) {
@@ -62,16 +64,21 @@ void BM_TournamentPointFlightAllocationsPerFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto point = Engyn::Instantiate(element, &world.layers->GetSceneObject().GetTransform(), false);
-    point->TravelTo(point->GetTransform().Position() + Engyn::Vector3(300.f, 900.f, 0.f), false);
+    point->TravelTo(point->GetTransform().Position() + Engyn::Vector3(300.f, 900.f, 0.f), destroyOnFinish);
     world.host.Step();  // the first frame sets the flight up
+    Engyn::WeakRef<TravelingEventPoints> alive(point);
+    if (destroyOnFinish) point = {};
     state.ResumeTiming();
     const uint64_t before = Engyn::Testing::AllocationCount();
     int steps = 0;
-    for (; point && point->Travelling() && steps < 120; ++steps) world.host.Step();
+    const auto flying = [&] {
+      return destroyOnFinish ? static_cast<bool>(alive.Lock()) : point->Travelling();
+    };
+    for (; flying() && steps < 120; ++steps) world.host.Step();
     allocations += Engyn::Testing::AllocationCount() - before;
     frames += static_cast<uint64_t>(steps);
     state.PauseTiming();
-    Engyn::Destroy(point.Get());
+    if (point) Engyn::Destroy(point.Get());
     world.host.Step();
     state.ResumeTiming();
   }
@@ -79,34 +86,14 @@ void BM_TournamentPointFlightAllocationsPerFrame(benchmark::State& state) {
       frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
+
+void BM_TournamentPointFlightAllocationsPerFrame(benchmark::State& state) {
+  PointFlights(state, false);
+}
 BENCHMARK(BM_TournamentPointFlightAllocationsPerFrame)->Unit(benchmark::kMillisecond);
 
-// The game's own way: the point destroys itself as it lands; its frames up to the one it is gone.
 void BM_TournamentPointFlightSelfDestroyingAllocationsPerFrame(benchmark::State& state) {
-  World world;
-  auto element = Engyn::Resources::Load<TravelingEventPoints>("Board/TravelingEventPoints");
-  if (!element) {
-    state.SkipWithError("no point template");
-    return;
-  }
-  uint64_t allocations = 0, frames = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto point = Engyn::Instantiate(element, &world.layers->GetSceneObject().GetTransform(), false);
-    point->TravelTo(point->GetTransform().Position() + Engyn::Vector3(300.f, 900.f, 0.f), true);
-    world.host.Step();
-    Engyn::WeakRef<TravelingEventPoints> alive(point);
-    point = {};
-    state.ResumeTiming();
-    const uint64_t before = Engyn::Testing::AllocationCount();
-    int steps = 0;
-    for (; alive.Lock() && steps < 120; ++steps) world.host.Step();
-    allocations += Engyn::Testing::AllocationCount() - before;
-    frames += static_cast<uint64_t>(steps);
-  }
-  state.counters["allocations_per_frame"] =
-      frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
-  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  PointFlights(state, true);
 }
 BENCHMARK(BM_TournamentPointFlightSelfDestroyingAllocationsPerFrame)->Unit(benchmark::kMillisecond);
 
