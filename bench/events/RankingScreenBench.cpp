@@ -22,6 +22,9 @@ struct World : RankingScreen {
   World() {
     StartTournament();
     Store(Answer(50, 25));
+    // The point's landing sound, as the shipped library has it: a missing one would count its
+    // warning's allocations instead of the play's.
+    audio->Library()->sounds.push_back({TravelingEventPoints::kEndSound, {}, "sfx", false});
   }
   void TestBody() override {}
   void CloseAll() {
@@ -48,7 +51,9 @@ void BM_RankingScreenAppearWithFiftyRows(benchmark::State& state) {
 }
 BENCHMARK(BM_RankingScreenAppearWithFiftyRows)->Unit(benchmark::kMillisecond);
 
-void BM_TournamentPointFlightAllocationsPerFrame(benchmark::State& state) {
+// One point's flight per iteration, the allocations counted from its second frame until it has
+// landed, or, destroying itself as it lands (the game's way), until it is gone.
+void PointFlights(benchmark::State& state, bool destroyOnFinish) {
   World world;
   auto element = Engyn::Resources::Load<TravelingEventPoints>("Board/TravelingEventPoints");
   if (!element) {
@@ -59,16 +64,21 @@ void BM_TournamentPointFlightAllocationsPerFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto point = Engyn::Instantiate(element, &world.layers->GetSceneObject().GetTransform(), false);
-    point->TravelTo(point->GetTransform().Position() + Engyn::Vector3(300.f, 900.f, 0.f), false);
+    point->TravelTo(point->GetTransform().Position() + Engyn::Vector3(300.f, 900.f, 0.f), destroyOnFinish);
     world.host.Step();  // the first frame sets the flight up
+    Engyn::WeakRef<TravelingEventPoints> alive(point);
+    if (destroyOnFinish) point = {};
     state.ResumeTiming();
     const uint64_t before = Engyn::Testing::AllocationCount();
     int steps = 0;
-    for (; point && point->Travelling() && steps < 120; ++steps) world.host.Step();
+    const auto flying = [&] {
+      return destroyOnFinish ? static_cast<bool>(alive.Lock()) : point->Travelling();
+    };
+    for (; flying() && steps < 120; ++steps) world.host.Step();
     allocations += Engyn::Testing::AllocationCount() - before;
     frames += static_cast<uint64_t>(steps);
     state.PauseTiming();
-    Engyn::Destroy(point.Get());
+    if (point) Engyn::Destroy(point.Get());
     world.host.Step();
     state.ResumeTiming();
   }
@@ -76,7 +86,16 @@ void BM_TournamentPointFlightAllocationsPerFrame(benchmark::State& state) {
       frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
+
+void BM_TournamentPointFlightAllocationsPerFrame(benchmark::State& state) {
+  PointFlights(state, false);
+}
 BENCHMARK(BM_TournamentPointFlightAllocationsPerFrame)->Unit(benchmark::kMillisecond);
+
+void BM_TournamentPointFlightSelfDestroyingAllocationsPerFrame(benchmark::State& state) {
+  PointFlights(state, true);
+}
+BENCHMARK(BM_TournamentPointFlightSelfDestroyingAllocationsPerFrame)->Unit(benchmark::kMillisecond);
 
 // The same frames with nothing flying: what the world's own frame allocates, for the flight's figure.
 void BM_EmptyFrameAllocationsPerFrame(benchmark::State& state) {

@@ -21,6 +21,8 @@ class EventsButtonController : public Engyn::Behaviour {
   }
 
   void OnAppeared() {}
+  // Shown while its object is active (the preview button never shows beside it).
+  bool IsDisplaying() const { return GetSceneObject().ActiveSelf(); }
   // Writes the position into the position text.
   void SetPosition(int32_t position);
   // The position last written; none before.

@@ -7,6 +7,7 @@
 #include "game/events/ui/EventsRankingController.hpp"
 #include "game/events/ui/EventsRankingListController.hpp"
 #include "game/events/ui/GotItPopupController.hpp"
+#include "game/events/ui/TournamentPreviewButtonController.hpp"
 #include "game/social/ui/RankingProviders.hpp"
 #include "game/social/ui/RankingsPortrait.hpp"
 #include "platform/engyn/core/Reflection.hpp"
@@ -20,6 +21,7 @@ void RegisterEventsUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<EventsRankingListController>(registry, 0, "game");
   Engyn::RegisterComponent<EventsRankingCellController>(registry, 0, "game");
   Engyn::RegisterComponent<EventsRankingButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<TournamentPreviewButtonController>(registry, 0, "game");
   // The ranking rows' widgets: the tournament ranking is their only screen so far.
   Engyn::RegisterComponent<RankingImageProvider>(registry, 0, "game");
   Engyn::RegisterComponent<RankingFrameProvider>(registry, 0, "game");

@@ -31,7 +31,6 @@
 #include "game/map/ui/StickerPopup.hpp"
 #include "game/map/ui/StickersScrollList.hpp"
 #include "game/map/ui/TimedOfferButtonWidget.hpp"
-#include "game/map/ui/TournamentPreviewButtonController.hpp"
 #include "game/map/ui/UISetActiveController.hpp"
 #include "game/map/ui/VanityButtonController.hpp"
 #include "game/map/ui/WeekDayController.hpp"
@@ -76,7 +75,6 @@ void RegisterMapTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<MultiplayerButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<PiggyBankButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<TimedOfferButtonWidget>(registry, 0, "game");
-  Engyn::RegisterComponent<TournamentPreviewButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<VanityButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<LivesPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<LivesTimerWidget>(registry, 0, "game");

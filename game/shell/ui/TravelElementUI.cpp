@@ -37,21 +37,23 @@ void TravelElementUI::TravelTo(const Engyn::Vector3& destination,
   StartAppear();
 }
 
-void TravelElementUI::After(float seconds, void (TravelElementUI::*then)()) {
+void TravelElementUI::After(float seconds, Phase phase) {
+  const auto end = [this, phase] { phase == Phase::Appear ? EndAppear() : EndArrival(); };
   if (!(seconds > 0.f)) {
-    (this->*then)();
+    end();
     return;
   }
   auto timer = Engyn::tween::MakeSequence();
   timer->AppendInterval(seconds);
   timer->SetTarget(this);
-  timer->OnComplete([this, then] { (this->*then)(); });
+  // Small enough to stay inside the function object, so a flight's phases allocate nothing.
+  timer->OnComplete(end);
 }
 
 void TravelElementUI::StartAppear() {
   _onAppearStart.Raise(_appearTime);
   Effect(_appearEffect, _appearTime);
-  After(_appearTime, &TravelElementUI::EndAppear);
+  After(_appearTime, Phase::Appear);
 }
 
 void TravelElementUI::EndAppear() {
@@ -98,7 +100,7 @@ void TravelElementUI::StartArrival() {
         ps->Stop();
     }
   }
-  After(_arrivalTime, &TravelElementUI::EndArrival);
+  After(_arrivalTime, Phase::Arrival);
 }
 
 void TravelElementUI::EndArrival() {

@@ -159,8 +159,9 @@ class TravelElementUI : public Engyn::Behaviour {
   void StartAppear();
   void StartTravel();
   void StartArrival();
-  // A timer of `seconds` that calls `then` (at once for no time); it dies with the component.
-  void After(float seconds, void (TravelElementUI::*then)());
+  enum class Phase : uint8_t { Appear, Arrival };
+  // A timer of `seconds` that ends `phase` (at once for no time); it dies with the component.
+  void After(float seconds, Phase phase);
   void EndAppear();
   void EndArrival();
   void BuildPath();

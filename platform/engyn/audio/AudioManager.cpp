@@ -31,7 +31,18 @@ bool AudioManager::Play(std::string_view name, float volume) {
     Debug::LogWarning("No sound named \"" + std::string(name) + "\"", this);
     return false;
   }
-  Voice v{e->name, e->group, e->music, e->music, e->clip ? e->clip->Length() : 0.f};
+  // An ended voice's strings are reused, so a sound played every so often allocates nothing.
+  Voice v;
+  if (!_spareVoices.empty()) {
+    v = std::move(_spareVoices.back());
+    _spareVoices.pop_back();
+  }
+  v.name.assign(e->name);
+  v.group.assign(e->group);
+  v.music = e->music;
+  v.loop = e->music;
+  v.length = e->clip ? e->clip->Length() : 0.f;
+  v.time = 0.f;
   v.muted = Muted(v);
   const float level = std::isnan(volume) ? 1.f : std::clamp(volume, 0.f, 1.f);
   CurrentAudioBackend().Play(this, v.name, e->clip.Get(), level, v.loop, v.music, v.muted);
@@ -128,15 +139,26 @@ void AudioManager::Awake() {
 void AudioManager::Update() {
   if (_paused) return;
   const float dt = Time::unscaledDeltaTime();
-  std::erase_if(_voices, [dt](Voice& v) {
+  size_t keep = 0;
+  for (size_t i = 0; i < _voices.size(); ++i) {
+    Voice& v = _voices[i];
     v.time += dt;
-    if (v.time < v.length) return false;
-    if (v.loop && v.length > 0.f) {
-      v.time -= v.length * static_cast<float>(static_cast<int>(v.time / v.length));
-      return false;
+    bool ended = false;
+    if (v.time >= v.length) {
+      if (v.loop && v.length > 0.f)
+        v.time -= v.length * static_cast<float>(static_cast<int>(v.time / v.length));
+      else
+        ended = !v.loop;
     }
-    return !v.loop;
-  });
+    if (ended) continue;
+    if (keep != i) std::swap(_voices[keep], v);
+    ++keep;
+  }
+  // The ended voices are now at the back.
+  while (_voices.size() > keep) {
+    if (_spareVoices.size() < kSpareVoices) _spareVoices.push_back(std::move(_voices.back()));
+    _voices.pop_back();
+  }
 }
 
 }  // namespace Engyn

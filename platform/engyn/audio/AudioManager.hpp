@@ -123,6 +123,8 @@ class AudioManager : public Behaviour {
   Ref<AudioLibrary> _library;
   bool _keepAcrossSceneLoads = false;
   std::vector<Voice> _voices;
+  static constexpr size_t kSpareVoices = 16;
+  std::vector<Voice> _spareVoices;
   bool _musicOn = true;
   bool _sfxOn = true;
   bool _mutedAll = false;

@@ -1,5 +1,9 @@
 #include "platform/engyn/scene/SceneObject.hpp"
 
+#include <array>
+#include <span>
+#include <vector>
+
 #include "platform/engyn/core/Assert.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -196,7 +200,23 @@ bool SceneObject::VisitSubtreeRaw(bool includeInactive, Visit fn, void* ctx) con
 }
 
 void SceneObject::VisitLoadedRaw(bool includeInactive, Visit fn, void* ctx) {
-  for (Scene* scene : Engine::Current().LoadedScenes())
+  // A snapshot, since a visit may load or unload scenes; on the stack for the usual few, so a
+  // look-up made every frame (a sound's manager) allocates nothing.
+  const Engine& engine = Engine::Current();
+  std::array<Scene*, 8> fixed{};
+  std::vector<Scene*> many;
+  std::span<Scene*> scenes;
+  const size_t count = engine._scenes.size() + (engine._persistent ? 1 : 0);
+  if (count <= fixed.size()) {
+    size_t n = 0;
+    if (engine._persistent) fixed[n++] = engine._persistent.get();
+    for (const auto& s : engine._scenes) fixed[n++] = s.get();
+    scenes = std::span<Scene*>(fixed.data(), n);
+  } else {
+    engine.LoadedScenes(many);
+    scenes = many;
+  }
+  for (Scene* scene : scenes)
     for (const auto& root : scene->Roots())
       if (root->VisitSubtreeRaw(includeInactive, fn, ctx)) return;
 }

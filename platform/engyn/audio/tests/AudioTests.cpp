@@ -152,6 +152,27 @@ TEST(AudioManager, PlayAndStopByNameStopsEveryCopy) {
   EXPECT_TRUE(f.manager->IsPlaying("theme"));
 }
 
+// Ended voices are kept for reuse: a later sound must take none of an old one's name, group,
+// loop or time.
+TEST(AudioManager, ASoundPlayedAfterOthersEndedIsItselfAlone) {
+  AudioFixture f;
+  for (int i = 0; i < 3; ++i) f.manager->Play("click");
+  f.host.StepFrames(40);
+  ASSERT_FALSE(f.manager->IsPlaying("click"));
+  f.manager->Play("theme");
+  f.manager->Play("click");
+  f.host.StepFrames(40);  // the click has ended, the looping theme goes on
+  EXPECT_FALSE(f.manager->IsPlaying("click"));
+  EXPECT_EQ(f.manager->PlayingCount("theme"), 1);
+  f.manager->StopGroup("ui");
+  EXPECT_TRUE(f.manager->IsPlaying("theme"));
+  f.manager->StopGroup("music");
+  EXPECT_FALSE(f.manager->IsPlaying("theme"));
+  f.manager->Play("click");
+  f.host.StepFrames(5);
+  EXPECT_TRUE(f.manager->IsPlaying("click")) << "a reused voice starts its time again";
+}
+
 TEST(AudioManager, SwitchesMuteMusicOrEffectsAndPauseReachesSources) {
   AudioFixture f;
   f.manager->Play("theme");

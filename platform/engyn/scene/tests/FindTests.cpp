@@ -126,6 +126,27 @@ TEST(Find, FirstComponentInLoadedScenesPersistentSceneFirstThenLoadOrder) {
             (std::vector<std::string>{"Kept", "InMain", "InSecond", "hidden"}));
 }
 
+// The walk snapshots a few scenes on the stack and more in a list: both keep the order.
+TEST(Find, ComponentsOfManyLoadedScenesComeInLoadOrder) {
+  for (int extra : {2, 7, 12}) {
+    SCOPED_TRACE(extra);
+    HeadlessHost host;
+    Engine& engine = host.GetEngine();
+    KeepAcrossSceneLoads(Marked("Kept").Spawn());
+    std::vector<std::string> expected{"Kept", "Main"};
+    Marked("Main").Spawn();
+    for (int i = 0; i < extra; ++i) {
+      const std::string name = "S" + std::to_string(i);
+      engine.SetActiveScene(engine.CreateScene(name));
+      Marked(name.c_str()).Spawn();
+      expected.push_back(name);
+    }
+    EXPECT_EQ(Ids(SceneObject::FindComponents<Marker>()), expected);
+    EXPECT_EQ(Id(SceneObject::FindFirstComponent<Marker>()), "Kept");
+    EXPECT_TRUE(SceneObject::Find("S" + std::to_string(extra - 1)));
+  }
+}
+
 TEST(Find, KeepAcrossSceneLoadsWarnsAndDoesNothingForAChild) {
   HeadlessHost host;
   Ref<SceneObject> root = Tree();
