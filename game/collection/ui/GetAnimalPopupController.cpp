@@ -416,8 +416,16 @@ void GetAnimalPopupController::OnDisappeared() {
     GoOnAfterLeaving(std::move(goOn));
     return;
   }
+  if (_route == GetAnimalRoute::RegionComplete && stack && _parts.regionCompletePrefab && _regions) {
+    // Its Next leads on to the choice.
+    ::BaseBoardController* board = _board;
+    std::shared_ptr<RegionDataModel> region = _regions->GetRegionData(lastRegionId);
+    UIStackControllerExtension::InstantiateAndPushView<RegionCompleteController>(
+        *stack, _parts.regionCompletePrefab,
+        [goOn, region, board](RegionCompleteController& screen) { screen.Init(region, board, goOn); });
+    return;
+  }
   if (choose && stack && _parts.chooseRegionPrefab) {
-    // The region-complete screen leads on to the same choice.
     ::BaseBoardController* board = _board;
     const std::string region = lastRegionId;
     UIStackControllerExtension::InstantiateAndPushView<ChooseRegionPopupController>(

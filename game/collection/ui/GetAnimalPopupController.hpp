@@ -10,6 +10,7 @@
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/collection/ui/PuzzlePieceGenerator.hpp"
+#include "game/collection/ui/RegionCompleteController.hpp"
 #include "game/shell/ui/PopupPool.hpp"
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -76,6 +77,7 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
     Engyn::Ref<Engyn::Image> gradientImage;
     Engyn::Ref<Engyn::Director> puzzleComplete;
     Engyn::Ref<ChooseRegionPopupController> chooseRegionPrefab;
+    Engyn::Ref<RegionCompleteController> regionCompletePrefab;
   };
 
   template <class V>
@@ -102,6 +104,7 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
     v("_imgGradient", _parts.gradientImage);
     v("_puzzleCompleteDirector", _parts.puzzleComplete);
     v("_chooseRegionPopupPrefab", _parts.chooseRegionPrefab);
+    v("_regionCompletePrefab", _parts.regionCompletePrefab);
   }
   template <class M>
   static void Methods(M& m) {
