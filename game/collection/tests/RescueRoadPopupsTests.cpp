@@ -252,6 +252,7 @@ TEST_F(GetAnimalPopup, TheRescueThatCompletesARegionCountsFromBeforeBothScores) 
                                              "sfx_travel_points",
                                              "sfx_travel_points"};
   EXPECT_EQ(sounds, expected);
+  EXPECT_EQ(banner->hidden, std::vector<AdsSource>{AdsSource::LevelBanner}) << "once the points have ticked";
   EXPECT_EQ(popup->ContinueRoute(), GetAnimalRoute::RegionComplete);
 }
 
@@ -344,6 +345,29 @@ TEST_F(GetAnimalPopup, CoveredByAnotherScreenItKeepsItsRecordAndReplaysNothing) 
   EXPECT_LE(popup->PopupPool().Entries().size(), queued) << "no second rate prompt";
   popup->OnClickContinue();
   ASSERT_TRUE(host.StepUntil([&] { return wentOn > 0; }, 300));
+}
+
+TEST_F(GetAnimalPopup, TheCollectionButtonShowsTheRegionsAnimalsAndThePopupComesBack) {
+  Play(8, R"({"anid":"frog","rgid":"wetland","en_piece":[0,1,2,3]})", "frog", 4, 1, 9);
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(host.StepUntil([&] { return popup->CanContinue(); }, 900));
+  ASSERT_TRUE(popup->View().collectionButton);
+  Tap(*popup, "Panel/Collection");
+  Settle();
+  Ref<AnimalsListPopupController> list;
+  ASSERT_TRUE(UIStackControllerExtension::TryGetStackedController<AnimalsListPopupController>(*stack, list));
+  EXPECT_EQ(AnimalsListPopupController::CacheOpeningRegionId, "wetland");
+  EXPECT_TRUE(game->Player()->Collection.SavingAnimal()->LastSavingAnimal) << "not a continue";
+  stack->Pop();
+  Settle();
+  host.StepFrames(30);
+  EXPECT_TRUE(OnStack(popup.Get()));
+  EXPECT_EQ(wentOn, 0);
+  popup->OnClickContinue();
+  ASSERT_TRUE(host.StepUntil([&] { return wentOn > 0; }, 300));
+  host.StepFrames(10);
+  EXPECT_EQ(wentOn, 1);
 }
 
 // The region choice from its shipped template, over the fixture's regions.
@@ -729,7 +753,9 @@ TEST_F(RegionComplete, AnItemGrowsAndBrightensAsItNearsTheCentre) {
   auto& list = *screen->View().animalList;
   // Once the timeline has stopped, the items are the carousel's alone.
   ASSERT_TRUE(host.StepUntil(
-      [&] { return screen->IsAnimFinished() && screen->View().director->State() != Engyn::PlayState::Playing; },
+      [&] {
+        return screen->IsAnimFinished() && screen->View().director->State() != Engyn::PlayState::Playing;
+      },
       900));
   host.StepFrames(2);
   struct Case {

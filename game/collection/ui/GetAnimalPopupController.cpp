@@ -9,6 +9,7 @@
 #include "framework/hardware/IDeviceInfo.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
+#include "game/ads-notifications/BannerAdsManager.hpp"
 #include "game/ads-notifications/ui/RatePopupInserter.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
@@ -16,11 +17,17 @@
 #include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
+#include "game/collection/ui/AnimalsListPopupController.hpp"
+#include "game/collection/ui/RegionListItemDataModel.hpp"
 #include "game/collection/ui/RescueRoad.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/progression/DailyGoalDataModel.hpp"
+#include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/ui/DailyGoalPopupController.hpp"
+#include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "game/shell/ui/FernhavenUtils.hpp"
 #include "game/shell/ui/PlayableDirectorExtensions.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
@@ -28,13 +35,16 @@
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/tutorials/ITutorialManager.hpp"
 #include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/core/Debug.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
 
 namespace {
 constexpr const char* kMinLevelForChooseRegion = "min_level_for_choose_region_intro";
 constexpr const char* kCompleteSound = "stg_fernhaven_animal_complete";
 constexpr const char* kPointsSound = "sfx_travel_points";
 constexpr const char* kFullImageSound = "sfx_daily_reward_collect";
+constexpr int kTutorialArrowOrder = 202;
 }  // namespace
 
 void GetAnimalPopupController::DescribeDependencies(
@@ -48,6 +58,7 @@ void GetAnimalPopupController::DescribeDependencies(
   d.Field(&GetAnimalPopupController::_localization, OptionalDependency());
   d.Field(&GetAnimalPopupController::_tutorials, OptionalDependency());
   d.Field(&GetAnimalPopupController::_stack, OptionalDependency());
+  d.Field(&GetAnimalPopupController::_banners, OptionalDependency());
 }
 
 void GetAnimalPopupController::OnAwake() {
@@ -58,6 +69,9 @@ void GetAnimalPopupController::OnAwake() {
   if (_parts.rescueContinueButton)
     _parts.rescueContinueButton->OnClick().AddListener(
         Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickContinue));
+  if (_parts.collectionButton)
+    _parts.collectionButton->OnClick().AddListener(
+        Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickCollection));
   if (_parts.puzzleComplete)
     _parts.puzzleComplete->Stopped().Add(
         Engyn::Action<Engyn::Director&>::Bind(this, &GetAnimalPopupController::OnPuzzleAnimalStopped));
@@ -71,6 +85,9 @@ void GetAnimalPopupController::OnDestroy() {
   if (_parts.rescueContinueButton)
     _parts.rescueContinueButton->OnClick().RemoveListener(
         Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickContinue));
+  if (_parts.collectionButton)
+    _parts.collectionButton->OnClick().RemoveListener(
+        Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickCollection));
   if (_parts.puzzleComplete)
     _parts.puzzleComplete->Stopped().Remove(
         Engyn::Action<Engyn::Director&>::Bind(this, &GetAnimalPopupController::OnPuzzleAnimalStopped));
@@ -186,6 +203,7 @@ void GetAnimalPopupController::TrackFailedPicture() {
 void GetAnimalPopupController::OnAppeared() {
   UIViewController::OnAppeared();
   _popupPool.Clear();
+  if (_parts.tutorialArrow) _parts.tutorialArrow->SetActive(false);
   if (!_hasRecord) {
     // Nothing to show: continue at once.
     _puzzleAnimalAnimCompleted = true;
@@ -216,6 +234,71 @@ void GetAnimalPopupController::OnAppeared() {
 void GetAnimalPopupController::OnPieceDropComplete() {
   if (!isOpenFromEndLevel) return;
   isOpenFromEndLevel = false;
+  if (ShowsDailyGoal(DailyGoalType::COLLECT_ANIMAL_PIECE))
+    StartCoroutine(DropSequence());
+  else
+    ShowProgress();
+}
+
+Engyn::Routine GetAnimalPopupController::DropSequence() {
+  co_yield DailyGoalProgress();
+  ShowProgress();
+}
+
+bool GetAnimalPopupController::ShowsDailyGoal(DailyGoalType type) const {
+  const auto& progress = _player ? _player->DailyGoal.DailyGoalProgress() : nullptr;
+  const auto goal = progress ? progress->CurrentDailyGoal() : nullptr;
+  if (!goal || goal->Type != type) return false;
+  return (progress->DailyGoalInProgress() && progress->LastSaveDailyGoal()) ||
+         progress->LastSaveDailyGoalHasRewards();
+}
+
+namespace {
+// Over the popup, which stays shown beneath: hidden, it would stop the routine that waits.
+template <class T>
+Engyn::Ref<T> PushOver(Lanternfold::GUIControl::UIStackController& stack,
+                       const Engyn::Ref<Engyn::SceneObject>& tpl, const std::function<void(T&)>& init,
+                       bool initBeforePush) {
+  if (!tpl) return {};
+  Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(tpl);
+  Engyn::Ref<T> popup = copy ? copy->GetComponent<T>() : Engyn::Ref<T>();
+  if (!popup) return {};
+  if (initBeforePush) init(*popup);
+  stack.Push(Engyn::Ref<Lanternfold::GUIControl::UIViewController>(popup), false);
+  if (!initBeforePush) init(*popup);
+  return popup;
+}
+}  // namespace
+
+Engyn::Routine GetAnimalPopupController::DailyGoalProgress() {
+  const auto stack = Stack();
+  const auto progress = _player ? _player->DailyGoal.DailyGoalProgress() : nullptr;
+  if (!stack || !progress) co_return;
+  Engyn::Ref<Engyn::SceneObject> shown;
+  if (stack->IsTop<DailyGoalProgressPopupController>()) {
+    // Already up for another step: it shows this one too.
+    auto top = stack->Top();
+    Engyn::RefCast<DailyGoalProgressPopupController>(top->Controller)->Init(nullptr, progress, true);
+    shown = top->Object();
+  } else if (auto popup = PushOver<DailyGoalProgressPopupController>(
+                 *stack, _parts.dailyGoalProgressPrefab,
+                 [&](DailyGoalProgressPopupController& p) { p.Init(nullptr, progress, true); }, false)) {
+    shown = Engyn::Ref<Engyn::SceneObject>(&popup->GetSceneObject());
+  }
+  while (shown) co_yield Engyn::NextFrame{};
+  if (progress->LastSaveDailyGoalHasRewards()) {
+    auto reward = PushOver<DailyGoalPopupController>(
+        *stack, _parts.dailyGoalPrefab,
+        [&](DailyGoalPopupController& p) { p.Init(progress, nullptr, ProgressState::COMPLETE, true); }, true);
+    progress->ResetLastRewardResource();
+    Engyn::Ref<Engyn::SceneObject> rewardShown =
+        reward ? Engyn::Ref<Engyn::SceneObject>(&reward->GetSceneObject()) : Engyn::Ref<Engyn::SceneObject>();
+    while (rewardShown) co_yield Engyn::NextFrame{};
+  }
+  if (_parts.generator) _parts.generator->ResetAnimationPieceSortingOrder();
+}
+
+void GetAnimalPopupController::ShowProgress() {
   if (!_isRescued || !_parts.puzzleComplete || !_parts.puzzleComplete->PlayableAsset()) {
     if (_isRescued) {
       _puzzleAnimalAnimCompleted = true;
@@ -313,6 +396,7 @@ void GetAnimalPopupController::OnPuzzleAnimalStopped(Engyn::Director&) {
   SetBarWidth(1.f);
   if (_parts.rescueContinueButton) _parts.rescueContinueButton->GetSceneObject().SetActive(true);
   if (!_animationCompleted) OnAnimationCompleted();
+  if (ShowsDailyGoal(DailyGoalType::COMPLETE_ANIMAL)) StartCoroutine(DailyGoalProgress());
 }
 
 void GetAnimalPopupController::OnAnimationCompleted() {
@@ -327,10 +411,39 @@ void GetAnimalPopupController::QueueRatePrompt() {
 void GetAnimalPopupController::PlayRescuePointIncreaseSound() {
   // Five ticks, 0.05 s apart.
   SoundPlayer::Play(kPointsSound);
+  std::weak_ptr<BannerAdsManager> banners = _banners;
   for (int i = 1; i < 5; ++i)
-    Engyn::tween::DelayedCall(0.05f * static_cast<float>(i), [] {
+    Engyn::tween::DelayedCall(0.05f * static_cast<float>(i), [banners, last = i == 4] {
       SoundPlayer::Play(kPointsSound);
+      // The rescue's points take the screen's bottom.
+      if (auto manager = banners.lock(); manager && last) manager->HideBanner(AdsSource::LevelBanner);
     })->SetTarget(this);
+}
+
+void GetAnimalPopupController::OnClickCollection() {
+  SoundPlayer::Play("btn_close");
+  if (!_hasRecord) return;
+  lastRegionId = _lastSaveAnimal.AnimalData->RegionId;
+  std::shared_ptr<RegionDataModel> region = _regions ? _regions->GetRegionData(lastRegionId) : nullptr;
+  const auto stack = Stack();
+  if (!region || !stack || !_parts.animalListPrefab) return;
+  // The popup stays beneath and comes back, record kept, when the list closes.
+  AnimalsListPopupController::CacheOpeningRegionId = region->RegionId;
+  const RegionListItemDataModel item{region, _regions->IsRegionCompleted(region->RegionId)
+                                                 ? ProgressState::COMPLETE
+                                                 : ProgressState::HAS_PROGRESS};
+  UIStackControllerExtension::InstantiateAndPushView<AnimalsListPopupController>(
+      *stack, _parts.animalListPrefab, [item](AnimalsListPopupController& list) { list.Init(item); });
+}
+
+void GetAnimalPopupController::ShowTutorialArrow() {
+  if (!_parts.tutorialArrow) return;
+  _parts.tutorialArrow->SetActive(true);
+  if (_parts.tutorialArrowCanvas) _parts.tutorialArrowCanvas->SetSortingOrder(kTutorialArrowOrder);
+  Engyn::Transform& arrow = _parts.tutorialArrow->GetTransform();
+  Engyn::tween::Position(arrow, arrow.Position() + Engyn::Vector3{0.f, 0.5f, 0.f}, 0.5f)
+      ->SetLoops(-1, Engyn::tween::LoopType::Yoyo)
+      .SetTarget(this);
 }
 
 void GetAnimalPopupController::PlayAnimalShowFullImageSound() {

@@ -11,15 +11,18 @@
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/collection/ui/PuzzlePieceGenerator.hpp"
 #include "game/collection/ui/RegionCompleteController.hpp"
+#include "game/progression/DailyGoalType.hpp"
 #include "game/shell/ui/PopupPool.hpp"
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
+class BannerAdsManager;
 class BaseBoardController;
 class GameModel;
 class PlayerModel;
@@ -78,6 +81,11 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
     Engyn::Ref<Engyn::Director> puzzleComplete;
     Engyn::Ref<ChooseRegionPopupController> chooseRegionPrefab;
     Engyn::Ref<RegionCompleteController> regionCompletePrefab;
+    Engyn::Ref<AnimalsListPopupController> animalListPrefab;
+    Engyn::Ref<Engyn::SceneObject> dailyGoalProgressPrefab;
+    Engyn::Ref<Engyn::SceneObject> dailyGoalPrefab;
+    Engyn::Ref<Engyn::SceneObject> tutorialArrow;
+    Engyn::Ref<Engyn::Canvas> tutorialArrowCanvas;
   };
 
   template <class V>
@@ -105,12 +113,18 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
     v("_puzzleCompleteDirector", _parts.puzzleComplete);
     v("_chooseRegionPopupPrefab", _parts.chooseRegionPrefab);
     v("_regionCompletePrefab", _parts.regionCompletePrefab);
+    v("_animalListPopupPrefab", _parts.animalListPrefab);
+    v("_dailyGoalProgressPopupPrefab", _parts.dailyGoalProgressPrefab);
+    v("_dailyGoalPopupPrefab", _parts.dailyGoalPrefab);
+    v("_tutorialArrow", _parts.tutorialArrow);
+    v("_tutorialArrowCanvas", _parts.tutorialArrowCanvas);
   }
   template <class M>
   static void Methods(M& m) {
     m("OnAnimationCompleted", &GetAnimalPopupController::OnAnimationCompleted);
     m("PlayRescuePointIncreaseSound", &GetAnimalPopupController::PlayRescuePointIncreaseSound);
     m("PlayAnimalShowFullImageSound", &GetAnimalPopupController::PlayAnimalShowFullImageSound);
+    m("ShowTutorialArrow", &GetAnimalPopupController::ShowTutorialArrow);
   }
 
   void Init(std::function<void()> goOnNextLevel, ::BaseBoardController* board);
@@ -121,6 +135,12 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   void OnAnimationCompleted();
   void PlayRescuePointIncreaseSound();
   void PlayAnimalShowFullImageSound();
+  void OnClickCollection();
+  void ShowTutorialArrow();
+  // The animal-complete tutorial's hooks: the popup has nothing of its own to do for them.
+  void OnAnimalCompleteTutorialStart() {}
+  void OnAnimalCompleteTutorialCompleted() {}
+  void UpdateContinueButtonForTutorial() {}
   // The generator's report that the pieces are in place.
   void OnPieceDropComplete();
 
@@ -153,6 +173,12 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
  private:
   void SetUI();
   void CountProgress();
+  // After the pieces have dropped: the daily goal's step first when it counts them.
+  Engyn::Routine DropSequence();
+  void ShowProgress();
+  // Today's goal is of `type` and has a step or a reward to show.
+  bool ShowsDailyGoal(DailyGoalType type) const;
+  Engyn::Routine DailyGoalProgress();
   void PlayRescue();
   void OnPuzzleAnimalStopped(Engyn::Director& director);
   void QueueRatePrompt();
@@ -177,6 +203,7 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   std::shared_ptr<Lanternfold::Locale::ILocalizationManager> _localization;
   std::shared_ptr<Lanternfold::Tutorial::ITutorialManager> _tutorials;
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stack;
+  std::shared_ptr<BannerAdsManager> _banners;
 
   std::function<void()> _goOnNextLevel;
   Guarded<::BaseBoardController> _board;

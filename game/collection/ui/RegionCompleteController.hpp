@@ -7,6 +7,8 @@
 #include "framework/base/Liveness.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
+#include "game/collection/ui/AnimalsListPopupController.hpp"
+#include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/collection/ui/RegionCompleteAnimalList.hpp"
 #include "game/shell/ui/CustomBlurImage.hpp"
 #include "platform/engyn/anim/Director.hpp"
@@ -19,9 +21,7 @@
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
-class AnimalsListPopupController;
 class BaseBoardController;
-class ChooseRegionPopupController;
 class ConfigModel;
 class GameModel;
 class PlayerModel;
