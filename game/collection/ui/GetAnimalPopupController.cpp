@@ -45,6 +45,49 @@ constexpr const char* kCompleteSound = "stg_fernhaven_animal_complete";
 constexpr const char* kPointsSound = "sfx_travel_points";
 constexpr const char* kFullImageSound = "sfx_daily_reward_collect";
 constexpr int kTutorialArrowOrder = 202;
+
+std::string Localized(const std::shared_ptr<Lanternfold::Locale::ILocalizationManager>& localization,
+                      const std::string& key) {
+  return Lanternfold::Locale::LocalizeTextKey(key).Localize(localization);
+}
+
+int32_t NextLevel(const PlayerModel* player) {
+  return player ? player->HighestLevelNotCompleted() : 1;
+}
+
+void SetBarWidth(const GetAnimalPopupController::Parts& parts, float fraction) {
+  if (!parts.progressBar || !parts.progressContainer) return;
+  const Engyn::Rect box = parts.progressContainer->GetRect();
+  parts.progressBar->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Horizontal,
+                                               box.width * std::clamp(fraction, 0.f, 1.f));
+  parts.progressBar->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Vertical, box.height);
+}
+
+// Another screen is above the popup on the stack (it comes back when that one leaves).
+bool Covered(const std::shared_ptr<Lanternfold::GUIControl::UIStackController>& stack,
+             const Lanternfold::GUIControl::UIViewController* popup) {
+  if (!stack) return false;
+  const auto& nodes = stack->Stack();
+  for (size_t i = 0; i + 1 < nodes.size(); ++i)
+    if (nodes[i] && nodes[i]->Controller.Get() == popup) return true;
+  return false;
+}
+
+// Today's goal is of `type` and has a step or a reward to show.
+bool ShowsDailyGoal(const PlayerModel* player, DailyGoalType type) {
+  const auto& progress = player ? player->DailyGoal.DailyGoalProgress() : nullptr;
+  const auto goal = progress ? progress->CurrentDailyGoal() : nullptr;
+  if (!goal || goal->Type != type) return false;
+  return (progress->DailyGoalInProgress() && progress->LastSaveDailyGoal()) ||
+         progress->LastSaveDailyGoalHasRewards();
+}
+
+// The daily goal's step popup, then its reward's when the step reached it; each waited for.
+Engyn::Routine DailyGoalSteps(std::shared_ptr<Lanternfold::GUIControl::UIStackController> stack,
+                              std::shared_ptr<DailyGoalProgressModel> progress,
+                              Engyn::Ref<Engyn::SceneObject> progressPrefab,
+                              Engyn::Ref<Engyn::SceneObject> goalPrefab,
+                              Engyn::Ref<PuzzlePieceGenerator> generator);
 }  // namespace
 
 void GetAnimalPopupController::DescribeDependencies(
@@ -120,20 +163,13 @@ void GetAnimalPopupController::Init(std::function<void()> goOnNextLevel, ::BaseB
   isOpenFromEndLevel = true;
 }
 
-std::string GetAnimalPopupController::Localized(const std::string& key) const {
-  return Lanternfold::Locale::LocalizeTextKey(key).Localize(_localization);
-}
-
-int32_t GetAnimalPopupController::NextLevel() const {
-  return _player ? _player->HighestLevelNotCompleted() : 1;
-}
-
 void GetAnimalPopupController::SetUI() {
   const AnimalDataModel& animal = *_lastSaveAnimal.AnimalData;
   std::shared_ptr<RegionDataModel> region = _regions ? _regions->GetRegionData(animal.RegionId) : nullptr;
-  _regionCompleted = _lastSaveAnimal.CompletedRegion != nullptr;
+  const bool regionCompleted = _lastSaveAnimal.CompletedRegion != nullptr;
   // An unknown region shows no name.
-  if (_parts.title) _parts.title->SetText(region ? Localized(region->DisplayName) : std::string());
+  if (_parts.title)
+    _parts.title->SetText(region ? Localized(_localization, region->DisplayName) : std::string());
   const std::string picture = animal.PictureBundle;
   if (_parts.fullAnimalImage) {
     TextureLoadManager::LoadTexture(picture, _parts.fullAnimalImage, ShowSpinner::TRUE, 0.5f);
@@ -145,10 +181,10 @@ void GetAnimalPopupController::SetUI() {
       if (auto popup = self.Lock()) popup->TrackFailedPicture();
     });
   }
-  if (_parts.animalName) _parts.animalName->SetText(Localized(animal.DisplayName));
+  if (_parts.animalName) _parts.animalName->SetText(Localized(_localization, animal.DisplayName));
   if (_parts.animalDescription) {
     // A description the locale table lacks would show its bare key: none then.
-    const std::string description = Localized(animal.Description);
+    const std::string description = Localized(_localization, animal.Description);
     _parts.animalDescription->SetText(description == animal.Description ? std::string() : description);
   }
   if (_parts.gradientImage) _parts.gradientImage->SetColor(animal.Color());
@@ -157,18 +193,21 @@ void GetAnimalPopupController::SetUI() {
                      static_cast<int32_t>(_lastSaveAnimal.LastAddedAnimalPieces.size());
   _lastPieceEarned = std::max(0, _lastPieceEarned);
   const int32_t required = _lastSaveAnimal.RequiredPieces;
-  const std::string nextLevel = Lanternfold::Utils::Format(Localized("level_num_title"), NextLevel());
+  const std::string nextLevel =
+      Lanternfold::Utils::Format(Localized(_localization, "level_num_title"), NextLevel(_player.get()));
   if (_parts.progressContainer) _parts.progressContainer->GetSceneObject().SetActive(true);
   if (_parts.rescuedText) _parts.rescuedText->GetSceneObject().SetActive(false);
   if (_parts.continueButton) _parts.continueButton->GetSceneObject().SetActive(false);
-  SetBarWidth(required > 0 ? static_cast<float>(_lastPieceEarned) / static_cast<float>(required) : 0.f);
+  SetBarWidth(_parts,
+              required > 0 ? static_cast<float>(_lastPieceEarned) / static_cast<float>(required) : 0.f);
   if (_isRescued) {
     if (_parts.progressText)
       _parts.progressText->SetText(Lanternfold::Utils::Format("{0}/{1}", _lastPieceEarned, required));
-    if (_parts.nextLevelText) _parts.nextLevelText->SetText(Localized("level_complete_next_button"));
+    if (_parts.nextLevelText)
+      _parts.nextLevelText->SetText(Localized(_localization, "level_complete_next_button"));
     if (_parts.rescueContinueText)
-      _parts.rescueContinueText->SetText(_regionCompleted ? Localized("level_complete_next_button")
-                                                          : nextLevel);
+      _parts.rescueContinueText->SetText(
+          regionCompleted ? Localized(_localization, "level_complete_next_button") : nextLevel);
   } else {
     WriteProgress(_lastPieceEarned);
     if (_parts.nextLevelText) _parts.nextLevelText->SetText(nextLevel);
@@ -178,16 +217,8 @@ void GetAnimalPopupController::SetUI() {
 
 void GetAnimalPopupController::WriteProgress(int32_t count) {
   if (_parts.progressText)
-    _parts.progressText->SetText(Lanternfold::Utils::Format(Localized(GetAnimalPopupValues::kProgressKey),
-                                                            count, _lastSaveAnimal.RequiredPieces));
-}
-
-void GetAnimalPopupController::SetBarWidth(float fraction) {
-  if (!_parts.progressBar || !_parts.progressContainer) return;
-  const Engyn::Rect box = _parts.progressContainer->GetRect();
-  _parts.progressBar->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Horizontal,
-                                                box.width * std::clamp(fraction, 0.f, 1.f));
-  _parts.progressBar->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Vertical, box.height);
+    _parts.progressText->SetText(Lanternfold::Utils::Format(
+        Localized(_localization, GetAnimalPopupValues::kProgressKey), count, _lastSaveAnimal.RequiredPieces));
 }
 
 void GetAnimalPopupController::TrackFailedPicture() {
@@ -234,7 +265,7 @@ void GetAnimalPopupController::OnAppeared() {
 void GetAnimalPopupController::OnPieceDropComplete() {
   if (!isOpenFromEndLevel) return;
   isOpenFromEndLevel = false;
-  if (ShowsDailyGoal(DailyGoalType::COLLECT_ANIMAL_PIECE))
+  if (ShowsDailyGoal(_player.get(), DailyGoalType::COLLECT_ANIMAL_PIECE))
     StartCoroutine(DropSequence());
   else
     ShowProgress();
@@ -243,14 +274,6 @@ void GetAnimalPopupController::OnPieceDropComplete() {
 Engyn::Routine GetAnimalPopupController::DropSequence() {
   co_yield DailyGoalProgress();
   ShowProgress();
-}
-
-bool GetAnimalPopupController::ShowsDailyGoal(DailyGoalType type) const {
-  const auto& progress = _player ? _player->DailyGoal.DailyGoalProgress() : nullptr;
-  const auto goal = progress ? progress->CurrentDailyGoal() : nullptr;
-  if (!goal || goal->Type != type) return false;
-  return (progress->DailyGoalInProgress() && progress->LastSaveDailyGoal()) ||
-         progress->LastSaveDailyGoalHasRewards();
 }
 
 namespace {
@@ -270,9 +293,12 @@ Engyn::Ref<T> PushOver(Lanternfold::GUIControl::UIStackController& stack,
 }
 }  // namespace
 
-Engyn::Routine GetAnimalPopupController::DailyGoalProgress() {
-  const auto stack = Stack();
-  const auto progress = _player ? _player->DailyGoal.DailyGoalProgress() : nullptr;
+namespace {
+Engyn::Routine DailyGoalSteps(std::shared_ptr<Lanternfold::GUIControl::UIStackController> stack,
+                              std::shared_ptr<DailyGoalProgressModel> progress,
+                              Engyn::Ref<Engyn::SceneObject> progressPrefab,
+                              Engyn::Ref<Engyn::SceneObject> goalPrefab,
+                              Engyn::Ref<PuzzlePieceGenerator> generator) {
   if (!stack || !progress) co_return;
   Engyn::Ref<Engyn::SceneObject> shown;
   if (stack->IsTop<DailyGoalProgressPopupController>()) {
@@ -281,21 +307,27 @@ Engyn::Routine GetAnimalPopupController::DailyGoalProgress() {
     Engyn::RefCast<DailyGoalProgressPopupController>(top->Controller)->Init(nullptr, progress, true);
     shown = top->Object();
   } else if (auto popup = PushOver<DailyGoalProgressPopupController>(
-                 *stack, _parts.dailyGoalProgressPrefab,
+                 *stack, progressPrefab,
                  [&](DailyGoalProgressPopupController& p) { p.Init(nullptr, progress, true); }, false)) {
     shown = Engyn::Ref<Engyn::SceneObject>(&popup->GetSceneObject());
   }
   while (shown) co_yield Engyn::NextFrame{};
   if (progress->LastSaveDailyGoalHasRewards()) {
     auto reward = PushOver<DailyGoalPopupController>(
-        *stack, _parts.dailyGoalPrefab,
+        *stack, goalPrefab,
         [&](DailyGoalPopupController& p) { p.Init(progress, nullptr, ProgressState::COMPLETE, true); }, true);
     progress->ResetLastRewardResource();
     Engyn::Ref<Engyn::SceneObject> rewardShown =
         reward ? Engyn::Ref<Engyn::SceneObject>(&reward->GetSceneObject()) : Engyn::Ref<Engyn::SceneObject>();
     while (rewardShown) co_yield Engyn::NextFrame{};
   }
-  if (_parts.generator) _parts.generator->ResetAnimationPieceSortingOrder();
+  if (generator) generator->ResetAnimationPieceSortingOrder();
+}
+}  // namespace
+
+Engyn::Routine GetAnimalPopupController::DailyGoalProgress() const {
+  return DailyGoalSteps(Stack(), _player ? _player->DailyGoal.DailyGoalProgress() : nullptr,
+                        _parts.dailyGoalProgressPrefab, _parts.dailyGoalPrefab, _parts.generator);
 }
 
 void GetAnimalPopupController::ShowProgress() {
@@ -309,7 +341,7 @@ void GetAnimalPopupController::ShowProgress() {
       if (_parts.progressText)
         _parts.progressText->SetText(Lanternfold::Utils::Format("{0}/{1}", _lastSaveAnimal.RequiredPieces,
                                                                 _lastSaveAnimal.RequiredPieces));
-      SetBarWidth(1.f);
+      SetBarWidth(_parts, 1.f);
       OnAnimationCompleted();
       return;
     }
@@ -334,7 +366,7 @@ void GetAnimalPopupController::CountProgress() {
         if (!popup) return;
         popup->_shownCount = value;
         popup->WriteProgress(static_cast<int32_t>(value));
-        popup->SetBarWidth(required > 0 ? value / static_cast<float>(required) : 0.f);
+        SetBarWidth(popup->_parts, required > 0 ? value / static_cast<float>(required) : 0.f);
       },
       static_cast<float>(earned), GetAnimalPopupValues::kCountSeconds)
       ->SetTarget(this)
@@ -354,12 +386,12 @@ void GetAnimalPopupController::PlayRescue() {
   const int64_t total =
       _player ? QPResourcesUtils::GetResource(_player.get(), ResourceType::TRAVEL_POINTS) : 0;
   const int64_t regionScore = _lastSaveAnimal.CompletedRegion ? _lastSaveAnimal.CompletedRegion->Score : 0;
-  _pointsBefore = total - animal.Score - regionScore;
-  _pointsAfter = total - regionScore;
-  if (_parts.rescuePointText) _parts.rescuePointText->SetText(std::to_string(_pointsBefore));
+  _points.before = total - animal.Score - regionScore;
+  _points.after = total - regionScore;
+  if (_parts.rescuePointText) _parts.rescuePointText->SetText(std::to_string(_points.before));
   Engyn::Director& director = *_parts.puzzleComplete;
-  const auto before = static_cast<double>(static_cast<int32_t>(_pointsBefore));
-  const auto after = static_cast<double>(static_cast<int32_t>(_pointsAfter));
+  const auto before = static_cast<double>(static_cast<int32_t>(_points.before));
+  const auto after = static_cast<double>(static_cast<int32_t>(_points.after));
   const int32_t required = _lastSaveAnimal.RequiredPieces;
   PlayableDirectorExtensions::SetInkwellCounter(director, "TrackRescuePoint", before, before, "{0}", {});
   PlayableDirectorExtensions::SetInkwellCounter(director, "TrackRescuePoint1", before, after, "{0}", {});
@@ -388,23 +420,19 @@ void GetAnimalPopupController::OnPuzzleAnimalStopped(Engyn::Director&) {
   if (_parts.fullAnimalImage) _parts.fullAnimalImage->GetSceneObject().SetActive(true);
   if (_parts.rescuePointText) {
     _parts.rescuePointText->GetSceneObject().SetActive(true);
-    _parts.rescuePointText->SetText(std::to_string(_pointsAfter));
+    _parts.rescuePointText->SetText(std::to_string(_points.after));
   }
   if (_parts.progressText)
     _parts.progressText->SetText(Lanternfold::Utils::Format("{0}/{1}", _lastSaveAnimal.RequiredPieces,
                                                             _lastSaveAnimal.RequiredPieces));
-  SetBarWidth(1.f);
+  SetBarWidth(_parts, 1.f);
   if (_parts.rescueContinueButton) _parts.rescueContinueButton->GetSceneObject().SetActive(true);
   if (!_animationCompleted) OnAnimationCompleted();
-  if (ShowsDailyGoal(DailyGoalType::COMPLETE_ANIMAL)) StartCoroutine(DailyGoalProgress());
+  if (ShowsDailyGoal(_player.get(), DailyGoalType::COMPLETE_ANIMAL)) StartCoroutine(DailyGoalProgress());
 }
 
 void GetAnimalPopupController::OnAnimationCompleted() {
   _animationCompleted = true;
-  QueueRatePrompt();
-}
-
-void GetAnimalPopupController::QueueRatePrompt() {
   _popupPool.Add(std::make_shared<RatePopupInserter>(), GetAnimalPopupValues::kRatePriority);
 }
 
@@ -478,15 +506,6 @@ std::shared_ptr<Lanternfold::GUIControl::UIStackController> GetAnimalPopupContro
   return _stack;
 }
 
-bool GetAnimalPopupController::Covered() const {
-  const auto stack = Stack();
-  if (!stack) return false;
-  const auto& nodes = stack->Stack();
-  for (size_t i = 0; i + 1 < nodes.size(); ++i)
-    if (nodes[i] && nodes[i]->Controller.Get() == this) return true;
-  return false;
-}
-
 GetAnimalRoute GetAnimalPopupController::ContinueRoute() const {
   if (!_isRescued || !_hasRecord || !_regions || _regions->GetAvailableAnimal().empty())
     return GetAnimalRoute::GoOn;
@@ -499,7 +518,7 @@ GetAnimalRoute GetAnimalPopupController::ContinueRoute() const {
   const SavingAnimalModel* rescue = _player ? _player->Collection.SavingAnimal().get() : nullptr;
   const bool lastRegionDone =
       rescue && !rescue->LastRegionId.empty() && _regions->IsRegionCompleted(rescue->LastRegionId);
-  if (NextLevel() >= minLevel || lastRegionDone) return GetAnimalRoute::ChooseRegion;
+  if (NextLevel(_player.get()) >= minLevel || lastRegionDone) return GetAnimalRoute::ChooseRegion;
   return GetAnimalRoute::SameRegion;
 }
 
@@ -515,7 +534,7 @@ void GetAnimalPopupController::OnDisappeared() {
   // Covered by another screen it comes back; taken off the stack some other way, it counts as
   // a continue, so the level still goes on.
   if (!isClickContinueButton) {
-    if (Covered()) return;
+    if (Covered(Stack(), this)) return;
     TakeContinue();
   }
   // Once: the action loads a level or leaves the board.

@@ -138,9 +138,11 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   void OnClickCollection();
   void ShowTutorialArrow();
   // The animal-complete tutorial's hooks: the popup has nothing of its own to do for them.
-  void OnAnimalCompleteTutorialStart() {}
-  void OnAnimalCompleteTutorialCompleted() {}
-  void UpdateContinueButtonForTutorial() {}
+  struct TutorialHooks {
+    static void OnAnimalCompleteTutorialStart() {}
+    static void OnAnimalCompleteTutorialCompleted() {}
+    static void UpdateContinueButtonForTutorial() {}
+  };
   // The generator's report that the pieces are in place.
   void OnPieceDropComplete();
 
@@ -155,8 +157,8 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   bool AnimationCompleted() const { return _animationCompleted; }
   // The points the rescue counters run between: before both scores, and the total without the
   // region's score.
-  int64_t PointsBefore() const { return _pointsBefore; }
-  int64_t PointsAfter() const { return _pointsAfter; }
+  int64_t PointsBefore() const { return _points.before; }
+  int64_t PointsAfter() const { return _points.after; }
   // The record shown; none when the player's rescue had none.
   const LastSavingAnimalModel* Record() const { return _hasRecord ? &_lastSaveAnimal : nullptr; }
   ::PopupPool& PopupPool() { return _popupPool; }
@@ -176,23 +178,15 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   // After the pieces have dropped: the daily goal's step first when it counts them.
   Engyn::Routine DropSequence();
   void ShowProgress();
-  // Today's goal is of `type` and has a step or a reward to show.
-  bool ShowsDailyGoal(DailyGoalType type) const;
-  Engyn::Routine DailyGoalProgress();
+  Engyn::Routine DailyGoalProgress() const;
   void PlayRescue();
   void OnPuzzleAnimalStopped(Engyn::Director& director);
-  void QueueRatePrompt();
   void TrackFailedPicture();
   // The board's stack, else the root's.
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> Stack() const;
-  // Another screen is above it on the stack (it comes back when that one leaves).
-  bool Covered() const;
   // Records the continue: the route, the region and the cleared record.
   void TakeContinue();
   void WriteProgress(int32_t count);
-  void SetBarWidth(float fraction);
-  int32_t NextLevel() const;
-  std::string Localized(const std::string& key) const;
 
   Parts _parts;
   std::shared_ptr<PlayerModel> _player;
@@ -212,10 +206,10 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   ::PopupPool _popupPool;
   std::string lastRegionId;
   int32_t _lastPieceEarned = 0;
-  int64_t _pointsBefore = 0;
-  int64_t _pointsAfter = 0;
+  struct {
+    int64_t before = 0, after = 0;
+  } _points;
   bool _isRescued = false;
-  bool _regionCompleted = false;
   bool isClickContinueButton = false;
   bool puzzleGeneratorInitialized = false;
   bool _animationCompleted = false;
