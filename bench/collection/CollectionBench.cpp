@@ -123,8 +123,9 @@ struct AnimalScene : CollectionScreens {
   Engyn::Ref<AnimalsListPopupController> tpl;
 };
 
-void BM_AnimalListFirstFrame(benchmark::State& state) {
-  AnimalScene scene;
+// Each pass opens the scene's screen up to its first frame; its closing is not measured.
+template <class Scene>
+void FirstFrames(benchmark::State& state, Scene& scene) {
   for (auto _ : state) {
     scene.Open();
     scene.host.Step();
@@ -134,6 +135,11 @@ void BM_AnimalListFirstFrame(benchmark::State& state) {
     scene.host.StepFrames(2);
     state.ResumeTiming();
   }
+}
+
+void BM_AnimalListFirstFrame(benchmark::State& state) {
+  AnimalScene scene;
+  FirstFrames(state, scene);
 }
 BENCHMARK(BM_AnimalListFirstFrame)->Unit(benchmark::kMicrosecond);
 
@@ -170,7 +176,9 @@ BENCHMARK(BM_PuzzlePiecesOf25)->Unit(benchmark::kMicrosecond);
 
 // The get-animal popup after a level that added 2 pieces to 5 of a 16-piece picture.
 struct GetAnimalScene : AnimalScene {
-  GetAnimalScene() { tpl = Engyn::Resources::Load<GetAnimalPopupController>("Collection/GetAnimalPopup"); }
+  GetAnimalScene() {
+    popupTpl = Engyn::Resources::Load<GetAnimalPopupController>("Collection/GetAnimalPopup");
+  }
   void Record() {
     auto record = std::make_unique<LastSavingAnimalModel>();
     record->AnimalData = animals->GetAnimalData("a0_10");
@@ -182,23 +190,15 @@ struct GetAnimalScene : AnimalScene {
   Engyn::Ref<GetAnimalPopupController> Open() {
     Record();
     return UIStackControllerExtension::InstantiateAndPushView<GetAnimalPopupController>(
-        *stack, tpl, [](GetAnimalPopupController& p) { p.Init({}, nullptr); });
+        *stack, popupTpl, [](GetAnimalPopupController& p) { p.Init({}, nullptr); });
   }
-  Engyn::Ref<GetAnimalPopupController> tpl;
+  Engyn::Ref<GetAnimalPopupController> popupTpl;
 };
 
 // The template's copy, `Init` and the frame that pushes it and builds the jigsaw.
 void BM_GetAnimalInitFirstFrame(benchmark::State& state) {
   GetAnimalScene scene;
-  for (auto _ : state) {
-    scene.Open();
-    scene.host.Step();
-    state.PauseTiming();
-    scene.stack->Pop();
-    scene.Settle();
-    scene.host.StepFrames(2);
-    state.ResumeTiming();
-  }
+  FirstFrames(state, scene);
 }
 BENCHMARK(BM_GetAnimalInitFirstFrame)->Unit(benchmark::kMicrosecond);
 

@@ -51,7 +51,7 @@ std::string Localized(const std::shared_ptr<Lanternfold::Locale::ILocalizationMa
   return Lanternfold::Locale::LocalizeTextKey(key).Localize(localization);
 }
 
-int32_t NextLevel(const PlayerModel* player) {
+int32_t NextLevel(PlayerModel* player) {
   return player ? player->HighestLevelNotCompleted() : 1;
 }
 
