@@ -24,6 +24,7 @@
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/collection/ui/CollectionButtonController.hpp"
 #include "game/collection/ui/GetAnimalPopupController.hpp"
+#include "game/collection/ui/RegionCompleteController.hpp"
 #include "game/collection/ui/RegionListItemController.hpp"
 #include "game/collection/ui/RegionListPopupController.hpp"
 #include "game/model/IGameSaver.hpp"
@@ -191,7 +192,22 @@ TEST_F(Rescue, TheRoadThroughARegionHeadless) {
     EXPECT_TRUE(popup->IsRescued());
     EXPECT_EQ(popup->ContinueRoute(), GetAnimalRoute::RegionComplete);
     ASSERT_TRUE(driver.ContinueGetAnimalPopup());
-    // The meadow done and only the wetland open at level 6: one card, then its welcome.
+    // The meadow done: its screen, the points counting up by its bonus, then Next.
+    Engyn::Ref<RegionCompleteController> complete = driver.WaitForShown<RegionCompleteController>(300);
+    ASSERT_TRUE(complete) << "the region-complete screen";
+    ASSERT_TRUE(complete->Region());
+    EXPECT_EQ(complete->Region()->RegionId, "meadow");
+    EXPECT_EQ(complete->RescuePoint() - complete->StartRescuePoint(), complete->Region()->Score);
+    ASSERT_TRUE(driver.WaitUntil([&] { return complete->IsAnimFinished(); }, 600));
+    const auto& view = complete->View();
+    EXPECT_EQ(view.textRescuePoint->Text(), std::to_string(complete->RescuePoint()));
+    EXPECT_EQ(view.textRegionScore->Text(), "+" + std::to_string(complete->Region()->Score));
+    EXPECT_TRUE(view.buttonSpecies->GetSceneObject().ActiveSelf()) << "shipped on";
+    EXPECT_FLOAT_EQ(view.buttonNext->GetTransform().LocalPosition().x,
+                    RegionCompleteValues::kNextWithSpecies);
+    EXPECT_EQ(view.animalList->Animals().size(), 3u) << "the meadow's three animals";
+    driver.TapPath(driver.PathOf(view.buttonNext->GetSceneObject()));
+    // Only the wetland open at level 6: one card, then its welcome.
     ChooseFirstRegion(driver);
     Engyn::Ref<WelcomeRegionPopupController> welcome = driver.WaitForShown<WelcomeRegionPopupController>(300);
     ASSERT_TRUE(welcome);

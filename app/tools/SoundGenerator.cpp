@@ -351,6 +351,12 @@ std::vector<Sound> Sounds() {
   s.push_back({"stg_fernhaven_animal_complete", 1.5, 0.9, [](Buffer& b) {
                  Chime(b, {0, 4, 7, 11, 16}, 0.09, 1.1, 0.8, 0.2);
                }});
+  // A jigsaw piece set into its slot: a short low knock.
+  s.push_back({"gy_puzzle_stamp", 0.2, 0.6, [](Buffer& b) { Coin(b, 7); }});
+  // A region completed: a wider rising arpeggio over two octaves.
+  s.push_back({"stg_fernhaven_region_complete", 2.0, 0.9, [](Buffer& b) {
+                 Chime(b, {0, 7, 12, 16, 19, 24}, 0.12, 1.4, 0.85, 0.2);
+               }});
   return s;
 }
 

@@ -10,7 +10,9 @@
 #include "game/collection/tests/CollectionScreensSupport.hpp"
 #include "game/collection/ui/AnimalProgressPopupController.hpp"
 #include "game/collection/ui/AnimalsListPopupController.hpp"
+#include "game/collection/ui/GetAnimalPopupController.hpp"
 #include "game/collection/ui/PuzzleGridLayout.hpp"
+#include "game/collection/ui/RegionCompleteController.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 
 namespace {
@@ -121,8 +123,9 @@ struct AnimalScene : CollectionScreens {
   Engyn::Ref<AnimalsListPopupController> tpl;
 };
 
-void BM_AnimalListFirstFrame(benchmark::State& state) {
-  AnimalScene scene;
+// Each pass opens the scene's screen up to its first frame; its closing is not measured.
+template <class Scene>
+void FirstFrames(benchmark::State& state, Scene& scene) {
   for (auto _ : state) {
     scene.Open();
     scene.host.Step();
@@ -132,6 +135,11 @@ void BM_AnimalListFirstFrame(benchmark::State& state) {
     scene.host.StepFrames(2);
     state.ResumeTiming();
   }
+}
+
+void BM_AnimalListFirstFrame(benchmark::State& state) {
+  AnimalScene scene;
+  FirstFrames(state, scene);
 }
 BENCHMARK(BM_AnimalListFirstFrame)->Unit(benchmark::kMicrosecond);
 
@@ -165,5 +173,92 @@ void BM_PuzzlePiecesOf25(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PuzzlePiecesOf25)->Unit(benchmark::kMicrosecond);
+
+// The get-animal popup after a level that added 2 pieces to 5 of a 16-piece picture.
+struct GetAnimalScene : AnimalScene {
+  GetAnimalScene() {
+    popupTpl = Engyn::Resources::Load<GetAnimalPopupController>("Collection/GetAnimalPopup");
+  }
+  void Record() {
+    auto record = std::make_unique<LastSavingAnimalModel>();
+    record->AnimalData = animals->GetAnimalData("a0_10");
+    record->EarnedPieces = {0, 2, 5, 6, 9, 11, 15};
+    record->LastAddedAnimalPieces = {11, 15};
+    record->RequiredPieces = 16;
+    game->Player()->Collection.SavingAnimal()->LastSavingAnimal = std::move(record);
+  }
+  Engyn::Ref<GetAnimalPopupController> Open() {
+    Record();
+    return UIStackControllerExtension::InstantiateAndPushView<GetAnimalPopupController>(
+        *stack, popupTpl, [](GetAnimalPopupController& p) { p.Init({}, nullptr); });
+  }
+  Engyn::Ref<GetAnimalPopupController> popupTpl;
+};
+
+// The template's copy, `Init` and the frame that pushes it and builds the jigsaw.
+void BM_GetAnimalInitFirstFrame(benchmark::State& state) {
+  GetAnimalScene scene;
+  FirstFrames(state, scene);
+}
+BENCHMARK(BM_GetAnimalInitFirstFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of the open popup while its pieces drop and its count runs (the engine's frame included).
+void BM_GetAnimalLaterFrame(benchmark::State& state) {
+  GetAnimalScene scene;
+  auto popup = scene.Open();
+  scene.Settle();
+  int frames = 0;
+  for (auto _ : state) {
+    scene.host.Step();
+    if (++frames % 120 == 0) {
+      // Past its count: open it again, unmeasured.
+      state.PauseTiming();
+      scene.stack->Pop();
+      scene.Settle();
+      popup = scene.Open();
+      scene.Settle();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_GetAnimalLaterFrame)->Unit(benchmark::kMicrosecond);
+
+// The region-complete carousel of 9 animals after its intro: a frame in which every item places
+// itself by its distance from the centre, the list moving a little each frame.
+struct RegionCompleteScene : CollectionScreens {
+  RegionCompleteScene()
+      : CollectionScreens(R"([{"id":"r0","rq_lvl":1,"bg_bundle":"meadow_bg","score":50}])",
+                          std::string(MG_TEST_DATA_DIR) + "/Bundles", Animals(1, 9)) {
+    std::string rescued;
+    for (int a = 0; a < 9; ++a) rescued += std::string(a ? "," : "") + "\"a0_" + std::to_string(a) + "\"";
+    Start(60, R"({"rgid":"r0","res_ani":[)" + rescued + "]}");
+  }
+  void TestBody() override {}
+};
+
+void BM_RegionCompleteSnapFrameOf9(benchmark::State& state) {
+  RegionCompleteScene scene;
+  auto tpl = Engyn::Resources::Load<RegionCompleteController>("Collection/RegionCompleteScreen");
+  auto region = scene.regions->GetRegionData("r0");
+  auto screen = UIStackControllerExtension::InstantiateAndPushView<RegionCompleteController>(
+      *scene.stack, tpl, [region](RegionCompleteController& s) { s.Init(region, nullptr, {}); });
+  scene.Settle();
+  scene.host.StepUntil([&] { return screen->IsAnimFinished(); }, 900);
+  scene.host.StepFrames(30);
+  auto& list = *screen->View().animalList;
+  if (!screen->IsAnimFinished() || list.ItemsCount() < 9) {
+    state.SkipWithError("the carousel did not start");
+    return;
+  }
+  int frame = 0;
+  for (auto _ : state) {
+    // Swings item 4 back and forth across the centre, 10 units a frame.
+    const float offset = static_cast<float>((frame++ % 80) - 40) * 10.f / list.DefaultWidth();
+    list.ScrollTo(4, 0.5f + offset, 0.5f);
+    scene.host.Step();
+  }
+  state.counters["items"] = static_cast<double>(list.ItemsCount());
+}
+BENCHMARK(BM_RegionCompleteSnapFrameOf9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

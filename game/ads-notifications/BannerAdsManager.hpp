@@ -1,4 +1,5 @@
 #pragma once
+#include "game/ads-notifications/AdsSource.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Object.hpp"
 
@@ -7,6 +8,8 @@ class BannerAdsManager : public Engyn::Object {
  public:
   // Whether the bottom banner shows for the current screen.
   virtual bool IsBannerActive() const { return false; }
+  // Takes down the banner a screen's source shows; nothing without a network.
+  virtual void HideBanner(AdsSource source) { (void)source; }
   // Raised whenever the banner shows (true) or hides.
   Engyn::Event<bool> OnBannerVisibilityChanged;
 };

@@ -275,6 +275,7 @@ constexpr ReadKey kReadKeys[] = {
     {"ads", "interstitial_videos_multiplayer_frequency_conditions", Form::List},
     {"ads", "interstitial_videos_trivia_frequency_conditions", Form::List},
     {"tutorials", "min_level_for_choose_region_intro", Form::Int},
+    {"tutorials", "enable_animal_button_region_complete", Form::Bool},
 };
 
 // Keys no model reads that are shipped on purpose, each with the reason; none today.

@@ -66,6 +66,8 @@ class FakeBanner : public BannerAdsManager {
  public:
   bool active = false;
   bool IsBannerActive() const override { return active; }
+  std::vector<AdsSource> hidden;
+  void HideBanner(AdsSource source) override { hidden.push_back(source); }
   void Set(bool showing) {
     active = showing;
     OnBannerVisibilityChanged.Raise(showing);

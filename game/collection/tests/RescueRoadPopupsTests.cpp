@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/tests/CollectionScreensSupport.hpp"
+#include "game/collection/ui/AnimalsListPopupController.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/collection/ui/GetAnimalPopupController.hpp"
+#include "game/collection/ui/RegionCompleteController.hpp"
 #include "game/shell/ui/InkwellClip.hpp"
 #include "game/shell/ui/InkwellTrack.hpp"
 #include "game/shell/ui/PlayableDirectorExtensions.hpp"
@@ -27,14 +30,22 @@ using namespace CollectionScreensTest;
 constexpr const char* kRegions = R"([
     {"id":"meadow","name":"region_meadow_name","rq_lvl":1,"bg_bundle":"meadow_bg","score":100},
     {"id":"wetland","name":"region_wetland_name","rq_lvl":6,"bg_bundle":"wetland_bg","score":150},
-    {"id":"forest","name":"region_forest_name","rq_lvl":6,"bg_bundle":"forest_bg","score":200}])";
+    {"id":"forest","name":"region_forest_name","rq_lvl":6,"bg_bundle":"forest_bg","score":200},
+    {"id":"coast","name":"region_coast_name","rq_lvl":50,"bg_bundle":"coast_bg","score":50}])";
 constexpr const char* kAnimals = R"([
     {"id":"hare","rgid":"meadow","name":"animal_hare_name","bg_bundle":"animal_hare","score":20},
     {"id":"fox","rgid":"meadow","name":"animal_fox_name","bg_bundle":"animal_fox","score":30},
     {"id":"frog","rgid":"wetland","name":"animal_frog_name","desc":"animal_frog_desc","bg_bundle":"animal_frog","score":40},
     {"id":"heron","rgid":"wetland","name":"animal_heron_name","bg_bundle":"animal_heron","score":30},
     {"id":"owl","rgid":"forest","name":"animal_owl_name","bg_bundle":"animal_owl","score":30},
-    {"id":"mole","rgid":"forest","name":"animal_mole_name","bg_bundle":"animal_nowhere","score":30}])";
+    {"id":"mole","rgid":"forest","name":"animal_mole_name","bg_bundle":"animal_nowhere","score":30},
+    {"id":"c1","rgid":"coast","name":"c1","bg_bundle":"animal_hare","score":5},
+    {"id":"c2","rgid":"coast","name":"c2","bg_bundle":"animal_fox","score":5},
+    {"id":"c3","rgid":"coast","name":"c3","bg_bundle":"animal_frog","score":5},
+    {"id":"c4","rgid":"coast","name":"c4","bg_bundle":"animal_heron","score":5},
+    {"id":"c5","rgid":"coast","name":"c5","bg_bundle":"animal_owl","score":5},
+    {"id":"c6","rgid":"coast","name":"c6","bg_bundle":"animal_hare","score":5},
+    {"id":"c7","rgid":"coast","name":"c7","bg_bundle":"animal_fox","score":5}])";
 
 class FakeTutorials : public Engyn::Object, public ITutorialManager {
  public:
@@ -92,8 +103,8 @@ struct GetAnimalPopup : CollectionScreens {
                          Json(R"({"region_list_unlock_level": 5, "min_level_for_choose_region_intro": 30})"),
                          MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr,
                          nullptr, nullptr, nullptr, nullptr);
-    for (const char* sound :
-         {"stg_fernhaven_animal_complete", "sfx_travel_points", "sfx_daily_reward_collect"})
+    for (const char* sound : {"stg_fernhaven_animal_complete", "sfx_travel_points",
+                              "sfx_daily_reward_collect", "stg_mp_win", "stg_fernhaven_region_complete"})
       audio->Library()->sounds.push_back({sound, {}, "sfx", false});
     auto installer = Engyn::ScriptableObject::Create<ExtrasInstaller>();
     installer->tutorials = tutorials;
@@ -241,6 +252,7 @@ TEST_F(GetAnimalPopup, TheRescueThatCompletesARegionCountsFromBeforeBothScores) 
                                              "sfx_travel_points",
                                              "sfx_travel_points"};
   EXPECT_EQ(sounds, expected);
+  EXPECT_EQ(banner->hidden, std::vector<AdsSource>{AdsSource::LevelBanner}) << "once the points have ticked";
   EXPECT_EQ(popup->ContinueRoute(), GetAnimalRoute::RegionComplete);
 }
 
@@ -333,6 +345,29 @@ TEST_F(GetAnimalPopup, CoveredByAnotherScreenItKeepsItsRecordAndReplaysNothing) 
   EXPECT_LE(popup->PopupPool().Entries().size(), queued) << "no second rate prompt";
   popup->OnClickContinue();
   ASSERT_TRUE(host.StepUntil([&] { return wentOn > 0; }, 300));
+}
+
+TEST_F(GetAnimalPopup, TheCollectionButtonShowsTheRegionsAnimalsAndThePopupComesBack) {
+  Play(8, R"({"anid":"frog","rgid":"wetland","en_piece":[0,1,2,3]})", "frog", 4, 1, 9);
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(host.StepUntil([&] { return popup->CanContinue(); }, 900));
+  ASSERT_TRUE(popup->View().collectionButton);
+  Tap(*popup, "Panel/Collection");
+  Settle();
+  Ref<AnimalsListPopupController> list;
+  ASSERT_TRUE(UIStackControllerExtension::TryGetStackedController<AnimalsListPopupController>(*stack, list));
+  EXPECT_EQ(AnimalsListPopupController::CacheOpeningRegionId, "wetland");
+  EXPECT_TRUE(game->Player()->Collection.SavingAnimal()->LastSavingAnimal) << "not a continue";
+  stack->Pop();
+  Settle();
+  host.StepFrames(30);
+  EXPECT_TRUE(OnStack(popup.Get()));
+  EXPECT_EQ(wentOn, 0);
+  popup->OnClickContinue();
+  ASSERT_TRUE(host.StepUntil([&] { return wentOn > 0; }, 300));
+  host.StepFrames(10);
+  EXPECT_EQ(wentOn, 1);
 }
 
 // The region choice from its shipped template, over the fixture's regions.
@@ -561,6 +596,256 @@ TEST_F(ChooseRegion, AWelcomeWithoutARegionShowsNoNameAndStillGoesOn) {
   EXPECT_GE(shown, WelcomeRegionPopupController::kShowSeconds - 0.1f);
   host.StepFrames(30);
   EXPECT_EQ(wentOn, 1);
+}
+
+TEST_F(GetAnimalPopup, ARescueThatCompletesARegionLeadsThroughItsScreenToTheChoice) {
+  Play(8, R"({"rgid":"meadow","res_ani":["fox","hare"]})", "hare", 9, 2, 9, 500);
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(host.StepUntil([&] { return popup->CanContinue(); }, 900));
+  popup->OnClickContinue();
+  Ref<RegionCompleteController> screen;
+  ASSERT_TRUE(host.StepUntil(
+      [&] {
+        return UIStackControllerExtension::TryGetStackedController<RegionCompleteController>(*stack, screen);
+      },
+      300));
+  ASSERT_TRUE(screen->Region());
+  EXPECT_EQ(screen->Region()->RegionId, "meadow");
+  EXPECT_EQ(screen->StartRescuePoint(), 400) << "the region's 100 still to come";
+  EXPECT_EQ(wentOn, 0);
+  Settle();
+  ASSERT_TRUE(host.StepUntil([&] { return screen->IsAnimFinished(); }, 600));
+  screen->OnClickButtonNext();
+  screen->OnClickButtonNext();
+  Ref<ChooseRegionPopupController> choice;
+  ASSERT_TRUE(host.StepUntil(
+      [&] {
+        return UIStackControllerExtension::TryGetStackedController<ChooseRegionPopupController>(*stack,
+                                                                                                choice);
+      },
+      300));
+  EXPECT_EQ(choice->LastRegionId(), "meadow");
+  EXPECT_FALSE(choice->FromHomeScreen());
+  EXPECT_EQ(wentOn, 0) << "the choice goes on";
+  Settle();
+  int choices = 0;
+  for (const auto& node : stack->Stack())
+    if (node && dynamic_cast<ChooseRegionPopupController*>(node->Controller.Get())) ++choices;
+  EXPECT_EQ(choices, 1) << "one Next, one choice";
+  choice->Container(0)->ChooseRegion();
+  ASSERT_TRUE(host.StepUntil([&] { return wentOn > 0; }, 900));
+  host.StepFrames(30);
+  EXPECT_EQ(wentOn, 1);
+}
+
+// The region-complete screen from its shipped template, over the locked coast of seven animals
+// (bonus 50), every one rescued.
+struct RegionComplete : GetAnimalPopup {
+  static constexpr const char* kCoastDone =
+      R"({"rgid":"coast","res_ani":["c1","c2","c3","c4","c5","c6","c7"]})";
+
+  Ref<RegionCompleteController> OpenScreen(int64_t travelPoints = 120) {
+    Start(60, kCoastDone);
+    game->Player()->Resources().Set("travel_points", travelPoints);
+    auto tpl = Engyn::Resources::Load<RegionCompleteController>("Collection/RegionCompleteScreen");
+    EXPECT_TRUE(tpl);
+    if (!tpl) return {};
+    auto screen = UIStackControllerExtension::InstantiateAndPushView<RegionCompleteController>(
+        *stack, tpl, [this](RegionCompleteController& s) {
+          s.Init(regions->GetRegionData("coast"), nullptr, [this] { ++wentOn; });
+        });
+    Settle();
+    return screen;
+  }
+  void SetGlobals(const std::string& tutorials) {
+    game->Config()->Init(Json("{}"), MakeAttr<AttrDic>(), Json(tutorials), MakeAttr<AttrDic>(),
+                         MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr,
+                         nullptr);
+  }
+  static const Fernhaven::TimelineExtensions::InkwellBehaviour* Counter(RegionCompleteController& screen,
+                                                                        const char* track) {
+    Engyn::Director* director = screen.View().director.Get();
+    Engyn::TimelineTrack* found =
+        director ? PlayableDirectorExtensions::GetOutputTrack(*director, track) : nullptr;
+    if (!found || found->clips.empty()) return nullptr;
+    const auto* clip =
+        dynamic_cast<const Fernhaven::TimelineExtensions::InkwellClip*>(found->clips[0].asset.Get());
+    return clip ? &clip->Template() : nullptr;
+  }
+  // The holder showing item `index`; none when it is out of view.
+  static Ref<RegionCompleteAnimalItem> ItemAt(RegionCompleteController& screen, int index) {
+    for (int i = 0;; ++i) {
+      auto item = screen.View().animalList->GetItem(i);
+      if (!item) return {};
+      if (item->ItemIndex() == index) return item;
+    }
+  }
+};
+
+TEST_F(RegionComplete, ThePointsCountUpByTheRegionsBonusAfterTheIntro) {
+  auto screen = OpenScreen(120);
+  ASSERT_TRUE(screen);
+  const auto& view = screen->View();
+  EXPECT_EQ(Text(view.textRegionName), "region_coast_name") << "the table has no name for it";
+  EXPECT_EQ(Text(view.textRescuePoint), "70");
+  EXPECT_EQ(Text(view.textRegionScore), "+50");
+  EXPECT_EQ(Played("stg_mp_win"), 0) << "the intro waits for the carousel and half a second";
+  ASSERT_TRUE(host.StepUntil([&] { return screen->IsAnimFinished(); }, 900));
+  struct Row {
+    const char* track;
+    double start, end;
+    const char* format;
+  };
+  const Row rows[] = {{RegionCompleteValues::TRACK_RESCUE_POINT_CURRENT_VALUE, 70, 70, "{0}"},
+                      {RegionCompleteValues::TRACK_RESCUE_POINT_TARGET_VALUE, 70, 120, "{0}"},
+                      {RegionCompleteValues::TRACK_RESCUE_POINT_BONUS_VALUE, 50, 50, "+{0}"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.track);
+    const auto* counter = Counter(*screen, row.track);
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->StartValue(), row.start);
+    EXPECT_EQ(counter->EndValue(), row.end);
+    EXPECT_EQ(counter->Format(), row.format);
+  }
+  EXPECT_EQ(Text(view.textRescuePoint), "120");
+  EXPECT_EQ(Text(view.textRegionScore), "+50");
+  const std::vector<std::string> sounds = SoundsPlayed();
+  ASSERT_GE(sounds.size(), 3u);
+  EXPECT_EQ(sounds[0], "stg_mp_win");
+  EXPECT_EQ(sounds[1], "stg_fernhaven_region_complete");
+  EXPECT_GE(std::count(sounds.begin(), sounds.end(), "sfx_travel_points"), 1) << "a tick as the points count";
+  // The three item tracks are muted once the intro has played, so the carousel is the items' own.
+  for (const char* track : {RegionCompleteValues::TRACK_ITEM_LEFT, RegionCompleteValues::TRACK_ITEM_CENTER,
+                            RegionCompleteValues::TRACK_ITEM_RIGHT})
+    EXPECT_TRUE(PlayableDirectorExtensions::GetOutputTrack(*view.director, track)->muted) << track;
+  EXPECT_TRUE(view.animalList->IntroAnimFinished());
+}
+
+TEST_F(RegionComplete, SevenAnimalsStartOnTheMiddleOneWhichTheIntroHighlights) {
+  auto screen = OpenScreen();
+  ASSERT_TRUE(screen);
+  auto& list = *screen->View().animalList;
+  ASSERT_TRUE(host.StepUntil([&] { return list.IsScrollInited(); }, 60));
+  EXPECT_EQ(list.Animals().size(), 7u);
+  // The visible items: left, centre (item 3), right.
+  ASSERT_TRUE(list.GetItem(1));
+  EXPECT_EQ(list.GetItem(0)->ItemIndex(), 2);
+  EXPECT_EQ(list.GetItem(1)->ItemIndex(), 3);
+  EXPECT_EQ(list.GetItem(2)->ItemIndex(), 4);
+  EXPECT_FALSE(list.GetItem(3)) << "only three in view";
+  EXPECT_NEAR(list.GetItem(1)->DistanceFromCenter(), 0.f, 0.5f);
+  ASSERT_TRUE(host.StepUntil([&] { return screen->IsAnimFinished(); }, 900));
+  Engyn::Director& director = *screen->View().director;
+  auto center = list.GetItem(1);
+  EXPECT_EQ(director.Binding(RegionCompleteValues::TRACK_ITEM_CENTER).Get(),
+            &center->Animator()->GetSceneObject());
+  EXPECT_EQ(director.Binding(RegionCompleteValues::TRACK_ITEM_RIGHT_VFX_TRAIL_GEM), center->VfxTrailGem())
+      << "the centre item's trails";
+  host.StepFrames(5);
+  EXPECT_NEAR(center->GetTransform().LocalScale().x, RegionCompleteItemValues::SCALE_FACTOR, 0.001f);
+  EXPECT_NEAR(list.GetItem(0)->GetTransform().LocalScale().x, 1.f, 0.001f);
+}
+
+TEST_F(RegionComplete, AnItemGrowsAndBrightensAsItNearsTheCentre) {
+  auto screen = OpenScreen();
+  ASSERT_TRUE(screen);
+  auto& list = *screen->View().animalList;
+  // Once the timeline has stopped, the items are the carousel's alone.
+  ASSERT_TRUE(host.StepUntil(
+      [&] {
+        return screen->IsAnimFinished() && screen->View().director->State() != Engyn::PlayState::Playing;
+      },
+      900));
+  host.StepFrames(2);
+  struct Case {
+    float distance, scale, alpha;
+  };
+  const Case cases[] = {{0, 1.15f, 1.f},      {100, 1.1125f, 0.925f}, {-100, 1.1125f, 0.925f},
+                        {200, 1.075f, 0.85f}, {400, 1.f, 0.7f},       {520, 1.f, 0.7f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.distance);
+    // Item 3's centre `distance` right of the carousel's centre.
+    list.ScrollTo(3, 0.5f - c.distance / list.DefaultWidth(), 0.5f);
+    host.StepFrames(2);
+    auto item = ItemAt(*screen, 3);
+    ASSERT_TRUE(item);
+    EXPECT_NEAR(item->DistanceFromCenter(), std::abs(c.distance), 0.5f);
+    EXPECT_NEAR(item->GetTransform().LocalScale().x, c.scale, 0.002f);
+    EXPECT_NEAR(item->View().canvasGroup->Alpha(), c.alpha, 0.002f);
+    EXPECT_EQ(item->View().vfxStar->ActiveSelf(), c.distance < 400 && c.distance > -400);
+  }
+}
+
+TEST_F(RegionComplete, ThePassThroughTheMiddleTicksOnceEachWay) {
+  auto screen = OpenScreen();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(host.StepUntil([&] { return screen->IsAnimFinished(); }, 900));
+  auto item = screen->View().animalList->GetItem(0);
+  ASSERT_TRUE(item);
+  const int before = Played("btn_close");
+  for (int i = 0; i <= 20; ++i) item->SetSnappingSize(static_cast<float>(i) / 20.f);
+  EXPECT_EQ(Played("btn_close") - before, 1) << "towards the centre";
+  for (int i = 20; i >= 0; --i) item->SetSnappingSize(static_cast<float>(i) / 20.f);
+  EXPECT_EQ(Played("btn_close") - before, 2) << "and away again";
+  for (int i = 0; i <= 10; ++i) item->SetSnappingSize(0.45f + 0.02f * static_cast<float>(i % 3));
+  EXPECT_EQ(Played("btn_close") - before, 3) << "wobbling inside the range ticks once";
+}
+
+TEST_F(RegionComplete, TheSpeciesButtonAndNextsPlaceFollowTheGlobal) {
+  struct Case {
+    const char* name;
+    const char* tutorials;
+    bool species;
+    float nextX;
+  };
+  const Case cases[] = {{"on", R"({"enable_animal_button_region_complete": true})", true, 263.f},
+                        {"off", R"({"enable_animal_button_region_complete": false})", false, 0.f},
+                        {"absent: as the template has them", "{}", true, 263.f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetGlobals(c.tutorials);
+    auto screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->View().buttonSpecies->GetSceneObject().ActiveSelf(), c.species);
+    EXPECT_FLOAT_EQ(screen->View().buttonNext->GetTransform().LocalPosition().x, c.nextX);
+    screen->HideImmediate(true);
+    Settle();
+  }
+}
+
+TEST_F(RegionComplete, TheBackKeyIsRefusedAndTheAnimalListComesBackToTheIntrosEnd) {
+  auto screen = OpenScreen();
+  ASSERT_TRUE(screen);
+  stack->OnSpecialButtonClickedEvent();
+  host.StepFrames(30);
+  EXPECT_TRUE(OnStackAny(screen.Get()));
+  ASSERT_TRUE(host.StepUntil([&] { return screen->IsAnimFinished(); }, 900));
+  host.StepFrames(60);
+  const int wins = Played("stg_mp_win");
+  screen->OnClickButtonSpecies();
+  EXPECT_EQ(AnimalsListPopupController::CacheOpeningRegionId, "coast");
+  Settle();
+  Ref<AnimalsListPopupController> list;
+  ASSERT_TRUE(UIStackControllerExtension::TryGetStackedController<AnimalsListPopupController>(*stack, list));
+  stack->Pop();
+  Settle();
+  host.StepFrames(60);
+  EXPECT_TRUE(OnStackAny(screen.Get()));
+  EXPECT_EQ(Played("stg_mp_win"), wins) << "nothing replayed";
+  Engyn::Director& director = *screen->View().director;
+  EXPECT_NEAR(director.Time(), 2.6, 0.001) << "at the marker";
+  EXPECT_EQ(wentOn, 0);
+  // Next now leads to the choice, never straight on.
+  screen->OnClickButtonNext();
+  Ref<ChooseRegionPopupController> choice;
+  EXPECT_TRUE(host.StepUntil(
+      [&] {
+        return UIStackControllerExtension::TryGetStackedController<ChooseRegionPopupController>(*stack,
+                                                                                                choice);
+      },
+      300));
+  EXPECT_EQ(wentOn, 0);
 }
 
 }  // namespace

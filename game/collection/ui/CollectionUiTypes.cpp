@@ -13,6 +13,9 @@
 #include "game/collection/ui/PuzzlePieceController.hpp"
 #include "game/collection/ui/PuzzlePieceGenerator.hpp"
 #include "game/collection/ui/PuzzlePieceShape.hpp"
+#include "game/collection/ui/RegionCompleteAnimalItem.hpp"
+#include "game/collection/ui/RegionCompleteAnimalList.hpp"
+#include "game/collection/ui/RegionCompleteController.hpp"
 #include "game/collection/ui/RegionContainerController.hpp"
 #include "game/collection/ui/RegionInfoPopupController.hpp"
 #include "game/collection/ui/RegionListItemController.hpp"
@@ -41,4 +44,7 @@ void RegisterCollectionUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<PuzzlePieceGenerator>(registry, 0, "game");
   Engyn::RegisterComponent<PuzzlePieceController>(registry, 0, "game");
   Engyn::RegisterComponent<PuzzlePieceShape>(registry, 0, "game");
+  Engyn::RegisterComponent<RegionCompleteController>(registry, 0, "game");
+  Engyn::RegisterComponent<RegionCompleteAnimalList>(registry, 0, "game");
+  Engyn::RegisterComponent<RegionCompleteAnimalItem>(registry, 0, "game");
 }

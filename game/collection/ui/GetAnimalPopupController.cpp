@@ -9,6 +9,7 @@
 #include "framework/hardware/IDeviceInfo.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
+#include "game/ads-notifications/BannerAdsManager.hpp"
 #include "game/ads-notifications/ui/RatePopupInserter.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
@@ -16,11 +17,17 @@
 #include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
+#include "game/collection/ui/AnimalsListPopupController.hpp"
+#include "game/collection/ui/RegionListItemDataModel.hpp"
 #include "game/collection/ui/RescueRoad.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/progression/DailyGoalDataModel.hpp"
+#include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/ui/DailyGoalPopupController.hpp"
+#include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "game/shell/ui/FernhavenUtils.hpp"
 #include "game/shell/ui/PlayableDirectorExtensions.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
@@ -28,13 +35,59 @@
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/tutorials/ITutorialManager.hpp"
 #include "platform/engyn/anim/Tween.hpp"
+#include "platform/engyn/anim/TweenShortcuts.hpp"
 #include "platform/engyn/core/Debug.hpp"
+#include "platform/engyn/scene/Instantiate.hpp"
 
 namespace {
 constexpr const char* kMinLevelForChooseRegion = "min_level_for_choose_region_intro";
 constexpr const char* kCompleteSound = "stg_fernhaven_animal_complete";
 constexpr const char* kPointsSound = "sfx_travel_points";
 constexpr const char* kFullImageSound = "sfx_daily_reward_collect";
+constexpr int kTutorialArrowOrder = 202;
+
+std::string Localized(const std::shared_ptr<Lanternfold::Locale::ILocalizationManager>& localization,
+                      const std::string& key) {
+  return Lanternfold::Locale::LocalizeTextKey(key).Localize(localization);
+}
+
+int32_t NextLevel(PlayerModel* player) {
+  return player ? player->HighestLevelNotCompleted() : 1;
+}
+
+void SetBarWidth(const GetAnimalPopupController::Parts& parts, float fraction) {
+  if (!parts.progressBar || !parts.progressContainer) return;
+  const Engyn::Rect box = parts.progressContainer->GetRect();
+  parts.progressBar->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Horizontal,
+                                               box.width * std::clamp(fraction, 0.f, 1.f));
+  parts.progressBar->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Vertical, box.height);
+}
+
+// Another screen is above the popup on the stack (it comes back when that one leaves).
+bool Covered(const std::shared_ptr<Lanternfold::GUIControl::UIStackController>& stack,
+             const Lanternfold::GUIControl::UIViewController* popup) {
+  if (!stack) return false;
+  const auto& nodes = stack->Stack();
+  for (size_t i = 0; i + 1 < nodes.size(); ++i)
+    if (nodes[i] && nodes[i]->Controller.Get() == popup) return true;
+  return false;
+}
+
+// Today's goal is of `type` and has a step or a reward to show.
+bool ShowsDailyGoal(const PlayerModel* player, DailyGoalType type) {
+  const auto& progress = player ? player->DailyGoal.DailyGoalProgress() : nullptr;
+  const auto goal = progress ? progress->CurrentDailyGoal() : nullptr;
+  if (!goal || goal->Type != type) return false;
+  return (progress->DailyGoalInProgress() && progress->LastSaveDailyGoal()) ||
+         progress->LastSaveDailyGoalHasRewards();
+}
+
+// The daily goal's step popup, then its reward's when the step reached it; each waited for.
+Engyn::Routine DailyGoalSteps(std::shared_ptr<Lanternfold::GUIControl::UIStackController> stack,
+                              std::shared_ptr<DailyGoalProgressModel> progress,
+                              Engyn::Ref<Engyn::SceneObject> progressPrefab,
+                              Engyn::Ref<Engyn::SceneObject> goalPrefab,
+                              Engyn::Ref<PuzzlePieceGenerator> generator);
 }  // namespace
 
 void GetAnimalPopupController::DescribeDependencies(
@@ -48,6 +101,7 @@ void GetAnimalPopupController::DescribeDependencies(
   d.Field(&GetAnimalPopupController::_localization, OptionalDependency());
   d.Field(&GetAnimalPopupController::_tutorials, OptionalDependency());
   d.Field(&GetAnimalPopupController::_stack, OptionalDependency());
+  d.Field(&GetAnimalPopupController::_banners, OptionalDependency());
 }
 
 void GetAnimalPopupController::OnAwake() {
@@ -58,6 +112,9 @@ void GetAnimalPopupController::OnAwake() {
   if (_parts.rescueContinueButton)
     _parts.rescueContinueButton->OnClick().AddListener(
         Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickContinue));
+  if (_parts.collectionButton)
+    _parts.collectionButton->OnClick().AddListener(
+        Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickCollection));
   if (_parts.puzzleComplete)
     _parts.puzzleComplete->Stopped().Add(
         Engyn::Action<Engyn::Director&>::Bind(this, &GetAnimalPopupController::OnPuzzleAnimalStopped));
@@ -71,6 +128,9 @@ void GetAnimalPopupController::OnDestroy() {
   if (_parts.rescueContinueButton)
     _parts.rescueContinueButton->OnClick().RemoveListener(
         Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickContinue));
+  if (_parts.collectionButton)
+    _parts.collectionButton->OnClick().RemoveListener(
+        Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickCollection));
   if (_parts.puzzleComplete)
     _parts.puzzleComplete->Stopped().Remove(
         Engyn::Action<Engyn::Director&>::Bind(this, &GetAnimalPopupController::OnPuzzleAnimalStopped));
@@ -103,20 +163,13 @@ void GetAnimalPopupController::Init(std::function<void()> goOnNextLevel, ::BaseB
   isOpenFromEndLevel = true;
 }
 
-std::string GetAnimalPopupController::Localized(const std::string& key) const {
-  return Lanternfold::Locale::LocalizeTextKey(key).Localize(_localization);
-}
-
-int32_t GetAnimalPopupController::NextLevel() const {
-  return _player ? _player->HighestLevelNotCompleted() : 1;
-}
-
 void GetAnimalPopupController::SetUI() {
   const AnimalDataModel& animal = *_lastSaveAnimal.AnimalData;
   std::shared_ptr<RegionDataModel> region = _regions ? _regions->GetRegionData(animal.RegionId) : nullptr;
-  _regionCompleted = _lastSaveAnimal.CompletedRegion != nullptr;
+  const bool regionCompleted = _lastSaveAnimal.CompletedRegion != nullptr;
   // An unknown region shows no name.
-  if (_parts.title) _parts.title->SetText(region ? Localized(region->DisplayName) : std::string());
+  if (_parts.title)
+    _parts.title->SetText(region ? Localized(_localization, region->DisplayName) : std::string());
   const std::string picture = animal.PictureBundle;
   if (_parts.fullAnimalImage) {
     TextureLoadManager::LoadTexture(picture, _parts.fullAnimalImage, ShowSpinner::TRUE, 0.5f);
@@ -128,10 +181,10 @@ void GetAnimalPopupController::SetUI() {
       if (auto popup = self.Lock()) popup->TrackFailedPicture();
     });
   }
-  if (_parts.animalName) _parts.animalName->SetText(Localized(animal.DisplayName));
+  if (_parts.animalName) _parts.animalName->SetText(Localized(_localization, animal.DisplayName));
   if (_parts.animalDescription) {
     // A description the locale table lacks would show its bare key: none then.
-    const std::string description = Localized(animal.Description);
+    const std::string description = Localized(_localization, animal.Description);
     _parts.animalDescription->SetText(description == animal.Description ? std::string() : description);
   }
   if (_parts.gradientImage) _parts.gradientImage->SetColor(animal.Color());
@@ -140,18 +193,21 @@ void GetAnimalPopupController::SetUI() {
                      static_cast<int32_t>(_lastSaveAnimal.LastAddedAnimalPieces.size());
   _lastPieceEarned = std::max(0, _lastPieceEarned);
   const int32_t required = _lastSaveAnimal.RequiredPieces;
-  const std::string nextLevel = Lanternfold::Utils::Format(Localized("level_num_title"), NextLevel());
+  const std::string nextLevel =
+      Lanternfold::Utils::Format(Localized(_localization, "level_num_title"), NextLevel(_player.get()));
   if (_parts.progressContainer) _parts.progressContainer->GetSceneObject().SetActive(true);
   if (_parts.rescuedText) _parts.rescuedText->GetSceneObject().SetActive(false);
   if (_parts.continueButton) _parts.continueButton->GetSceneObject().SetActive(false);
-  SetBarWidth(required > 0 ? static_cast<float>(_lastPieceEarned) / static_cast<float>(required) : 0.f);
+  SetBarWidth(_parts,
+              required > 0 ? static_cast<float>(_lastPieceEarned) / static_cast<float>(required) : 0.f);
   if (_isRescued) {
     if (_parts.progressText)
       _parts.progressText->SetText(Lanternfold::Utils::Format("{0}/{1}", _lastPieceEarned, required));
-    if (_parts.nextLevelText) _parts.nextLevelText->SetText(Localized("level_complete_next_button"));
+    if (_parts.nextLevelText)
+      _parts.nextLevelText->SetText(Localized(_localization, "level_complete_next_button"));
     if (_parts.rescueContinueText)
-      _parts.rescueContinueText->SetText(_regionCompleted ? Localized("level_complete_next_button")
-                                                          : nextLevel);
+      _parts.rescueContinueText->SetText(
+          regionCompleted ? Localized(_localization, "level_complete_next_button") : nextLevel);
   } else {
     WriteProgress(_lastPieceEarned);
     if (_parts.nextLevelText) _parts.nextLevelText->SetText(nextLevel);
@@ -161,16 +217,8 @@ void GetAnimalPopupController::SetUI() {
 
 void GetAnimalPopupController::WriteProgress(int32_t count) {
   if (_parts.progressText)
-    _parts.progressText->SetText(Lanternfold::Utils::Format(Localized(GetAnimalPopupValues::kProgressKey),
-                                                            count, _lastSaveAnimal.RequiredPieces));
-}
-
-void GetAnimalPopupController::SetBarWidth(float fraction) {
-  if (!_parts.progressBar || !_parts.progressContainer) return;
-  const Engyn::Rect box = _parts.progressContainer->GetRect();
-  _parts.progressBar->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Horizontal,
-                                                box.width * std::clamp(fraction, 0.f, 1.f));
-  _parts.progressBar->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Vertical, box.height);
+    _parts.progressText->SetText(Lanternfold::Utils::Format(
+        Localized(_localization, GetAnimalPopupValues::kProgressKey), count, _lastSaveAnimal.RequiredPieces));
 }
 
 void GetAnimalPopupController::TrackFailedPicture() {
@@ -186,6 +234,7 @@ void GetAnimalPopupController::TrackFailedPicture() {
 void GetAnimalPopupController::OnAppeared() {
   UIViewController::OnAppeared();
   _popupPool.Clear();
+  if (_parts.tutorialArrow) _parts.tutorialArrow->SetActive(false);
   if (!_hasRecord) {
     // Nothing to show: continue at once.
     _puzzleAnimalAnimCompleted = true;
@@ -216,6 +265,72 @@ void GetAnimalPopupController::OnAppeared() {
 void GetAnimalPopupController::OnPieceDropComplete() {
   if (!isOpenFromEndLevel) return;
   isOpenFromEndLevel = false;
+  if (ShowsDailyGoal(_player.get(), DailyGoalType::COLLECT_ANIMAL_PIECE))
+    StartCoroutine(DropSequence());
+  else
+    ShowProgress();
+}
+
+Engyn::Routine GetAnimalPopupController::DropSequence() {
+  co_yield DailyGoalProgress();
+  ShowProgress();
+}
+
+namespace {
+// Over the popup, which stays shown beneath: hidden, it would stop the routine that waits.
+template <class T>
+Engyn::Ref<T> PushOver(Lanternfold::GUIControl::UIStackController& stack,
+                       const Engyn::Ref<Engyn::SceneObject>& tpl, const std::function<void(T&)>& init,
+                       bool initBeforePush) {
+  if (!tpl) return {};
+  Engyn::Ref<Engyn::SceneObject> copy = Engyn::Instantiate(tpl);
+  Engyn::Ref<T> popup = copy ? copy->GetComponent<T>() : Engyn::Ref<T>();
+  if (!popup) return {};
+  if (initBeforePush) init(*popup);
+  stack.Push(Engyn::Ref<Lanternfold::GUIControl::UIViewController>(popup), false);
+  if (!initBeforePush) init(*popup);
+  return popup;
+}
+}  // namespace
+
+namespace {
+Engyn::Routine DailyGoalSteps(std::shared_ptr<Lanternfold::GUIControl::UIStackController> stack,
+                              std::shared_ptr<DailyGoalProgressModel> progress,
+                              Engyn::Ref<Engyn::SceneObject> progressPrefab,
+                              Engyn::Ref<Engyn::SceneObject> goalPrefab,
+                              Engyn::Ref<PuzzlePieceGenerator> generator) {
+  if (!stack || !progress) co_return;
+  Engyn::Ref<Engyn::SceneObject> shown;
+  if (stack->IsTop<DailyGoalProgressPopupController>()) {
+    // Already up for another step: it shows this one too.
+    auto top = stack->Top();
+    Engyn::RefCast<DailyGoalProgressPopupController>(top->Controller)->Init(nullptr, progress, true);
+    shown = top->Object();
+  } else if (auto popup = PushOver<DailyGoalProgressPopupController>(
+                 *stack, progressPrefab,
+                 [&](DailyGoalProgressPopupController& p) { p.Init(nullptr, progress, true); }, false)) {
+    shown = Engyn::Ref<Engyn::SceneObject>(&popup->GetSceneObject());
+  }
+  while (shown) co_yield Engyn::NextFrame{};
+  if (progress->LastSaveDailyGoalHasRewards()) {
+    auto reward = PushOver<DailyGoalPopupController>(
+        *stack, goalPrefab,
+        [&](DailyGoalPopupController& p) { p.Init(progress, nullptr, ProgressState::COMPLETE, true); }, true);
+    progress->ResetLastRewardResource();
+    Engyn::Ref<Engyn::SceneObject> rewardShown =
+        reward ? Engyn::Ref<Engyn::SceneObject>(&reward->GetSceneObject()) : Engyn::Ref<Engyn::SceneObject>();
+    while (rewardShown) co_yield Engyn::NextFrame{};
+  }
+  if (generator) generator->ResetAnimationPieceSortingOrder();
+}
+}  // namespace
+
+Engyn::Routine GetAnimalPopupController::DailyGoalProgress() const {
+  return DailyGoalSteps(Stack(), _player ? _player->DailyGoal.DailyGoalProgress() : nullptr,
+                        _parts.dailyGoalProgressPrefab, _parts.dailyGoalPrefab, _parts.generator);
+}
+
+void GetAnimalPopupController::ShowProgress() {
   if (!_isRescued || !_parts.puzzleComplete || !_parts.puzzleComplete->PlayableAsset()) {
     if (_isRescued) {
       _puzzleAnimalAnimCompleted = true;
@@ -226,7 +341,7 @@ void GetAnimalPopupController::OnPieceDropComplete() {
       if (_parts.progressText)
         _parts.progressText->SetText(Lanternfold::Utils::Format("{0}/{1}", _lastSaveAnimal.RequiredPieces,
                                                                 _lastSaveAnimal.RequiredPieces));
-      SetBarWidth(1.f);
+      SetBarWidth(_parts, 1.f);
       OnAnimationCompleted();
       return;
     }
@@ -251,7 +366,7 @@ void GetAnimalPopupController::CountProgress() {
         if (!popup) return;
         popup->_shownCount = value;
         popup->WriteProgress(static_cast<int32_t>(value));
-        popup->SetBarWidth(required > 0 ? value / static_cast<float>(required) : 0.f);
+        SetBarWidth(popup->_parts, required > 0 ? value / static_cast<float>(required) : 0.f);
       },
       static_cast<float>(earned), GetAnimalPopupValues::kCountSeconds)
       ->SetTarget(this)
@@ -271,12 +386,12 @@ void GetAnimalPopupController::PlayRescue() {
   const int64_t total =
       _player ? QPResourcesUtils::GetResource(_player.get(), ResourceType::TRAVEL_POINTS) : 0;
   const int64_t regionScore = _lastSaveAnimal.CompletedRegion ? _lastSaveAnimal.CompletedRegion->Score : 0;
-  _pointsBefore = total - animal.Score - regionScore;
-  _pointsAfter = total - regionScore;
-  if (_parts.rescuePointText) _parts.rescuePointText->SetText(std::to_string(_pointsBefore));
+  _points.before = total - animal.Score - regionScore;
+  _points.after = total - regionScore;
+  if (_parts.rescuePointText) _parts.rescuePointText->SetText(std::to_string(_points.before));
   Engyn::Director& director = *_parts.puzzleComplete;
-  const auto before = static_cast<double>(static_cast<int32_t>(_pointsBefore));
-  const auto after = static_cast<double>(static_cast<int32_t>(_pointsAfter));
+  const auto before = static_cast<double>(static_cast<int32_t>(_points.before));
+  const auto after = static_cast<double>(static_cast<int32_t>(_points.after));
   const int32_t required = _lastSaveAnimal.RequiredPieces;
   PlayableDirectorExtensions::SetInkwellCounter(director, "TrackRescuePoint", before, before, "{0}", {});
   PlayableDirectorExtensions::SetInkwellCounter(director, "TrackRescuePoint1", before, after, "{0}", {});
@@ -305,32 +420,58 @@ void GetAnimalPopupController::OnPuzzleAnimalStopped(Engyn::Director&) {
   if (_parts.fullAnimalImage) _parts.fullAnimalImage->GetSceneObject().SetActive(true);
   if (_parts.rescuePointText) {
     _parts.rescuePointText->GetSceneObject().SetActive(true);
-    _parts.rescuePointText->SetText(std::to_string(_pointsAfter));
+    _parts.rescuePointText->SetText(std::to_string(_points.after));
   }
   if (_parts.progressText)
     _parts.progressText->SetText(Lanternfold::Utils::Format("{0}/{1}", _lastSaveAnimal.RequiredPieces,
                                                             _lastSaveAnimal.RequiredPieces));
-  SetBarWidth(1.f);
+  SetBarWidth(_parts, 1.f);
   if (_parts.rescueContinueButton) _parts.rescueContinueButton->GetSceneObject().SetActive(true);
   if (!_animationCompleted) OnAnimationCompleted();
+  if (ShowsDailyGoal(_player.get(), DailyGoalType::COMPLETE_ANIMAL)) StartCoroutine(DailyGoalProgress());
 }
 
 void GetAnimalPopupController::OnAnimationCompleted() {
   _animationCompleted = true;
-  QueueRatePrompt();
-}
-
-void GetAnimalPopupController::QueueRatePrompt() {
   _popupPool.Add(std::make_shared<RatePopupInserter>(), GetAnimalPopupValues::kRatePriority);
 }
 
 void GetAnimalPopupController::PlayRescuePointIncreaseSound() {
   // Five ticks, 0.05 s apart.
   SoundPlayer::Play(kPointsSound);
+  std::weak_ptr<BannerAdsManager> banners = _banners;
   for (int i = 1; i < 5; ++i)
-    Engyn::tween::DelayedCall(0.05f * static_cast<float>(i), [] {
+    Engyn::tween::DelayedCall(0.05f * static_cast<float>(i), [banners, last = i == 4] {
       SoundPlayer::Play(kPointsSound);
+      // The rescue's points take the screen's bottom.
+      if (auto manager = banners.lock(); manager && last) manager->HideBanner(AdsSource::LevelBanner);
     })->SetTarget(this);
+}
+
+void GetAnimalPopupController::OnClickCollection() {
+  SoundPlayer::Play("btn_close");
+  if (!_hasRecord) return;
+  lastRegionId = _lastSaveAnimal.AnimalData->RegionId;
+  std::shared_ptr<RegionDataModel> region = _regions ? _regions->GetRegionData(lastRegionId) : nullptr;
+  const auto stack = Stack();
+  if (!region || !stack || !_parts.animalListPrefab) return;
+  // The popup stays beneath and comes back, record kept, when the list closes.
+  AnimalsListPopupController::CacheOpeningRegionId = region->RegionId;
+  const RegionListItemDataModel item{region, _regions->IsRegionCompleted(region->RegionId)
+                                                 ? ProgressState::COMPLETE
+                                                 : ProgressState::HAS_PROGRESS};
+  UIStackControllerExtension::InstantiateAndPushView<AnimalsListPopupController>(
+      *stack, _parts.animalListPrefab, [item](AnimalsListPopupController& list) { list.Init(item); });
+}
+
+void GetAnimalPopupController::ShowTutorialArrow() {
+  if (!_parts.tutorialArrow) return;
+  _parts.tutorialArrow->SetActive(true);
+  if (_parts.tutorialArrowCanvas) _parts.tutorialArrowCanvas->SetSortingOrder(kTutorialArrowOrder);
+  Engyn::Transform& arrow = _parts.tutorialArrow->GetTransform();
+  Engyn::tween::Position(arrow, arrow.Position() + Engyn::Vector3{0.f, 0.5f, 0.f}, 0.5f)
+      ->SetLoops(-1, Engyn::tween::LoopType::Yoyo)
+      .SetTarget(this);
 }
 
 void GetAnimalPopupController::PlayAnimalShowFullImageSound() {
@@ -365,15 +506,6 @@ std::shared_ptr<Lanternfold::GUIControl::UIStackController> GetAnimalPopupContro
   return _stack;
 }
 
-bool GetAnimalPopupController::Covered() const {
-  const auto stack = Stack();
-  if (!stack) return false;
-  const auto& nodes = stack->Stack();
-  for (size_t i = 0; i + 1 < nodes.size(); ++i)
-    if (nodes[i] && nodes[i]->Controller.Get() == this) return true;
-  return false;
-}
-
 GetAnimalRoute GetAnimalPopupController::ContinueRoute() const {
   if (!_isRescued || !_hasRecord || !_regions || _regions->GetAvailableAnimal().empty())
     return GetAnimalRoute::GoOn;
@@ -386,7 +518,7 @@ GetAnimalRoute GetAnimalPopupController::ContinueRoute() const {
   const SavingAnimalModel* rescue = _player ? _player->Collection.SavingAnimal().get() : nullptr;
   const bool lastRegionDone =
       rescue && !rescue->LastRegionId.empty() && _regions->IsRegionCompleted(rescue->LastRegionId);
-  if (NextLevel() >= minLevel || lastRegionDone) return GetAnimalRoute::ChooseRegion;
+  if (NextLevel(_player.get()) >= minLevel || lastRegionDone) return GetAnimalRoute::ChooseRegion;
   return GetAnimalRoute::SameRegion;
 }
 
@@ -402,7 +534,7 @@ void GetAnimalPopupController::OnDisappeared() {
   // Covered by another screen it comes back; taken off the stack some other way, it counts as
   // a continue, so the level still goes on.
   if (!isClickContinueButton) {
-    if (Covered()) return;
+    if (Covered(Stack(), this)) return;
     TakeContinue();
   }
   // Once: the action loads a level or leaves the board.
@@ -416,8 +548,16 @@ void GetAnimalPopupController::OnDisappeared() {
     GoOnAfterLeaving(std::move(goOn));
     return;
   }
+  if (_route == GetAnimalRoute::RegionComplete && stack && _parts.regionCompletePrefab && _regions) {
+    // Its Next leads on to the choice.
+    ::BaseBoardController* board = _board;
+    std::shared_ptr<RegionDataModel> region = _regions->GetRegionData(lastRegionId);
+    UIStackControllerExtension::InstantiateAndPushView<RegionCompleteController>(
+        *stack, _parts.regionCompletePrefab,
+        [goOn, region, board](RegionCompleteController& screen) { screen.Init(region, board, goOn); });
+    return;
+  }
   if (choose && stack && _parts.chooseRegionPrefab) {
-    // The region-complete screen leads on to the same choice.
     ::BaseBoardController* board = _board;
     const std::string region = lastRegionId;
     UIStackControllerExtension::InstantiateAndPushView<ChooseRegionPopupController>(

@@ -10,15 +10,19 @@
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/collection/ui/PuzzlePieceGenerator.hpp"
+#include "game/collection/ui/RegionCompleteController.hpp"
+#include "game/progression/DailyGoalType.hpp"
 #include "game/shell/ui/PopupPool.hpp"
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
+class BannerAdsManager;
 class BaseBoardController;
 class GameModel;
 class PlayerModel;
@@ -76,6 +80,12 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
     Engyn::Ref<Engyn::Image> gradientImage;
     Engyn::Ref<Engyn::Director> puzzleComplete;
     Engyn::Ref<ChooseRegionPopupController> chooseRegionPrefab;
+    Engyn::Ref<RegionCompleteController> regionCompletePrefab;
+    Engyn::Ref<AnimalsListPopupController> animalListPrefab;
+    Engyn::Ref<Engyn::SceneObject> dailyGoalProgressPrefab;
+    Engyn::Ref<Engyn::SceneObject> dailyGoalPrefab;
+    Engyn::Ref<Engyn::SceneObject> tutorialArrow;
+    Engyn::Ref<Engyn::Canvas> tutorialArrowCanvas;
   };
 
   template <class V>
@@ -102,12 +112,19 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
     v("_imgGradient", _parts.gradientImage);
     v("_puzzleCompleteDirector", _parts.puzzleComplete);
     v("_chooseRegionPopupPrefab", _parts.chooseRegionPrefab);
+    v("_regionCompletePrefab", _parts.regionCompletePrefab);
+    v("_animalListPopupPrefab", _parts.animalListPrefab);
+    v("_dailyGoalProgressPopupPrefab", _parts.dailyGoalProgressPrefab);
+    v("_dailyGoalPopupPrefab", _parts.dailyGoalPrefab);
+    v("_tutorialArrow", _parts.tutorialArrow);
+    v("_tutorialArrowCanvas", _parts.tutorialArrowCanvas);
   }
   template <class M>
   static void Methods(M& m) {
     m("OnAnimationCompleted", &GetAnimalPopupController::OnAnimationCompleted);
     m("PlayRescuePointIncreaseSound", &GetAnimalPopupController::PlayRescuePointIncreaseSound);
     m("PlayAnimalShowFullImageSound", &GetAnimalPopupController::PlayAnimalShowFullImageSound);
+    m("ShowTutorialArrow", &GetAnimalPopupController::ShowTutorialArrow);
   }
 
   void Init(std::function<void()> goOnNextLevel, ::BaseBoardController* board);
@@ -118,6 +135,14 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   void OnAnimationCompleted();
   void PlayRescuePointIncreaseSound();
   void PlayAnimalShowFullImageSound();
+  void OnClickCollection();
+  void ShowTutorialArrow();
+  // The animal-complete tutorial's hooks: the popup has nothing of its own to do for them.
+  struct TutorialHooks {
+    static void OnAnimalCompleteTutorialStart() {}
+    static void OnAnimalCompleteTutorialCompleted() {}
+    static void UpdateContinueButtonForTutorial() {}
+  };
   // The generator's report that the pieces are in place.
   void OnPieceDropComplete();
 
@@ -132,8 +157,8 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   bool AnimationCompleted() const { return _animationCompleted; }
   // The points the rescue counters run between: before both scores, and the total without the
   // region's score.
-  int64_t PointsBefore() const { return _pointsBefore; }
-  int64_t PointsAfter() const { return _pointsAfter; }
+  int64_t PointsBefore() const { return _points.before; }
+  int64_t PointsAfter() const { return _points.after; }
   // The record shown; none when the player's rescue had none.
   const LastSavingAnimalModel* Record() const { return _hasRecord ? &_lastSaveAnimal : nullptr; }
   ::PopupPool& PopupPool() { return _popupPool; }
@@ -150,20 +175,18 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
  private:
   void SetUI();
   void CountProgress();
+  // After the pieces have dropped: the daily goal's step first when it counts them.
+  Engyn::Routine DropSequence();
+  void ShowProgress();
+  Engyn::Routine DailyGoalProgress() const;
   void PlayRescue();
   void OnPuzzleAnimalStopped(Engyn::Director& director);
-  void QueueRatePrompt();
   void TrackFailedPicture();
   // The board's stack, else the root's.
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> Stack() const;
-  // Another screen is above it on the stack (it comes back when that one leaves).
-  bool Covered() const;
   // Records the continue: the route, the region and the cleared record.
   void TakeContinue();
   void WriteProgress(int32_t count);
-  void SetBarWidth(float fraction);
-  int32_t NextLevel() const;
-  std::string Localized(const std::string& key) const;
 
   Parts _parts;
   std::shared_ptr<PlayerModel> _player;
@@ -174,6 +197,7 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   std::shared_ptr<Lanternfold::Locale::ILocalizationManager> _localization;
   std::shared_ptr<Lanternfold::Tutorial::ITutorialManager> _tutorials;
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stack;
+  std::shared_ptr<BannerAdsManager> _banners;
 
   std::function<void()> _goOnNextLevel;
   Guarded<::BaseBoardController> _board;
@@ -182,10 +206,10 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   ::PopupPool _popupPool;
   std::string lastRegionId;
   int32_t _lastPieceEarned = 0;
-  int64_t _pointsBefore = 0;
-  int64_t _pointsAfter = 0;
+  struct {
+    int64_t before = 0, after = 0;
+  } _points;
   bool _isRescued = false;
-  bool _regionCompleted = false;
   bool isClickContinueButton = false;
   bool puzzleGeneratorInitialized = false;
   bool _animationCompleted = false;

@@ -10,6 +10,7 @@
 #include "game/collection/ui/AnimalsListPopupController.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/collection/ui/GetAnimalPopupController.hpp"
+#include "game/collection/ui/RegionCompleteController.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
@@ -130,6 +131,28 @@ TEST_F(CollectionFrames, TheRegionChoice) {
   host.StepUntil([&] { return !popup->TimelinePlaying(); }, 300);
   host.StepFrames(10);
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "choose-region");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+TEST_F(CollectionFrames, TheRegionComplete) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  // The wetland's three animals rescued; the level credited its 150.
+  Start(20, R"({"rgid":"wetland","res_ani":["hare","otter","heron","frog"]})");
+  game->Player()->Resources().Set("travel_points", 410);
+  auto tpl = Engyn::Resources::Load<RegionCompleteController>("Collection/RegionCompleteScreen");
+  ASSERT_TRUE(tpl);
+  auto screen = UIStackControllerExtension::InstantiateAndPushView<RegionCompleteController>(
+      *stack, tpl,
+      [this](RegionCompleteController& s) { s.Init(regions->GetRegionData("wetland"), nullptr, {}); });
+  Settle();
+  host.StepUntil(
+      [&] {
+        return screen->IsAnimFinished() && screen->View().director->State() != Engyn::PlayState::Playing;
+      },
+      900);
+  host.StepFrames(10);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "region-complete");
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u) << file;
 }
