@@ -30,6 +30,7 @@
 #include "platform/engyn/app/AtomicFile.hpp"
 #include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/app/FramePacer.hpp"
+#include "platform/engyn/audio/AudioBackend.hpp"
 #include "platform/engyn/core/Clock.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Engine.hpp"
@@ -297,6 +298,8 @@ int main(int argc, char** argv) {
       Lanternfold::Marketing::AppsFlyerInstaller::SetDesktopFixture(*options.attributionFixture);
     boot.terminal = {options.untilLoaded, options.alertAnswer, isatty(fileno(stdout)) == 1};
     boot.beforeFirstScene = [&](Engine& engine) {
+      // The sound log is for tests: the game's own run would grow it for as long as it plays.
+      engine.Module<Engyn::AudioBackend>().SetRecording(false);
       if (options.host.offscreen) {
         host = std::make_unique<SdlHost>(engine, *app, options.host);
       } else if (!options.headless) {

@@ -8,6 +8,7 @@
 #include "game/board/ui/TravelingEventPoints.hpp"
 #include "game/events/tests/RankingScreenTestSupport.hpp"
 #include "platform/engyn/assets/Resources.hpp"
+#include "platform/engyn/audio/AudioBackend.hpp"
 #include "platform/engyn/scene/Engine.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/testing/CountingAllocator.hpp"
@@ -25,6 +26,8 @@ struct World : RankingScreen {
     // The point's landing sound, as the shipped library has it: a missing one would count its
     // warning's allocations instead of the play's.
     audio->Library()->sounds.push_back({TravelingEventPoints::kEndSound, {}, "sfx", false});
+    // As the game runs: no log of its sounds.
+    host.GetEngine().Module<Engyn::AudioBackend>().SetRecording(false);
   }
   void TestBody() override {}
   void CloseAll() {

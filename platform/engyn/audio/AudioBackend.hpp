@@ -9,7 +9,8 @@ namespace Engyn {
 class Engine;
 
 // Where sound goes: every call is recorded, for tests to read, and handed to the output when one
-// is attached (the window's mixer); headless runs have none.
+// is attached (the window's mixer); headless runs have none. The game's own run records nothing
+// (`SetRecording(false)`): its log would grow for the whole run, a name copied at every sound.
 class AudioBackend {
  public:
   struct Call {
@@ -21,8 +22,10 @@ class AudioBackend {
   };
   explicit AudioBackend(Engine&) {}
   void Record(std::string op, std::string clip, float volume = 1.f, bool loop = false) {
-    _calls.push_back({std::move(op), std::move(clip), volume, loop});
+    if (_recording) _calls.push_back({std::move(op), std::move(clip), volume, loop});
   }
+  void SetRecording(bool on) { _recording = on; }
+  bool Recording() const { return _recording; }
   const std::vector<Call>& Calls() const { return _calls; }
   void Clear() { _calls.clear(); }
 
@@ -34,23 +37,23 @@ class AudioBackend {
   void Play(const void* owner, const std::string& name, const AudioClip* clip, float volume, bool loop,
             bool music, bool muted) {
     if (_output) _output->Play(owner, name, clip, volume, loop, music, muted);
-    Record("play", name, muted ? 0.f : volume, loop);
+    if (_recording) Record("play", name, muted ? 0.f : volume, loop);
   }
   void Stop(const void* owner, const std::string& name) {
     if (_output) _output->Stop(owner, name);
-    Record("stop", name);
+    if (_recording) Record("stop", name);
   }
   void Pause(const void* owner, const std::string& name) {
     if (_output) _output->Pause(owner, name);
-    Record("pause", name);
+    if (_recording) Record("pause", name);
   }
   void Resume(const void* owner, const std::string& name) {
     if (_output) _output->Resume(owner, name);
-    Record("resume", name);
+    if (_recording) Record("resume", name);
   }
   void SetMuted(const void* owner, const std::string& name, bool muted) {
     if (_output) _output->SetMuted(owner, name, muted);
-    Record(muted ? "mute" : "unmute", name);
+    if (_recording) Record(muted ? "mute" : "unmute", name);
   }
   // Not recorded: the voices' own mute calls say it.
   void SetSwitches(const void* owner, bool effectsOn, bool musicOn) {
@@ -59,6 +62,7 @@ class AudioBackend {
 
  private:
   std::vector<Call> _calls;
+  bool _recording = true;
   AudioOutput* _output = nullptr;
 };
 

@@ -152,6 +152,34 @@ TEST(AudioManager, PlayAndStopByNameStopsEveryCopy) {
   EXPECT_TRUE(f.manager->IsPlaying("theme"));
 }
 
+// The game's own run keeps no log of its sounds (it would grow for as long as it plays), and the
+// sounds still reach the output.
+TEST(AudioManager, WithoutRecordingTheOutputHearsEverySoundAndNoLogGrows) {
+  struct CountingOutput : AudioOutput {
+    std::vector<std::string> heard;
+    void Play(const void*, const std::string& name, const AudioClip*, float, bool, bool, bool) override {
+      heard.push_back("play " + name);
+    }
+    void Stop(const void*, const std::string& name) override { heard.push_back("stop " + name); }
+    void Pause(const void*, const std::string&) override {}
+    void Resume(const void*, const std::string&) override {}
+    void SetMuted(const void*, const std::string&, bool) override {}
+    void SetSwitches(const void*, bool, bool) override {}
+  } output;
+  AudioFixture f;
+  AudioBackend& backend = CurrentAudioBackend();
+  backend.SetOutput(&output);
+  backend.SetRecording(false);
+  f.manager->Play("click");
+  f.manager->Stop("click");
+  EXPECT_TRUE(backend.Calls().empty());
+  EXPECT_EQ(output.heard, (std::vector<std::string>{"play click", "stop click"}));
+  backend.SetRecording(true);
+  f.manager->Play("click");
+  EXPECT_EQ(f.Ops(), std::vector<std::string>{"play click"});
+  backend.SetOutput(nullptr);
+}
+
 // Ended voices are kept for reuse: a later sound must take none of an old one's name, group,
 // loop or time.
 TEST(AudioManager, ASoundPlayedAfterOthersEndedIsItselfAlone) {
