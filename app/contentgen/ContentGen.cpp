@@ -330,7 +330,7 @@ int RunContentGen(const std::vector<std::string>& args, std::ostream& out, std::
     return 2;
   }
   ConsoleApplication app("contentgen");
-  app.SetHelpText(kUsage);
+  app.SetHelpText(std::string(kUsage, std::string_view(kUsage).size() - 1));  // without its last newline
   int code = 0;
   auto add = [&](const std::string& mode, const std::string& description, std::vector<std::string> options,
                  std::function<int(const Options&)> run) {

@@ -38,7 +38,7 @@ int RunConfigUpdater(const std::vector<std::string>& args, const std::string& ap
                      std::ostream& err) {
   using namespace Lanternfold::DevTools;
   ConsoleApplication app("config-updater");
-  app.SetHelpText(kUsage);
+  app.SetHelpText(std::string(kUsage, std::string_view(kUsage).size() - 1));  // without its last newline
   int code = 0;
   auto update = app.AddCommand("update");
   update->WithDescription("downloads the configuration and the level content into the resource folder")

@@ -121,7 +121,24 @@ void LocalConfigUpdater::UpdateConfig(const Settings& settings) {
   const std::string url = Format(_kUrl, settings.BaseUrl, settings.Project, ConfigEnvironment);
   JsonAttrParser parser;
   JsonAttrSerializer serializer;
-  const AttrPtr<Attr> downloaded = parser.ParseString(Download(run, url));
+  const AttrPtr<AttrDic> finalData = ReadConfigDownload(Download(run, url), version);
+  const AttrPtr<AttrDic> config = finalData->Get("config")->AsDic();
+
+  SaveVersion(run, *finalData, serializer);
+  run.Write("Resources/game.json", serializer.SerializeString(finalData));
+  DownloadAndSaveLevels(run, *config, parser, serializer);
+
+  // Every download succeeded: the files go into place in the order written.
+  for (const auto& relative : run.written) {
+    const fs::path target = fs::path(settings.DataPath) / relative;
+    Engyn::AtomicFile::CreateFolders(target.parent_path());
+    fs::rename(fs::path(staging) / relative, target);
+    if (settings.OnFile) settings.OnFile(target.string());
+  }
+}
+
+AttrPtr<AttrDic> LocalConfigUpdater::ReadConfigDownload(std::string_view text, const std::string& version) {
+  const AttrPtr<Attr> downloaded = JsonAttrParser().ParseString(text);
   if (!downloaded || !downloaded->IsDic())
     throw Engyn::FormatError("The configuration download is not a JSON object");
   const AttrPtr<AttrDic> data = downloaded->AsDic();
@@ -149,18 +166,27 @@ void LocalConfigUpdater::UpdateConfig(const Settings& settings) {
   auto finalData = MakeAttr<AttrDic>();
   finalData->Set("config", config);
   finalData->Set("user", entry->Get("initial_state"));
+  return finalData;
+}
 
-  SaveVersion(run, *finalData, serializer);
-  run.Write("Resources/game.json", serializer.SerializeString(finalData));
-  DownloadAndSaveLevels(run, *config, parser, serializer);
-
-  // Every download succeeded: the files go into place in the order written.
-  for (const auto& relative : run.written) {
-    const fs::path target = fs::path(settings.DataPath) / relative;
-    Engyn::AtomicFile::CreateFolders(target.parent_path());
-    fs::rename(fs::path(staging) / relative, target);
-    if (settings.OnFile) settings.OnFile(target.string());
-  }
+LocalConfigUpdater::LevelTab LocalConfigUpdater::ReadLevelTab(const AttrPtr<Attr>& body,
+                                                              const std::string& language,
+                                                              const std::string& tab) {
+  if (!body || !body->IsDic())
+    throw Engyn::FormatError("The level content of " + language + " is not a JSON object");
+  const AttrPtr<AttrDic> response = body->AsDic();
+  std::vector<std::string> hashes;
+  std::vector<AttrPtr<AttrDic>> contents;
+  LevelManager::GetHashesAndData(*response, hashes, contents, {tab});
+  // The content is written as it came (the daily puzzles are a list), so the files are those the
+  // content tool writes.
+  LevelTab read;
+  const AttrPtr<Attr> contentNode = response->Get("content");
+  if (hashes.empty() || !contentNode || !contentNode->IsDic() ||
+      !contentNode->AsDic()->TryGet(tab, read.Content))
+    throw Engyn::OutOfRangeError("The level content of " + language + " has no tab " + tab);
+  read.Hash = hashes.front();
+  return read;
 }
 
 void LocalConfigUpdater::SaveVersion(Run& run, const AttrDic& finalData,
@@ -198,23 +224,11 @@ void LocalConfigUpdater::DownloadLanguageTab(Run& run, const std::string& appDat
                                              JsonAttrParser& jsonAttrParser,
                                              const JsonAttrSerializer& serializer, const std::string& baseUrl,
                                              const std::string& language, const std::string& tab) {
-  const AttrPtr<Attr> body =
-      jsonAttrParser.ParseString(Download(run, baseUrl + Format(_kLanguageFormat, tab)));
-  if (!body || !body->IsDic())
-    throw Engyn::FormatError("The level content of " + language + " is not a JSON object");
-  const AttrPtr<AttrDic> response = body->AsDic();
-  std::vector<std::string> hashes;
-  std::vector<AttrPtr<AttrDic>> contents;
-  LevelManager::GetHashesAndData(*response, hashes, contents, {tab});
-  // The content is written as it came (the daily puzzles are a list), so the files are those the
-  // content tool writes.
-  AttrPtr<Attr> content;
-  const AttrPtr<Attr> contentNode = response->Get("content");
-  if (hashes.empty() || !contentNode || !contentNode->IsDic() || !contentNode->AsDic()->TryGet(tab, content))
-    throw Engyn::OutOfRangeError("The level content of " + language + " has no tab " + tab);
-  run.Write(LevelManager::GetBundleHashPath(language, tab, true, appDataPath), hashes.front());
+  const LevelTab read = ReadLevelTab(
+      jsonAttrParser.ParseString(Download(run, baseUrl + Format(_kLanguageFormat, tab))), language, tab);
+  run.Write(LevelManager::GetBundleHashPath(language, tab, true, appDataPath), read.Hash);
   run.Write(LevelManager::GetBundleDataPath(language, tab, true, appDataPath),
-            serializer.SerializeString(content));
+            serializer.SerializeString(read.Content));
 }
 
 }  // namespace QPBuildUtils

@@ -41,6 +41,18 @@ class LocalConfigUpdater {
   // Raises on every failure; the resource folder is then as it was.
   static void UpdateConfig(const Settings& settings);
 
+  // The final data {"config", "user"} of the download's first build of the version; raises
+  // naming what is wrong.
+  static Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> ReadConfigDownload(
+      std::string_view text, const std::string& version);
+  // One tab of a level-content answer: its hash and its content as it came; raises when missing.
+  struct LevelTab {
+    std::string Hash;
+    Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> Content;
+  };
+  static LevelTab ReadLevelTab(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& body,
+                               const std::string& language, const std::string& tab);
+
   // A level-content id becomes part of file names: [A-Za-z0-9_-]{1,32} only.
   static bool IsLevelContentId(std::string_view id);
 
