@@ -103,7 +103,7 @@ Options Read(const std::string& mode, Lanternfold::DevTools::ConsoleCommand& cmd
     const auto option = cmd[name];
     const auto value = option ? option->Value() : std::nullopt;
     if (!value) return false;
-    if (value->empty() || value->find(',') != std::string::npos) throw UsageError{};
+    if (value->empty()) throw UsageError{};
     target = *value;
     return true;
   };

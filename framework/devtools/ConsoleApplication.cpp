@@ -64,7 +64,7 @@ ConsoleCommandPtr ConsoleApplication::operator[](std::string_view name) const {
 
 ConsoleCommandPtr ConsoleApplication::FindCommand(std::string_view name) const {
   ConsoleCommandPtr cmd;
-  FindCommand(BlankWords(name), cmd);
+  FindCommand(BlankWords(name), cmd);  // among this application's commands: no service look-up
   return cmd;
 }
 
@@ -105,7 +105,7 @@ void ConsoleApplication::Run(std::vector<std::string> args) {
   if (args.empty()) {
     cmd = _helpCmd;
   } else {
-    const size_t used = FindCommand(args, cmd);
+    const size_t used = FindCommand(args, cmd);  // among this application's commands: no service look-up
     args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(used));
   }
   if (!cmd) throw ConsoleException(NoCommandMessage);

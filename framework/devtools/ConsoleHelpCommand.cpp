@@ -31,7 +31,7 @@ void ConsoleHelpCommand::Execute() {
   const auto option = (*this)["command"];
   const auto value = option ? option->Value() : std::nullopt;
   if (value && !value->empty()) {
-    const auto cmd = _application.FindCommand(*value);
+    const auto cmd = _application.FindCommand(*value);  // the application's command: no service look-up
     if (!cmd) throw ConsoleException(NotFoundMessage);
     emit(Utils::Format("{0}: {1}", *value, cmd->Description()));
     emit("----");

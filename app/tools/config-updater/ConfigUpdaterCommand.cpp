@@ -49,7 +49,6 @@ int RunConfigUpdater(const std::vector<std::string>& args, const std::string& ap
   update->WithDelegate([&](ConsoleCommand& cmd) {
     auto text = [&](const char* name) {
       const auto value = cmd[name]->Value();
-      if (value && value->find(',') != std::string::npos) throw UsageError{};
       return value.value_or("");
     };
     QPBuildUtils::LocalConfigUpdater::Settings settings;
