@@ -118,12 +118,11 @@ Pending<GithubRepo::PullsResponse> GithubRepo::GetPrevPulls(const std::string& u
 }
 
 // One collection: the pull requests kept so far, the neighbour kept from the first page, and the
-// pull requests kept on the page being walked backward.
+// pull requests kept on the page being walked.
 struct GithubRepo::Walk {
   size_t amount = 0;
   PendingFilter filter;
   bool forward = true;
-  bool first = true;
   std::optional<std::string> kept;  // the first page's PrevUrl (forward) or NextUrl (backward)
   std::vector<GithubPull> collected;
   std::vector<GithubPull> page;
@@ -140,53 +139,46 @@ Pending<GithubRepo::PullsResponse> GithubRepo::Collect(Pending<PullsResponse> fi
       [this, self = shared_from_this(), walk](const PullsResponse& page) {
         walk->kept = walk->forward ? page.PrevUrl : page.NextUrl;
         if (walk->forward)
-          KeepGettingNextPulls(walk, page, 0);
+          KeepGettingNextPulls(walk, page);
         else
-          KeepGettingPrevPulls(walk, page, 0);
+          KeepGettingPrevPulls(walk, page);
       },
       [walk](const std::exception_ptr& e) { walk->result.Reject(e); });
   return walk->result;
 }
 
-void GithubRepo::KeepGettingNextPulls(const std::shared_ptr<Walk>& walk, PullsResponse page, size_t index) {
-  if (index >= page.Pulls.size()) return EndPage(walk, page);
-  auto decision = walk->filter ? walk->filter(page.Pulls[index])
-                               : Pending<GithubFilterResponse>::Resolved(GithubFilterResponse::Include);
-  decision.Then(
-      [this, self = shared_from_this(), walk, page, index](GithubFilterResponse answer) mutable {
-        if (answer == GithubFilterResponse::Break) {
-          page.NextUrl.reset();
-          return EndPage(walk, page);
-        }
-        if (answer == GithubFilterResponse::Include) walk->collected.push_back(page.Pulls[index]);
-        KeepGettingNextPulls(walk, std::move(page), index + 1);
-      },
-      [walk](const std::exception_ptr& e) { walk->result.Reject(e); });
+void GithubRepo::KeepGettingNextPulls(const std::shared_ptr<Walk>& walk, const PullsResponse& page) {
+  WalkPage(walk, std::make_shared<PullsResponse>(page), 0);
 }
 
-void GithubRepo::KeepGettingPrevPulls(const std::shared_ptr<Walk>& walk, PullsResponse page, size_t index) {
+void GithubRepo::KeepGettingPrevPulls(const std::shared_ptr<Walk>& walk, const PullsResponse& page) {
+  WalkPage(walk, std::make_shared<PullsResponse>(page), 0);
+}
+
+void GithubRepo::WalkPage(const std::shared_ptr<Walk>& walk, const std::shared_ptr<PullsResponse>& page,
+                          size_t index) {
   if (index == 0) walk->page.clear();
-  if (index >= page.Pulls.size()) return EndPage(walk, page);
-  auto decision = walk->filter ? walk->filter(page.Pulls[index])
+  if (index >= page->Pulls.size()) return EndPage(walk, *page);
+  auto decision = walk->filter ? walk->filter(page->Pulls[index])
                                : Pending<GithubFilterResponse>::Resolved(GithubFilterResponse::Include);
   decision.Then(
-      [this, self = shared_from_this(), walk, page, index](GithubFilterResponse answer) mutable {
+      [this, self = shared_from_this(), walk, page, index](GithubFilterResponse answer) {
         if (answer == GithubFilterResponse::Break) {
-          page.PrevUrl.reset();
-          return EndPage(walk, page);
+          // Nothing further in the walk's direction.
+          (walk->forward ? page->NextUrl : page->PrevUrl).reset();
+          return EndPage(walk, *page);
         }
-        if (answer == GithubFilterResponse::Include) walk->page.push_back(page.Pulls[index]);
-        KeepGettingPrevPulls(walk, std::move(page), index + 1);
+        if (answer == GithubFilterResponse::Include) walk->page.push_back(page->Pulls[index]);
+        WalkPage(walk, page, index + 1);
       },
       [walk](const std::exception_ptr& e) { walk->result.Reject(e); });
 }
 
 void GithubRepo::EndPage(const std::shared_ptr<Walk>& walk, const PullsResponse& page) {
-  if (!walk->forward) {
-    // The earlier page's pull requests go first: the list stays in page order.
-    walk->collected.insert(walk->collected.begin(), walk->page.begin(), walk->page.end());
-    walk->page.clear();
-  }
+  // Backward, the earlier page's pull requests go first: the list stays in page order.
+  walk->collected.insert(walk->forward ? walk->collected.end() : walk->collected.begin(), walk->page.begin(),
+                         walk->page.end());
+  walk->page.clear();
   const std::optional<std::string>& onward = walk->forward ? page.NextUrl : page.PrevUrl;
   if (walk->collected.size() >= walk->amount || !onward) {
     PullsResponse result;
@@ -199,9 +191,9 @@ void GithubRepo::EndPage(const std::shared_ptr<Walk>& walk, const PullsResponse&
   GetPulls(*onward).Then(
       [this, self = shared_from_this(), walk](const PullsResponse& next) {
         if (walk->forward)
-          KeepGettingNextPulls(walk, next, 0);
+          KeepGettingNextPulls(walk, next);
         else
-          KeepGettingPrevPulls(walk, next, 0);
+          KeepGettingPrevPulls(walk, next);
       },
       [walk](const std::exception_ptr& e) { walk->result.Reject(e); });
 }

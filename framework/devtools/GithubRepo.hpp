@@ -67,8 +67,10 @@ class GithubRepo : public std::enable_shared_from_this<GithubRepo> {
   struct Walk;
   Pending<PullsResponse> Collect(Pending<PullsResponse> first, size_t amount, PendingFilter filter,
                                  bool forward);
-  void KeepGettingNextPulls(const std::shared_ptr<Walk>& walk, PullsResponse page, size_t index);
-  void KeepGettingPrevPulls(const std::shared_ptr<Walk>& walk, PullsResponse page, size_t index);
+  void KeepGettingNextPulls(const std::shared_ptr<Walk>& walk, const PullsResponse& page);
+  void KeepGettingPrevPulls(const std::shared_ptr<Walk>& walk, const PullsResponse& page);
+  // Asks the filter of each pull request from `index` on, then ends the page.
+  void WalkPage(const std::shared_ptr<Walk>& walk, const std::shared_ptr<PullsResponse>& page, size_t index);
   void EndPage(const std::shared_ptr<Walk>& walk, const PullsResponse& page);
   static Pending<PullsResponse> ToPage(Pending<GithubResponse> response);
 

@@ -40,7 +40,8 @@ BackendReply PartialConfigRoute::Answer(const BackendRequest& request) const {
     if (!IsPlainName(tab)) return LocalBackend::JsonReply(400, R"({"error":"a tab is a plain name"})");
     const auto hash = Read(_resources / (id->second + "_" + tab + "_bundle_hash.txt"));
     const auto data = Read(_resources / (id->second + "_" + tab + "_bundle_data.json"));
-    if (!hash || !data) continue;
+    // The asked hash is the asker's copy: an unchanged tab is left out.
+    if (!hash || !data || value == *hash) continue;
     const std::string name = LocalBackend::JsonQuoted(tab);
     hashes += (hashes.empty() ? "" : ",") + name + ":" + LocalBackend::JsonQuoted(*hash);
     content += (content.empty() ? "" : ",") + name + ":" + *data;
