@@ -16,6 +16,7 @@
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/PartialConfigRoute.hpp"
 #include "platform/engyn/net/FakeWebTransport.hpp"
+#include "platform/engyn/net/WebRequest.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
@@ -271,4 +272,14 @@ TEST(ConfigUpdater, ARoundTripOverTheLocalBackEndGivesTheShippedFiles) {
   for (const auto& [relative, bytes] : written)
     EXPECT_TRUE(bytes == ReadFile(source / "content" / relative)) << relative;
   EXPECT_NE(out.str().find("Resources/en_multiplayer_bundle_data.json\n"), std::string::npos) << out.str();
+
+  // The game asks with its copy's hash: that tab is left out, so its copy stays.
+  const std::string hash = ReadFile(source / "content" / "Resources" / "en_levels_bundle_hash.txt");
+  auto asked = Engyn::WebRequest::Get(
+      base + "/api/v3/0/0/query/partial_config?session_id=0&id=en&nodes[levels]=" + hash +
+      "&nodes[multiplayer]=0");
+  asked->SendAndWait(10);
+  EXPECT_EQ(asked->ResponseCode(), 200);
+  EXPECT_EQ(asked->Text().find("\"levels\""), std::string::npos);
+  EXPECT_NE(asked->Text().find("\"multiplayer\""), std::string::npos);
 }
