@@ -1,14 +1,19 @@
 #include "app/contentgen/ContentGen.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
+#include "framework/devtools/ConsoleApplication.hpp"
+#include "framework/devtools/ConsoleException.hpp"
+#include "framework/devtools/ConsoleHelpCommand.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "framework/utils/CryptographyUtils.hpp"
 #include "game/level-editor/ContentChecker.hpp"
@@ -40,6 +45,11 @@ struct Options {
   bool SrcGiven = false;
 };
 
+// A command line the usage does not allow: the usage is shown and the exit code is 2.
+struct UsageError {
+  std::string message;
+};
+
 bool ParseInt(const std::string& text, int32_t& value) {
   try {
     size_t used = 0;
@@ -52,47 +62,76 @@ bool ParseInt(const std::string& text, int32_t& value) {
   }
 }
 
-std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream& err) {
-  Options o;
-  if (args.empty()) return std::nullopt;
-  o.Mode = args[0];
-  if (o.Mode != "import" && o.Mode != "generate" && o.Mode != "check") return std::nullopt;
-  bool outGiven = false;
-  for (size_t i = 1; i < args.size(); ++i) {
+constexpr const char* kValueOptions[] = {"src", "out", "scowl", "full", "levels", "days", "duels"};
+
+bool IsValueOption(std::string_view name) {
+  return std::find(std::begin(kValueOptions), std::end(kValueOptions), name) != std::end(kValueOptions);
+}
+
+// The usage writes "--src DIR"; the parser reads "--src=DIR".
+std::vector<std::string> JoinValues(const std::vector<std::string>& args) {
+  std::vector<std::string> joined;
+  for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](std::string& target) {
-      if (i + 1 >= args.size()) return false;
-      target = args[++i];
-      return !target.empty();
-    };
-    std::string number;
-    if (a == "--src") {
-      if (!value(o.Src)) return std::nullopt;
-      o.SrcGiven = true;
-    } else if (a == "--out") {
-      if (!value(o.Out)) return std::nullopt;
-    } else if (a == "--scowl") {
-      if (!value(o.Scowl)) return std::nullopt;
-    } else if (a == "--full") {
-      if (!value(o.Full)) return std::nullopt;
-    } else if (a == "--levels" || a == "--days" || a == "--duels") {
-      int32_t n = 0;
-      if (!value(number) || !ParseInt(number, n)) {
-        err << "contentgen: " << a << " needs a count\n";
-        return std::nullopt;
-      }
-      (a == "--levels" ? o.Limits.Levels : a == "--days" ? o.Limits.Days : o.Limits.Duels) = n;
-    } else if (o.Mode == "check" && !outGiven && a.rfind("--", 0) != 0) {
-      o.Out = a;
-      outGiven = true;
+    if (a.rfind("--", 0) == 0 && a.find('=') == std::string::npos && IsValueOption(a.substr(2)) &&
+        i + 1 < args.size()) {
+      joined.push_back(a + "=" + args[++i]);
     } else {
-      return std::nullopt;
+      joined.push_back(a);
     }
   }
-  if (o.Mode == "import" && (o.Scowl.empty() || o.Full.empty())) return std::nullopt;
-  // The inputs lie beside the checked folder unless named.
-  if (o.Mode == "check" && !o.SrcGiven)
-    o.Src = (std::filesystem::path(o.Out).parent_path() / "content-src").string();
+  return joined;
+}
+
+// The option values of a command's run, checked as the usage says.
+Options Read(const std::string& mode, Lanternfold::DevTools::ConsoleCommand& cmd, std::ostream& err) {
+  Options o;
+  o.Mode = mode;
+  size_t plain = 0;
+  for (const std::string& a : cmd.Arguments()) {
+    if (a.empty() || a[0] != '-') {
+      ++plain;
+      continue;
+    }
+    std::string name =
+        a.substr(a.find_first_not_of('-') == std::string::npos ? a.size() : a.find_first_not_of('-'));
+    name = name.substr(0, name.find('='));
+    if (!cmd[name] || name == "0") throw UsageError{};
+  }
+  if (plain > (mode == "check" ? 1u : 0u)) throw UsageError{};
+  auto text = [&](const char* name, std::string& target) {
+    const auto option = cmd[name];
+    const auto value = option ? option->Value() : std::nullopt;
+    if (!value) return false;
+    if (value->empty()) throw UsageError{};
+    target = *value;
+    return true;
+  };
+  o.SrcGiven = text("src", o.Src);
+  text("out", o.Out);
+  if (mode == "import") {
+    text("scowl", o.Scowl);
+    text("full", o.Full);
+    if (o.Scowl.empty() || o.Full.empty()) throw UsageError{};
+  }
+  for (const char* name : {"levels", "days", "duels"}) {
+    const auto option = cmd[name];
+    const auto value = option ? option->Value() : std::nullopt;
+    if (!value) continue;
+    int32_t n = 0;
+    if (!ParseInt(*value, n)) {
+      err << "contentgen: --" << name << " needs a count\n";
+      throw UsageError{};
+    }
+    (std::string_view(name) == "levels" ? o.Limits.Levels
+     : std::string_view(name) == "days" ? o.Limits.Days
+                                        : o.Limits.Duels) = n;
+  }
+  if (mode == "check") {
+    if (const auto dir = cmd["0"]->Value()) o.Out = *dir;
+    // The inputs lie beside the checked folder unless named.
+    if (!o.SrcGiven) o.Src = (std::filesystem::path(o.Out).parent_path() / "content-src").string();
+  }
   return o;
 }
 
@@ -282,17 +321,43 @@ int Check(const Options& o, std::ostream& out) {
 }  // namespace
 
 int RunContentGen(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const auto options = Parse(args, err);
-  if (!options) {
+  using Lanternfold::DevTools::ConsoleApplication;
+  using Lanternfold::DevTools::ConsoleCommand;
+  using Lanternfold::DevTools::ConsoleHelpCommand;
+  // A missing mode is a usage error here, not the help.
+  if (args.empty()) {
     err << kUsage;
     return 2;
   }
+  ConsoleApplication app("contentgen");
+  app.SetHelpText(std::string(kUsage, std::string_view(kUsage).size() - 1));  // without its last newline
+  int code = 0;
+  auto add = [&](const std::string& mode, const std::string& description, std::vector<std::string> options,
+                 std::function<int(const Options&)> run) {
+    auto cmd = app.AddCommand(mode);
+    cmd->WithDescription(description);
+    for (const auto& option : options) cmd->WithOption(option);
+    cmd->WithDelegate([&code, &err, mode, run](ConsoleCommand& c) { code = run(Read(mode, c, err)); });
+  };
+  add("import", "two word lists to the dictionary files", {"scowl", "full", "src"},
+      [&](const Options& o) { return Import(o, out); });
+  add("generate", "the dictionary files and the ramp to the shipped content",
+      {"src", "out", "levels", "days", "duels"}, [&](const Options& o) { return Generate(o, out, err); });
+  add("check", "the shipped content to a report", {"0|dir", "src"},
+      [&](const Options& o) { return Check(o, out); });
+  auto listening = ConsoleHelpCommand::EmitLogMessage().Subscribe(
+      Engyn::Action<const std::string&>([&out](const std::string& line) { out << line << "\n"; }));
   try {
     // The checks look up the keys the game's code shows in its catalogue.
     GameLocalizationKeys::Register();
-    if (options->Mode == "import") return Import(*options, out);
-    if (options->Mode == "generate") return Generate(*options, out, err);
-    return Check(*options, out);
+    app.Run(JoinValues(args));
+    return code;
+  } catch (const UsageError&) {
+    err << kUsage;
+    return 2;
+  } catch (const Lanternfold::DevTools::ConsoleException& e) {
+    err << "contentgen: " << e.what() << "\n" << kUsage;
+    return 2;
   } catch (const std::exception& e) {
     err << "contentgen: " << e.what() << "\n";
     return 1;

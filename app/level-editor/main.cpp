@@ -1,5 +1,6 @@
 // The level editor: the editor screen alone on the desktop host, in a 1600 x 900 window (or
 // off-screen, or headless), over the dictionaries of content-src/. What it writes goes to --out.
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -13,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "framework/devtools/ConsoleApplication.hpp"
+#include "framework/devtools/ConsoleException.hpp"
 #include "framework/gui/GuiTypes.hpp"
 #include "framework/gui/UILayersController.hpp"
 #include "framework/gui/UIViewController.hpp"
@@ -131,18 +134,6 @@ bool Parse(int argc, char** argv, Options& out) {
         return false;
       }
       out.seed = seed;
-    } else if (arg == "--batch" || arg == "--from" || arg == "--to") {
-      if (!hasValue) {
-        std::fprintf(stderr, "level-editor: %s needs a value\n", argv[i]);
-        return false;
-      }
-      (arg == "--batch" ? out.batch : arg == "--from" ? out.from : out.to) = argv[++i];
-    } else if (arg == "--store") {
-      if (!hasValue) {
-        std::fputs("level-editor: --store needs an address\n", stderr);
-        return false;
-      }
-      out.configUrl = argv[++i];
     } else if (arg == "--config-url" || arg == "--console-url") {
       if (!hasValue) {
         std::fprintf(stderr, "level-editor: %s needs an address\n", argv[i]);
@@ -161,20 +152,83 @@ bool Parse(int argc, char** argv, Options& out) {
     }
   }
   std::string error = out.host.Check();
-  if (error.empty() && !out.batch.empty()) {
-    if (out.batch != "update" && out.batch != "update-fast" && out.batch != "redo")
-      error = "--batch takes update, update-fast or redo";
-    else if (out.configUrl.empty())
-      error = "--batch needs --store";
-    else
-      out.headless = true;
-  }
   if (error.empty() && out.headless && out.host.offscreen)
     error = "--headless and --offscreen exclude each other";
   if (!error.empty()) {
     std::fprintf(stderr, "level-editor: %s\n", error.c_str());
     return false;
   }
+  return true;
+}
+
+// The batch form, read by the console parser: "--batch MODE" names the command, and its options
+// take "--name value" or "--name=value". Only its own options are allowed.
+bool ParseBatch(int argc, char** argv, Options& out) {
+  using namespace Lanternfold::DevTools;
+  static constexpr const char* kValueOptions[] = {"from", "to", "seed", "store", "dictionaries", "out"};
+  std::vector<std::string> line;
+  std::string mode;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool takesValue = arg.rfind("--", 0) == 0 && arg.find('=') == std::string::npos &&
+                            std::find(std::begin(kValueOptions), std::end(kValueOptions), arg.substr(2)) !=
+                                std::end(kValueOptions);
+    if (arg == "--batch" && i + 1 < argc && mode.empty()) {
+      mode = argv[++i];
+    } else if (takesValue && i + 1 < argc) {
+      line.push_back(arg + "=" + argv[++i]);
+    } else {
+      line.push_back(arg);
+    }
+  }
+  if (mode.empty()) {
+    std::fputs("level-editor: --batch needs a value\n", stderr);
+    return false;
+  }
+  line.insert(line.begin(), mode);
+  ConsoleApplication app("level-editor");
+  std::string error;
+  for (const char* name : {"update", "update-fast", "redo"}) {
+    auto cmd = app.AddCommand(name);
+    for (const char* option : kValueOptions) cmd->WithOption(option);
+    cmd->WithDelegate([&out, &error, name](ConsoleCommand& c) {
+      for (const std::string& arg : c.Arguments()) {
+        const size_t start = arg.find_first_not_of('-');
+        const std::string optionName =
+            start == 0 || start == std::string::npos ? arg : arg.substr(start, arg.find('=') - start);
+        if (start == 0 || !c[optionName]) {
+          error = "unknown argument \"" + arg + "\"";
+          return;
+        }
+      }
+      auto value = [&](const char* option) { return c[option]->Value().value_or(""); };
+      out.batch = name;
+      out.from = value("from");
+      out.to = value("to");
+      out.configUrl = value("store");
+      if (c["dictionaries"]->Value()) out.dictionaries = value("dictionaries");
+      if (c["out"]->Value()) out.out = value("out");
+      if (const auto seed = c["seed"]->Value()) {
+        int32_t number = 0;
+        if (!Number(*seed, number)) {
+          error = "--seed takes a whole number";
+          return;
+        }
+        out.seed = number;
+      }
+      if (out.configUrl.empty()) error = "--batch needs --store";
+    });
+  }
+  try {
+    app.Run(line);
+  } catch (const ConsoleException&) {
+    error = "--batch takes update, update-fast or redo";
+  }
+  if (!error.empty()) {
+    std::fprintf(stderr, "level-editor: %s\n", error.c_str());
+    return false;
+  }
+  out.headless = true;
   return true;
 }
 
@@ -249,7 +303,9 @@ class Batch {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!Parse(argc, argv, options)) {
+  const bool batchForm =
+      std::any_of(argv + 1, argv + argc, [](const char* a) { return std::string_view(a) == "--batch"; });
+  if (!(batchForm ? ParseBatch(argc, argv, options) : Parse(argc, argv, options))) {
     std::fputs(kUsage, stderr);
     return 2;
   }

@@ -30,7 +30,9 @@
 #include <thread>
 
 #include "framework/connection/tests/peer/LocalRealtimePeer.hpp"
+#include "framework/hardware/AppBuildInfo.hpp"
 #include "framework/network/tests/backend/BundleFilesRoute.hpp"
+#include "framework/network/tests/backend/ConfigEnvironmentRoute.hpp"
 #include "framework/network/tests/backend/ConfigStoreRoutes.hpp"
 #include "framework/network/tests/backend/CrashRoutes.hpp"
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
@@ -40,6 +42,7 @@
 #include "framework/network/tests/backend/LoginRoute.hpp"
 #include "framework/network/tests/backend/MessagesRoute.hpp"
 #include "framework/network/tests/backend/PacketRoute.hpp"
+#include "framework/network/tests/backend/PartialConfigRoute.hpp"
 #include "framework/network/tests/backend/StoreRoute.hpp"
 #include "framework/network/tests/backend/TournamentRoute.hpp"
 #include "framework/network/tests/backend/TrackRoute.hpp"
@@ -254,6 +257,10 @@ static int Run(int argc, char** argv) {
     if (auto levels = ReadFile(MG_SHIPPED_EN_LEVELS))
       configSections->SeedLevels("gy", "master", "language_english_v2", "levels", *levels);
   }
+  // The build-time config updater's two downloads: this version's environment and the level content.
+  Lanternfold::Network::Testing::ConfigEnvironmentRoute environment(
+      backend, MG_SHIPPED_GAME_SOURCE, std::string(Lanternfold::Hardware::AppBuildInfo::Version()));
+  Lanternfold::Network::Testing::PartialConfigRoute levelContent(backend, MG_SHIPPED_RESOURCES);
   backend.SetErrorLog([&output](const std::string& line) { output.Line(line); });
   backend.SetObserver([&output](const BackendRequest& request, int status) {
     if (request.path.starts_with('/')) {

@@ -94,6 +94,11 @@ void LocalBackend::SetStaticFiles(StaticFiles files) {
   _staticFiles = std::move(files);
 }
 
+void LocalBackend::AddOutsideRoute(OutsideHandler handler) {
+  std::lock_guard lock(_mutex);
+  if (handler) _outsideRoutes.push_back(std::move(handler));
+}
+
 void LocalBackend::SetOutsideHandler(OutsideHandler handler) {
   std::lock_guard lock(_mutex);
   _outside = std::move(handler);
@@ -249,11 +254,15 @@ Engyn::Testing::HttpReply LocalBackend::Dispatch(BackendRequest& request,
     request.bodySize = exchange.body.size();
     StaticFiles files;
     OutsideHandler outside;
+    std::vector<OutsideHandler> routes;
     {
       std::lock_guard lock(_mutex);
       files = _staticFiles;
       outside = _outside;
+      routes = _outsideRoutes;
     }
+    for (const auto& route : routes)
+      if (std::optional<Engyn::Testing::HttpReply> reply = route(exchange)) return std::move(*reply);
     if (outside)
       if (std::optional<Engyn::Testing::HttpReply> reply = outside(exchange)) return std::move(*reply);
     if (files)

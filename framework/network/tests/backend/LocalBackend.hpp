@@ -94,6 +94,8 @@ class LocalBackend {
   using OutsideHandler =
       std::function<std::optional<Engyn::Testing::HttpReply>(const Engyn::Testing::HttpExchange&)>;
   void SetOutsideHandler(OutsideHandler handler);
+  // A handler tried before the outside handler, in the order added; Set leaves these alone.
+  void AddOutsideRoute(OutsideHandler handler);
   // Told of every request, after it is logged (the executable prints the request line).
   void SetObserver(std::function<void(const BackendRequest&, int status)> observer);
 
@@ -142,6 +144,7 @@ class LocalBackend {
   std::function<void(const BackendRequest&, int)> _observer;
   std::function<std::optional<BackendReply>(const BackendRequest&)> _fallback;
   OutsideHandler _outside;
+  std::vector<OutsideHandler> _outsideRoutes;
   StaticFiles _staticFiles;
   bool _tls = false;
   int _port = 0;
