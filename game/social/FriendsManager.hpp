@@ -66,7 +66,7 @@ class FriendsManager : public Engyn::Object, public PlayerSectionStorage {
   }
   void SetFriendOnline(const std::string& id, bool online) { _online[id] = online; }
   // No social network is connected: every friend was added in the game.
-  bool IsFacebookFriend(const std::string&) const { return false; }
+  virtual bool IsFacebookFriend(const std::string&) const { return false; }
   // The analytics' name of the friend's kind: "custom" for one added in the game, "none" for a stranger.
   std::string GetFriendTrackingType(const std::string& id) const { return GetFriend(id) ? "custom" : "none"; }
 

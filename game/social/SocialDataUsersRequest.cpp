@@ -78,6 +78,6 @@ std::optional<std::vector<std::shared_ptr<SocialData>>> SocialDataUsersRequest::
     data->ID = id;
     players.push_back(std::move(data));
   }
-  if (skipped > 0) Log::w("Social data answer: " + std::to_string(skipped) + " entries are not players");
+  if (skipped > 0) Log::e("Social data answer: " + std::to_string(skipped) + " entries are not players");
   return players;
 }

@@ -80,7 +80,7 @@ void BlockListViewController::LoadBlockedUserData(const std::vector<std::string>
 void BlockListViewController::OnBlockedUserDataRequestResponse(
     const std::shared_ptr<HttpResponse>& response) {
   if (!response || response->HasError()) {
-    Log::w("Block list: the blocked players' request failed (" +
+    Log::e("Block list: the blocked players' request failed (" +
            std::to_string(response ? response->StatusCode() : 0) + ")");
     return;
   }
@@ -88,7 +88,7 @@ void BlockListViewController::OnBlockedUserDataRequestResponse(
   auto players = SocialDataUsersRequest::ReadAnswer(
       body ? std::span<const uint8_t>(body->data(), body->size()) : std::span<const uint8_t>());
   if (!players) {
-    Log::w("Block list: the blocked players' answer is not a JSON object");
+    Log::e("Block list: the blocked players' answer is not a JSON object");
     return;
   }
   std::vector<BlockListCellData> rows;
