@@ -40,8 +40,8 @@
 #include "framework/network/tests/backend/LoginRoute.hpp"
 #include "framework/network/tests/backend/MessagesRoute.hpp"
 #include "framework/network/tests/backend/PacketRoute.hpp"
-#include "framework/network/tests/backend/StoreRoute.hpp"
 #include "framework/network/tests/backend/SocialDataRoute.hpp"
+#include "framework/network/tests/backend/StoreRoute.hpp"
 #include "framework/network/tests/backend/TournamentRoute.hpp"
 #include "framework/network/tests/backend/TrackRoute.hpp"
 

@@ -126,6 +126,7 @@ TEST_F(DuelRouter, TheRoutersFriendlyCalleeCreatesTheRequestThenAnotherComesAndT
   OnlineFriendlyMatchConnectionManager transport({std::make_shared<GameConnectionManager>(manager),
                                                   world.player, world.game,
                                                   std::make_shared<Login::FakeUserService>(1)});
+  transport.Connect();
   std::vector<std::pair<Event, std::shared_ptr<MatchInfo>>> events;
   transport.OnEvent = [&events](Event event, std::shared_ptr<MatchInfo> match, bool) {
     events.emplace_back(event, std::move(match));
