@@ -43,6 +43,7 @@
 #include "framework/network/tests/backend/MessagesRoute.hpp"
 #include "framework/network/tests/backend/PacketRoute.hpp"
 #include "framework/network/tests/backend/PartialConfigRoute.hpp"
+#include "framework/network/tests/backend/SocialDataRoute.hpp"
 #include "framework/network/tests/backend/StoreRoute.hpp"
 #include "framework/network/tests/backend/TournamentRoute.hpp"
 #include "framework/network/tests/backend/TrackRoute.hpp"
@@ -214,6 +215,7 @@ static int Run(int argc, char** argv) {
   }
   CrashRoutes crashes(backend);
   PacketRoute packets(backend, login->Accounts());
+  Lanternfold::Network::Testing::SocialDataRoute socialData(backend, login->Accounts());
   // "messages.get" answers a fixture list.
   Lanternfold::Network::Testing::MessagesRoute messages(packets);
   // The test store: its transactions in the accounts' file, for the shipped products only.

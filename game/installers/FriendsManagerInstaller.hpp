@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/dependency/SubInstaller.hpp"
 
-// The installer of the friends manager: for now only the keeper of its player section.
+// The friends manager (also the keeper of its player section) and the inbox refresh.
 class FriendsManagerInstaller : public Lanternfold::Dependency::SubInstaller {
  public:
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;

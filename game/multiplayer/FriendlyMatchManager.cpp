@@ -186,3 +186,9 @@ void FriendlyMatchManager::OnRequestEnded(Event event, const std::shared_ptr<Mat
     _screens->ShowError(*match, error);
   }
 }
+
+void FriendlyMatchManager::BlockUserId(const std::string& userId, const std::string& source,
+                                       const std::string& requestId) {
+  _lastBlock = Block{userId, source, requestId};
+  if (const auto& friends = _services.Friends) friends->BlockUserId(userId, source, requestId);
+}

@@ -81,11 +81,9 @@ class FriendlyMatchManager : public Engyn::Object {
   virtual bool PopupIsShown() const;
   void StartMatch(const std::shared_ptr<MatchInfo>& matchInfo);
   std::vector<std::shared_ptr<MatchInfo>> GetPendingMatches() const;
-  // Blocks a player's requests; kept as the last one blocked until the block list is saved.
+  // Blocks a player through the friends' block list; kept as the last one blocked.
   virtual void BlockUserId(const std::string& userId, const std::string& source,
-                           const std::string& requestId) {
-    _lastBlock = Block{userId, source, requestId};
-  }
+                           const std::string& requestId);
 
   const std::optional<Rematch>& LastRematch() const { return _lastRematch; }
   const std::optional<Block>& LastBlock() const { return _lastBlock; }

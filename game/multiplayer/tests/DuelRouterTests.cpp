@@ -10,12 +10,19 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/connection/GameConnectionManager.hpp"
 #include "framework/connection/tests/LiveManagerTestSupport.hpp"
 #include "framework/connection/tests/NodeScriptSupport.hpp"
+#include "framework/network/FakeUserService.hpp"
+#include "game/multiplayer/FriendlyMatchConnectionManager.hpp"
+#include "game/multiplayer/MatchInfo.hpp"
 #include "game/multiplayer/MultiplayerOnlineController.hpp"
 #include "game/multiplayer/tests/DuelBoardFixture.hpp"
+#include "game/multiplayer/tests/DuelTestSupport.hpp"
+#include "game/social/SocialData.hpp"
 
 namespace {
 
@@ -70,25 +77,28 @@ class DuelRouter : public ConnectionTests::LiveManagerTest {
     DisposeManager();
     router.reset();
   }
+  // The game's server subscribes a session to its notifications as it joins; this router cannot,
+  // so the session subscribes itself and each event goes on as the manager hands on those.
+  bool SubscribeNotifications() {
+    bool subscribed = false;
+    auto subscribe = manager->Connection().CreateSubscribe(
+        "notifications",
+        [this](const AttrPtr<AttrList>&, const AttrPtr<AttrDic>& kwargs) {
+          const auto type = kwargs ? kwargs->Get("type") : nullptr;
+          manager->OnNotificationReceived().Raise(type && type->IsValue() ? type->AsValue()->ToInt() : 0,
+                                                  "notification", kwargs);
+        },
+        [&subscribed](const std::optional<Base::Error>& error,
+                      const std::optional<WAMP::Subscriber::Subscription>&) { subscribed = !error; });
+    manager->Connection().SendSubscribe(subscribe);
+    return RunUntil([&] { return subscribed; });
+  }
   std::unique_ptr<Router> router;
 };
 
 TEST_F(DuelRouter, TheRoutersCalleeResolvesTheOwnWordAndEndsTheMatch) {
   ASSERT_TRUE(Join());
-  // The game's server subscribes a session to its notifications as it joins; this router cannot,
-  // so the session subscribes itself and each event goes on as the manager hands on those.
-  bool subscribed = false;
-  auto subscribe = manager->Connection().CreateSubscribe(
-      "notifications",
-      [this](const AttrPtr<AttrList>&, const AttrPtr<AttrDic>& kwargs) {
-        const auto type = kwargs ? kwargs->Get("type") : nullptr;
-        manager->OnNotificationReceived().Raise(type && type->IsValue() ? type->AsValue()->ToInt() : 0,
-                                                "notification", kwargs);
-      },
-      [&subscribed](const std::optional<Base::Error>& error,
-                    const std::optional<WAMP::Subscriber::Subscription>&) { subscribed = !error; });
-  manager->Connection().SendSubscribe(subscribe);
-  ASSERT_TRUE(RunUntil([&] { return subscribed; }));
+  ASSERT_TRUE(SubscribeNotifications());
 
   DuelTest::DuelMatch duel;
   duel.match->SetTypeOfOpponent(MatchInfo::OpponentType::REAL);
@@ -106,6 +116,39 @@ TEST_F(DuelRouter, TheRoutersCalleeResolvesTheOwnWordAndEndsTheMatch) {
   EXPECT_EQ(online->ClaimOf("ropes"), MultiplayerGameManager::kPlayerIndex);
   EXPECT_EQ(online->Scores()[0], 5) << "the word's letters, landed at once without a screen";
   EXPECT_EQ(duel.match->Result, BoardResult::Success);
+}
+
+TEST_F(DuelRouter, TheRoutersFriendlyCalleeCreatesTheRequestThenAnotherComesAndTheDuelStarts) {
+  ASSERT_TRUE(Join());
+  ASSERT_TRUE(SubscribeNotifications());
+  using Event = FriendlyMatchConnectionManager::Event;
+  DuelTest::DuelWorld world;
+  OnlineFriendlyMatchConnectionManager transport({std::make_shared<GameConnectionManager>(manager),
+                                                  world.player, world.game,
+                                                  std::make_shared<Login::FakeUserService>(1)});
+  transport.Connect();
+  std::vector<std::pair<Event, std::shared_ptr<MatchInfo>>> events;
+  transport.OnEvent = [&events](Event event, std::shared_ptr<MatchInfo> match, bool) {
+    events.emplace_back(event, std::move(match));
+  };
+  SocialData ada;
+  ada.ID = "77";
+  ada.Name = "Ada";
+  const std::shared_ptr<MatchInfo> sent = transport.SendMatchRequest(ada);
+  ASSERT_TRUE(sent);
+  ASSERT_TRUE(RunUntil([&] { return events.size() >= 3; }));
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].first, Event::MATCH_CREATED);
+  EXPECT_EQ(events[0].second, sent);
+  EXPECT_EQ(sent->RequestId, "r-router");
+  EXPECT_EQ(events[1].first, Event::MATCH_RECEIVED);
+  ASSERT_TRUE(events[1].second);
+  EXPECT_EQ(events[1].second->RequestId, "r-in");
+  EXPECT_EQ(events[1].second->OpponentData()->Name, "Bea");
+  EXPECT_EQ(events[2].first, Event::START_MATCH);
+  EXPECT_EQ(events[2].second, sent) << "the duel of the request this device sent";
+  EXPECT_EQ(sent->MatchId(), "m-friend");
+  EXPECT_EQ(transport.PendingMatches().size(), 2u);
 }
 
 }  // namespace

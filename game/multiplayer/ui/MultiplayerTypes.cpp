@@ -1,5 +1,9 @@
 #include "game/multiplayer/ui/MultiplayerTypes.hpp"
 
+#include "game/multiplayer/ui/BlockListButtonController.hpp"
+#include "game/multiplayer/ui/BlockListCellController.hpp"
+#include "game/multiplayer/ui/BlockListListController.hpp"
+#include "game/multiplayer/ui/BlockListViewController.hpp"
 #include "game/multiplayer/ui/FriendlyMatchErrorPopupController.hpp"
 #include "game/multiplayer/ui/FriendlyMatchPopupController.hpp"
 #include "game/multiplayer/ui/MilestoneCellController.hpp"
@@ -8,6 +12,9 @@
 #include "game/multiplayer/ui/MultiplayerChestController.hpp"
 #include "game/multiplayer/ui/MultiplayerComboController.hpp"
 #include "game/multiplayer/ui/MultiplayerEndLevelPopupController.hpp"
+#include "game/multiplayer/ui/MultiplayerFriendCellController.hpp"
+#include "game/multiplayer/ui/MultiplayerFriendsController.hpp"
+#include "game/multiplayer/ui/MultiplayerFriendsListController.hpp"
 #include "game/multiplayer/ui/MultiplayerIngameController.hpp"
 #include "game/multiplayer/ui/MultiplayerIngamePanelController.hpp"
 #include "game/multiplayer/ui/MultiplayerLobbyController.hpp"
@@ -40,4 +47,11 @@ void RegisterMultiplayerTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<MultiplayerScoreController>(registry, 0, "game");
   Engyn::RegisterComponent<MultiplayerTutorialPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<TrophiesParticleController>(registry, 0, "game");
+  Engyn::RegisterComponent<BlockListButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<BlockListCellController>(registry, 0, "game");
+  Engyn::RegisterComponent<BlockListListController>(registry, 0, "game");
+  Engyn::RegisterComponent<BlockListViewController>(registry, 0, "game");
+  Engyn::RegisterComponent<MultiplayerFriendCellController>(registry, 0, "game");
+  Engyn::RegisterComponent<MultiplayerFriendsController>(registry, 0, "game");
+  Engyn::RegisterComponent<MultiplayerFriendsListController>(registry, 0, "game");
 }

@@ -34,6 +34,21 @@ server.listen(port, '127.0.0.1', () => {
           .then(() => tell({ type: 511, winner_user_id: 1 }))
           .then(() => true)
       }),
+      // A friend's request as far as the game's router case needs it: the request is created as
+      // "r-router", then a request from another player (700) and the duel's start (500) follow.
+      session.register('friendly_match.send_request', (args, kwargs) => {
+        const opponent = Number(kwargs.opponent_id)
+        const tell = (payload) => session.publish('notifications', [], payload, { acknowledge: true })
+        setTimeout(() => {
+          tell({ type: 700, request_id: 'r-in', player_social_data: { id: 88, name: 'Bea', level: 5 } })
+            .then(() => tell({
+              type: 500, match_id: 'm-friend', seed: 4, opponent_user_id: opponent,
+              opponent_social_data: { name: 'Ada', level: 3 },
+              data: { letters: ['c', 'a', 't'], board: [['c', 'a', 't']], words: ['cat'] },
+            }))
+        }, 50)
+        return new autobahn.Result([], { result: { opponent_id: opponent, request_id: 'r-router' } })
+      }),
     ]).then(() => console.log(`READY ${actual}`))
   }
   connection.open()

@@ -11,18 +11,22 @@
 #include "framework/connection/GameConnectionManager.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/network/FakeSessionWatcher.hpp"
+#include "framework/network/HttpResponse.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/multiplayer/MatchInfo.hpp"
 #include "game/multiplayer/tests/DuelScreenFixture.hpp"
+#include "game/multiplayer/ui/BlockListViewController.hpp"
 #include "game/multiplayer/ui/FriendlyMatchPopupController.hpp"
 #include "game/multiplayer/ui/MultiplayerChestController.hpp"
 #include "game/multiplayer/ui/MultiplayerEndLevelPopupController.hpp"
+#include "game/multiplayer/ui/MultiplayerFriendsController.hpp"
 #include "game/multiplayer/ui/MultiplayerLobbyController.hpp"
 #include "game/multiplayer/ui/MultiplayerMilestoneController.hpp"
 #include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/social/FriendsManager.hpp"
 #include "game/social/SocialData.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
@@ -272,6 +276,79 @@ TEST(DuelFrames, TheRequestPopups) {
     ASSERT_FALSE(file.empty());
     EXPECT_GT(fs::file_size(file), 1000u) << file;
   }
+}
+
+// The duel friends as a player opens them: two online friends under their title, three offline
+// ones under theirs, each with the duels won and lost against them.
+TEST(DuelFrames, TheFriendsList) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  LobbyFrame s;
+  auto fake = std::make_shared<Lanternfold::Connection::FakeConnectionManager>();
+  auto session = std::make_shared<Lanternfold::Connectivity::FakeSessionWatcher>();
+  auto connection = std::make_shared<GameConnectionManager>(fake, session);
+  auto friends = std::make_shared<FriendsManager>();
+  friends->SetConnection(connection);
+  s.extraBindings = [&](Lanternfold::Dependency::IBindingContainer& c) {
+    c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
+        [&s](Lanternfold::Dependency::IResolutionContainer&) {
+          return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(s.stack.Owner(), s.stack.Get());
+        });
+    c.Bind<PlayerModel>().ToInstance(s.world.player);
+    c.Bind<GameModel>().ToInstance(s.world.game);
+    c.Bind<FriendsManager>().ToInstance(friends);
+  };
+  s.StartRoot();
+  fake->SetJoined(true);
+  const char* avatars[] = {"avatar_fox", "", "avatar_owl", "", "avatar_bear"};
+  const char* names[] = {"Ada", "Bruno", "Clementine", "Dov", "Esme"};
+  for (int i = 0; i < 5; ++i) {
+    auto data = std::make_shared<SocialData>();
+    data->ID = std::to_string(70 + i);
+    data->Name = names[i];
+    data->AvatarId = avatars[i];
+    friends->AddNewCustomFriend(data);
+    for (int w = 0; w < i + 1; ++w) friends->AddWin(data->ID);
+    for (int l = 0; l < 5 - i; ++l) friends->AddLoss(data->ID);
+  }
+  Engyn::SdlHost sdl{s.host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
+  UIStackControllerExtension::InstantiateAndPushView(
+      *s.stack,
+      Engyn::Resources::Load<MultiplayerFriendsController>(MultiplayerFriendsController::TemplateName));
+  s.host.StepFrames(30, 1.0 / 60);
+  ASSERT_FALSE(fake->Calls.empty());
+  // The statuses' answer, as the back end gives it.
+  const auto& status = fake->Calls.back();
+  ASSERT_TRUE(status.OnResult);
+  status.OnResult(std::optional<Lanternfold::Base::Error>(), nullptr,
+                  DuelTest::Json(R"({"result": {"status": {"70": true, "72": true}}})"));
+  s.host.StepFrames(60 * 2, 1.0 / 60);
+  const std::string file = Engyn::WriteReviewFrame(sdl, s.host, "friends");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+// The block list's rows as its answer shows them (no back end here: the answer is handed in).
+TEST(DuelFrames, TheBlockList) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  LobbyFrame s;
+  s.extraBindings = [&](Lanternfold::Dependency::IBindingContainer& c) {
+    c.Bind<PlayerModel>().ToInstance(s.world.player);
+    c.Bind<GameModel>().ToInstance(s.world.game);
+  };
+  s.StartRoot();
+  Engyn::SdlHost sdl{s.host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(1080, 1920)};
+  auto screen = UIStackControllerExtension::InstantiateAndPushView(
+      *s.stack, Engyn::Resources::Load<BlockListViewController>(BlockListViewController::TemplateName));
+  ASSERT_TRUE(screen);
+  s.host.StepFrames(30, 1.0 / 60);
+  auto response = std::make_shared<Lanternfold::Network::HttpResponse>(200);
+  const std::string body = R"({"7": {"name": "Zed", "avatar": "avatar_owl"}, "9": {"name": "Amy"}})";
+  response->SetBody(std::vector<uint8_t>(body.begin(), body.end()));
+  screen->OnBlockedUserDataRequestResponse(response);
+  s.host.StepFrames(60, 1.0 / 60);
+  const std::string file = Engyn::WriteReviewFrame(sdl, s.host, "block-list");
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
 }
 
 }  // namespace
