@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/utils/EngynUpdateRunner.hpp"
+#include "framework/utils/ICoroutineRunner.hpp"
+#include "game/installers/AvatarSystemInstaller.hpp"
+#include "game/model/AvatarsModelCollection.hpp"
+#include "game/model/GameModel.hpp"
+#include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/modes/IReturnToMapChecker.hpp"
+#include "game/progression/AvatarRewardController.hpp"
+#include "game/progression/ui/AvatarHelper.hpp"
+#include "game/social/UserNameUtils.hpp"
+#include "game/store/SubscriptionsFeatureStatus.hpp"
+#include "game/store/SubscriptionsManager.hpp"
+#include "platform/engyn/assets/Sprite.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
+#include "platform/engyn/net/FakeWebTransport.hpp"
+#include "platform/engyn/net/WebRequests.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/ui/Image.hpp"
+
+namespace {
+
+using Lanternfold::Base::Error;
+
+std::shared_ptr<AvatarsModelCollection> Catalogue(const std::string& rows) {
+  return std::make_shared<AvatarsModelCollection>(
+      *Lanternfold::Attributes::JsonAttrParser()
+           .ParseString(R"({"avatars_v3": {"avatars": [)" + rows + "]}}")
+           ->AsDic());
+}
+
+TEST(UserNames, Table) {
+  const std::string pair = "\xF0\x9F\x98\x80";  // one character, two units
+  struct Case {
+    std::string name;
+    bool valid;
+    std::string shortName;
+  };
+  const Case cases[] = {
+      {"ab", false, "ab"},
+      {"abc", true, "abc"},
+      {"   ", true, "   "},  // nothing is trimmed
+      {"abcdefghijk", true, "abcdefghijk"},
+      {"abcdefghijkl", true, "abcdefghijk..."},
+      {"abcdefghijklmno", true, "abcdefghijk..."},
+      {"abcdefghijklmnop", false, "abcdefghijk..."},
+      {"a" + pair, true, "a" + pair},
+      {pair, false, pair},  // 2 units
+      {"\xC3\xA9\xC3\xA9\xC3\xA9", true, "\xC3\xA9\xC3\xA9\xC3\xA9"},
+      // 7 pairs and a letter: 15 units; 8 pairs: 16.
+      {pair + pair + pair + pair + pair + pair + pair + "a", true, pair + pair + pair + pair + pair + "..."},
+      {pair + pair + pair + pair + pair + pair + pair + pair, false,
+       pair + pair + pair + pair + pair + "..."},
+      // A pair that would pass the 11th unit is left out whole, never split.
+      {"abcdefghij" + pair + "z", true, "abcdefghij..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(UserNameUtils::IsValidName(c.name), c.valid);
+    EXPECT_EQ(UserNameUtils::GetShortDisplayName(c.name), c.shortName);
+  }
+  // A cut character at the end never reads past the text.
+  EXPECT_EQ(UserNameUtils::GetShortDisplayName("abcdefghijkl\xF0"), "abcdefghijk...");
+  EXPECT_EQ(UserNameUtils::GetShortDisplayName("abcdefghij\xF0\x9F"), "abcdefghij...");
+}
+
+TEST(AvatarReward, Table) {
+  auto avatars = Catalogue(R"(
+      {"id": "fox", "texture": "avatar_fox", "unlock_level": 0},
+      {"id": "owl", "texture": "owl", "unlock_level": 1},
+      {"id": "cat", "texture": "cat", "unlock_level": 3},
+      {"id": "bee", "texture": "bee", "unlock_level": 3},
+      {"id": "vip", "texture": "vip", "unlock_level": 6, "unlock_by_subscription": true},
+      {"id": "elk", "texture": "elk", "unlock_level": 10, "unlock_by_subscription": false},
+      {"id": "vip2", "texture": "vip2", "unlock_level": 10, "unlock_by_subscription": true})");
+  AvatarRewardController off(avatars);
+  AvatarRewardController offByStatus(avatars, std::make_shared<SubscriptionsFeatureStatus>());
+  struct Case {
+    int32_t level;
+    bool firstTime;
+    const char* announced;  // "" for none
+  };
+  const Case cases[] = {
+      {2, true, "cat"},  // two of one level: the first in catalogue order
+      {2, false, ""},    // a replay announces nothing
+      {0, true, ""},     // unlock levels 1 and 0: no level below 1 is ever completed
+      {-1, true, ""},   {1, true, ""},  {3, true, ""},
+      {5, true, ""},                                             // a subscription avatar, the perks off
+      {9, true, "elk"}, {9, false, ""}, {2147483647, true, ""},  // the last level has no successor to unlock
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    for (const AvatarRewardController* controller : {&off, &offByStatus}) {
+      std::shared_ptr<AvatarModel> avatar = controller->GetUnlockedAvatar(c.level);
+      if (c.firstTime) {
+        EXPECT_EQ(avatar ? avatar->Id : "", c.announced);
+      }
+      EXPECT_EQ(controller->UnlockingAvatar(c.level, c.firstTime), std::string(c.announced) != "");
+      EXPECT_EQ(const_cast<AvatarRewardController*>(controller)->HasRewardForMap(c.level, c.firstTime),
+                std::string(c.announced) != "");
+    }
+  }
+  EXPECT_FALSE(AvatarRewardController().HasRewardForMap(2, true)) << "no catalogue, no reward";
+  EXPECT_FALSE(AvatarRewardController(Catalogue("")).GetUnlockedAvatar(-1));
+}
+
+// The game model's catalogue, a runner and the fake web, behind a services root.
+struct AvatarWorld : ScreenTest::ScreenFixture {
+  std::shared_ptr<Engyn::FakeWebTransport> web = std::make_shared<Engyn::FakeWebTransport>();
+  Engyn::ScopedWebTransport scopedWeb{web};
+  std::shared_ptr<GameModel> game = std::make_shared<GameModel>();
+  Engyn::Ref<Engyn::SceneObject> runnerObject;
+
+  AvatarWorld() {
+    game->Parse(Lanternfold::Attributes::JsonAttrParser().ParseString(
+        R"({"avatars_v3": {"avatars": [{"id": "avatar_fox", "texture": "avatar_fox", "unlock_level": 0},
+            {"id": "no_picture", "texture": "missing_picture", "unlock_level": 0},
+            {"id": "owl", "texture": "avatar_fox", "unlock_level": 3}]}})"));
+    runnerObject = Engyn::SceneObject::Create("Runner");
+    runnerObject->AddComponent<Lanternfold::Utils::EngynUpdateRunner>();
+    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<GameModel>().ToInstance(game);
+      c.Bind<Lanternfold::Utils::ICoroutineRunner>().ToInstance(
+          std::shared_ptr<Lanternfold::Utils::ICoroutineRunner>(
+              std::shared_ptr<void>(),
+              runnerObject->GetComponent<Lanternfold::Utils::EngynUpdateRunner>().Get()));
+      c.Install(std::make_shared<AvatarSystemInstaller>());
+    };
+    StartRoot();
+  }
+
+  static std::string Png(int w, int h) {
+    std::vector<uint8_t> bytes = Engyn::Texture2D::Create(w, h)->EncodeToPNG();
+    return std::string(bytes.begin(), bytes.end());
+  }
+  Engyn::Ref<Engyn::Image> NewImage() {
+    return Engyn::SceneObject::Create("Portrait")->AddComponent<Engyn::Image>();
+  }
+};
+
+struct Answer {
+  int calls = 0;
+  std::optional<Error> error;
+  AvatarHelper::Callback Record() {
+    return [this](const std::optional<Error>& e) {
+      ++calls;
+      error = e;
+    };
+  }
+};
+
+TEST_F(AvatarWorld, InstallerBindsTheControllerOverTheCatalogueAsAReturnToMapChecker) {
+  auto controller = Lanternfold::Dependency::Services::Find<AvatarRewardController>();
+  ASSERT_TRUE(controller);
+  ASSERT_TRUE(controller->GetUnlockedAvatar(2));
+  EXPECT_EQ(controller->GetUnlockedAvatar(2)->Id, "owl");
+  bool listed = false;
+  for (const auto& checker : Lanternfold::Dependency::Services::FindList<IReturnToMapChecker>())
+    listed = listed || checker.get() == static_cast<IReturnToMapChecker*>(controller.get());
+  EXPECT_TRUE(listed);
+}
+
+TEST_F(AvatarWorld, RankingAvatarByCatalogueIdOrSafeDownload) {
+  std::string padded = Png(8, 8);
+  padded.resize((size_t{1} << 20) + 1, '\0');
+  web->On("https://cdn.test/ok.png", Engyn::FakeWebResponse{.body = Png(64, 32), .delayFrames = 1});
+  web->On("https://cdn.test/big.png", Engyn::FakeWebResponse{.body = padded});
+  web->On("https://cdn.test/huge.png", Engyn::FakeWebResponse{.body = Png(600, 600)});
+  web->On("https://cdn.test/photo.jpg", Engyn::FakeWebResponse{.body = "\xFF\xD8\xFF\xE0 not decoded"});
+  web->On("https://cdn.test/junk.png", Engyn::FakeWebResponse{.body = "\x89PNG\r\n\x1A\n broken"});
+  web->On("https://cdn.test/gone.png", Engyn::FakeWebResponse{.responseCode = 404, .body = Png(4, 4)});
+  web->On("http://cdn.test/", Engyn::FakeWebResponse{.body = Png(4, 4)});
+
+  struct Case {
+    const char* avatarId;
+    const char* url;
+    bool answered;
+    int width;  // of the helper's texture; 0 for none
+    bool sent;
+  };
+  const Case cases[] = {
+      {"owl", "https://cdn.test/ok.png", true, 256, false},  // the catalogue wins, nothing fetched
+      {"unknown", "https://cdn.test/ok.png", true, 64, true},
+      {"", "https://cdn.test/ok.png", true, 64, true},
+      {"", "http://cdn.test/plain.png", true, 0, false},
+      {"", "https://cdn.test/big.png", true, 0, true},
+      {"", "https://cdn.test/huge.png", true, 0, true},
+      {"", "https://cdn.test/photo.jpg", true, 0, true},
+      {"", "https://cdn.test/junk.png", true, 0, true},
+      {"", "https://cdn.test/gone.png", true, 0, true},
+      {"unknown", "", false, 0, false},  // neither: nothing happens
+      {"", "", false, 0, false},
+  };
+  const int foxWidth = Engyn::Resources::Load<Engyn::Texture2D>("Avatars/avatar_fox")->Width();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.avatarId) + " " + c.url);
+    Engyn::Ref<Engyn::Image> image = NewImage();
+    const size_t sentBefore = web->Requests().size();
+    Answer answer;
+    AvatarHelper::LoadRankingAvatar(image, c.avatarId, c.url, answer.Record());
+    host.StepFrames(5);
+    EXPECT_EQ(answer.calls, c.answered ? 1 : 0);
+    EXPECT_EQ(web->Requests().size() - sentBefore, c.sent ? 1u : 0u);
+    Engyn::Ref<AvatarHelper> helper = AvatarHelper::Of(image);
+    if (!c.answered) continue;
+    ASSERT_TRUE(helper);
+    const int expected = c.width == 256 ? foxWidth : c.width;
+    EXPECT_EQ(helper->Texture ? helper->Texture->Width() : 0, expected);
+    EXPECT_EQ(answer.error.has_value(), expected == 0);
+    // A download goes to the helper's texture, not into the image; a catalogue avatar is shown.
+    EXPECT_EQ(static_cast<bool>(image->GetSprite()), c.width == 256);
+  }
+}
+
+TEST_F(AvatarWorld, OneHelperPerImageAndADownloadEndsWithItsImage) {
+  web->On("https://cdn.test/slow.png", Engyn::FakeWebResponse{.body = Png(8, 8), .delayFrames = 3});
+  Engyn::Ref<Engyn::Image> image = NewImage();
+  Answer first, second;
+  AvatarHelper::LoadRankingAvatar(image, "", "https://cdn.test/slow.png", first.Record());
+  AvatarHelper::LoadRankingAvatar(image, "avatar_fox", "", second.Record());
+  EXPECT_EQ(image->GetSceneObject().GetComponents<AvatarHelper>().size(), 1u);
+  EXPECT_EQ(second.calls, 1);
+  host.StepFrames(6);
+  // The slower download answers its own request and leaves its texture last.
+  EXPECT_EQ(first.calls, 1);
+  EXPECT_FALSE(first.error);
+  EXPECT_EQ(AvatarHelper::Of(image)->Texture->Width(), 8);
+
+  Answer gone;
+  AvatarHelper::LoadRankingAvatar(image, "", "https://cdn.test/slow.png", gone.Record());
+  Engyn::Destroy(&image->GetSceneObject());
+  host.StepFrames(6);
+  EXPECT_EQ(gone.calls, 0);
+  EXPECT_EQ(web->Pending(), 0u);
+}
+
+TEST_F(AvatarWorld, CatalogueAvatarsAndThePlayerImageEvent) {
+  Engyn::Ref<Engyn::Image> image = NewImage();
+  Answer answer;
+  // A picture missing from the resources keeps the sprite and reports no error.
+  Engyn::Ref<Engyn::Sprite> before = Engyn::Sprite::Create(
+      Engyn::Texture2D::Create(2, 2), Engyn::Rect(0.f, 0.f, 2.f, 2.f), Engyn::Vector2(0.f, 0.f));
+  image->SetSprite(before);
+  AvatarHelper::LoadRankingAvatar(image, "no_picture", "", answer.Record());
+  EXPECT_EQ(answer.calls, 1);
+  EXPECT_FALSE(answer.error);
+  EXPECT_EQ(image->GetSprite(), before);
+  EXPECT_FALSE(AvatarHelper::Of(image)->Texture);
+
+  // An unknown id on a player picture shows the first avatar.
+  EXPECT_TRUE(AvatarHelper::LoadAvatar(*image, "gone"));
+  EXPECT_EQ(image->GetSprite()->Name(), "avatar_fox");
+
+  int raised = 0;
+  Engyn::Subscription sub = AvatarHelper::OnPlayerImageChange().Subscribe([&raised] { ++raised; });
+  AvatarHelper::UpdatePlayerImage();
+  EXPECT_EQ(raised, 1);
+}
+
+}  // namespace
