@@ -16,6 +16,9 @@
 #include "game/modes/IReturnToMapChecker.hpp"
 #include "game/progression/AvatarRewardController.hpp"
 #include "game/progression/ui/AvatarHelper.hpp"
+#include "game/progression/ui/AvatarRewardPopupController.hpp"
+#include "game/progression/ui/AvatarRewardPopupInserter.hpp"
+#include "game/progression/ui/EditProfilePopupController.hpp"
 #include "game/social/UserNameUtils.hpp"
 #include "game/store/SubscriptionsFeatureStatus.hpp"
 #include "game/store/SubscriptionsManager.hpp"
@@ -133,6 +136,10 @@ struct AvatarWorld : ScreenTest::ScreenFixture {
               std::shared_ptr<void>(),
               runnerObject->GetComponent<Lanternfold::Utils::EngynUpdateRunner>().Get()));
       c.Install(std::make_shared<AvatarSystemInstaller>());
+      c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
+          [this](Lanternfold::Dependency::IResolutionContainer&) {
+            return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
+          });
     };
     StartRoot();
   }
@@ -263,6 +270,53 @@ TEST_F(AvatarWorld, CatalogueAvatarsAndThePlayerImageEvent) {
   Engyn::Subscription sub = AvatarHelper::OnPlayerImageChange().Subscribe([&raised] { ++raised; });
   AvatarHelper::UpdatePlayerImage();
   EXPECT_EQ(raised, 1);
+}
+
+Engyn::Ref<Lanternfold::GUIControl::UIViewController> TopOf(
+    Lanternfold::GUIControl::UIStackController& stack) {
+  auto top = stack.Top();
+  return top ? top->Controller : Engyn::Ref<Lanternfold::GUIControl::UIViewController>();
+}
+
+TEST_F(AvatarWorld, TheRewardPopupShowsOnAFirstWinAndItsEditButtonOpensTheEditor) {
+  using State = PopupInserter::InternalState;
+  // A replay, or a level that unlocks nothing, never gets ready.
+  for (auto [level, firstTime] : {std::pair{2, false}, std::pair{3, true}, std::pair{0, true}}) {
+    AvatarRewardPopupInserter idle(level, firstTime);
+    EXPECT_EQ(idle.State(), State::NOT_READY) << level;
+  }
+
+  struct Case {
+    const char* button;
+    bool editorOpened;
+  };
+  for (const Case& c : {Case{"Panel/Edit", true}, Case{"Panel/Close", false}}) {
+    SCOPED_TRACE(c.button);
+    const int closeSounds = Played("btn_close");
+    auto inserter = std::make_shared<AvatarRewardPopupInserter>(2, true);
+    ASSERT_EQ(inserter->State(), State::WAITING);
+    inserter->Start();
+    host.StepFrames(30);
+    auto popup = Engyn::RefCast<AvatarRewardPopupController>(TopOf(*stack));
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->AvatarImage()->GetSprite());
+    EXPECT_EQ(popup->AvatarImage()->GetSprite()->Name(), "owl");
+    EXPECT_EQ(inserter->State(), State::PROCESSING);
+
+    Tap(*popup, c.button);
+    host.StepFrames(30);
+    EXPECT_EQ(Played("btn_close"), closeSounds + 1);
+    EXPECT_EQ(inserter->State(), State::DONE) << "the queue goes on";
+    auto editor = Engyn::RefCast<EditProfilePopupController>(TopOf(*stack));
+    EXPECT_EQ(static_cast<bool>(editor), c.editorOpened);
+    EXPECT_FALSE(Engyn::RefCast<AvatarRewardPopupController>(TopOf(*stack)));
+    if (editor) {
+      EXPECT_EQ(editor->EditionSource(),
+                EditProfilePopupController::PlayerNameEditionSource::FromAvatarReward);
+      editor->Close();
+      host.StepFrames(30);
+    }
+  }
 }
 
 }  // namespace

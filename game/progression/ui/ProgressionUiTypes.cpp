@@ -12,6 +12,7 @@
 #include "game/progression/ui/AchievementsListScreenController.hpp"
 #include "game/progression/ui/AchievementsPopupTutorialController.hpp"
 #include "game/progression/ui/AvatarHelper.hpp"
+#include "game/progression/ui/AvatarRewardPopupController.hpp"
 #include "game/progression/ui/DailyGoalButtonController.hpp"
 #include "game/progression/ui/DailyGoalGameNotificationMessageController.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
@@ -29,6 +30,7 @@
 void RegisterProgressionUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<AchievementsListScreenController>(registry, 0, "game");
   Engyn::RegisterComponent<AvatarHelper>(registry, 0, "game");
+  Engyn::RegisterComponent<AvatarRewardPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<AchievementsListController>(registry, 0, "game");
   Engyn::RegisterComponent<AchievementsListCellController>(registry, 0, "game");
   Engyn::RegisterComponent<AchievementsListCellProgressController>(registry, 0, "game");
