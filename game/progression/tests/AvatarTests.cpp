@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <limits>
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/utils/EngynUpdateRunner.hpp"
@@ -15,10 +16,14 @@
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/modes/IReturnToMapChecker.hpp"
 #include "game/progression/AvatarRewardController.hpp"
+#include "game/progression/tests/AvatarTestSupport.hpp"
 #include "game/progression/ui/AvatarHelper.hpp"
 #include "game/progression/ui/AvatarRewardPopupController.hpp"
 #include "game/progression/ui/AvatarRewardPopupInserter.hpp"
 #include "game/progression/ui/EditProfilePopupController.hpp"
+#include "game/progression/ui/ProfilePopupController.hpp"
+#include "game/progression/ui/StatController.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/social/UserNameUtils.hpp"
 #include "game/store/SubscriptionsFeatureStatus.hpp"
 #include "game/store/SubscriptionsManager.hpp"
@@ -28,9 +33,11 @@
 #include "platform/engyn/net/WebRequests.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/Image.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace {
 
+using AvatarTest::AvatarWorld;
 using Lanternfold::Base::Error;
 
 std::shared_ptr<AvatarsModelCollection> Catalogue(const std::string& rows) {
@@ -115,44 +122,6 @@ TEST(AvatarReward, Table) {
   EXPECT_FALSE(AvatarRewardController(Catalogue("")).GetUnlockedAvatar(-1));
 }
 
-// The game model's catalogue, a runner and the fake web, behind a services root.
-struct AvatarWorld : ScreenTest::ScreenFixture {
-  std::shared_ptr<Engyn::FakeWebTransport> web = std::make_shared<Engyn::FakeWebTransport>();
-  Engyn::ScopedWebTransport scopedWeb{web};
-  std::shared_ptr<GameModel> game = std::make_shared<GameModel>();
-  Engyn::Ref<Engyn::SceneObject> runnerObject;
-
-  AvatarWorld() {
-    game->Parse(Lanternfold::Attributes::JsonAttrParser().ParseString(
-        R"({"avatars_v3": {"avatars": [{"id": "avatar_fox", "texture": "avatar_fox", "unlock_level": 0},
-            {"id": "no_picture", "texture": "missing_picture", "unlock_level": 0},
-            {"id": "owl", "texture": "avatar_fox", "unlock_level": 3}]}})"));
-    runnerObject = Engyn::SceneObject::Create("Runner");
-    runnerObject->AddComponent<Lanternfold::Utils::EngynUpdateRunner>();
-    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-      c.Bind<GameModel>().ToInstance(game);
-      c.Bind<Lanternfold::Utils::ICoroutineRunner>().ToInstance(
-          std::shared_ptr<Lanternfold::Utils::ICoroutineRunner>(
-              std::shared_ptr<void>(),
-              runnerObject->GetComponent<Lanternfold::Utils::EngynUpdateRunner>().Get()));
-      c.Install(std::make_shared<AvatarSystemInstaller>());
-      c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
-          [this](Lanternfold::Dependency::IResolutionContainer&) {
-            return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
-          });
-    };
-    StartRoot();
-  }
-
-  static std::string Png(int w, int h) {
-    std::vector<uint8_t> bytes = Engyn::Texture2D::Create(w, h)->EncodeToPNG();
-    return std::string(bytes.begin(), bytes.end());
-  }
-  Engyn::Ref<Engyn::Image> NewImage() {
-    return Engyn::SceneObject::Create("Portrait")->AddComponent<Engyn::Image>();
-  }
-};
-
 struct Answer {
   int calls = 0;
   std::optional<Error> error;
@@ -206,7 +175,7 @@ TEST_F(AvatarWorld, RankingAvatarByCatalogueIdOrSafeDownload) {
       {"unknown", "", false, 0, false},  // neither: nothing happens
       {"", "", false, 0, false},
   };
-  const int foxWidth = Engyn::Resources::Load<Engyn::Texture2D>("Avatars/avatar_fox")->Width();
+  const int owlWidth = Engyn::Resources::Load<Engyn::Texture2D>("Avatars/avatar_owl")->Width();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.avatarId) + " " + c.url);
     Engyn::Ref<Engyn::Image> image = NewImage();
@@ -219,7 +188,7 @@ TEST_F(AvatarWorld, RankingAvatarByCatalogueIdOrSafeDownload) {
     Engyn::Ref<AvatarHelper> helper = AvatarHelper::Of(image);
     if (!c.answered) continue;
     ASSERT_TRUE(helper);
-    const int expected = c.width == 256 ? foxWidth : c.width;
+    const int expected = c.width == 256 ? owlWidth : c.width;
     EXPECT_EQ(helper->Texture ? helper->Texture->Width() : 0, expected);
     EXPECT_EQ(answer.error.has_value(), expected == 0);
     // A download goes to the helper's texture, not into the image; a catalogue avatar is shown.
@@ -317,6 +286,84 @@ TEST_F(AvatarWorld, TheRewardPopupShowsOnAFirstWinAndItsEditButtonOpensTheEditor
       host.StepFrames(30);
     }
   }
+}
+
+// The label's key (none when it shows nothing) and the number of a row.
+std::pair<std::string, std::string> RowOf(const Engyn::Ref<StatController>& row) {
+  if (!row) return {"<no row>", ""};
+  std::string key = "<no label>";
+  if (const auto& label = row->LocalizedText()) {
+    auto textKey = label->GetLocalizedTextKey();
+    key = textKey ? textKey->Key() : "";
+  }
+  return {key, row->AmountText() ? row->AmountText()->Text() : "<no number>"};
+}
+
+TEST_F(AvatarWorld, ProfilePopupValues) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  PlayerStatistics& stats = *playerModel->GetPlayerStatistics();
+  stats.SetComboStreaks(kMax);
+  stats.SetUseHintPowerUp(kMin);
+  stats.SetUseSelectPowerUp(0);
+  stats.SetUseSuperHintPowerUp(-1);
+  playerModel->Resources().Set("travel_points", kMax - 1);
+  playerModel->Profile.SetAvatarId("owl");
+
+  auto popup =
+      UIStackControllerExtension::InstantiateAndPushView(*stack, ProfilePopupController::LoadPrefab());
+  ASSERT_TRUE(popup);
+  host.StepFrames(30);
+  EXPECT_EQ(popup->PlayerName()->Text(), "Fern");
+  ASSERT_TRUE(popup->ProfileImage()->GetSprite());
+  EXPECT_EQ(popup->ProfileImage()->GetSprite()->Name(), "owl");
+
+  const auto& rows = popup->StatRows();
+  struct Case {
+    const Engyn::Ref<StatController>& row;
+    const char* key;
+    std::string number;
+  };
+  const Case cases[] = {
+      {rows.score, "tid_profile_rescue_point", std::to_string(kMax - 1)},
+      {rows.actualLevel, "tid_profile_max_level", "12"},        // over every language
+      {rows.wordsFound, "tid_profile_total_words_found", "0"},  // no English level model loaded
+      {rows.comboStreaks, "tid_profile_combo_streak", "9223372036854775807"},
+      {rows.booster1, "", "-9223372036854775808"},
+      {rows.booster2, "", "0"},
+      {rows.booster3, "", "-1"},
+      {rows.regionCompleted, "tid_profile_animal_completed", "0"},
+      {rows.animalCompleted, "tid_profile_region_completed", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(RowOf(c.row), (std::pair<std::string, std::string>{c.key, c.number}));
+  }
+  // The label is cut where the number begins.
+  auto rowRect = dynamic_cast<Engyn::RectTransform*>(&rows.comboStreaks->GetTransform());
+  auto labelRect = dynamic_cast<Engyn::RectTransform*>(&rows.comboStreaks->LocalizedText()->GetTransform());
+  auto numberRect = dynamic_cast<Engyn::RectTransform*>(&rows.comboStreaks->AmountText()->GetTransform());
+  EXPECT_NEAR(labelRect->GetRect().width + numberRect->GetRect().width, rowRect->GetRect().width, 0.5f);
+  EXPECT_GT(numberRect->GetRect().width, 0.f);
+
+  // Shown again: read anew; a row whose label is gone writes its number only.
+  Engyn::Destroy(&rows.comboStreaks->LocalizedText()->GetSceneObject());
+  Engyn::Destroy(&rows.score->AmountText()->GetSceneObject());
+  host.StepFrames(2);
+  stats.SetComboStreaks(5);
+  playerModel->SetName("Fern Two");
+  popup->OnEditProfileClick();
+  host.StepFrames(30);
+  auto editor = Engyn::RefCast<EditProfilePopupController>(TopOf(*stack));
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->EditionSource(), EditProfilePopupController::PlayerNameEditionSource::FromPlayerProfile);
+  editor->Close();
+  host.StepFrames(30);
+  ASSERT_EQ(TopOf(*stack).Get(), popup.Get());
+  EXPECT_EQ(popup->PlayerName()->Text(), "Fern Two");
+  EXPECT_EQ(RowOf(rows.comboStreaks), (std::pair<std::string, std::string>{"<no label>", "5"}));
+  EXPECT_EQ(RowOf(rows.score).second, "<no number>");
+  EXPECT_EQ(RowOf(rows.score).first, "tid_profile_rescue_point");
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "game/progression/ui/EditProfilePopupController.hpp"
+#include "game/progression/ui/ProfilePopupController.hpp"
+#include "game/progression/ui/StatController.hpp"
 #include "game/progression/ui/VanityConfirmationPopupController.hpp"
 #include "game/progression/ui/VanityItemCellParts.hpp"
 #include "game/progression/ui/VanityItemDataDispatcher.hpp"
@@ -31,6 +33,8 @@ void RegisterProgressionUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<AchievementsListScreenController>(registry, 0, "game");
   Engyn::RegisterComponent<AvatarHelper>(registry, 0, "game");
   Engyn::RegisterComponent<AvatarRewardPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<ProfilePopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<StatController>(registry, 0, "game");
   Engyn::RegisterComponent<AchievementsListController>(registry, 0, "game");
   Engyn::RegisterComponent<AchievementsListCellController>(registry, 0, "game");
   Engyn::RegisterComponent<AchievementsListCellProgressController>(registry, 0, "game");
