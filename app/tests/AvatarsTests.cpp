@@ -1,6 +1,6 @@
 // The avatar a first win unlocks, through the real start-up, headless: levels 1 and 2 won from the
-// title, the map shows the avatar reward, its edit button opens the profile editor and a new name
-// is saved.
+// title's map, the board left after level 2's win as the end popup leaves it when no next level follows,
+// the map shows the avatar reward, its edit button opens the profile editor and a new name is saved.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "app/tests/AppTest.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/BoardModel.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
@@ -49,8 +50,11 @@ TEST_F(Avatars, TheRewardOpensTheEditor) {
   FirstLevelDriver driver(host);
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
-  Engyn::Ref<BoardSceneController> screen = driver.PlayFromTitle(*title);
+  // The title's map button: level 1 opens at once over the map.
+  driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/Middle/MapButton");
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
+  ASSERT_TRUE(driver.WaitForWheel(*screen));
   ASSERT_TRUE(driver.TraceRemainingWords(*screen).Failed.empty());
   ASSERT_TRUE(TapNext(driver, host));
   ASSERT_TRUE(driver.ContinueGetAnimalPopup()) << "level 1's rescue pieces";
@@ -60,9 +64,15 @@ TEST_F(Avatars, TheRewardOpensTheEditor) {
   ASSERT_TRUE(driver.WaitForWheel(*screen));
   board.reset();
 
-  // Level 2 won for the first time unlocks the level-3 avatar: Next goes back to the map for it.
+  // Level 2 won for the first time unlocks the level-3 avatar. Next would go on to level 3 on the
+  // same board; leaving the won level for the map instead brings the reward there.
   ASSERT_TRUE(driver.TraceRemainingWords(*screen).Failed.empty());
-  ASSERT_TRUE(TapNext(driver, host));
+  Engyn::Ref<EndLevelPopupController> end = driver.WaitForEndPopup();
+  ASSERT_TRUE(end);
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return end->NextButton() && end->NextButton()->GetSceneObject().ActiveInHierarchy(); }, 900));
+  Lanternfold::Dependency::Services::Resolve<Lanternfold::GUIControl::UIStackController>()->PopImmediate();
+  screen->Exits.QuitLevelWithVictoryCheck();
   Engyn::Ref<AvatarRewardPopupController> reward = driver.WaitForShown<AvatarRewardPopupController>(1200);
   ASSERT_TRUE(reward) << "the map's queue shows the avatar reward";
   ASSERT_TRUE(Engyn::SceneObject::FindFirstComponent<MapViewController>(true));
