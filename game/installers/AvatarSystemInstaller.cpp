@@ -7,6 +7,7 @@
 #include "game/model/GameModel.hpp"
 #include "game/modes/IReturnToMapChecker.hpp"
 #include "game/progression/AvatarRewardController.hpp"
+#include "game/progression/ProfileTrackingManager.hpp"
 #include "game/store/SubscriptionsFeatureStatus.hpp"
 #include "game/store/SubscriptionsManager.hpp"
 
@@ -17,4 +18,8 @@ void AvatarSystemInstaller::InstallBindings(Lanternfold::Dependency::IBindingCon
                                                     c.Resolve<SubscriptionsFeatureStatus>());
   });
   container.Bind<IReturnToMapChecker>().ToLookup<AvatarRewardController>();
+  container.Bind<ProfileTrackingManager>().ToMethod([](Lanternfold::Dependency::IResolutionContainer& c) {
+    return std::make_shared<ProfileTrackingManager>(c.Resolve<Lanternfold::ServerSync::IEventTracker>());
+  });
+  container.Bind<IProfileTrackingManager>().ToLookup<ProfileTrackingManager>();
 }

@@ -8,6 +8,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
+#include "framework/server-sync/FakeEventTracker.hpp"
 #include "framework/utils/EngynUpdateRunner.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "game/installers/AvatarSystemInstaller.hpp"
@@ -31,6 +32,8 @@ struct AvatarWorld : ScreenTest::ScreenFixture {
   Engyn::ScopedWebTransport scopedWeb{web};
   std::shared_ptr<GameModel> game = std::make_shared<GameModel>();
   std::shared_ptr<PlayerModel> playerModel = std::make_shared<PlayerModel>();
+  std::shared_ptr<Lanternfold::ServerSync::FakeEventTracker> tracker =
+      std::make_shared<Lanternfold::ServerSync::FakeEventTracker>();
   Engyn::Ref<Engyn::SceneObject> runnerObject;
 
   AvatarWorld() {
@@ -57,6 +60,8 @@ struct AvatarWorld : ScreenTest::ScreenFixture {
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<GameModel>().ToInstance(game);
       c.Bind<PlayerModel>().ToInstance(playerModel);
+      c.Bind<Lanternfold::ServerSync::IEventTracker>().ToInstance(
+          std::static_pointer_cast<Lanternfold::ServerSync::IEventTracker>(tracker));
       c.Bind<Lanternfold::Utils::ICoroutineRunner>().ToInstance(
           std::shared_ptr<Lanternfold::Utils::ICoroutineRunner>(
               std::shared_ptr<void>(),

@@ -7,6 +7,7 @@
 
 #include <limits>
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/utils/EngynUpdateRunner.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
@@ -16,6 +17,7 @@
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/modes/IReturnToMapChecker.hpp"
 #include "game/progression/AvatarRewardController.hpp"
+#include "game/progression/ProfileTrackingManager.hpp"
 #include "game/progression/tests/AvatarTestSupport.hpp"
 #include "game/progression/ui/AvatarHelper.hpp"
 #include "game/progression/ui/AvatarRewardPopupController.hpp"
@@ -364,6 +366,62 @@ TEST_F(AvatarWorld, ProfilePopupValues) {
   EXPECT_EQ(RowOf(rows.comboStreaks), (std::pair<std::string, std::string>{"<no label>", "5"}));
   EXPECT_EQ(RowOf(rows.score).second, "<no number>");
   EXPECT_EQ(RowOf(rows.score).first, "tid_profile_rescue_point");
+}
+
+TEST(ProfileTracking, SourceTexts) {
+  using S = PlayerNameEditionSource;
+  const std::pair<S, const char*> cases[] = {
+      {S::Unknown, "unknown"},
+      {S::FromRankings, "from_rankings"},
+      {S::FromAvatarReward, "from_avatar_reward"},
+      {S::FromPlayerProfile, "from_player_profile"},
+      {S::FromPlayerProfileFirstTime, "from_player_profile_first_time"},
+      {S::FromMultiplayer, "from_multiplayer"},
+      {S::FromEvent, "from_event"},
+  };
+  for (const auto& [source, text] : cases) EXPECT_EQ(ProfileTrackingManager::SourceText(source), text);
+}
+
+TEST_F(AvatarWorld, EditProfileSavesAValidNameAndTracksOnlyAChange) {
+  auto open = [&](PlayerNameEditionSource source) {
+    auto editor = UIStackControllerExtension::InstantiateAndPushView<EditProfilePopupController>(
+        *stack, EditProfilePopupController::LoadPrefab(),
+        [source](EditProfilePopupController& e) { e.SetEditionSource(source); });
+    host.StepFrames(30);
+    return editor;
+  };
+  int imageChanges = 0;
+  Engyn::Subscription sub = AvatarHelper::OnPlayerImageChange().Subscribe([&] { ++imageChanges; });
+  auto text = [](const auto& event) {
+    return event.Name + " " + Lanternfold::Attributes::JsonAttrSerializer().SerializeString(event.Data);
+  };
+
+  // Refused: the error shows, nothing is saved or tracked, the popup stays.
+  auto editor = open(PlayerNameEditionSource::FromAvatarReward);
+  ASSERT_TRUE(editor);
+  editor->InputField()->SetText("ab");
+  editor->ChangeName();
+  EXPECT_TRUE(editor->ErrorText()->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(playerModel->Name(), "Fern");
+  EXPECT_TRUE(tracker->Events.empty());
+  EXPECT_EQ(imageChanges, 0);
+
+  editor->InputField()->SetText("Fern Moss");
+  editor->ChangeName();
+  host.StepFrames(30);
+  EXPECT_EQ(playerModel->Name(), "Fern Moss");
+  EXPECT_EQ(imageChanges, 1);
+  ASSERT_EQ(tracker->Events.size(), 1u);
+  EXPECT_EQ(text(tracker->Events[0]),
+            R"(profile.name_set {"profile":{"edit_source":"from_avatar_reward","first_time":false}})");
+
+  // The same name again: saved and the pictures reloaded, but nothing tracked.
+  editor = open(PlayerNameEditionSource::FromPlayerProfile);
+  ASSERT_TRUE(editor);
+  editor->ChangeName();
+  host.StepFrames(30);
+  EXPECT_EQ(imageChanges, 2);
+  EXPECT_EQ(tracker->Events.size(), 1u);
 }
 
 }  // namespace
