@@ -1460,5 +1460,82 @@ int main(int argc, char** argv) {
   }
 
   std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
+  // The avatars unlocked by level: an owl, a bear, a cat and a frog, each a face on a soft disc.
+  {
+    auto ellipse = [](float cx, float cy, float rx, float ry) {
+      return [=](float x, float y) {
+        const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+        return dx * dx + dy * dy <= 1.f;
+      };
+    };
+    const Color32 dark(0x26, 0x26, 0x2F, 255), cream(0xF5, 0xF1, 0xE6, 255), amber(0xE8, 0xB0, 0x4A, 255);
+    auto face = [&](Color32 disc) {
+      Canvas c(256);
+      c.FillSoft(disc, ellipse(128.f, 128.f, 124.f, 124.f));
+      return c;
+    };
+    {
+      Canvas owl = face(Color32(0x3B, 0x5A, 0x7A, 255));
+      const Color32 brown(0x8A, 0x5A, 0x34, 255);
+      for (float tx : {70.f, 186.f})
+        owl.FillSoft(brown, [=](float x, float y) {
+          return y >= 170.f && y <= 214.f && std::fabs(x - tx) <= 26.f * (214.f - y) / 44.f;
+        });
+      owl.FillSoft(brown, ellipse(128.f, 120.f, 84.f, 84.f));
+      for (float ex : {94.f, 162.f}) {
+        owl.FillSoft(cream, ellipse(ex, 140.f, 30.f, 30.f));
+        owl.FillSoft(dark, ellipse(ex, 140.f, 13.f, 13.f));
+      }
+      owl.FillSoft(amber, [](float x, float y) {
+        return y >= 84.f && y <= 112.f && std::fabs(x - 128.f) <= (y - 84.f) * 0.5f;
+      });
+      ok &= owl.Write(root / "Avatars" / "avatar_owl.png");
+    }
+    {
+      Canvas bear = face(Color32(0x6B, 0x8E, 0x4E, 255));
+      const Color32 brown(0x7A, 0x4E, 0x2C, 255), light(0xC8, 0x9A, 0x6A, 255);
+      for (float ex : {66.f, 190.f}) {
+        bear.FillSoft(brown, ellipse(ex, 196.f, 34.f, 34.f));
+        bear.FillSoft(light, ellipse(ex, 196.f, 16.f, 16.f));
+      }
+      bear.FillSoft(brown, ellipse(128.f, 124.f, 88.f, 80.f));
+      bear.FillSoft(light, ellipse(128.f, 94.f, 40.f, 30.f));
+      for (float ex : {98.f, 158.f}) bear.FillSoft(dark, ellipse(ex, 142.f, 10.f, 10.f));
+      bear.FillSoft(dark, ellipse(128.f, 104.f, 14.f, 10.f));
+      ok &= bear.Write(root / "Avatars" / "avatar_bear.png");
+    }
+    {
+      Canvas cat = face(Color32(0xC9, 0x6A, 0x5A, 255));
+      const Color32 grey(0x8C, 0x8F, 0x99, 255), pink(0xF0, 0x9C, 0xA8, 255);
+      for (float tx : {74.f, 182.f})
+        cat.FillSoft(grey, [=](float x, float y) {
+          return y >= 140.f && y <= 226.f && std::fabs(x - tx) <= 38.f * (226.f - y) / 86.f;
+        });
+      cat.FillSoft(grey, ellipse(128.f, 120.f, 86.f, 74.f));
+      for (float ex : {96.f, 160.f}) {
+        cat.FillSoft(Color32(0xB8, 0xD8, 0x5A, 255), ellipse(ex, 134.f, 15.f, 12.f));
+        cat.FillSoft(dark, ellipse(ex, 134.f, 4.f, 11.f));
+      }
+      cat.FillSoft(pink, ellipse(128.f, 104.f, 10.f, 7.f));
+      cat.FillSoft(cream, ellipse(128.f, 86.f, 28.f, 14.f));
+      ok &= cat.Write(root / "Avatars" / "avatar_cat.png");
+    }
+    {
+      Canvas frog = face(Color32(0xE0, 0xC0, 0x6A, 255));
+      const Color32 green(0x4E, 0x9A, 0x4A, 255);
+      frog.FillSoft(green, ellipse(128.f, 112.f, 96.f, 70.f));
+      for (float ex : {82.f, 174.f}) {
+        frog.FillSoft(green, ellipse(ex, 170.f, 32.f, 32.f));
+        frog.FillSoft(cream, ellipse(ex, 172.f, 22.f, 22.f));
+        frog.FillSoft(dark, ellipse(ex, 172.f, 10.f, 10.f));
+      }
+      frog.FillSoft(dark, [](float x, float y) {
+        const float dx = (x - 128.f) / 52.f, dy = (y - 96.f) / 20.f;
+        return dx * dx + dy * dy <= 1.f && dx * dx + (dy - 0.4f) * (dy - 0.4f) > 0.8f && y < 96.f;
+      });
+      ok &= frog.Write(root / "Avatars" / "avatar_frog.png");
+    }
+  }
+
   return ok ? 0 : 1;
 }

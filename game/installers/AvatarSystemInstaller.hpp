@@ -1,8 +1,9 @@
 #pragma once
 #include "framework/dependency/SubInstaller.hpp"
 
-// The installer of the avatars: nothing is bound until that feature is built.
+// The avatar unlock reward: its controller over the game model's catalogue, also one of the
+// board's return-to-map checkers.
 class AvatarSystemInstaller : public Lanternfold::Dependency::SubInstaller {
  public:
-  void InstallBindings(Lanternfold::Dependency::IBindingContainer&) override {}
+  void InstallBindings(Lanternfold::Dependency::IBindingContainer& container) override;
 };

@@ -16,8 +16,11 @@ class AvatarModel : public Engyn::Object {
  public:
   static constexpr const char* kAvatarsFolder = "Avatars/";
 
-  AvatarModel(std::string id, std::string texture, int32_t unlockLevel)
-      : Id(std::move(id)), Texture(std::move(texture)), UnlockLevel(unlockLevel) {}
+  AvatarModel(std::string id, std::string texture, int32_t unlockLevel, bool unlockBySubscription = false)
+      : Id(std::move(id)),
+        Texture(std::move(texture)),
+        UnlockLevel(unlockLevel),
+        UnlockBySubscription(unlockBySubscription) {}
 
   // The picture "Avatars/" + Texture of the built-in resources, looked up on every call; none
   // when missing.
@@ -26,4 +29,6 @@ class AvatarModel : public Engyn::Object {
   std::string Id;
   std::string Texture;
   int32_t UnlockLevel = 0;
+  // Offered only while the subscription perks are on.
+  bool UnlockBySubscription = false;
 };

@@ -18,8 +18,12 @@ AvatarsModelCollection::AvatarsModelCollection(const AttrDic& configuration) {
     for (const auto& [key, avatar] : _avatars)
       if (key == id)
         throw Engyn::ArgumentError("An item with the same key has already been added. Key: " + id);
-    _avatars.emplace_back(id, std::make_shared<AvatarModel>(id, row->GetValue("texture")->ToString(),
-                                                            row->GetValue("unlock_level")->ToInt()));
+    AttrPtr<Attr> bySubscription = row->Get("unlock_by_subscription");
+    const bool subscription =
+        bySubscription && bySubscription->IsValue() && bySubscription->AsValue()->ToBool();
+    _avatars.emplace_back(
+        id, std::make_shared<AvatarModel>(id, row->GetValue("texture")->ToString(),
+                                          row->GetValue("unlock_level")->ToInt(), subscription));
   }
 }
 

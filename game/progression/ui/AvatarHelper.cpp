@@ -1,5 +1,7 @@
 #include "game/progression/ui/AvatarHelper.hpp"
 
+#include "framework/utils/EngynCoroutineRunnerExtensions.hpp"
+#include "framework/utils/ICoroutineRunner.hpp"
 #include "game/model/AvatarsModelCollection.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/RootServices.hpp"
@@ -14,6 +16,7 @@ using Lanternfold::Base::Error;
 namespace {
 
 std::shared_ptr<AvatarsModelCollection> Avatars() {
+  // Static helpers called from any screen: there is no object for the container to fill.
   auto game = RootServices::TryResolve<GameModel>();
   return game ? game->Avatars() : nullptr;
 }
@@ -40,18 +43,60 @@ void ShowTexture(Engyn::Image& image, const Engyn::Ref<Engyn::Texture2D>& textur
 
 void AvatarHelper::LoadRankingAvatar(const Engyn::Ref<Engyn::Image>& image, const std::string& avatarId,
                                      const std::string& pictureUrl, const Callback& callback) {
-  auto answer = [&callback](std::optional<Error> error) {
-    if (callback) callback(error);
-  };
-  if (!avatarId.empty()) {
-    std::shared_ptr<AvatarModel> avatar = FindAvatar(avatarId);
-    Engyn::Ref<Engyn::Texture2D> texture = avatar ? avatar->GetTexture() : nullptr;
-    if (!texture) return answer(Error("Avatar not found: " + avatarId));
-    if (image) ShowTexture(*image, texture, avatar->Id);
-    return answer(std::nullopt);
+  Engyn::Ref<AvatarHelper> helper = FindOrAdd(image);
+  if (!helper) return;
+  helper->_callback = callback;
+  if (std::shared_ptr<AvatarModel> avatar = avatarId.empty() ? nullptr : FindAvatar(avatarId)) {
+    // A catalogue picture missing from the resources keeps the sprite and is no error.
+    helper->Texture = avatar->GetTexture();
+    if (helper->Texture) ShowTexture(*image, helper->Texture, avatar->Id);
+    if (helper->_callback) helper->_callback(std::nullopt);
+    return;
   }
-  if (!pictureUrl.empty()) return answer(Error("Pictures are not downloaded while offline: " + pictureUrl));
-  answer(Error("No avatar or picture to load"));
+  if (pictureUrl.empty()) return;
+  helper->Download(pictureUrl, callback);
+}
+
+void AvatarHelper::Download(const std::string& url, const Callback& callback) {
+  using Extensions = Lanternfold::Utils::EngynCoroutineRunnerExtensions;
+  // A component the game adds at run time: the container cannot fill it.
+  if (!_coroutineRunner) _coroutineRunner = RootServices::TryResolve<Lanternfold::Utils::ICoroutineRunner>();
+  if (!_coroutineRunner) {
+    Texture = nullptr;
+    if (callback) callback(Error("No runner to download the picture"));
+    return;
+  }
+  if (_download) _coroutineRunner->StopCoroutine(_download);
+  Engyn::WeakRef<AvatarHelper> self(Engyn::Ref<AvatarHelper>(this));
+  // The request's own callback answers, even when a later load replaced the helper's.
+  _download = Extensions::DownloadPicture(
+      *_coroutineRunner, url,
+      [self, callback](const Engyn::Ref<Engyn::Texture2D>& texture, const std::optional<Error>& error) {
+        Engyn::Ref<AvatarHelper> helper = self.Lock();
+        if (!helper) return;
+        helper->_download = nullptr;
+        helper->Texture = texture;
+        if (callback) callback(error);
+      });
+}
+
+Engyn::Ref<AvatarHelper> AvatarHelper::Of(const Engyn::Ref<Engyn::Image>& image) {
+  return image ? image->GetComponent<AvatarHelper>() : Engyn::Ref<AvatarHelper>();
+}
+
+Engyn::Ref<AvatarHelper> AvatarHelper::FindOrAdd(const Engyn::Ref<Engyn::Image>& image) {
+  if (!image) return {};
+  Engyn::Ref<AvatarHelper> helper = image->GetComponent<AvatarHelper>();
+  if (!helper) helper = image->GetSceneObject().AddComponent<AvatarHelper>();
+  helper->_image = image;
+  return helper;
+}
+
+void AvatarHelper::OnDestroy() {
+  // A download ends with the image it was for.
+  if (_download && _coroutineRunner) _coroutineRunner->StopCoroutine(_download);
+  _download = nullptr;
+  _callback = nullptr;
 }
 
 bool AvatarHelper::LoadAvatar(Engyn::Image& image, const std::string& avatarId) {

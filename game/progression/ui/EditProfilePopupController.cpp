@@ -5,8 +5,11 @@
 #include "game/model/IGameSaver.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/multiplayer/ui/MultiplayerLobbyController.hpp"
+#include "game/progression/ui/AvatarHelper.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/social/IGameSocialConnectionController.hpp"
+#include "game/social/IGameSocialUserManager.hpp"
 #include "game/social/UserNameUtils.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 
@@ -15,6 +18,9 @@ void EditProfilePopupController::DescribeDependencies(
   using namespace Lanternfold::Dependency;
   d.Field(&EditProfilePopupController::_playerModel, OptionalDependency());
   d.Field(&EditProfilePopupController::_gameSaver, OptionalDependency());
+  d.Field(&EditProfilePopupController::_profileTrackingManager, OptionalDependency());
+  d.Field(&EditProfilePopupController::_socialConnectionController, OptionalDependency());
+  d.Field(&EditProfilePopupController::_socialUsersManager, OptionalDependency());
   d.WeakField(&EditProfilePopupController::_stack, OptionalDependency());
 }
 
@@ -47,11 +53,19 @@ void EditProfilePopupController::OnStart() {
     });
   }
   if (_errorText) _errorText->GetSceneObject().SetActive(false);
-  const bool firstTime = !_playerModel || !UserNameUtils::IsValidName(_playerModel->Name());
-  if (_titleText) _titleText->SetTextKey(firstTime ? "edit_profile_new_title" : "edit_profile_edit_title");
-  if (!firstTime) {
+  _firstTime = !_playerModel || !UserNameUtils::IsValidName(_playerModel->Name());
+  _rememberedName = _playerModel ? _playerModel->Name() : std::string();
+  if (_titleText) _titleText->SetTextKey(_firstTime ? "edit_profile_new_title" : "edit_profile_edit_title");
+  if (!_firstTime) {
     _inputName = _playerModel->Name();
     if (_inputField) _inputField->SetText(_inputName);
+  } else if (_socialConnectionController && _socialConnectionController->IsConnected() && _inputField) {
+    // Only a suggestion: the rules still apply when it is saved.
+    const std::string social =
+        _socialUsersManager ? _socialUsersManager->GetUserName(_playerModel->HighestLevelNotCompleted(),
+                                                               _playerModel->CampaignLanguage(), true)
+                            : std::string();
+    _inputField->SetText(UserNameUtils::GetShortDisplayName(social));
   }
 }
 
@@ -66,6 +80,9 @@ void EditProfilePopupController::ChangeName() {
   _saved = true;
   if (_playerModel) _playerModel->SetName(_inputName);
   if (_gameSaver) _gameSaver->SaveGame();
+  AvatarHelper::UpdatePlayerImage();
+  if (_profileTrackingManager && _inputName != _rememberedName)
+    _profileTrackingManager->TrackPlayerNameSetting(_editionSource, _firstTime);
   if (auto validated = OnNameValidated) validated();
   auto stack = _stack.Lock();
   if (_editionSource == PlayerNameEditionSource::FromMultiplayer && stack) {

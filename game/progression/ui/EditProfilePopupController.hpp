@@ -8,11 +8,14 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/progression/IProfileTrackingManager.hpp"
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/controls/InputField.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
 class IGameSaver;
+class IGameSocialConnectionController;
+class IGameSocialUserManager;
 class PlayerModel;
 
 // The player's name editor: the name typed, checked, saved; then by its opener either closed or
@@ -21,15 +24,7 @@ class EditProfilePopupController : public Lanternfold::GUIControl::UIViewControl
   ENGYN_TYPE(EditProfilePopupController, (Lanternfold::GUIControl::UIViewController))
  public:
   static constexpr const char* TemplateName = "EditProfilePopup";
-  enum class PlayerNameEditionSource : int32_t {
-    Unknown = 0,
-    FromRankings = 1,
-    FromAvatarReward = 2,
-    FromPlayerProfile = 3,
-    FromPlayerProfileFirstTime = 4,
-    FromMultiplayer = 5,
-    FromEvent = 6
-  };
+  using PlayerNameEditionSource = ::PlayerNameEditionSource;
 
   template <class V>
   void Fields(V& v) {
@@ -70,6 +65,12 @@ class EditProfilePopupController : public Lanternfold::GUIControl::UIViewControl
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _titleText;
   std::shared_ptr<PlayerModel> _playerModel;
   std::shared_ptr<IGameSaver> _gameSaver;
+  std::shared_ptr<IProfileTrackingManager> _profileTrackingManager;
+  std::shared_ptr<IGameSocialConnectionController> _socialConnectionController;
+  std::shared_ptr<IGameSocialUserManager> _socialUsersManager;
+  // The name as it was when the popup opened: a save that keeps it tracks nothing.
+  std::string _rememberedName;
+  bool _firstTime = false;
   // Holds the popup: kept weakly.
   Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stack;
   PlayerNameEditionSource _editionSource = PlayerNameEditionSource::Unknown;

@@ -11,11 +11,15 @@
 #include "game/progression/ui/AchievementsListController.hpp"
 #include "game/progression/ui/AchievementsListScreenController.hpp"
 #include "game/progression/ui/AchievementsPopupTutorialController.hpp"
+#include "game/progression/ui/AvatarHelper.hpp"
+#include "game/progression/ui/AvatarRewardPopupController.hpp"
 #include "game/progression/ui/DailyGoalButtonController.hpp"
 #include "game/progression/ui/DailyGoalGameNotificationMessageController.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "game/progression/ui/EditProfilePopupController.hpp"
+#include "game/progression/ui/ProfilePopupController.hpp"
+#include "game/progression/ui/StatController.hpp"
 #include "game/progression/ui/VanityConfirmationPopupController.hpp"
 #include "game/progression/ui/VanityItemCellParts.hpp"
 #include "game/progression/ui/VanityItemDataDispatcher.hpp"
@@ -27,6 +31,10 @@
 
 void RegisterProgressionUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<AchievementsListScreenController>(registry, 0, "game");
+  Engyn::RegisterComponent<AvatarHelper>(registry, 0, "game");
+  Engyn::RegisterComponent<AvatarRewardPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<ProfilePopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<StatController>(registry, 0, "game");
   Engyn::RegisterComponent<AchievementsListController>(registry, 0, "game");
   Engyn::RegisterComponent<AchievementsListCellController>(registry, 0, "game");
   Engyn::RegisterComponent<AchievementsListCellProgressController>(registry, 0, "game");
