@@ -169,6 +169,7 @@ class TriviaMainScreenFlow {
     auto closed = [self] {
       auto screen = self.Lock();
       if (!screen) return;
+      screen->_claimRunning = false;
       SetButtons(*screen, true);
       screen->UpdateState();
     };
@@ -327,7 +328,7 @@ void TriviaMainScreenController::OnLoad() {
   UIViewController::OnLoad();
   Flow::Listen(*this);
   // A claim started at Init holds the buttons until its reward popup closes.
-  if (!_progressRunning) Flow::SetButtons(*this, true);
+  if (!_claimRunning) Flow::SetButtons(*this, true);
   UpdateState();
 }
 
@@ -410,12 +411,9 @@ bool TriviaMainScreenController::TryClaimCurrentMilestone() {
   const bool claimed = manager && !manager->Milestones().empty() &&
                        manager->TryGetMilestonePendingClaim(milestone) && manager->TryClaimNextMilestone();
   if (!claimed) milestone = {};
-  _progressRunning = true;
-  Engyn::Routine progress = Flow::WaitAndDoProgress(this, milestone);
-  Flow::StartRoutine(*this, [](TriviaMainScreenController* s, Engyn::Routine body) -> Engyn::Routine {
-    co_yield body;
-    s->_progressRunning = false;
-  }(this, std::move(progress)));
+  // A claim holds the buttons from here to its reward popup's close, also over the screen's load.
+  if (claimed) _claimRunning = true;
+  Flow::StartRoutine(*this, Flow::WaitAndDoProgress(this, milestone));
   return claimed;
 }
 
@@ -435,7 +433,7 @@ void TriviaMainScreenController::OnQuestionsPressed() {
                       ? std::make_shared<TriviaModeHandlers>(_bucketManager, ModeServices::FromRoot())
                       : nullptr;
   if (!handlers || !handlers->HasQuestions()) {
-    if (!_noQuestionsLogged) Log::w(kNoQuestionsText);
+    if (!_noQuestionsLogged) Log::e(kNoQuestionsText);
     _noQuestionsLogged = true;
     if (_view._questionsButton) _view._questionsButton->SetInteractable(false);
     return;

@@ -9,38 +9,36 @@
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/features/FeatureMilestoneData.hpp"
 #include "game/features/TriviaScreenState.hpp"
+#include "game/features/ui/FeatureMilestonesBarController.hpp"
+#include "game/shell/ui/DownloadableUiAssetController.hpp"
+#include "game/shell/ui/LockController.hpp"
+#include "game/shell/ui/UIGrayscaleController.hpp"
 #include "game/store/SpinningWheelModel.hpp"
+#include "game/store/ui/SpinningWheelController.hpp"
 #include "platform/engyn/anim/Director.hpp"
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Routine.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
-class BoardSceneController;
-class DownloadableUiAssetController;
-class FeatureMilestonesBarController;
 class FeatureMilestonesManager;
 class GameModel;
 class IAdsReminderManager;
 class ISpinningWheelManager;
 class InterstitialAdsManager;
-class LockController;
 class PlayerModel;
-class SpinningWheelController;
 class TriviaBucketManager;
 class TriviaFeature;
 class TriviaFeatureActiveEventModel;
 class TriviaTrackingManager;
 class TriviaTutorialComponent;
-class UIGrayscaleController;
 template <class T>
 class FeatureScheduleManager;
-namespace Engyn {
-class Button;
-class Canvas;
-class TextLabel;
-}  // namespace Engyn
 namespace Lanternfold::GUIControl {
 class UIStackController;
 }
@@ -187,7 +185,7 @@ class TriviaMainScreenController : public Lanternfold::GUIControl::UIViewControl
   bool _showNoAdsPopup = false;
   bool _buttonsEnabled = false;
   bool _noQuestionsLogged = false;
-  bool _progressRunning = false;
+  bool _claimRunning = false;
   std::vector<Engyn::Subscription> _subscriptions;
   std::vector<Engyn::Subscription> _boardSubscriptions;
   Engyn::Subscription _interstitialState;

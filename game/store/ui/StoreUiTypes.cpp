@@ -14,6 +14,7 @@
 #include "game/store/ui/SubscriptionsDailyRewardPopup.hpp"
 #include "game/store/ui/SubscriptionsReminderPopup.hpp"
 #include "game/store/ui/TitleCell.hpp"
+#include "game/store/ui/SpinningWheelController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -32,4 +33,5 @@ void RegisterStoreUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<SubscriptionCell>(registry, 0, "game");
   Engyn::RegisterComponent<SubscriptionsDailyRewardPopup>(registry, 0, "game");
   Engyn::RegisterComponent<SubscriptionsReminderPopup>(registry, 0, "game");
+  Engyn::RegisterComponent<SpinningWheelController>(registry, 0, "game");
 }
