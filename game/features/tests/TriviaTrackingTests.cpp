@@ -10,8 +10,8 @@
 #include "game/features/ui/TriviaFeaturePopupComponent.hpp"
 #include "game/features/ui/TriviaFeatureSagaMapIconComponent.hpp"
 #include "game/features/ui/TriviaTrackingManager.hpp"
-#include "game/map/IFeatureIconComponent.hpp"
 #include "game/features/ui/TriviaTutorialComponents.hpp"
+#include "game/map/IFeatureIconComponent.hpp"
 #include "game/shell/ui/MainMenuParts.hpp"
 
 using namespace Lanternfold;

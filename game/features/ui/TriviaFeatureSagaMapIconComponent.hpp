@@ -9,7 +9,6 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
 
-
 // The trivia event's button on the map and the title: a reward waits while the player holds a
 // ticket of the event's wheel or a reached milestone is unclaimed.
 class TriviaFeatureSagaMapIconComponent : public FeatureSagaMapIconComponent<TriviaFeature> {

@@ -455,6 +455,7 @@ void TriviaMainScreenController::OnQuestionsPressed() {
           _boardSubscriptions.push_back(board.PowerUpActions.OnPowerUpUsed().Subscribe(
               [statistics](QPResourcesUtils::ResourceType type) { statistics->OnPowerUpUsed(type); }));
         _boardSubscriptions.push_back(board.Exits.OnExitBoard().Subscribe([this] { OnExitBoard(); }));
+        // Only the trivia board reports a video between its questions; this screen opens no other.
         if (auto trivia = std::dynamic_pointer_cast<TriviaBoardController>(board.BaseBoardController()))
           _boardSubscriptions.push_back(
               trivia->OnVideoAdPlayed.Subscribe([this] { _showNoAdsPopup = true; }));

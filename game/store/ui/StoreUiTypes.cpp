@@ -7,6 +7,7 @@
 #include "game/store/ui/PurchaseBlockerController.hpp"
 #include "game/store/ui/SimpleResourceWidget.hpp"
 #include "game/store/ui/SimpleResourceWidgetContainer.hpp"
+#include "game/store/ui/SpinningWheelController.hpp"
 #include "game/store/ui/StoreItemCell.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "game/store/ui/StoreScrollList.hpp"
@@ -14,7 +15,6 @@
 #include "game/store/ui/SubscriptionsDailyRewardPopup.hpp"
 #include "game/store/ui/SubscriptionsReminderPopup.hpp"
 #include "game/store/ui/TitleCell.hpp"
-#include "game/store/ui/SpinningWheelController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
