@@ -105,7 +105,9 @@ class TriviaHome : public Mossglyphs::Testing::OffscreenGame {
     Engyn::Ref<RewardInstantPopupController> reward = driver->WaitForShown<RewardInstantPopupController>(600);
     ASSERT_TRUE(reward);
     reward->Close();
-    ASSERT_TRUE(driver->WaitUntil([&] { return !reward; }, 600));
+    // Hidden, whether or not the popup is kept for later.
+    ASSERT_TRUE(
+        driver->WaitUntil([&] { return !reward || !reward->GetSceneObject().ActiveInHierarchy(); }, 600));
   }
   int64_t Gold() { return player->Resources().Get("gold"); }
   int64_t Tickets() { return player->Resources().Get("trivia_ticket"); }

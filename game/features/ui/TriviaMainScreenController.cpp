@@ -146,6 +146,7 @@ class TriviaMainScreenFlow {
 
   static void UpdateSpin(Screen& s) {
     SetTop(s, Screen::kDescKey);
+    SetMilestoneText(s);
     InitBar(s);
     auto& wheel = s._view._spinningWheelController;
     if (!wheel || !wheel->IsLocked()) {
