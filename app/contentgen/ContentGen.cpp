@@ -1,4 +1,5 @@
 #include "app/contentgen/ContentGen.hpp"
+#include "app/contentgen/TriviaLayout.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -228,6 +229,9 @@ int Generate(const Options& o, std::ostream& out, std::ostream& err) {
   AddTab(files, language, "daily_puzzles", Compact(result.Daily));
   AddTab(files, language, "multiplayer", Compact(result.Duels));
   AttrPtr<Attr> game = JsonAttrParser().ParseString(FileUtils::ReadAllText(o.Src + "/game.json"));
+  if (FileUtils::ExistsFile(o.Src + "/trivia.json") && game && game->IsDic())
+    if (AttrPtr<Attr> config = game->AsDic()->Get("config"); config && config->IsDic())
+      LayOutTriviaQuestions(o.Src + "/trivia.json", *config->AsDic());
   files["Resources/game.json"] = Compact(game);
   int64_t version = 0;
   if (game && game->IsDic()) {

@@ -87,7 +87,7 @@ TEST_F(Wheel, ADayLaterGrantsOneTicket) {
   EXPECT_EQ(Stored(id).first, 1);
 }
 
-// The shipped rows: theme 0 and a dated theme, a list that fills the wheel with its three
+// The shipped rows: theme 0, a dated theme and the trivia event's, a list that fills the wheel with its three
 // always-shown entries first, the video spins, and the subscription's settings.
 TEST(WheelContent, TheShippedRowsRead) {
   auto document =
@@ -95,8 +95,11 @@ TEST(WheelContent, TheShippedRowsRead) {
   auto config = document->AsDic()->Get("config");
   ASSERT_TRUE(config && config->IsDic());
   SpinningWheelModel wheel(*config->AsDic());
-  ASSERT_EQ(wheel.Themes().size(), 2u);
+  ASSERT_EQ(wheel.Themes().size(), 3u);
   EXPECT_EQ(wheel.GetTheme(0)->Cost(), "ticket");
+  // The trivia event's wheel, spun with its own tickets.
+  EXPECT_EQ(wheel.GetTheme(2)->Cost(), "trivia_ticket");
+  ASSERT_TRUE(wheel.Entries(wheel.GetTheme(2)->RewardsId()));
   EXPECT_TRUE(wheel.GetTheme(1)->TsStart() && wheel.GetTheme(1)->TsFinish());
   ASSERT_TRUE(wheel.Entries("daily_wheel"));
   EXPECT_EQ(wheel.Entries("daily_wheel")->size(), 10u);

@@ -1459,6 +1459,106 @@ int main(int argc, char** argv) {
     ok &= bell.Write(root / "PopupIcons" / "popup_icon_notification.png");
   }
 
+  // The trivia main screen: an eight-pie wheel, its pointer, a padlock for the locked wheel and
+  // big reward, the title ribbon, a claimed mark, and the three tutorial pictures as bundles.
+  {
+    const fs::path trivia = root / "Trivia";
+    constexpr float kPi = 3.14159265f;
+    const Color32 pies[] = {Color32(52, 132, 214, 255), Color32(242, 181, 31, 255),
+                            Color32(22, 160, 133, 255), Color32(232, 67, 147, 255)};
+    Canvas wheel(512);
+    wheel.FillSoft(Color32(60, 52, 44, 255), [](float x, float y) {
+      const float u = x - 256.f, v = y - 256.f;
+      return u * u + v * v <= 254.f * 254.f;
+    });
+    for (int i = 0; i < 8; ++i)
+      wheel.FillSoft(pies[i % 4], [i, kPi](float x, float y) {
+        const float u = x - 256.f, v = y - 256.f;
+        if (u * u + v * v > 236.f * 236.f) return false;
+        float a = std::atan2(v, u) + kPi;
+        return static_cast<int>(a / (kPi / 4.f)) % 8 == i;
+      });
+    wheel.FillSoft(Color32(250, 246, 236, 255), [](float x, float y) {
+      const float u = x - 256.f, v = y - 256.f;
+      return u * u + v * v <= 54.f * 54.f;
+    });
+    ok &= wheel.Write(trivia / "trivia_wheel.png");
+    Canvas selector(96, 112);
+    selector.FillSoft(Color32(214, 48, 49, 255), [](float x, float y) {
+      // Pointing down at the wheel.
+      const float t = y / 112.f;
+      return std::fabs(x - 48.f) <= 44.f * t && y >= 8.f;
+    });
+    ok &= selector.Write(trivia / "trivia_wheel_selector.png");
+    Canvas padlock(160);
+    padlock.FillSoft(Color32(90, 90, 96, 255), [](float x, float y) {
+      const float u = x - 80.f, v = y - 96.f;
+      const float d = std::sqrt(u * u + v * v);
+      return v >= 0.f && d >= 28.f && d <= 44.f;
+    });
+    padlock.FillSoft(Color32(242, 181, 31, 255),
+                     [](float x, float y) { return RoundedBox(x, y, 80.f, 60.f, 62.f, 48.f, 12.f) <= 0.f; });
+    padlock.FillSoft(Color32(90, 70, 30, 255), [](float x, float y) {
+      const float u = x - 80.f, v = y - 66.f;
+      return u * u + v * v <= 100.f || (std::fabs(u) <= 5.f && v <= 0.f && v >= -26.f);
+    });
+    ok &= padlock.Write(trivia / "trivia_padlock.png");
+    Canvas ribbon(512, 128);
+    ribbon.FillSoft(Color32(214, 72, 60, 255), [](float x, float y) {
+      const float notch = 24.f - std::fabs(y - 64.f) * 0.5f;
+      return y >= 10.f && y <= 118.f && x >= notch && x <= 512.f - notch;
+    });
+    ribbon.FillSoft(Color32(170, 48, 40, 255),
+                    [](float x, float y) { return y >= 10.f && y <= 18.f && x >= 24.f && x <= 488.f; });
+    ok &= ribbon.Write(trivia / "trivia_ribbon.png");
+    Canvas done(128);
+    done.FillSoft(Color32(70, 165, 110, 255), [](float x, float y) {
+      const float u = x - 64.f, v = y - 64.f;
+      return u * u + v * v <= 60.f * 60.f;
+    });
+    done.FillSoft(Color32(255, 255, 255, 255), [](float x, float y) {
+      const bool a = std::fabs((y - 52.f) + (x - 52.f)) <= 9.f && x >= 32.f && x <= 56.f;
+      const bool b = std::fabs((y - 52.f) - (x - 52.f)) <= 9.f && x >= 50.f && x <= 96.f;
+      return a || b;
+    });
+    ok &= done.Write(trivia / "trivia_mark_done.png");
+    // The tutorial's three steps: a question card, a bar of three buckets, the wheel.
+    Canvas question(256);
+    question.FillSoft(Color32(250, 246, 236, 255), [](float x, float y) {
+      return RoundedBox(x, y, 128.f, 128.f, 100.f, 110.f, 20.f) <= 0.f;
+    });
+    question.FillSoft(Color32(52, 132, 214, 255), [](float x, float y) {
+      return RoundedBox(x, y, 128.f, 170.f, 80.f, 30.f, 10.f) <= 0.f;
+    });
+    for (int i = 0; i < 3; ++i)
+      question.FillSoft(Color32(220, 211, 190, 255), [i](float x, float y) {
+        return RoundedBox(x, y, 78.f + 50.f * static_cast<float>(i), 86.f, 20.f, 20.f, 5.f) <= 0.f;
+      });
+    ok &= question.Write(bundles / "trivia_tutorial_1_png" / "trivia_tutorial_1.bytes");
+    Canvas buckets(256);
+    buckets.FillSoft(Color32(220, 211, 190, 255), [](float x, float y) {
+      return RoundedBox(x, y, 128.f, 128.f, 110.f, 18.f, 16.f) <= 0.f;
+    });
+    buckets.FillSoft(Color32(52, 132, 214, 255),
+                     [](float x, float y) { return RoundedBox(x, y, 84.f, 128.f, 66.f, 14.f, 12.f) <= 0.f; });
+    for (int i = 0; i < 3; ++i)
+      buckets.FillSoft(i < 2 ? Color32(70, 165, 110, 255) : Color32(150, 150, 156, 255),
+                       [i](float x, float y) {
+                         const float u = x - (58.f + 70.f * static_cast<float>(i)), v = y - 128.f;
+                         return u * u + v * v <= 24.f * 24.f;
+                       });
+    ok &= buckets.Write(bundles / "trivia_tutorial_2_png" / "trivia_tutorial_2.bytes");
+    Canvas smallWheel(256);
+    for (int i = 0; i < 8; ++i)
+      smallWheel.FillSoft(pies[i % 4], [i, kPi](float x, float y) {
+        const float u = x - 128.f, v = y - 128.f;
+        if (u * u + v * v > 110.f * 110.f) return false;
+        float a = std::atan2(v, u) + kPi;
+        return static_cast<int>(a / (kPi / 4.f)) % 8 == i;
+      });
+    ok &= smallWheel.Write(bundles / "trivia_tutorial_3_png" / "trivia_tutorial_3.bytes");
+  }
+
   std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   // The avatars unlocked by level: an owl, a bear, a cat and a frog, each a face on a soft disc.
   {

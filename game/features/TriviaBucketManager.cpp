@@ -7,6 +7,7 @@
 #include "framework/dependency/Services.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/model/IPlayerCampaignLanguage.hpp"
+#include "game/model/IPlayerResources.hpp"
 #include "game/model/PlayerModel.hpp"
 
 using Lanternfold::Base::Log;
@@ -49,9 +50,13 @@ void TriviaBucketManager::InitElements() {
   std::vector<std::shared_ptr<FeatureMilestoneData>> milestones;
   if (_model && _activeModel)
     milestones = _model->FeatureMilestoneDataCollection->GetMilestones(_activeModel->Milestones);
+  // Found at the schedule's start, as the campaign language is: the milestones' rewards go to
+  // the player (none given to nobody).
+  if (!_resources) _resources = Lanternfold::Dependency::Services::Find<IPlayerResources>();
   _milestonesManager = std::make_shared<::FeatureMilestonesManager>(
       kMilestonesSource, std::move(milestones),
-      _storage ? _storage->MilestoneStorageData : std::make_shared<FeatureMilestoneStorageData>(), nullptr);
+      _storage ? _storage->MilestoneStorageData : std::make_shared<FeatureMilestoneStorageData>(),
+      _resources);
 }
 
 void TriviaBucketManager::StartNewProgress() {

@@ -17,6 +17,7 @@
 #include "platform/engyn/core/Object.hpp"
 
 class IPlayerCampaignLanguage;
+class IPlayerResources;
 
 // The trivia event's progression: which bucket is active, the questions drawn for it, and the
 // completed buckets as milestone points. Questions are drawn per difficulty from orders shuffled
@@ -82,6 +83,7 @@ class TriviaBucketManager : public Engyn::Object {
   std::shared_ptr<FeatureScheduleManager<TriviaFeature>> _scheduleManager;
   std::shared_ptr<Lanternfold::AppEvents::IAppEvents> _appEvents;
   mutable std::shared_ptr<IPlayerCampaignLanguage> _playerModel;
+  std::shared_ptr<IPlayerResources> _resources;
   std::shared_ptr<::FeatureMilestonesManager> _milestonesManager;
   // The row whose missing language entry was reported, so it is reported once.
   mutable const void* _reportedRow = nullptr;

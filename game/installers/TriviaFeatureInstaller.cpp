@@ -5,9 +5,11 @@
 #include "game/features/TriviaBucketManager.hpp"
 #include "game/features/TriviaFeature.hpp"
 #include "game/features/TriviaFeatureActiveEventModel.hpp"
-#include "game/features/TriviaFeatureSagaMapIconComponent.hpp"
 #include "game/features/TriviaFeatureStorageManager.hpp"
+#include "game/features/ui/TriviaFeaturePopupComponent.hpp"
+#include "game/features/ui/TriviaFeatureSagaMapIconComponent.hpp"
 #include "game/features/ui/TriviaTrackingManager.hpp"
+#include "game/map/IFeatureIconComponent.hpp"
 #include "game/model/IPlayerSection.hpp"
 
 void TriviaFeatureInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
@@ -38,8 +40,13 @@ void TriviaFeatureInstaller::InstallBindings(Lanternfold::Dependency::IBindingCo
   container.Bind<TriviaBucketManager>().ToSingle<TriviaBucketManager>();
   container.Bind<TriviaFeatureIconModel>().ToSingle<TriviaFeatureIconModel>();
   container.Bind<FeatureIconModel<TriviaFeature>>().ToLookup<TriviaFeatureIconModel>();
-  // The title's icon stays the finished one, bound by class, until the event's map icon comes.
   container.Bind<TriviaFeatureSagaMapIconComponent>().ToSingle<TriviaFeatureSagaMapIconComponent>();
+  container.Bind<Component>().ToLookup<TriviaFeatureSagaMapIconComponent>();
+  container.Bind<IFeatureIconComponent>().ToLookup<TriviaFeatureSagaMapIconComponent>();
+  container.Bind<FeatureSagaMapIconComponent<TriviaFeature>>().ToLookup<TriviaFeatureSagaMapIconComponent>();
+  container.Bind<TriviaFeaturePopupComponent>().ToSingle<TriviaFeaturePopupComponent>();
+  container.Bind<Component>().ToLookup<TriviaFeaturePopupComponent>();
+  container.Bind<IFeaturePopupInstantiator<TriviaFeature>>().ToLookup<TriviaFeaturePopupComponent>();
   container.Bind<TriviaTrackingManager>().ToSingle<TriviaTrackingManager>();
   container.Bind<Component>().ToLookup<TriviaTrackingManager>();
   container.Bind<TriviaTutorialComponent>().ToSingle<TriviaTutorialComponent>();
@@ -49,5 +56,6 @@ void TriviaFeatureInstaller::InstallBindings(Lanternfold::Dependency::IBindingCo
 
 // Nothing is made here: the managers reach the feature, whose player data needs the login's
 // services, which a logged-in start binds later. They are made with the feature's components when
-// the configuration parser is (the tracking manager holds the bucket manager), before the load.
+// the configuration parser is (the tracking manager holds the bucket manager, the map icon is a
+// component), before the load.
 void TriviaFeatureInstaller::Initialize(Lanternfold::Dependency::IResolutionContainer&) {}

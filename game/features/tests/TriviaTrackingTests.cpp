@@ -7,8 +7,11 @@
 #include "game/features/FeatureScheduleModel.hpp"
 #include "game/features/TriviaFeatureActiveEventModel.hpp"
 #include "game/features/tests/TriviaTestSupport.hpp"
+#include "game/features/ui/TriviaFeaturePopupComponent.hpp"
+#include "game/features/ui/TriviaFeatureSagaMapIconComponent.hpp"
 #include "game/features/ui/TriviaTrackingManager.hpp"
 #include "game/features/ui/TriviaTutorialComponents.hpp"
+#include "game/map/IFeatureIconComponent.hpp"
 #include "game/shell/ui/MainMenuParts.hpp"
 
 using namespace Lanternfold;
@@ -72,15 +75,26 @@ TEST(TriviaInstaller, EveryBaseTypeFindsTheOneInstanceAndTheComponentsComeInOrde
   ASSERT_EQ(sections.size(), 1u);
   EXPECT_EQ(sections[0].get(), static_cast<IPlayerSection*>(root.Storage().get()));
 
+  auto icon = c.Resolve<TriviaFeatureSagaMapIconComponent>();
+  EXPECT_EQ(c.Resolve<FeatureSagaMapIconComponent<TriviaFeature>>().get(), icon.get());
+  auto icons = c.ResolveList<IFeatureIconComponent>();
+  ASSERT_EQ(icons.size(), 1u) << "the map's list and the title's column share one icon";
+  EXPECT_EQ(icons[0].get(), static_cast<IFeatureIconComponent*>(icon.get()));
+  auto popup = c.Resolve<TriviaFeaturePopupComponent>();
+  EXPECT_EQ(c.Resolve<IFeaturePopupInstantiator<TriviaFeature>>().get(),
+            static_cast<IFeaturePopupInstantiator<TriviaFeature>*>(popup.get()));
+
   auto components = c.ResolveList<IFeatureComponent<TriviaFeature>>();
-  ASSERT_EQ(components.size(), 5u);
+  ASSERT_EQ(components.size(), 7u);
   EXPECT_TRUE(dynamic_cast<TriviaFeatureScheduleComponent*>(components[0].get()));
   EXPECT_TRUE(dynamic_cast<TriviaFeatureActiveEventComponent*>(components[1].get()));
   EXPECT_TRUE(dynamic_cast<TriviaFeatureStorageComponent*>(components[2].get()));
-  EXPECT_EQ(components[3].get(), static_cast<IFeatureComponent<TriviaFeature>*>(
+  EXPECT_EQ(components[3].get(), static_cast<IFeatureComponent<TriviaFeature>*>(icon.get()));
+  EXPECT_EQ(components[4].get(), static_cast<IFeatureComponent<TriviaFeature>*>(popup.get()));
+  EXPECT_EQ(components[5].get(), static_cast<IFeatureComponent<TriviaFeature>*>(
                                      root.container.Resolve<TriviaTrackingManager>().get()));
-  EXPECT_TRUE(dynamic_cast<TriviaTutorialComponent*>(components[4].get()));
-  EXPECT_EQ(feature->ComponentCount(), 5u);
+  EXPECT_TRUE(dynamic_cast<TriviaTutorialComponent*>(components[6].get()));
+  EXPECT_EQ(feature->ComponentCount(), 7u);
 }
 
 TEST(TriviaTracking, PayloadsCarryTheCommonFieldsOnlyBetweenLoadAndRestart) {

@@ -4,6 +4,7 @@
 #include "game/features/ui/FeatureMilestonesBarController.hpp"
 #include "game/features/ui/FeatureTutorialController.hpp"
 #include "game/features/ui/FeatureWrennaCollectible.hpp"
+#include "game/features/ui/TriviaMainScreenController.hpp"
 #include "game/features/ui/TriviaQuestionsPanelController.hpp"
 #include "game/features/ui/WrennaUiTypes.hpp"
 #include "platform/engyn/core/Reflection.hpp"
@@ -16,4 +17,5 @@ void RegisterFeaturesUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<FeatureMilestonesBarController>(registry, 0, "game");
   Engyn::RegisterComponent<FeatureWrennaCollectible>(registry, 0, "game");
   RegisterWrennaUiTypes(registry);
+  Engyn::RegisterComponent<TriviaMainScreenController>(registry, 0, "game");
 }

@@ -6,7 +6,7 @@
 #include "framework/dependency/Services.hpp"
 #include "game/events/EventsModel.hpp"
 #include "game/events/TournamentEventModel.hpp"
-#include "game/features/TriviaFeatureSagaMapIconComponent.hpp"
+#include "game/features/ui/TriviaFeatureSagaMapIconComponent.hpp"
 #include "game/features/ui/WrennaFeatureSagaMapIconComponent.hpp"
 #include "game/map/IFeatureIconComponent.hpp"
 #include "game/map/ui/FeatureMapButtonController.hpp"
