@@ -260,7 +260,7 @@ TEST(ConfigUpdater, ARoundTripOverTheLocalBackEndGivesTheShippedFiles) {
   const fs::path source = MG_SOURCE_DIR;
   Lanternfold::Network::Testing::LocalBackend backend;
   Lanternfold::Network::Testing::ConfigEnvironmentRoute environment(
-      backend, source / "content-src" / "game.json", "1.0.0");
+      backend, source / "content" / "Resources" / "game.json", "1.0.0");
   Lanternfold::Network::Testing::PartialConfigRoute levels(backend, source / "content" / "Resources");
   Engyn::Testing::TempFolder folder("config-updater-round-trip");
   std::ostringstream out, err;

@@ -61,8 +61,10 @@ void FriendsManager::Read(const AttrDic& document) {
 
 void FriendsManager::Write(AttrDic& document) const {
   const AttrPtr<Attr>& section = Section();
-  // A save without the section gets one only once something is blocked.
-  if (!(section && section->IsDic()) && _blocked.empty()) {
+  // The section gets its list only once something is blocked, so a save with none comes back as
+  // it was read.
+  const bool hadList = section && section->IsDic() && section->AsDic()->ContainsKey(BlockedUsersKey);
+  if (!hadList && _blocked.empty()) {
     PlayerSectionStorage::Write(document);
     return;
   }
