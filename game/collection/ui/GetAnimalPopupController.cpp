@@ -19,6 +19,7 @@
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/ui/AnimalsListPopupController.hpp"
 #include "game/collection/ui/CollectionListRules.hpp"
+#include "game/collection/ui/DescriptionRoll.hpp"
 #include "game/collection/ui/RegionListItemDataModel.hpp"
 #include "game/collection/ui/RescueRoad.hpp"
 #include "game/model/ConfigModel.hpp"
@@ -517,10 +518,7 @@ void GetAnimalPopupController::StartTweenDescription() {
 }
 
 void GetAnimalPopupController::StopAutoScroll() {
-  Engyn::ScrollView* scroll = _parts.descriptionScroll.Get();
-  if (!scroll) return;
-  if (scroll->Content()) Engyn::tween::Kill(scroll->Content().Get(), false);
-  scroll->SetEnabled(true);
+  DescriptionRoll::Stop(_parts.descriptionScroll);
 }
 
 void GetAnimalPopupController::OnClickAnimalDesription() {
