@@ -51,7 +51,7 @@ TEST_F(Rescue, AWonLevelAddsPiecesAndKeepsThem) {
   EXPECT_EQ(fresh->LastRegionId, "meadow");
   EXPECT_TRUE(fresh->EarnedPieces.empty());
   ASSERT_TRUE(fresh->CurrentAnimalMilestone);
-  EXPECT_EQ(fresh->CurrentAnimalMilestone->RequiredPiece, 10);
+  EXPECT_EQ(fresh->CurrentAnimalMilestone->RequiredPiece, 9);
 
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
@@ -68,14 +68,13 @@ TEST_F(Rescue, AWonLevelAddsPiecesAndKeepsThem) {
   ASSERT_TRUE(driver.WaitForEndPopup());
   ASSERT_TRUE(driver.WaitUntil([&] { return player->HighestLevelNotCompleted() == 2; }, 300));
 
-  // 10 pieces over the first milestone's 5 levels: 2 on level 1, distinct, no rescue yet.
+  // 9 pieces over the first milestone's 5 levels: 1 on level 1, no rescue yet.
   const auto& rescue = player->Collection.SavingAnimal();
   ASSERT_TRUE(rescue);
   EXPECT_EQ(rescue->AnimalId, "hare");
   const std::vector<int32_t> pieces = rescue->EarnedPieces;
-  ASSERT_EQ(pieces.size(), 2u);
-  EXPECT_NE(pieces[0], pieces[1]);
-  for (int32_t piece : pieces) EXPECT_TRUE(piece >= 0 && piece < 10) << piece;
+  ASSERT_EQ(pieces.size(), 1u);
+  for (int32_t piece : pieces) EXPECT_TRUE(piece >= 0 && piece < 9) << piece;
   EXPECT_TRUE(rescue->RescuedAnimals.empty());
   ASSERT_TRUE(rescue->LastSavingAnimal);
   EXPECT_EQ(rescue->LastSavingAnimal->LastAddedAnimalPieces, pieces);
@@ -156,14 +155,14 @@ TEST_F(Rescue, TheRoadThroughARegionHeadless) {
     ASSERT_TRUE(popup);
     ASSERT_TRUE(popup->Record());
     EXPECT_EQ(popup->Record()->AnimalData->AnimalId, "hare");
-    EXPECT_EQ(popup->Record()->LastAddedAnimalPieces.size(), 2u);
+    EXPECT_EQ(popup->Record()->LastAddedAnimalPieces.size(), 1u);
     EXPECT_FALSE(popup->IsRescued());
     ASSERT_TRUE(driver.ContinueGetAnimalPopup());
     std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
     ASSERT_TRUE(driver.WaitUntil(
         [&] { return board->Model().Level() && board->Model().Level()->Level() == 2; }, 300));
     EXPECT_FALSE(player->Collection.SavingAnimal()->LastSavingAnimal) << "cleared by the continue";
-    EXPECT_EQ(player->Collection.SavingAnimal()->EarnedPieces.size(), 2u);
+    EXPECT_EQ(player->Collection.SavingAnimal()->EarnedPieces.size(), 1u);
   }
   Services::Resolve<IGameSaver>()->SaveGame();
   game.reset();
@@ -173,7 +172,7 @@ TEST_F(Rescue, TheRoadThroughARegionHeadless) {
     const auto& rescue = player->Collection.SavingAnimal();
     ASSERT_TRUE(rescue);
     EXPECT_EQ(rescue->AnimalId, "hare") << "kept over the restart";
-    EXPECT_EQ(rescue->EarnedPieces.size(), 2u);
+    EXPECT_EQ(rescue->EarnedPieces.size(), 1u);
     // The meadow's last animal, one level short of its picture.
     player->SetHighestLevelNotCompleted(5);
     rescue->AnimalId = "fox";

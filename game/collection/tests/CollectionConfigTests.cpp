@@ -2,6 +2,7 @@
 
 #include "framework/io/FileUtils.hpp"
 #include "game/collection/tests/CollectionTestSupport.hpp"
+#include "game/collection/ui/PuzzleGridLayout.hpp"
 
 namespace {
 
@@ -134,7 +135,12 @@ TEST_F(CollectionConfig, TheShippedTablesParse) {
     EXPECT_TRUE(game->RegionCollection()->RegionDataModels().Contains(animal->RegionId)) << id;
   const auto& milestones = game->AnimalMilestoneCollection()->AnimalMilestoneDataModels();
   ASSERT_EQ(milestones.size(), 3u);
-  EXPECT_EQ(milestones.Find(16)->RequiredPiece, 30);
+  EXPECT_EQ(milestones.Find(16)->RequiredPiece, 25);
+  // The jigsaw is a square grid: a count that is no square leaves earned pieces without a cell.
+  for (const auto& [level, milestone] : milestones) {
+    const int32_t side = PuzzleGridLayout::Side(milestone->RequiredPiece);
+    EXPECT_EQ(side * side, milestone->RequiredPiece) << "the milestone of level " << level;
+  }
   EXPECT_TRUE(Logged(LogType::Error).empty());
 }
 

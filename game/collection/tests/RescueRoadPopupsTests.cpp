@@ -9,13 +9,21 @@
 #include <vector>
 
 #include "framework/app-events/FakeAppEvents.hpp"
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/locale/LocalizeTextKey.hpp"
+#include "framework/utils/EnumUtils.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/tests/CollectionScreensSupport.hpp"
+#include "game/collection/ui/AnimalDescriptionController.hpp"
 #include "game/collection/ui/AnimalsListPopupController.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/collection/ui/GetAnimalPopupController.hpp"
 #include "game/collection/ui/RegionCompleteController.hpp"
+#include "game/progression/DailyGoalCollectionDataModel.hpp"
+#include "game/progression/DailyGoalManager.hpp"
+#include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "game/shell/ui/InkwellClip.hpp"
 #include "game/shell/ui/InkwellTrack.hpp"
 #include "game/shell/ui/PlayableDirectorExtensions.hpp"
@@ -37,7 +45,7 @@ constexpr const char* kAnimals = R"([
     {"id":"fox","rgid":"meadow","name":"animal_fox_name","bg_bundle":"animal_fox","score":30},
     {"id":"frog","rgid":"wetland","name":"animal_frog_name","desc":"animal_frog_desc","bg_bundle":"animal_frog","score":40},
     {"id":"heron","rgid":"wetland","name":"animal_heron_name","bg_bundle":"animal_heron","score":30},
-    {"id":"owl","rgid":"forest","name":"animal_owl_name","bg_bundle":"animal_owl","score":30},
+    {"id":"owl","rgid":"forest","name":"animal_owl_name","desc":"animal_owl_unknown_desc","bg_bundle":"animal_owl","score":30},
     {"id":"mole","rgid":"forest","name":"animal_mole_name","bg_bundle":"animal_nowhere","score":30},
     {"id":"c1","rgid":"coast","name":"c1","bg_bundle":"animal_hare","score":5},
     {"id":"c2","rgid":"coast","name":"c2","bg_bundle":"animal_fox","score":5},
@@ -141,6 +149,9 @@ struct GetAnimalPopup : CollectionScreens {
     return popup;
   }
   static std::string Text(const Ref<Engyn::TextLabel>& label) { return label ? label->Text() : "<none>"; }
+  std::string Localized(const std::string& key) const {
+    return Lanternfold::Locale::LocalizeTextKey(key).Localize(localization);
+  }
   static bool Shown(const Ref<Engyn::Button>& button) {
     return button && button->GetSceneObject().ActiveInHierarchy();
   }
@@ -167,7 +178,7 @@ TEST_F(GetAnimalPopup, AFewPiecesCountUpAndOnlyThenMayTheLevelGoOn) {
   const auto& view = popup->View();
   EXPECT_EQ(Text(view.title), "Misty Wetland");
   EXPECT_EQ(Text(view.animalName), "Frog");
-  EXPECT_EQ(Text(view.animalDescription), "") << "no bare key for a description the table lacks";
+  EXPECT_EQ(Text(view.animalDescription), Localized("animal_frog_desc"));
   EXPECT_EQ(Text(view.progressText), "5/16 pieces");
   EXPECT_NEAR(view.progressBar->GetRect().width, view.progressContainer->GetRect().width * 5.f / 16.f, 0.5f);
   EXPECT_FALSE(Shown(view.continueButton));
@@ -219,8 +230,8 @@ TEST_F(GetAnimalPopup, TheRescueThatCompletesARegionCountsFromBeforeBothScores) 
   ASSERT_TRUE(popup);
   ASSERT_TRUE(host.StepUntil([&] { return popup->CanContinue(); }, 900));
   EXPECT_TRUE(popup->IsRescued());
-  EXPECT_EQ(popup->PointsBefore(), 380);
-  EXPECT_EQ(popup->PointsAfter(), 400);
+  EXPECT_EQ(popup->Points().before, 380);
+  EXPECT_EQ(popup->Points().after, 400);
   struct Row {
     const char* track;
     double start, end;
@@ -846,6 +857,181 @@ TEST_F(RegionComplete, TheBackKeyIsRefusedAndTheAnimalListComesBackToTheIntrosEn
       },
       300));
   EXPECT_EQ(wentOn, 0);
+}
+
+TEST_F(GetAnimalPopup, TheDescriptionPanelCoversThePuzzleUntilItClosesUnlessTheAnimalIsRescued) {
+  struct Case {
+    bool rescued;
+    bool puzzleBack;
+  };
+  for (const Case& k : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(k.rescued ? "rescued" : "in progress");
+    if (k.rescued)
+      Play(8, R"({"rgid":"wetland"})", "frog", 9, 2, 9, 500);
+    else
+      Play(8, R"({"anid":"frog","rgid":"wetland","en_piece":[0,1,2,3]})", "frog", 4, 1, 9);
+    auto popup = Open();
+    ASSERT_TRUE(popup);
+    const auto& view = popup->View();
+    ASSERT_TRUE(view.descriptionPanel && view.generator && view.descriptionButton);
+    EXPECT_FALSE(view.descriptionPanel->GetSceneObject().ActiveSelf()) << "closed by Init";
+    ASSERT_TRUE(host.StepUntil([&] { return popup->CanContinue(); }, 900));
+    Tap(*popup, "Panel/AnimalInfo");
+    EXPECT_TRUE(view.descriptionPanel->GetSceneObject().ActiveInHierarchy());
+    EXPECT_FALSE(view.generator->GetSceneObject().ActiveSelf());
+    auto text = view.descriptionPanel->GetSceneObject().GetComponentInChildren<Engyn::TextLabel>(true);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Text(), Localized("animal_frog_desc"));
+    Tap(*popup, "Panel/DescriptionPanel/Close");
+    EXPECT_FALSE(view.descriptionPanel->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(view.generator->GetSceneObject().ActiveSelf(), k.puzzleBack);
+    EXPECT_TRUE(OnStack(popup.Get())) << "the panel is the popup's own";
+    popup->OnClickContinue();
+    ASSERT_TRUE(host.StepUntil([&] { return !popup; }, 300));
+  }
+}
+
+TEST_F(GetAnimalPopup, ADescriptionTheTableLacksShowsNoBareKey) {
+  Play(8, R"({"anid":"owl","rgid":"forest","en_piece":[0]})", "owl", 1, 1, 9);
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(Text(popup->View().animalDescription), "");
+}
+
+TEST_F(GetAnimalPopup, TheRescuedDescriptionRollsInFromBelowAndAStopLeavesItWhereItIs) {
+  Play(8, R"({"rgid":"wetland"})", "frog", 9, 2, 9, 500);
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  const auto& view = popup->View();
+  Engyn::ScrollView* scroll = view.descriptionScroll.Get();
+  ASSERT_TRUE(scroll && scroll->Content() && scroll->Viewport() && view.descriptionGroup);
+  EXPECT_FLOAT_EQ(view.descriptionGroup->Alpha(), 1.f) << "as authored until the rescue";
+
+  // The rescue starts once the pieces are in: the text waits transparent, one viewport and a
+  // lead below its place, held still.
+  ASSERT_TRUE(host.StepUntil([&] { return view.rescuedText->GetSceneObject().ActiveSelf(); }, 600));
+  const float start = scroll->Viewport()->GetRect().height + 100.f;
+  EXPECT_FLOAT_EQ(scroll->Content()->AnchoredPosition().y, start);
+  EXPECT_FLOAT_EQ(view.descriptionGroup->Alpha(), 0.f);
+  EXPECT_FALSE(scroll->Enabled());
+  host.StepFrames(10);
+  EXPECT_FLOAT_EQ(scroll->Content()->AnchoredPosition().y, start) << "not pulled back before its roll";
+
+  // The timeline starts the roll: 0.425 s a hundred units, the fade half as long again.
+  ASSERT_TRUE(host.StepUntil([&] { return scroll->Content()->AnchoredPosition().y < start; }, 300));
+  const float rolled = TimeUntil([&] { return scroll->Enabled(); });
+  EXPECT_NEAR(rolled, start * 0.425f / 100.f, 0.05f);
+  EXPECT_NEAR(scroll->Content()->AnchoredPosition().y, 0.f, 0.01f);
+  EXPECT_LT(view.descriptionGroup->Alpha(), 1.f) << "the fade outlasts the roll";
+  host.StepFrames(60);
+  EXPECT_NEAR(view.descriptionGroup->Alpha(), 1.f, 0.01f);
+
+  // A roll stopped midway stays where it was, and the view is the player's again.
+  popup->StartTweenDescription();
+  host.StepFrames(3);
+  EXPECT_FALSE(scroll->Enabled());
+  const float was = scroll->Content()->AnchoredPosition().y;
+  popup->StopAutoScroll();
+  EXPECT_TRUE(scroll->Enabled());
+  host.StepFrames(30);
+  EXPECT_FLOAT_EQ(scroll->Content()->AnchoredPosition().y, was);
+}
+
+TEST_F(GetAnimalPopup, TheTutorialArrowShowsAboveEverythingAndBobs) {
+  Play(8, R"({"anid":"frog","rgid":"wetland","en_piece":[0,1,2,3]})", "frog", 4, 1, 9);
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  const auto& view = popup->View();
+  ASSERT_TRUE(view.tutorialArrow && view.tutorialArrowCanvas);
+  EXPECT_FALSE(view.tutorialArrow->ActiveSelf()) << "hidden when the popup appears";
+  const float y = view.tutorialArrow->GetTransform().Position().y;
+  popup->ShowTutorialArrow();
+  EXPECT_TRUE(view.tutorialArrow->ActiveInHierarchy());
+  EXPECT_EQ(view.tutorialArrowCanvas->SortingOrder(), 202);
+  float highest = y;
+  for (int frame = 0; frame < 75; ++frame) {
+    host.Step();
+    highest = std::max(highest, view.tutorialArrow->GetTransform().Position().y);
+  }
+  EXPECT_NEAR(highest, y + 0.5f, 0.02f);
+  EXPECT_LT(view.tutorialArrow->GetTransform().Position().y, highest) << "and back down";
+}
+
+// Today's goal of one type, running, with one step just counted.
+class OneGoal : public DailyGoalManager {
+ public:
+  explicit OneGoal(DailyGoalType type)
+      : _goals(std::make_shared<DailyGoalCollectionDataModel>(
+            *Lanternfold::Attributes::JsonAttrParser()
+                 .ParseString(
+                     R"({"global": [{"key": "unlock_level", "value": 0}, {"key": "start_time", "value": "00:00"},
+                      {"key": "enabled", "value": true}], "daily_goal_v2": [{"id": 1, "type": ")" +
+                     std::string(Lanternfold::Utils::EnumUtils<DailyGoalType>::GetDescription(type)) +
+                     R"(", "require": 5, "duration": 24, "enabled": true}]})")
+                 ->AsDic(),
+            "")) {}
+  bool IsUnlocked() const override { return true; }
+  bool Enabled() const override { return true; }
+  std::shared_ptr<DailyGoalCollectionDataModel> DailyGoalData() const override { return _goals; }
+
+ private:
+  std::shared_ptr<DailyGoalCollectionDataModel> _goals;
+};
+
+TEST_F(GetAnimalPopup, TheDailyGoalStepShowsBeforeTheCountForPiecesAndAfterTheRescueForAnAnimal) {
+  struct Case {
+    const char* name;
+    DailyGoalType goal;
+    bool rescued;
+    bool stepShown;
+    bool continueAllowedWhenShown;  // before the count, or once the rescue's timeline stopped
+  };
+  const Case cases[] = {
+      {"pieces, in progress", DailyGoalType::COLLECT_ANIMAL_PIECE, false, true, false},
+      {"pieces, rescued", DailyGoalType::COLLECT_ANIMAL_PIECE, true, true, false},
+      {"animal, rescued", DailyGoalType::COMPLETE_ANIMAL, true, true, true},
+      {"animal, in progress", DailyGoalType::COMPLETE_ANIMAL, false, false, false},
+      {"another goal", DailyGoalType::COMPLETE_WORD, true, false, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    if (k.rescued)
+      Play(8, R"({"rgid":"wetland"})", "frog", 9, 2, 9, 500);
+    else
+      Play(8, R"({"anid":"frog","rgid":"wetland","en_piece":[0,1,2,3]})", "frog", 4, 1, 9);
+    auto progress = std::make_shared<DailyGoalProgressModel>(nullptr, std::make_shared<OneGoal>(k.goal),
+                                                             game->Player().get());
+    game->Player()->DailyGoal.SetDailyGoalProgress(progress);
+    progress->IncreaseDailyGoalProgress(k.goal, 1);
+    ASSERT_TRUE(progress->LastSaveDailyGoal());
+    auto popup = Open();
+    ASSERT_TRUE(popup);
+    int framesShown = 0;
+    bool continueWhenFirstShown = false;
+    std::string countWhenFirstShown;
+    for (int frame = 0; frame < 900 && !(popup->CanContinue() && framesShown > 0 &&
+                                         !stack->IsTop<DailyGoalProgressPopupController>());
+         ++frame) {
+      host.Step();
+      if (!stack->IsTop<DailyGoalProgressPopupController>()) continue;
+      if (framesShown++ == 0) {
+        continueWhenFirstShown = popup->CanContinue();
+        countWhenFirstShown = Text(popup->View().progressText);
+      }
+    }
+    EXPECT_EQ(framesShown > 0, k.stepShown);
+    ASSERT_TRUE(host.StepUntil([&] { return popup->CanContinue(); }, 900));
+    if (k.stepShown) {
+      EXPECT_EQ(continueWhenFirstShown, k.continueAllowedWhenShown);
+      if (!k.rescued) {
+        EXPECT_EQ(countWhenFirstShown, "3/9 pieces") << "the count waits for the step";
+      }
+      EXPECT_FALSE(stack->IsTop<DailyGoalProgressPopupController>()) << "gone by itself";
+    }
+    EXPECT_EQ(Text(popup->View().progressText), k.rescued ? "9/9" : "4/9 pieces");
+    popup->OnClickContinue();
+    ASSERT_TRUE(host.StepUntil([&] { return !popup; }, 300));
+  }
 }
 
 }  // namespace

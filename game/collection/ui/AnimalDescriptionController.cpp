@@ -11,6 +11,16 @@ void AnimalDescriptionController::DescribeDependencies(
   d.Field(&AnimalDescriptionController::_localization, Lanternfold::Dependency::OptionalDependency());
 }
 
+void AnimalDescriptionController::Awake() {
+  if (_closeButton)
+    _closeButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &AnimalDescriptionController::Close));
+}
+
+void AnimalDescriptionController::OnDestroy() {
+  if (_closeButton)
+    _closeButton->OnClick().RemoveListener(Engyn::Action<>::Bind(this, &AnimalDescriptionController::Close));
+}
+
 void AnimalDescriptionController::Show(const AnimalDataModel& animal, std::function<void()> onClose) {
   _onClose = std::move(onClose);
   Lanternfold::Dependency::Services::Inject(*this);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/dependency/ServiceDependency.hpp"
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
@@ -20,6 +21,7 @@ class AnimalDescriptionController : public Engyn::Behaviour {
   void Fields(V& v) {
     Super::Fields(v);
     v("_animalDescription", _animalDescription);
+    v("_btnClose", _closeButton);
   }
   template <class M>
   static void Methods(M& m) {
@@ -32,8 +34,13 @@ class AnimalDescriptionController : public Engyn::Behaviour {
   static void DescribeDependencies(
       Lanternfold::Dependency::InjectionDescriptor<AnimalDescriptionController>& d);
 
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
   Engyn::Ref<Engyn::TextLabel> _animalDescription;
+  Engyn::Ref<Engyn::Button> _closeButton;
   std::shared_ptr<Lanternfold::Locale::ILocalizationManager> _localization;
   std::function<void()> _onClose;
 };

@@ -18,6 +18,8 @@
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/ui/AnimalsListPopupController.hpp"
+#include "game/collection/ui/CollectionListRules.hpp"
+#include "game/collection/ui/DescriptionRoll.hpp"
 #include "game/collection/ui/RegionListItemDataModel.hpp"
 #include "game/collection/ui/RescueRoad.hpp"
 #include "game/model/ConfigModel.hpp"
@@ -61,6 +63,30 @@ void SetBarWidth(const GetAnimalPopupController::Parts& parts, float fraction) {
   parts.progressBar->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Horizontal,
                                                box.width * std::clamp(fraction, 0.f, 1.f));
   parts.progressBar->SetSizeWithCurrentAnchors(Engyn::RectTransform::Axis::Vertical, box.height);
+}
+
+void WriteProgress(const GetAnimalPopupController::Parts& parts,
+                   const std::shared_ptr<Lanternfold::Locale::ILocalizationManager>& localization,
+                   int32_t count, int32_t required) {
+  if (parts.progressText)
+    parts.progressText->SetText(Lanternfold::Utils::Format(
+        Localized(localization, GetAnimalPopupValues::kProgressKey), count, required));
+}
+
+// The rescue's description waits out of sight, transparent, for its roll: the view at its top and
+// the content one viewport and a lead below it. Returns the content's height there.
+float PrepareDescription(const GetAnimalPopupController::Parts& parts) {
+  if (parts.descriptionGroup) parts.descriptionGroup->SetAlpha(0.f);
+  Engyn::ScrollView* scroll = parts.descriptionScroll.Get();
+  if (!scroll || !scroll->Content()) return 0.f;
+  scroll->SetVerticalNormalizedPosition(1.f);
+  // Held still out of its bounds until the roll: the view would pull it back in first.
+  scroll->SetEnabled(false);
+  Engyn::RectTransform& content = *scroll->Content();
+  const float viewport = scroll->Viewport() ? scroll->Viewport()->GetRect().height : 0.f;
+  const float start = CollectionListRules::RollStart(viewport, content.AnchoredPosition().y);
+  content.SetAnchoredPosition({content.AnchoredPosition().x, start});
+  return start;
 }
 
 // Another screen is above the popup on the stack (it comes back when that one leaves).
@@ -115,6 +141,9 @@ void GetAnimalPopupController::OnAwake() {
   if (_parts.collectionButton)
     _parts.collectionButton->OnClick().AddListener(
         Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickCollection));
+  if (_parts.descriptionButton)
+    _parts.descriptionButton->OnClick().AddListener(
+        Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickAnimalDesription));
   if (_parts.puzzleComplete)
     _parts.puzzleComplete->Stopped().Add(
         Engyn::Action<Engyn::Director&>::Bind(this, &GetAnimalPopupController::OnPuzzleAnimalStopped));
@@ -131,10 +160,15 @@ void GetAnimalPopupController::OnDestroy() {
   if (_parts.collectionButton)
     _parts.collectionButton->OnClick().RemoveListener(
         Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickCollection));
+  if (_parts.descriptionButton)
+    _parts.descriptionButton->OnClick().RemoveListener(
+        Engyn::Action<>::Bind(this, &GetAnimalPopupController::OnClickAnimalDesription));
   if (_parts.puzzleComplete)
     _parts.puzzleComplete->Stopped().Remove(
         Engyn::Action<Engyn::Director&>::Bind(this, &GetAnimalPopupController::OnPuzzleAnimalStopped));
   Engyn::tween::Kill(this);
+  if (_parts.descriptionScroll && _parts.descriptionScroll->Content())
+    Engyn::tween::Kill(_parts.descriptionScroll->Content().Get(), false);
   UIViewController::OnDestroy();
 }
 
@@ -158,6 +192,7 @@ void GetAnimalPopupController::Init(std::function<void()> goOnNextLevel, ::BaseB
     _isRescued = static_cast<int32_t>(_lastSaveAnimal.EarnedPieces.size()) >= _lastSaveAnimal.RequiredPieces;
     SetUI();
   }
+  if (_parts.descriptionPanel) _parts.descriptionPanel->GetSceneObject().SetActive(false);
   if (::BoardSceneController* screen = _board ? _board->BoardSceneController() : nullptr)
     screen->Background.BlurBackground(true);
   isOpenFromEndLevel = true;
@@ -209,16 +244,10 @@ void GetAnimalPopupController::SetUI() {
       _parts.rescueContinueText->SetText(
           regionCompleted ? Localized(_localization, "level_complete_next_button") : nextLevel);
   } else {
-    WriteProgress(_lastPieceEarned);
+    WriteProgress(_parts, _localization, _lastPieceEarned, required);
     if (_parts.nextLevelText) _parts.nextLevelText->SetText(nextLevel);
   }
   if (_parts.rescueContinueButton) _parts.rescueContinueButton->GetSceneObject().SetActive(false);
-}
-
-void GetAnimalPopupController::WriteProgress(int32_t count) {
-  if (_parts.progressText)
-    _parts.progressText->SetText(Lanternfold::Utils::Format(
-        Localized(_localization, GetAnimalPopupValues::kProgressKey), count, _lastSaveAnimal.RequiredPieces));
 }
 
 void GetAnimalPopupController::TrackFailedPicture() {
@@ -272,7 +301,8 @@ void GetAnimalPopupController::OnPieceDropComplete() {
 }
 
 Engyn::Routine GetAnimalPopupController::DropSequence() {
-  co_yield DailyGoalProgress();
+  co_yield DailyGoalSteps(Stack(), _player ? _player->DailyGoal.DailyGoalProgress() : nullptr,
+                          _parts.dailyGoalProgressPrefab, _parts.dailyGoalPrefab, _parts.generator);
   ShowProgress();
 }
 
@@ -325,11 +355,6 @@ Engyn::Routine DailyGoalSteps(std::shared_ptr<Lanternfold::GUIControl::UIStackCo
 }
 }  // namespace
 
-Engyn::Routine GetAnimalPopupController::DailyGoalProgress() const {
-  return DailyGoalSteps(Stack(), _player ? _player->DailyGoal.DailyGoalProgress() : nullptr,
-                        _parts.dailyGoalProgressPrefab, _parts.dailyGoalPrefab, _parts.generator);
-}
-
 void GetAnimalPopupController::ShowProgress() {
   if (!_isRescued || !_parts.puzzleComplete || !_parts.puzzleComplete->PlayableAsset()) {
     if (_isRescued) {
@@ -355,25 +380,23 @@ void GetAnimalPopupController::CountProgress() {
   const int32_t required = _lastSaveAnimal.RequiredPieces;
   const auto earned = static_cast<int32_t>(_lastSaveAnimal.EarnedPieces.size());
   Engyn::WeakRef<GetAnimalPopupController> self(Engyn::Ref<GetAnimalPopupController>(this));
-  _shownCount = static_cast<float>(_lastPieceEarned);
-  Engyn::tween::To(
-      [self] {
-        auto popup = self.Lock();
-        return popup ? popup->_shownCount : 0.f;
-      },
-      [self, required](const float& value) {
-        auto popup = self.Lock();
-        if (!popup) return;
-        popup->_shownCount = value;
-        popup->WriteProgress(static_cast<int32_t>(value));
-        SetBarWidth(popup->_parts, required > 0 ? value / static_cast<float>(required) : 0.f);
-      },
-      static_cast<float>(earned), GetAnimalPopupValues::kCountSeconds)
+  // The count's own value, kept by the tween's two ends.
+  auto shown = std::make_shared<float>(static_cast<float>(_lastPieceEarned));
+  Engyn::tween::To([shown] { return *shown; },
+                   [self, required, shown](const float& value) {
+                     auto popup = self.Lock();
+                     if (!popup) return;
+                     *shown = value;
+                     WriteProgress(popup->_parts, popup->_localization, static_cast<int32_t>(value),
+                                   required);
+                     SetBarWidth(popup->_parts, required > 0 ? value / static_cast<float>(required) : 0.f);
+                   },
+                   static_cast<float>(earned), GetAnimalPopupValues::kCountSeconds)
       ->SetTarget(this)
-      .OnComplete([self, earned] {
+      .OnComplete([self, earned, required] {
         auto popup = self.Lock();
         if (!popup) return;
-        popup->WriteProgress(earned);
+        WriteProgress(popup->_parts, popup->_localization, earned, required);
         // Continue only once the count has ended: its button shows now.
         popup->_puzzleAnimalAnimCompleted = true;
         if (popup->_parts.continueButton) popup->_parts.continueButton->GetSceneObject().SetActive(true);
@@ -407,6 +430,7 @@ void GetAnimalPopupController::PlayRescue() {
       required > 0 ? width * static_cast<float>(_lastPieceEarned) / static_cast<float>(required) : 0.f;
   PlayableDirectorExtensions::SetRectTransformWidthTweening(director, "TrackProgressBar", {from, height},
                                                             {width, height});
+  _startDescriptionPosY = PrepareDescription(_parts);
   director.RebuildGraph();
   director.SetWrapMode(Engyn::DirectorWrapMode::None);
   director.Play();
@@ -428,7 +452,9 @@ void GetAnimalPopupController::OnPuzzleAnimalStopped(Engyn::Director&) {
   SetBarWidth(_parts, 1.f);
   if (_parts.rescueContinueButton) _parts.rescueContinueButton->GetSceneObject().SetActive(true);
   if (!_animationCompleted) OnAnimationCompleted();
-  if (ShowsDailyGoal(_player.get(), DailyGoalType::COMPLETE_ANIMAL)) StartCoroutine(DailyGoalProgress());
+  if (ShowsDailyGoal(_player.get(), DailyGoalType::COMPLETE_ANIMAL))
+    StartCoroutine(DailyGoalSteps(Stack(), _player->DailyGoal.DailyGoalProgress(),
+                                  _parts.dailyGoalProgressPrefab, _parts.dailyGoalPrefab, _parts.generator));
 }
 
 void GetAnimalPopupController::OnAnimationCompleted() {
@@ -472,6 +498,39 @@ void GetAnimalPopupController::ShowTutorialArrow() {
   Engyn::tween::Position(arrow, arrow.Position() + Engyn::Vector3{0.f, 0.5f, 0.f}, 0.5f)
       ->SetLoops(-1, Engyn::tween::LoopType::Yoyo)
       .SetTarget(this);
+}
+
+void GetAnimalPopupController::StartTweenDescription() {
+  if (_parts.descriptionGroup) _parts.descriptionGroup->SetAlpha(0.f);
+  Engyn::ScrollView* scroll = _parts.descriptionScroll.Get();
+  if (!scroll || !scroll->Content()) return;
+  scroll->SetEnabled(false);
+  Engyn::RectTransform& content = *scroll->Content();
+  const float duration = CollectionListRules::RollDuration(_startDescriptionPosY);
+  Engyn::WeakRef<Engyn::ScrollView> weak(_parts.descriptionScroll);
+  Engyn::tween::AnchorPos(content, {content.AnchoredPosition().x, 0.f}, duration)
+      ->SetEase(Engyn::Ease::OutExpo)
+      .OnComplete([weak] {
+        if (auto view = weak.Lock()) view->SetEnabled(true);
+      });
+  if (_parts.descriptionGroup)
+    Engyn::tween::Fade(*_parts.descriptionGroup, 1.f, 1.5f * duration)->SetEase(Engyn::Ease::OutExpo);
+}
+
+void GetAnimalPopupController::StopAutoScroll() {
+  DescriptionRoll::Stop(_parts.descriptionScroll);
+}
+
+void GetAnimalPopupController::OnClickAnimalDesription() {
+  if (!_hasRecord || !_parts.descriptionPanel) return;
+  if (_parts.generator) _parts.generator->GetSceneObject().SetActive(false);
+  Engyn::WeakRef<GetAnimalPopupController> self(Engyn::Ref<GetAnimalPopupController>(this));
+  _parts.descriptionPanel->Show(*_lastSaveAnimal.AnimalData, [self] {
+    auto popup = self.Lock();
+    // A rescued animal shows its full picture instead.
+    if (popup && !popup->_isRescued && popup->_parts.generator)
+      popup->_parts.generator->GetSceneObject().SetActive(true);
+  });
 }
 
 void GetAnimalPopupController::PlayAnimalShowFullImageSound() {

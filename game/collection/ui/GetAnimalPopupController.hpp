@@ -8,6 +8,7 @@
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
+#include "game/collection/ui/AnimalDescriptionController.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/collection/ui/PuzzlePieceGenerator.hpp"
 #include "game/collection/ui/RegionCompleteController.hpp"
@@ -15,10 +16,12 @@
 #include "game/shell/ui/PopupPool.hpp"
 #include "platform/engyn/anim/Director.hpp"
 #include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/controls/ScrollView.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/CanvasGroup.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
@@ -48,6 +51,11 @@ inline constexpr int32_t kRatePriority = 20;
 inline constexpr float kCountSeconds = 0.5f;
 }  // namespace GetAnimalPopupValues
 
+// The rescue's points counters: from before, to after.
+struct GetAnimalRescuePoints {
+  int64_t before = 0, after = 0;
+};
+
 // Where a continue of the get-animal popup leads, once the popup has left the stack.
 enum class GetAnimalRoute { GoOn, SameRegion, ChooseRegion, RegionComplete };
 
@@ -75,6 +83,10 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
     Engyn::Ref<Engyn::TextLabel> rescuePointText;
     Engyn::Ref<Engyn::TextLabel> animalName;
     Engyn::Ref<Engyn::TextLabel> animalDescription;
+    Engyn::Ref<Engyn::ScrollView> descriptionScroll;
+    Engyn::Ref<Engyn::CanvasGroup> descriptionGroup;
+    Engyn::Ref<Engyn::Button> descriptionButton;
+    Engyn::Ref<AnimalDescriptionController> descriptionPanel;
     Engyn::Ref<Engyn::Image> fullAnimalImage;
     Engyn::Ref<Engyn::Image> animalImage;
     Engyn::Ref<Engyn::Image> gradientImage;
@@ -107,6 +119,10 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
     v("_txtRescuePoint", _parts.rescuePointText);
     v("_txtAnimalName", _parts.animalName);
     v("_txtAnimalDescription", _parts.animalDescription);
+    v("_scrollDescription", _parts.descriptionScroll);
+    v("_canvasGroupDescription", _parts.descriptionGroup);
+    v("_btnAnimalDescription", _parts.descriptionButton);
+    v("_animalDescriptionPanel", _parts.descriptionPanel);
     v("_imgFullAnimal", _parts.fullAnimalImage);
     v("_imgAnimal", _parts.animalImage);
     v("_imgGradient", _parts.gradientImage);
@@ -125,6 +141,8 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
     m("PlayRescuePointIncreaseSound", &GetAnimalPopupController::PlayRescuePointIncreaseSound);
     m("PlayAnimalShowFullImageSound", &GetAnimalPopupController::PlayAnimalShowFullImageSound);
     m("ShowTutorialArrow", &GetAnimalPopupController::ShowTutorialArrow);
+    m("StartTweenDescription", &GetAnimalPopupController::StartTweenDescription);
+    m("StopAutoScroll", &GetAnimalPopupController::StopAutoScroll);
   }
 
   void Init(std::function<void()> goOnNextLevel, ::BaseBoardController* board);
@@ -136,7 +154,12 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   void PlayRescuePointIncreaseSound();
   void PlayAnimalShowFullImageSound();
   void OnClickCollection();
+  // The animal's description panel over the jigsaw; the jigsaw comes back when it closes.
+  void OnClickAnimalDesription();
   void ShowTutorialArrow();
+  // The rescue's description rolls up into its view, the view held still until it is in place.
+  void StartTweenDescription();
+  void StopAutoScroll();
   // The animal-complete tutorial's hooks: the popup has nothing of its own to do for them.
   struct TutorialHooks {
     static void OnAnimalCompleteTutorialStart() {}
@@ -157,8 +180,9 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   bool AnimationCompleted() const { return _animationCompleted; }
   // The points the rescue counters run between: before both scores, and the total without the
   // region's score.
-  int64_t PointsBefore() const { return _points.before; }
-  int64_t PointsAfter() const { return _points.after; }
+  const GetAnimalRescuePoints& Points() const { return _points; }
+  // Where the description's roll starts (0 until the rescue has prepared it).
+  float StartDescriptionPosY() const { return _startDescriptionPosY; }
   // The record shown; none when the player's rescue had none.
   const LastSavingAnimalModel* Record() const { return _hasRecord ? &_lastSaveAnimal : nullptr; }
   ::PopupPool& PopupPool() { return _popupPool; }
@@ -178,7 +202,6 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   // After the pieces have dropped: the daily goal's step first when it counts them.
   Engyn::Routine DropSequence();
   void ShowProgress();
-  Engyn::Routine DailyGoalProgress() const;
   void PlayRescue();
   void OnPuzzleAnimalStopped(Engyn::Director& director);
   void TrackFailedPicture();
@@ -186,7 +209,6 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> Stack() const;
   // Records the continue: the route, the region and the cleared record.
   void TakeContinue();
-  void WriteProgress(int32_t count);
 
   Parts _parts;
   std::shared_ptr<PlayerModel> _player;
@@ -206,9 +228,8 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   ::PopupPool _popupPool;
   std::string lastRegionId;
   int32_t _lastPieceEarned = 0;
-  struct {
-    int64_t before = 0, after = 0;
-  } _points;
+  GetAnimalRescuePoints _points;
+  float _startDescriptionPosY = 0.f;
   bool _isRescued = false;
   bool isClickContinueButton = false;
   bool puzzleGeneratorInitialized = false;
@@ -216,6 +237,5 @@ class GetAnimalPopupController : public Lanternfold::GUIControl::UIViewControlle
   bool isOpenFromEndLevel = false;
   bool _puzzleAnimalAnimCompleted = false;
   bool _pictureFailureTracked = false;
-  float _shownCount = 0.f;
   GetAnimalRoute _route = GetAnimalRoute::GoOn;
 };

@@ -65,7 +65,7 @@ TEST_F(RescueLevel, TheLastLevelOfAMilestoneRescuesTheAnimalForItsPoints) {
   EXPECT_EQ(rescue->RescuedAnimals, std::vector<std::string>{"hare"});
   EXPECT_FALSE(player.Collection.HasAnimalInProgress());
   ASSERT_TRUE(rescue->LastSavingAnimal);
-  EXPECT_EQ(rescue->LastSavingAnimal->LastAddedAnimalPieces.size(), 2u);
+  EXPECT_EQ(rescue->LastSavingAnimal->LastAddedAnimalPieces.size(), 1u);
   EXPECT_FALSE(rescue->LastSavingAnimal->CompletedRegion) << "two animals of the meadow left";
   EXPECT_TRUE(player.Collection.JustSavedAnimal());
   EXPECT_EQ(player.Resources().Get(Type::TRAVEL_POINTS), 20) << "the hare's score";
@@ -74,11 +74,11 @@ TEST_F(RescueLevel, TheLastLevelOfAMilestoneRescuesTheAnimalForItsPoints) {
 TEST_F(RescueLevel, AnEarlyLevelAddsItsShareAndAShareOfNothingNoRecord) {
   PlayerModel& player = Start(1, R"({"anid":"hare","rgid":"meadow"})");
   player.LevelCompleted(1);
-  EXPECT_EQ(player.Collection.SavingAnimal()->EarnedPieces.size(), 2u) << "10 pieces over 5 levels";
+  EXPECT_EQ(player.Collection.SavingAnimal()->EarnedPieces.size(), 1u) << "9 pieces over 5 levels";
   EXPECT_TRUE(player.Collection.JustSavedAnimal());
   EXPECT_EQ(player.Resources().Get(Type::TRAVEL_POINTS), 0);
 
-  // 10 missing pieces of 30 over the 19 levels left of the third milestone: none on this level.
+  // 5 missing pieces of 25 over the 19 levels left of the third milestone: none on this level.
   std::string earned;
   for (int i = 0; i < 20; ++i) earned += (i ? "," : "") + std::to_string(i);
   PlayerModel& later = Start(17, R"({"anid":"owl","rgid":"forest","en_piece":[)" + earned + "]}");

@@ -29,7 +29,7 @@ constexpr const char* kShippedRegions = R"([
 constexpr const char* kShippedAnimals = R"([
     {"id":"otter","rgid":"wetland","name":"animal_otter_name","bg_bundle":"animal_otter","score":30,"order":1},
     {"id":"heron","rgid":"wetland","name":"animal_heron_name","bg_bundle":"animal_heron","score":30,"order":2},
-    {"id":"frog","rgid":"wetland","name":"animal_frog_name","bg_bundle":"animal_frog","score":40,"order":3},
+    {"id":"frog","rgid":"wetland","name":"animal_frog_name","desc":"animal_frog_desc","bg_bundle":"animal_frog","score":40,"order":3},
     {"id":"hare","rgid":"meadow","name":"animal_hare_name","bg_bundle":"animal_hare","score":20,"order":1}])";
 
 struct CollectionFrames : CollectionScreens {
@@ -114,6 +114,13 @@ TEST_F(CollectionFrames, TheGetAnimalPopup) {
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "get-animal");
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u) << file;
+  // The animal's description over the puzzle, the tutorial arrow pointing at the next level.
+  popup->OnClickAnimalDesription();
+  popup->ShowTutorialArrow();
+  host.StepFrames(10);
+  const std::string described = Engyn::WriteReviewFrame(sdl, host, "get-animal-description");
+  ASSERT_FALSE(described.empty());
+  EXPECT_GT(fs::file_size(described), 1000u) << described;
 }
 
 TEST_F(CollectionFrames, TheRegionChoice) {
