@@ -15,11 +15,14 @@
 
 #include "app/tests/BackendGame.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/CrossPromoButtonController.hpp"
 #include "framework/gui/CrossPromoPopupController.hpp"
 #include "framework/marketing/CrossPromotionData.hpp"
 #include "framework/network/tests/backend/CrossPromotionDemoRoute.hpp"
 #include "framework/utils/TimeUtils.hpp"
+#include "game/ads-notifications/GameCrossPromotionManager.hpp"
+#include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 namespace {
@@ -29,6 +32,7 @@ using Lanternfold::CrossPromotion::CrossPromoButtonController;
 using Lanternfold::CrossPromotion::CrossPromoCellController;
 using Lanternfold::CrossPromotion::CrossPromoPopupController;
 using Lanternfold::CrossPromotion::CrossPromotionData;
+using Lanternfold::CrossPromotion::CrossPromotionManager;
 using Lanternfold::Network::Testing::CrossPromotionDemoRoute;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
@@ -144,6 +148,21 @@ TEST_F(CrossPromo, DemoCampaignHeadless) {
   EXPECT_EQ(demo.Served(), kPictures) << "the second start reads the pictures from the cache";
   EXPECT_EQ(CachedFiles().size(), static_cast<size_t>(kPictures));
   EXPECT_EQ(PicturesOutsideTheCache(), std::vector<fs::path>{});
+}
+
+// With "IS_LOAD_FAKE_BANNER" set, the title starts the installer's shipped test campaign in place of
+// the login's.
+TEST_F(CrossPromo, TheFakeBannerPreferenceStartsTheShippedTestCampaign) {
+  // On disk: the start opens the data folder's preferences again.
+  Engyn::Prefs::Current().SetInt(GameCrossPromotionManager::_kIsLoadFakeBanner, 1);
+  Engyn::Prefs::Current().Save();
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  auto manager = Lanternfold::Dependency::Services::Resolve<CrossPromotionManager>();
+  ASSERT_TRUE(manager && manager->Data());
+  EXPECT_EQ(manager->Data()->Id, "demo_test");
+  EXPECT_EQ(manager->Data()->BannerInfo.size(), 3u);
+  for (const auto& banner : manager->Data()->BannerInfo)
+    EXPECT_TRUE(banner.BgImage.starts_with("http://127.0.0.1:8765/xpromo/")) << banner.BgImage;
 }
 
 // The demo pictures are plain files of one folder: nothing outside it is answered.

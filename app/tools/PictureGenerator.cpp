@@ -828,8 +828,8 @@ bool DrawCrossPromotionDemo(const fs::path& pictures, const fs::path& iconBundle
             x, y, Color32(mix(g.top.r, g.bottom.r), mix(g.top.g, g.bottom.g), mix(g.top.b, g.bottom.b), 255));
       }
     for (int k = 0; k < 5; ++k) {
-      const float cx = 420.f + 80.f * static_cast<float>(k),
-                  cy = 70.f + 40.f * static_cast<float>((k + i) % 3);
+      const float cx = 70.f + 80.f * static_cast<float>(k),
+                  cy = 60.f + 36.f * static_cast<float>((k + i) % 3);
       const float r = 26.f + 6.f * static_cast<float>(k % 2);
       banner.FillSoft(g.motif,
                       [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; });
