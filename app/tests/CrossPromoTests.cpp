@@ -157,6 +157,7 @@ TEST_F(CrossPromo, TheFakeBannerPreferenceStartsTheShippedTestCampaign) {
   Engyn::Prefs::Current().SetInt(GameCrossPromotionManager::_kIsLoadFakeBanner, 1);
   Engyn::Prefs::Current().Save();
   ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  // The test looks into the booted game: the manager the game's container made.
   auto manager = Lanternfold::Dependency::Services::Resolve<CrossPromotionManager>();
   ASSERT_TRUE(manager && manager->Data());
   EXPECT_EQ(manager->Data()->Id, "demo_test");
