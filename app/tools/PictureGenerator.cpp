@@ -1640,7 +1640,6 @@ int main(int argc, char** argv) {
   }
   if (argc == 4) ok &= DrawCrossPromotionDemo(argv[2], argv[3]);
 
-  std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   // The avatars unlocked by level: an owl, a bear, a cat and a frog, each a face on a soft disc.
   {
     auto ellipse = [](float cx, float cy, float rx, float ry) {
@@ -1718,5 +1717,6 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   return ok ? 0 : 1;
 }
