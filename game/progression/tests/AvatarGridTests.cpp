@@ -124,8 +124,14 @@ TEST_F(AvatarGridWorld, TheSocialCellIsFirstAndNeverLocked) {
   connection->Connected = true;
   playerData->Value = -1;
   playerModel->Profile.SetAvatarId("");
+  playerModel->SetName("");
   auto editor = Open();
   ASSERT_TRUE(editor && editor->Grid());
+  // A first name: the field is there to type in, without the edit frame.
+  EXPECT_TRUE(editor->InputField()->GetSceneObject().ActiveInHierarchy());
+  auto frame = editor->GetTransform().Find("Panel/EditNameBackground");
+  ASSERT_TRUE(frame);
+  EXPECT_FALSE(frame->GetSceneObject().ActiveSelf());
   AvatarGridSRIA& grid = *editor->Grid();
   ASSERT_FALSE(grid.Cells().empty());
   const AvatarCellModel social = grid.Cells().front();
