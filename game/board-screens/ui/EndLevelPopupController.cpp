@@ -10,7 +10,7 @@
 #include "framework/base/Log.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
-#include "game/ads-notifications/GameAppRaterHelper.hpp"
+#include "game/ads-notifications/ui/GameAppRaterHelper.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board-screens/ui/IEndLevelInfoIconDataProvider.hpp"

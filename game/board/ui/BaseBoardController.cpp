@@ -7,7 +7,7 @@
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
-#include "game/ads-notifications/GameAppRaterHelper.hpp"
+#include "game/ads-notifications/ui/GameAppRaterHelper.hpp"
 #include "game/ads-notifications/IAdsReminderManager.hpp"
 #include "game/ads-notifications/IVideoAdsDataProvider.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
