@@ -70,8 +70,12 @@ Engyn::Ref<RateUIFlowHelper::UIViewController> RateUIFlowHelper::InstantiatePopu
   const LifeGuard guard = _life.Guard();
   auto afterLeaving = [this, guard, view, weakStack](std::function<void()> action) {
     return [this, guard, view, weakStack, action = std::move(action)] {
+      if (!guard) return;
       Engyn::Ref<UIStackController> on = weakStack.Lock();
-      if (!guard || !on || !_coroutineRunner) return;
+      if (!on || !_coroutineRunner) {
+        if (action) action();
+        return;
+      }
       _coroutineRunner->StartCoroutine(
           UIStackControllerExtension::InvokeWhenViewLeavesStackCoroutine(*on, view->Lock(), action));
     };

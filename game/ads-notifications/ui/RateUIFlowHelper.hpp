@@ -24,10 +24,11 @@ class RateUIFlowHelper : public Engyn::Object {
   using FlowCallback = std::function<void(RateAction)>;
 
   static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<RateUIFlowHelper>& d) {
-    d.Field(&RateUIFlowHelper::_coroutineRunner, Lanternfold::Dependency::RequiredDependency());
+    // Optional: the board's test containers bind no routine runner; the choices then run at once.
+    d.Field(&RateUIFlowHelper::_coroutineRunner, Lanternfold::Dependency::OptionalDependency());
     d.Field(&RateUIFlowHelper::_helpshift, Lanternfold::Dependency::OptionalDependency());
     d.Field(&RateUIFlowHelper::_nativeUtils, Lanternfold::Dependency::OptionalDependency());
-    d.Field(&RateUIFlowHelper::_rateTracker, Lanternfold::Dependency::RequiredDependency());
+    d.Field(&RateUIFlowHelper::_rateTracker, Lanternfold::Dependency::OptionalDependency());
   }
 
   RateUIFlowHelper() = default;
