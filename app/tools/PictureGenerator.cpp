@@ -1716,6 +1716,61 @@ int main(int argc, char** argv) {
       ok &= frog.Write(root / "Avatars" / "avatar_frog.png");
     }
   }
+  // The rate popups' pictures on the same moss disc: a golden star (rate us), a red heart (enjoy)
+  // and a speech bubble holding a star (feedback).
+  {
+    auto at = [](auto shape) {
+      return [shape](float x, float y) { return shape((x - 300.f) / 200.f, (200.f - y) / 200.f); };
+    };
+    auto disc = [](float u, float v) { return u * u + v * v <= 0.94f; };
+    // A five-pointed star of outer radius r around (cu, cv), one point up.
+    auto star = [](float cu, float cv, float r) {
+      return [cu, cv, r](float u, float v) {
+        const float x = u - cu, y = cv - v;
+        const float a = std::atan2(x, y), d = std::sqrt(x * x + y * y);
+        const float sector = 2.f * 3.14159265f / 5.f;
+        const float t =
+            std::fabs(std::fmod(a + 10.f * sector + sector / 2.f, sector) - sector / 2.f) / (sector / 2.f);
+        return d <= r * (0.45f + 0.55f * (1.f - t) * (1.f - t));
+      };
+    };
+    const Color32 moss(0xDD, 0xEB, 0xD2, 255), rim(150, 100, 20, 255), gold(246, 190, 52, 255);
+    Canvas rateus(600, 400);
+    rateus.FillSoft(moss, at(disc));
+    rateus.FillSoft(rim, at(star(0.f, 0.03f, 0.78f)));
+    rateus.FillSoft(gold, at(star(0.f, 0.03f, 0.7f)));
+    ok &= rateus.Write(root / "PopupIcons" / "popup_icon_rateus.png");
+
+    Canvas enjoy(600, 400);
+    enjoy.FillSoft(moss, at(disc));
+    auto heart = [](float grow) {
+      return [grow](float u, float v) {
+        const float x = u / (0.62f + grow), y = -(v + 0.08f) / (0.62f + grow);
+        const float q = x * x + y * y - 0.5f;
+        return q * q * q - x * x * y * y * y <= 0.f;
+      };
+    };
+    enjoy.FillSoft(Color32(140, 30, 30, 255), at(heart(0.04f)));
+    enjoy.FillSoft(Color32(214, 64, 52, 255), at(heart(0.f)));
+    ok &= enjoy.Write(root / "PopupIcons" / "popup_icon_enjoy.png");
+
+    Canvas feedback(600, 400);
+    feedback.FillSoft(moss, at(disc));
+    auto bubble = [](float grow) {
+      return [grow](float u, float v) {
+        const bool body = u * u / ((0.66f + grow) * (0.66f + grow)) +
+                              (v + 0.08f) * (v + 0.08f) / ((0.48f + grow) * (0.48f + grow)) <=
+                          1.f;
+        const bool tail = v >= 0.25f && v <= 0.62f + grow && u >= -0.42f - grow && u <= -0.1f &&
+                          (u + 0.42f) >= (v - 0.25f) * 0.2f - grow;
+        return body || tail;
+      };
+    };
+    feedback.FillSoft(Color32(60, 110, 70, 255), at(bubble(0.04f)));
+    feedback.FillSoft(Color32(255, 255, 255, 255), at(bubble(0.f)));
+    feedback.FillSoft(gold, at(star(0.f, -0.06f, 0.34f)));
+    ok &= feedback.Write(root / "PopupIcons" / "popup_icon_feedback.png");
+  }
 
   std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   return ok ? 0 : 1;
