@@ -54,6 +54,7 @@
 #include "framework/purchase/LocalStoreService.hpp"
 #include "framework/purchase/OfflinePurchaseService.hpp"
 #include "framework/push/PushNotificationsInstaller.hpp"
+#include "framework/rating/RatingInstaller.hpp"
 #include "framework/script-events/ScriptEventsInstaller.hpp"
 #include "framework/server-sync/EmptyEventTracker.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
@@ -271,6 +272,7 @@ void RegisterAppTypes(Engyn::TypeRegistry& registry) {
   Terminal::RegisterTerminalTypes(registry);
   PushNotifications::RegisterPushTypes(registry);
   Support::RegisterSupportTypes(registry);
+  Rating::RegisterRatingTypes(registry);
   Marketing::RegisterMarketingTypes(registry);
   // Its installer asset loads; it binds only when listed, and nothing lists it.
   Lanternfold::Social::RegisterSocialFrameworkTypes(registry);

@@ -9,9 +9,12 @@
 #include "app/tests/AppTest.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "app/tests/OffscreenGame.hpp"
+#include "framework/app-events/AppEventsExtension.hpp"
+#include "framework/app-events/IAppEvents.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/features/FeatureMilestonesManager.hpp"
 #include "game/features/FeatureScheduleManager.hpp"
 #include "game/features/TriviaBucketManager.hpp"
 #include "game/features/TriviaFeature.hpp"
@@ -143,6 +146,41 @@ TEST_F(TriviaHome, MainScreenRunHeadless) {
   EXPECT_EQ(home->CurrentState(), State::NoSpin);
   home->Close();
   ASSERT_TRUE(driver->WaitUntil([&] { return !home; }, 300));
+}
+
+// Two rounds played from the home, both claims taken, the ticket spun: the progress is saved,
+// and after a restart the same bucket, claims and wallet come back.
+TEST_F(TriviaHome, TheProgressSurvivesARestart) {
+  player->Resources().Set("trivia_ticket", 0);
+  OpenHome();
+  PlayRound();
+  TakeReward();
+  PlayRound();
+  TakeReward();
+  ASSERT_TRUE(driver->WaitUntil([&] { return home->ButtonsEnabled(); }, 600));
+  home->View()._spinButton->OnClick().Invoke();
+  TakeReward();
+  home->Close();
+  ASSERT_TRUE(driver->WaitUntil([&] { return !home; }, 300));
+  const int32_t bucket = buckets->BucketIndex();
+  const int32_t claimed = buckets->FeatureMilestonesManager()->MilestoneStorageData().MilestoneGoalClaimed;
+  const int64_t gold = Gold();
+  ASSERT_EQ(claimed, 2);
+  auto events = Services::Resolve<Lanternfold::AppEvents::IAppEvents>();
+  ASSERT_TRUE(events);
+  int loads = 0;
+  events->GameWasLoaded().Add(0, [&] { ++loads; });
+  Lanternfold::AppEvents::AppEventsExtension::RestartGame(*events);
+  ASSERT_TRUE(driver->WaitUntil([&] { return loads == 1; }, 900));
+  driver->WaitUntil([] { return false; }, 10);
+  player = Services::Resolve<PlayerModel>();
+  buckets = Services::Resolve<TriviaBucketManager>();
+  ASSERT_TRUE(player && buckets);
+  EXPECT_EQ(buckets->BucketIndex(), bucket);
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(Tickets(), 0);
+  ASSERT_TRUE(buckets->FeatureMilestonesManager()) << "the schedule runs again";
+  EXPECT_EQ(buckets->FeatureMilestonesManager()->MilestoneStorageData().MilestoneGoalClaimed, claimed);
 }
 
 // The home drawn off-screen at 540 x 960, with a ticket waiting.

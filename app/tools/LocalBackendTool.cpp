@@ -9,7 +9,9 @@
 // default), its frames logged as JSON lines to --realtime-log; it prints "REALTIME ..." for each join.
 // --realtime-script FILE gives the peer a social script: services for its WELCOME, pending notifications
 // and answers to the social framework's procedures. --config-store DIR serves the level editor's
-// configuration store from DIR, the English levels on "master" seeded from the shipped ones.
+// configuration store from DIR, the English levels on "master" seeded from the shipped ones. With a
+// "xpromo" folder in the fixtures, every login carries the demo cross-promotion campaign and
+// "/xpromo/{name}" answers its pictures from that folder.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -35,6 +37,7 @@
 #include "framework/network/tests/backend/ConfigEnvironmentRoute.hpp"
 #include "framework/network/tests/backend/ConfigStoreRoutes.hpp"
 #include "framework/network/tests/backend/CrashRoutes.hpp"
+#include "framework/network/tests/backend/CrossPromotionDemoRoute.hpp"
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/LegalAgreementRoute.hpp"
 #include "framework/network/tests/backend/LinkRoutes.hpp"
@@ -56,6 +59,7 @@ using Lanternfold::Network::Testing::BackendRequest;
 using Lanternfold::Network::Testing::BundleFilesRoute;
 using Lanternfold::Network::Testing::ConfigStoreRoutes;
 using Lanternfold::Network::Testing::CrashRoutes;
+using Lanternfold::Network::Testing::CrossPromotionDemoRoute;
 using Lanternfold::Network::Testing::DictionaryRoute;
 using Lanternfold::Network::Testing::LegalAgreementRoute;
 using Lanternfold::Network::Testing::LinkRoutes;
@@ -182,6 +186,13 @@ static int Run(int argc, char** argv) {
   if (!fixtures.empty()) gameData = ReadFile(fs::path(fixtures) / "game_data.json");
   if (!gameData) gameData = ReadFile(MG_SHIPPED_GAME_DATA);
   if (gameData) options.gameData = std::move(*gameData);
+  // The demo cross-promotion campaign in every login, its pictures from "<fixtures>/xpromo".
+  std::unique_ptr<CrossPromotionDemoRoute> xpromo;
+  if (!fixtures.empty() && fs::is_directory(fs::path(fixtures) / CrossPromotionDemoRoute::FolderName)) {
+    xpromo = std::make_unique<CrossPromotionDemoRoute>(
+        backend, fs::path(fixtures) / CrossPromotionDemoRoute::FolderName);
+    options.genericDataFields = xpromo->GenericDataFields();
+  }
   std::unique_ptr<LoginRoute> login;
   std::unique_ptr<DictionaryRoute> dictionary;
   std::unique_ptr<TournamentRoute> tournaments;
@@ -240,6 +251,11 @@ static int Run(int argc, char** argv) {
   if (!fixtures.empty())
     bundleFiles =
         std::make_unique<BundleFilesRoute>(backend, fs::path(fixtures) / BundleFilesRoute::FolderName);
+  if (xpromo)
+    backend.SetStaticFiles([&xpromo, &bundleFiles](std::string_view method, std::string_view target) {
+      if (auto picture = xpromo->Answer(method, target)) return picture;
+      return bundleFiles ? bundleFiles->Answer(method, target) : std::nullopt;
+    });
   if (!fixtures.empty()) {
     const fs::path folder = fixtures;
     backend.SetFallback([folder](const BackendRequest& request) -> std::optional<BackendReply> {

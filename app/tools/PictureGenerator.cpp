@@ -1,7 +1,8 @@
 // Draws the game's flat pictures (resource icons, avatars, the gift-box and squirrel atlas pages,
 // the board items' bag, disc, bomb and butterfly, the map's node pictures, the daily puzzle's weekday
 // backgrounds, and the map's location, level-node and world-node pictures and the "homescreen"
-// picture as picture bundles beside the resources) and writes them as PNG files.
+// picture as picture bundles beside the resources) and writes them as PNG files; with two more
+// folders, also the local back end's demo cross-promotion pictures and its icon bundle's frames.
 // Run by scripts/make-pictures; the output is committed, so the pictures change only when this
 // file does.
 #include <algorithm>
@@ -784,11 +785,90 @@ Canvas DrawWeekday(int day) {
   return c;
 }
 
+// Capital letters centred on (cx, cy) of a canvas of any shape; rows count from the bottom.
+void DemoText(Canvas& c, std::string_view text, Color32 colour, int scale, int cx, int cy) {
+  const int w = static_cast<int>(text.size()) * 6 * scale - scale;
+  const int x0 = cx - w / 2, top = cy + 7 * scale / 2;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] < 'A' || text[i] > 'Z') continue;
+    const auto& g = kLetters[static_cast<size_t>(text[i] - 'A')];
+    for (int row = 0; row < 7; ++row)
+      for (int col = 0; col < 5; ++col)
+        if (g[static_cast<size_t>(row)][static_cast<size_t>(col)] == '#')
+          for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+              c.Set(x0 + static_cast<int>(i) * 6 * scale + col * scale + dx, top - row * scale - dy, colour);
+  }
+}
+
+// The local back end's demo cross-promotion pictures: three banners, their game icons, the
+// popup's title and button pictures, and the two frames of the animated icon its bundle carries.
+bool DrawCrossPromotionDemo(const fs::path& pictures, const fs::path& iconBundle) {
+  bool ok = true;
+  struct Game {
+    std::string_view name;
+    Color32 top, bottom, motif;
+  };
+  const Game games[] = {
+      {"PEBBLE GARDEN", Color32(96, 170, 110, 255), Color32(32, 84, 52, 255), Color32(222, 214, 190, 255)},
+      {"TIDEPOOL TILES", Color32(70, 150, 210, 255), Color32(20, 52, 110, 255), Color32(250, 200, 120, 255)},
+      {"LANTERN LANE", Color32(150, 90, 170, 255), Color32(52, 26, 72, 255), Color32(255, 210, 90, 255)},
+  };
+  for (int i = 0; i < 3; ++i) {
+    const Game& g = games[i];
+    Canvas banner(800, 320);
+    for (int y = 0; y < 320; ++y)
+      for (int x = 0; x < 800; ++x) {
+        const float t = static_cast<float>(y) / 319.f;
+        const auto mix = [t](uint8_t a, uint8_t b) {
+          return static_cast<uint8_t>(
+              std::lround(static_cast<float>(a) * t + static_cast<float>(b) * (1.f - t)));
+        };
+        banner.Set(
+            x, y, Color32(mix(g.top.r, g.bottom.r), mix(g.top.g, g.bottom.g), mix(g.top.b, g.bottom.b), 255));
+      }
+    for (int k = 0; k < 5; ++k) {
+      const float cx = 70.f + 80.f * static_cast<float>(k),
+                  cy = 60.f + 36.f * static_cast<float>((k + i) % 3);
+      const float r = 26.f + 6.f * static_cast<float>(k % 2);
+      banner.FillSoft(g.motif,
+                      [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; });
+    }
+    DemoText(banner, g.name, Color32(255, 255, 255, 255), 6, 400, 220);
+    ok &= banner.Write(pictures / ("banner_" + std::to_string(i + 1) + ".png"));
+    Canvas icon(128);
+    icon.FillSoft(g.bottom,
+                  [](float x, float y) { return RoundedBox(x, y, 64.f, 64.f, 60.f, 60.f, 22.f) <= 0.f; });
+    icon.FillSoft(g.top,
+                  [](float x, float y) { return RoundedBox(x, y, 64.f, 64.f, 52.f, 52.f, 18.f) <= 0.f; });
+    icon.Text(g.name.substr(0, 1), Color32(255, 255, 255, 255), 10);
+    ok &= icon.Write(pictures / ("game_icon_" + std::to_string(i + 1) + ".png"));
+  }
+  Canvas title(480, 64);
+  DemoText(title, "MORE GAMES", Color32(255, 226, 130, 255), 6, 240, 32);
+  ok &= title.Write(pictures / "title.png");
+  Canvas button(240, 64);
+  button.FillSoft(Color32(40, 120, 50, 255),
+                  [](float x, float y) { return RoundedBox(x, y, 120.f, 32.f, 118.f, 30.f, 16.f) <= 0.f; });
+  button.FillSoft(Color32(70, 180, 80, 255),
+                  [](float x, float y) { return RoundedBox(x, y, 120.f, 34.f, 112.f, 25.f, 13.f) <= 0.f; });
+  DemoText(button, "PLAY", Color32(255, 255, 255, 255), 5, 120, 33);
+  ok &= button.Write(pictures / "button.png");
+  for (int frame = 0; frame < 2; ++frame) {
+    Canvas icon(128);
+    icon.Circle(Color32(70, 140, 220, 255), 0.94f);
+    icon.Star(Color32(255, 214, 70, 255), frame == 0 ? 0.55f : 0.7f);
+    ok &= icon.Write(iconBundle / ("icon_frame_" + std::to_string(frame) + ".png"));
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <resources folder>\n", argv[0]);
+  if (argc != 2 && argc != 4) {
+    std::fprintf(stderr, "usage: %s <resources folder> [<demo pictures folder> <icon bundle folder>]\n",
+                 argv[0]);
     return 2;
   }
   Engyn::HeadlessHost host;
@@ -1558,8 +1638,8 @@ int main(int argc, char** argv) {
       });
     ok &= smallWheel.Write(bundles / "trivia_tutorial_3_png" / "trivia_tutorial_3.bytes");
   }
+  if (argc == 4) ok &= DrawCrossPromotionDemo(argv[2], argv[3]);
 
-  std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   // The avatars unlocked by level: an owl, a bear, a cat and a frog, each a face on a soft disc.
   {
     auto ellipse = [](float cx, float cy, float rx, float ry) {
@@ -1636,6 +1716,62 @@ int main(int argc, char** argv) {
       ok &= frog.Write(root / "Avatars" / "avatar_frog.png");
     }
   }
+  // The rate popups' pictures on the same moss disc: a golden star (rate us), a red heart (enjoy)
+  // and a speech bubble holding a star (feedback).
+  {
+    auto at = [](auto shape) {
+      return [shape](float x, float y) { return shape((x - 300.f) / 200.f, (200.f - y) / 200.f); };
+    };
+    auto disc = [](float u, float v) { return u * u + v * v <= 0.94f; };
+    // A five-pointed star of outer radius r around (cu, cv), one point up.
+    auto star = [](float cu, float cv, float r) {
+      return [cu, cv, r](float u, float v) {
+        const float x = u - cu, y = cv - v;
+        const float a = std::atan2(x, y), d = std::sqrt(x * x + y * y);
+        const float sector = 2.f * 3.14159265f / 5.f;
+        const float t =
+            std::fabs(std::fmod(a + 10.f * sector + sector / 2.f, sector) - sector / 2.f) / (sector / 2.f);
+        return d <= r * (0.45f + 0.55f * (1.f - t) * (1.f - t));
+      };
+    };
+    const Color32 moss(0xDD, 0xEB, 0xD2, 255), rim(150, 100, 20, 255), gold(246, 190, 52, 255);
+    Canvas rateus(600, 400);
+    rateus.FillSoft(moss, at(disc));
+    rateus.FillSoft(rim, at(star(0.f, 0.03f, 0.78f)));
+    rateus.FillSoft(gold, at(star(0.f, 0.03f, 0.7f)));
+    ok &= rateus.Write(root / "PopupIcons" / "popup_icon_rateus.png");
 
+    Canvas enjoy(600, 400);
+    enjoy.FillSoft(moss, at(disc));
+    auto heart = [](float grow) {
+      return [grow](float u, float v) {
+        const float x = u / (0.62f + grow), y = -(v + 0.08f) / (0.62f + grow);
+        const float q = x * x + y * y - 0.5f;
+        return q * q * q - x * x * y * y * y <= 0.f;
+      };
+    };
+    enjoy.FillSoft(Color32(140, 30, 30, 255), at(heart(0.04f)));
+    enjoy.FillSoft(Color32(214, 64, 52, 255), at(heart(0.f)));
+    ok &= enjoy.Write(root / "PopupIcons" / "popup_icon_enjoy.png");
+
+    Canvas feedback(600, 400);
+    feedback.FillSoft(moss, at(disc));
+    auto bubble = [](float grow) {
+      return [grow](float u, float v) {
+        const bool body = u * u / ((0.66f + grow) * (0.66f + grow)) +
+                              (v + 0.08f) * (v + 0.08f) / ((0.48f + grow) * (0.48f + grow)) <=
+                          1.f;
+        const bool tail = v >= 0.25f && v <= 0.62f + grow && u >= -0.42f - grow && u <= -0.1f &&
+                          (u + 0.42f) >= (v - 0.25f) * 0.2f - grow;
+        return body || tail;
+      };
+    };
+    feedback.FillSoft(Color32(60, 110, 70, 255), at(bubble(0.04f)));
+    feedback.FillSoft(Color32(255, 255, 255, 255), at(bubble(0.f)));
+    feedback.FillSoft(gold, at(star(0.f, -0.06f, 0.34f)));
+    ok &= feedback.Write(root / "PopupIcons" / "popup_icon_feedback.png");
+  }
+
+  std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   return ok ? 0 : 1;
 }

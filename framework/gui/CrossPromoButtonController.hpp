@@ -16,6 +16,10 @@ class CrossPromoButtonController : public Engyn::Behaviour {
   void Fields(V& v) {
     Super::Fields(v);
   }
+  template <class M>
+  static void Methods(M& m) {
+    m("OnPressButton", &CrossPromoButtonController::OnPressButton);
+  }
 
   // None when the template has no CrossPromoButtonController.
   static Engyn::Ref<CrossPromoButtonController> Create(std::shared_ptr<CrossPromotionManager> crossManager,

@@ -5,7 +5,8 @@
 #include "framework/dependency/IResolutionContainer.hpp"
 #include "game/ads-notifications/BannerAdsManager.hpp"
 #include "game/ads-notifications/EmptyAdsReminderConfigProvider.hpp"
-#include "game/ads-notifications/GameAppRaterHelper.hpp"
+#include "game/ads-notifications/GameAppRaterConfig.hpp"
+#include "game/ads-notifications/GameAppRaterHistory.hpp"
 #include "game/ads-notifications/GameCrossPromotionManager.hpp"
 #include "game/ads-notifications/GameNotificationManager.hpp"
 #include "game/ads-notifications/IAdsReminderManager.hpp"
@@ -13,7 +14,10 @@
 #include "game/ads-notifications/IGameVideoAdsManager.hpp"
 #include "game/ads-notifications/IVideoAdsDataProvider.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
+#include "game/ads-notifications/RateTracker.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
+#include "game/ads-notifications/ui/GameAppRaterHelper.hpp"
+#include "game/ads-notifications/ui/RateUIFlowHelper.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"
@@ -70,6 +74,11 @@ void GameModelDefaultsInstaller::InstallBindings(Lanternfold::Dependency::IBindi
   container.BindDefault<ToastMessageManager>().ToSingle<ToastMessageManager>();
   container.BindDefault<IVideoAdsDataProvider>().ToSingle<EmptyVideoAdsDataProvider>();
   container.BindDefault<IAdsReminderManager>().ToSingle<EmptyAdsReminderManager>();
+  // The rate prompt's parts; without the framework's rater the old system has nothing to ask.
+  container.BindDefault<GameAppRaterConfig>().ToSingle<GameAppRaterConfig>();
+  container.BindDefault<GameAppRaterHistory>().ToSingle<GameAppRaterHistory>();
+  container.BindDefault<RateTracker>().ToSingle<RateTracker>();
+  container.BindDefault<RateUIFlowHelper>().ToSingle<RateUIFlowHelper>();
   container.BindDefault<GameAppRaterHelper>().ToSingle<GameAppRaterHelper>();
   // What the title screen starts; offline each has nothing to do.
   container.BindDefault<IAchievementsModel>().ToSingle<EmptyAchievementsModel>();

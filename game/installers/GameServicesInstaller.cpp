@@ -9,10 +9,13 @@
 #include "framework/utils/ICoroutineRunner.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "game/ads-notifications/ConfigNotificationDataProvider.hpp"
+#include "game/ads-notifications/GameAppRaterConfig.hpp"
+#include "game/ads-notifications/GameAppRaterHistory.hpp"
 #include "game/ads-notifications/GameNotificationManager.hpp"
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
 #include "game/ads-notifications/VideoAdsModel.hpp"
+#include "game/ads-notifications/ui/GameAppRaterGUI.hpp"
 #include "game/ads-notifications/ui/GameNotificationPopupManager.hpp"
 #include "game/ads-notifications/ui/GameVideoAdsManager.hpp"
 #include "game/ads-notifications/ui/GameVideoAdsManagerEmpty.hpp"
@@ -94,6 +97,8 @@ void GameServicesInstaller::BindVideoAds(Dependency::IBindingContainer& containe
   }
   container.Bind<GameVideoAdsManager>().ToSingle<GameVideoAdsManager>();
   container.Bind<IGameVideoAdsManager>().ToLookup<GameVideoAdsManager>();
+  // Above the framework's default question.
+  container.Bind<Rating::IAppRaterGUI>().ToSingle<GameAppRaterGUI>();
 }
 
 void GameServicesInstaller::BindAdRules(Dependency::IBindingContainer& container) {
@@ -109,6 +114,10 @@ void GameServicesInstaller::Initialize(IResolutionContainer& container) {
   container.Resolve<ISpinningWheelManager>();
   // Its source rules are built on each game-was-loaded, the first included.
   container.Resolve<RewardedAdsManager>();
+  // The rate rules and history follow each game-was-loaded, the first included. The helper is
+  // made at the first level start: it stands on the tracker and the rater.
+  container.Resolve<GameAppRaterConfig>();
+  container.Resolve<GameAppRaterHistory>();
 }
 
 std::shared_ptr<ConfigNotificationDataProvider> GameServicesInstaller::CreateNotificationData(

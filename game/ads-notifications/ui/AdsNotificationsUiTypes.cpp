@@ -3,6 +3,7 @@
 #include "game/ads-notifications/ui/BannerSizeAndPositionHelper.hpp"
 #include "game/ads-notifications/ui/GameCrossPromotionPopupController.hpp"
 #include "game/ads-notifications/ui/GameNotificationConfirmationPopupController.hpp"
+#include "game/ads-notifications/ui/RatePopupGenericController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
@@ -10,4 +11,8 @@ void RegisterAdsNotificationsUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<BannerSizeAndPositionHelper>(registry, 0, "game");
   Engyn::RegisterComponent<GameNotificationConfirmationPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<GameCrossPromotionPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<RatePopupStandardController>(registry, 0, "game");
+  Engyn::RegisterComponent<RatePopupEnjoyController>(registry, 0, "game");
+  Engyn::RegisterComponent<RatePopupRatingController>(registry, 0, "game");
+  Engyn::RegisterComponent<RatePopupSupportController>(registry, 0, "game");
 }

@@ -14,6 +14,7 @@
 #include "framework/server-sync/FakeEventTracker.hpp"
 #include "framework/utils/BaseInstaller.hpp"
 #include "game/ads-notifications/IAdsReminderManager.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/features/FeatureMilestonesManager.hpp"
 #include "game/features/TriviaBucketManager.hpp"
 #include "game/features/TriviaFeature.hpp"
@@ -30,6 +31,7 @@
 #include "game/model/PlayerInitData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/ui/RewardInstantPopupController.hpp"
+#include "game/modes/trivia/ui/TriviaBoardController.hpp"
 #include "game/shell/ui/LockController.hpp"
 #include "game/store/ISpinningWheelManager.hpp"
 #include "game/store/SpinningWheelEntry.hpp"
@@ -357,3 +359,73 @@ TEST_F(TriviaScreen, TheIconWaitsWithATicketOrAPendingMilestoneAndTheMapAndTitle
   Milestones()->IncreaseMilestoneCount();
   EXPECT_TRUE(icon->IsRewardToCollect()) << "a milestone to claim";
 }
+
+namespace {
+
+// A run from the screen's questions button, left as the board leaves: hidden, then its exit.
+// The parameter: whether something happened during the run (a video, a milestone reached).
+struct TriviaScreenRun : TriviaScreen, testing::WithParamInterface<bool> {
+  Engyn::Ref<BoardSceneController> StartRun(TriviaMainScreenController& screen) {
+    screen.OnQuestionsPressed();
+    Settle();
+    host.Log().Clear();  // the bare fixture's board logs its missing board colours
+    auto top = stack->Top();
+    return top ? Engyn::RefCast<BoardSceneController>(top->Controller) : Engyn::Ref<BoardSceneController>();
+  }
+  void LeaveRun(Engyn::Ref<BoardSceneController>& board) {
+    board->Hide();
+    board->Exits.OnExitBoard().Raise();
+    Settle();
+  }
+};
+
+}  // namespace
+
+TEST_P(TriviaScreenRun, TheAdsReminderFollowsARunOnlyWhenAVideoPlayedBetweenItsQuestions) {
+  // No interstitial plays here (none is bound): the reminder's only cause is a video in the run.
+  const bool videoPlayed = GetParam();
+  Configure();
+  auto screen = Open();
+  ASSERT_TRUE(screen);
+  auto board = StartRun(*screen);
+  ASSERT_TRUE(board) << "the board pushed";
+  ASSERT_TRUE(screen->PlayingBoard());
+  if (videoPlayed) {
+    auto trivia = std::dynamic_pointer_cast<TriviaBoardController>(board->BaseBoardController());
+    ASSERT_TRUE(trivia);
+    trivia->OnVideoAdPlayed.Raise();
+  }
+  Milestones()->IncreaseMilestoneCount();
+  LeaveRun(board);
+  host.StepFrames(10);
+  EXPECT_EQ(reminder->Shown, 0) << "not before the second's wait";
+  ASSERT_TRUE(TakeReward()) << "the run's claim";
+  EXPECT_EQ(host.StepUntil([&] { return reminder->Shown > 0; }, 120), videoPlayed);
+  EXPECT_EQ(reminder->Shown, videoPlayed ? 1 : 0) << "once per run";
+  EXPECT_TRUE(screen) << "the screen stays";
+}
+
+TEST_P(TriviaScreenRun, TheScheduleEndDuringARunClosesAfterItsExitUnlessAClaimIsToShow) {
+  const bool claim = GetParam();
+  Configure();
+  auto screen = Open();
+  ASSERT_TRUE(screen);
+  auto board = StartRun(*screen);
+  ASSERT_TRUE(board);
+  if (claim) Milestones()->IncreaseMilestoneCount();
+  clock.Set(kEnd + 10);
+  host.StepFrames(30);
+  ASSERT_TRUE(screen) << "kept under the running board";
+  LeaveRun(board);
+  if (!claim) {
+    EXPECT_TRUE(host.StepUntil([&] { return !screen; }, 300)) << "closed after the exit";
+    return;
+  }
+  ASSERT_TRUE(TakeReward()) << "the claim shown";
+  EXPECT_TRUE(screen) << "kept to show the claim";
+}
+
+INSTANTIATE_TEST_SUITE_P(DuringTheRun, TriviaScreenRun, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Happened" : "Nothing");
+                         });

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "game/social/IFacebookConnectUIFlowHelper.hpp"
@@ -18,6 +19,8 @@ class FacebookButtonController : public Engyn::Behaviour {
   void OnAppeared() {}
   // None until Init.
   std::optional<FacebookActionSource> Source() const { return _source; }
+  // Run after every login or logout attempt, whether it succeeded or not.
+  std::function<void()> OnConnectionChange;
 
  private:
   std::optional<FacebookActionSource> _source;

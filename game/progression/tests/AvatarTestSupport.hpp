@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/base/IPlayerData.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
@@ -18,6 +19,7 @@
 #include "game/model/PlayerStatistics.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
+#include "game/social/IGameSocialConnectionController.hpp"
 #include "platform/engyn/assets/Texture2D.hpp"
 #include "platform/engyn/net/FakeWebTransport.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
@@ -25,6 +27,26 @@
 #include "platform/engyn/ui/Image.hpp"
 
 namespace AvatarTest {
+
+class LevelData : public Engyn::Object, public Lanternfold::Base::IPlayerData {
+ public:
+  std::string Id() const override { return "1"; }
+  std::string Name() const override { return "Fern"; }
+  int32_t Level() const override { return Value; }
+  double LevelProgress() const override { return 0; }
+  int32_t Value = 7;
+};
+
+class FakeConnection : public Engyn::Object, public IGameSocialConnectionController {
+ public:
+  bool IsConnected() const override { return Connected; }
+  bool HasConnectedBefore() const override { return Connected; }
+  void RegisterOnLoginCallback(Callback, Callback) override {}
+  void UnregisterOnLoginCallback() override {}
+  void RegisterOnLogoutCallback(Callback) override {}
+  void UnregisterOnLogoutCallback() override {}
+  bool Connected = false;
+};
 
 // The game model's catalogue, a runner and the fake web, behind a services root.
 struct AvatarWorld : ScreenTest::ScreenFixture {
@@ -34,6 +56,8 @@ struct AvatarWorld : ScreenTest::ScreenFixture {
   std::shared_ptr<PlayerModel> playerModel = std::make_shared<PlayerModel>();
   std::shared_ptr<Lanternfold::ServerSync::FakeEventTracker> tracker =
       std::make_shared<Lanternfold::ServerSync::FakeEventTracker>();
+  std::shared_ptr<LevelData> playerData = std::make_shared<LevelData>();
+  std::shared_ptr<FakeConnection> connection = std::make_shared<FakeConnection>();
   Engyn::Ref<Engyn::SceneObject> runnerObject;
 
   AvatarWorld() {
@@ -60,6 +84,10 @@ struct AvatarWorld : ScreenTest::ScreenFixture {
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<GameModel>().ToInstance(game);
       c.Bind<PlayerModel>().ToInstance(playerModel);
+      c.Bind<Lanternfold::Base::IPlayerData>().ToInstance(
+          std::static_pointer_cast<Lanternfold::Base::IPlayerData>(playerData));
+      c.Bind<IGameSocialConnectionController>().ToInstance(
+          std::static_pointer_cast<IGameSocialConnectionController>(connection));
       c.Bind<Lanternfold::ServerSync::IEventTracker>().ToInstance(
           std::static_pointer_cast<Lanternfold::ServerSync::IEventTracker>(tracker));
       c.Bind<Lanternfold::Utils::ICoroutineRunner>().ToInstance(

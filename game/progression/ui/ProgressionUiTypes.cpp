@@ -11,6 +11,7 @@
 #include "game/progression/ui/AchievementsListController.hpp"
 #include "game/progression/ui/AchievementsListScreenController.hpp"
 #include "game/progression/ui/AchievementsPopupTutorialController.hpp"
+#include "game/progression/ui/AvatarGrid.hpp"
 #include "game/progression/ui/AvatarHelper.hpp"
 #include "game/progression/ui/AvatarRewardPopupController.hpp"
 #include "game/progression/ui/DailyGoalButtonController.hpp"
@@ -32,6 +33,9 @@
 void RegisterProgressionUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<AchievementsListScreenController>(registry, 0, "game");
   Engyn::RegisterComponent<AvatarHelper>(registry, 0, "game");
+  Engyn::RegisterComponent<AvatarGridMessage>(registry, 0, "game");
+  Engyn::RegisterComponent<AvatarGridSRIA>(registry, 0, "game");
+  Engyn::RegisterComponent<AvatarCellController>(registry, 0, "game");
   Engyn::RegisterComponent<AvatarRewardPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<ProfilePopupController>(registry, 0, "game");
   Engyn::RegisterComponent<StatController>(registry, 0, "game");

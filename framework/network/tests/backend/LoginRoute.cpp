@@ -97,7 +97,9 @@ BackendReply LoginRoute::Answer(const BackendRequest& request) {
   _accounts->AddSession(session, request.userId, now);
   std::string body = R"({"generic_data":{"ts":)" + std::to_string(now + _options.clockOffset) +
                      R"(,"social":{"websocket_endpoints":[)" +
-                     LocalBackend::JsonQuoted(_options.websocketEndpoint) + "]}}";
+                     LocalBackend::JsonQuoted(_options.websocketEndpoint) + "]}";
+  if (!_options.genericDataFields.empty()) body += "," + _options.genericDataFields;
+  body += "}";
   body +=
       R"(,"game_data":)" + WithSavedPlayer(_options.gameData, _accounts->StoredValue(request.userId, "data"));
   body += R"(,"login_data":{"user_id":)" + LocalBackend::JsonQuoted(request.userId) + R"(,"session_id":)" +

@@ -19,6 +19,8 @@ struct LoginRouteOptions {
   std::string websocketEndpoint = "ws://127.0.0.1:1/ws";
   // Seconds added to the back end's clock in "ts", so a test sees the game take the server's time.
   int64_t clockOffset = 0;
+  // More members of every answer's "generic_data" (JSON text without braces, "" for none).
+  std::string genericDataFields{};
 };
 
 // The back end's "user/login": an unknown id (a decimal 64-bit number) registers with the token it

@@ -37,12 +37,28 @@ TEST_F(AvatarFrames, RewardAndEditor) {
   ASSERT_FALSE(first.empty());
   EXPECT_GT(fs::file_size(first), 1000u) << first;
 
+  // The shipped avatars, the owl chosen, on level 7: the cat and the frog are locked.
+  game->Parse(Lanternfold::Attributes::JsonAttrParser().ParseString(
+      R"({"avatars_v3": {"avatars": [{"id": "avatar_fox", "texture": "avatar_fox", "unlock_level": 0},
+          {"id": "avatar_owl", "texture": "avatar_owl", "unlock_level": 3},
+          {"id": "avatar_bear", "texture": "avatar_bear", "unlock_level": 6},
+          {"id": "avatar_cat", "texture": "avatar_cat", "unlock_level": 10},
+          {"id": "avatar_frog", "texture": "avatar_frog", "unlock_level": 15}]}})"));
+  playerModel->Profile.SetAvatarId("avatar_owl");
   reward->DoOpenEditProfile();
   host.StepFrames(60);
-  ASSERT_TRUE(Engyn::RefCast<EditProfilePopupController>(stack->Top()->Controller));
+  auto editor = Engyn::RefCast<EditProfilePopupController>(stack->Top()->Controller);
+  ASSERT_TRUE(editor && editor->Grid());
   const std::string second = Engyn::WriteReviewFrame(sdl, host, "edit-profile");
   ASSERT_FALSE(second.empty());
   EXPECT_GT(fs::file_size(second), 1000u) << second;
+
+  // A locked avatar pressed: its unlock level shows over the grid.
+  for (AvatarItemViewsHolder* holder : editor->Grid()->VisibleCells())
+    if (holder->Cell() && holder->Cell()->CellModel().Id() == "avatar_cat") holder->Cell()->OnPressAvatar();
+  host.StepFrames(20);
+  const std::string third = Engyn::WriteReviewFrame(sdl, host, "edit-profile-locked");
+  ASSERT_FALSE(third.empty());
 }
 
 TEST_F(AvatarFrames, Profile) {
