@@ -70,9 +70,11 @@ class ExtrasInstaller : public Lanternfold::Dependency::Installer {
  public:
   std::shared_ptr<FakeTutorials> tutorials;
   std::shared_ptr<Lanternfold::AppEvents::FakeAppEvents> events;
+  std::shared_ptr<ConfigModel> config;
   void InstallBindings(Lanternfold::Dependency::IBindingContainer& c) override {
     c.Bind<ITutorialManager>().ToInstance(tutorials);
     c.Bind<Lanternfold::AppEvents::IAppEvents>().ToInstance(events);
+    c.Bind<ConfigModel>().ToInstance(config);
   }
 };
 
@@ -107,7 +109,8 @@ struct GetAnimalPopup : CollectionScreens {
   GetAnimalPopup() : CollectionScreens(kRegions, std::string(MG_SOURCE_DIR) + "/content/Bundles", kAnimals) {
     picky = std::make_shared<PickyRegions>(game->Player(), game->RegionCollection(), animals);
     regions = picky;
-    game->Config()->Init(Json("{}"), MakeAttr<AttrDic>(),
+    // The rate prompt, first in line at these levels, is not these tests' subject.
+    game->Config()->Init(Json(R"({"rate_min_level": 1000})"), MakeAttr<AttrDic>(),
                          Json(R"({"region_list_unlock_level": 5, "min_level_for_choose_region_intro": 30})"),
                          MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr,
                          nullptr, nullptr, nullptr, nullptr);
@@ -117,6 +120,7 @@ struct GetAnimalPopup : CollectionScreens {
     auto installer = Engyn::ScriptableObject::Create<ExtrasInstaller>();
     installer->tutorials = tutorials;
     installer->events = events;
+    installer->config = game->Config();
     extraInstallers.push_back(installer);
   }
 
