@@ -301,8 +301,13 @@ void GetAnimalPopupController::OnPieceDropComplete() {
 }
 
 Engyn::Routine GetAnimalPopupController::DropSequence() {
-  co_yield DailyGoalSteps(Stack(), _player ? _player->DailyGoal.DailyGoalProgress() : nullptr,
-                          _parts.dailyGoalProgressPrefab, _parts.dailyGoalPrefab, _parts.generator);
+  // Named first: this compiler destroys a temporary made inside a co_yield twice, and a shared
+  // pointer destroyed twice frees what the player still holds.
+  std::shared_ptr<Lanternfold::GUIControl::UIStackController> stack = Stack();
+  std::shared_ptr<DailyGoalProgressModel> progress =
+      _player ? _player->DailyGoal.DailyGoalProgress() : nullptr;
+  co_yield DailyGoalSteps(stack, progress, _parts.dailyGoalProgressPrefab, _parts.dailyGoalPrefab,
+                          _parts.generator);
   ShowProgress();
 }
 
