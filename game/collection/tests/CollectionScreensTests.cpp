@@ -342,6 +342,20 @@ TEST_F(CollectionScreens, AChooseRegionCardShowsItsRegionAndAnswersItsTwoButtons
     Engyn::Destroy(object.Get());
     host.Step();
   }
+  // A save from before the rescue road: the choice gives the player a rescue in that region.
+  game->Player()->Collection.SetSavingAnimal(nullptr);
+  {
+    auto card = Engyn::Instantiate(tpl, &canvas->GetTransform())->GetComponent<RegionContainerController>();
+    card->Init(
+        regions->GetRegionData("wetland"), [](const std::string&) {}, [](int) {}, 0);
+    card->ChooseRegion();
+    const auto& rescue = game->Player()->Collection.SavingAnimal();
+    ASSERT_TRUE(rescue);
+    EXPECT_EQ(rescue->LastRegionId, "wetland");
+    EXPECT_TRUE(game->Player()->Collection.HasAnimalInProgress()) << "so the title goes on to the level";
+    Engyn::Destroy(&card->GetSceneObject());
+    host.Step();
+  }
   Ref<RegionContainerController> none =
       Engyn::Instantiate(tpl, &canvas->GetTransform())->GetComponent<RegionContainerController>();
   none->Init(

@@ -83,7 +83,13 @@ void RegionContainerController::ChooseRegion() {
   SoundPlayer::Play("btn_close");
   if (!_currentRegion) return;
   if (_playerModel) {
-    if (SavingAnimalModel* rescue = _playerModel->Collection.SavingAnimal().get())
+    // A save from before the rescue road holds no rescue: without one the choice would hold
+    // nothing, and the title would offer it again and again.
+    auto& collection = _playerModel->Collection;
+    if (!collection.SavingAnimal())
+      collection.SetSavingAnimal(
+          std::make_shared<SavingAnimalModel>(collection.GetRegionManager(), collection.GetAnimalManager()));
+    if (SavingAnimalModel* rescue = collection.SavingAnimal().get())
       rescue->ChooseRegion(_currentRegion->RegionId);
   }
   if (_onChooseRegion) _onChooseRegion(_currentRegion->RegionId);
