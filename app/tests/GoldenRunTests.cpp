@@ -120,10 +120,14 @@ TEST_F(GoldenRun, TheLoadingSceneBootsTheSameWay) {
       description += "log " + std::to_string(static_cast<int>(entry.type)) + " " + entry.message + "\n";
   }
   description = WithoutFolder(description, data.Path().string());
-  // The build number counts the commits: the crash reporter's "last_app_version" keeps it.
-  const std::string build = "\"" + std::string(Lanternfold::Hardware::AppBuildInfo::BuildNumber()) + "\"";
-  for (size_t at; (at = description.find(build)) != std::string::npos;)
-    description.replace(at, build.size(), "\"<build>\"");
+  // The build number counts the commits: the crash reporter's "last_app_version" keeps it, and
+  // the app rater's record (JSON kept inside a preference, so its quotes come escaped).
+  const std::string number(Lanternfold::Hardware::AppBuildInfo::BuildNumber());
+  for (const std::string quote : {"\"", "\\\""}) {
+    const std::string build = quote + number + quote;
+    for (size_t at; (at = description.find(build)) != std::string::npos;)
+      description.replace(at, build.size(), quote + "<build>" + quote);
+  }
 
   const std::string hash = Hex(Fnv1a(description));
   const fs::path written = fs::path(testing::TempDir()) / "golden-run.txt";
