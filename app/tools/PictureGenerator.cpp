@@ -1784,7 +1784,8 @@ int main(int argc, char** argv) {
     auto panel = [&](Color32 band, Color32 body, const char* name) {
       // 256 x 384: corners of 36, the top 105 rows the title band (the slice's top border).
       Canvas c(256, 384);
-      c.FillSoft(band, [](float x, float y) { return RoundedBox(x, y, 128.f, 192.f, 126.f, 190.f, 36.f) <= 0.f; });
+      c.FillSoft(band,
+                 [](float x, float y) { return RoundedBox(x, y, 128.f, 192.f, 126.f, 190.f, 36.f) <= 0.f; });
       c.FillSoft(body, [](float x, float y) {
         return y <= 279.f && RoundedBox(x, y, 128.f, 192.f, 120.f, 184.f, 30.f) <= 0.f;
       });
@@ -1862,7 +1863,8 @@ int main(int argc, char** argv) {
         const float a = 0.35f + 0.42f * static_cast<float>(i);
         c.FillSoft(shades[i], [a, mirrored](float x, float y) {
           const float px = mirrored ? 256.f - x : x;
-          const float along = px * std::cos(a) + y * std::sin(a), across = -px * std::sin(a) + y * std::cos(a);
+          const float along = px * std::cos(a) + y * std::sin(a),
+                      across = -px * std::sin(a) + y * std::cos(a);
           const float t = along / 230.f;
           return t >= 0.f && t <= 1.f && std::fabs(across) <= 44.f * std::sin(t * 3.14159265f);
         });

@@ -82,11 +82,6 @@ struct WheelPopupFixture : StoreFixture {
       audio->Library()->sounds.push_back({sound, {}, "sfx", false});
   }
   Ref<SpinningWheelPopupController> Open(int seed = 3) {
-    if (!SpinningWheelPopupController::LoadPrefab()) {
-      for (auto type : {Engyn::LogType::Exception, Engyn::LogType::Error, Engyn::LogType::Warning})
-        for (const auto& e : host.Log().Messages(type)) ADD_FAILURE() << e;
-      return {};
-    }
     auto popup = UIStackControllerExtension::InstantiateAndPushView<SpinningWheelPopupController>(
         *stack, SpinningWheelPopupController::LoadPrefab(),
         [](SpinningWheelPopupController& p) { p.Init("DailyTicket"); });

@@ -42,10 +42,8 @@ void SpinningWheelController::Init(SpinningWheelThemePtr theme) {
     _spinningWheelManager->GenerateNewRewards(*_wheelTheme, SpinningWheelTheWheelController::TOTAL_REWARDS);
   if (_spinningWheelRewardController) _spinningWheelRewardController->ShowOrHideRewardAnimation(false);
   if (_lockController) {
-    Engyn::Ref<Engyn::Transform> locked =
-        _wheel
-            ? _wheel
-            : (_wheelController ? Engyn::Ref<Engyn::Transform>(&_wheelController->GetTransform()) : _wheel);
+    Engyn::Ref<Engyn::Transform> locked = _wheel;
+    if (!locked && _wheelController) locked = Engyn::Ref<Engyn::Transform>(&_wheelController->GetTransform());
     _lockController->Init(locked, [self](bool on) {
       if (auto wheel = self.Lock()) wheel->OnSetLocked(on);
     });

@@ -39,7 +39,6 @@ void SpinningWheelPopupController::Init(const std::string& openingSource) {
 
 void SpinningWheelPopupController::OnAwake() {
   UIViewController::OnAwake();
-  Engyn::WeakRef<SpinningWheelPopupController> self(Engyn::Ref<SpinningWheelPopupController>(this));
   auto bind = [&](const Engyn::Ref<Engyn::Button>& button, void (SpinningWheelPopupController::*action)()) {
     if (!button) return;
     button->OnClick().RemoveAllListeners();
