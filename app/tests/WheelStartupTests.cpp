@@ -11,13 +11,18 @@
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
+#include "framework/tutorial/ITutorialManager.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStoreSection.hpp"
 #include "game/model/YearMonthDay.hpp"
+#include "game/shell/ui/MainMenuController.hpp"
 #include "game/store/SpinningWheelModel.hpp"
 #include "game/store/SpinningWheelPlayerModel.hpp"
 #include "game/store/SubscriptionsManager.hpp"
+#include "game/store/ui/SpinningWheelPopupController.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
 
 namespace {
 
@@ -52,6 +57,23 @@ class Wheel : public Mossglyphs::Testing::BackendGame {
     queue->Send([&sent] { sent = true; });
     return StepUntil([&sent] { return sent; });
   }
+  // The daily wheel while it is shown.
+  static Engyn::Ref<SpinningWheelPopupController> WheelPopup() {
+    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+    if (!stack || !stack->Top() || !stack->Top()->Controller) return {};
+    return Engyn::Ref<SpinningWheelPopupController>(
+        dynamic_cast<SpinningWheelPopupController*>(stack->Top()->Controller.Get()));
+  }
+  // What the screen stack shows on top, for a failure's message.
+  static std::string TopName() {
+    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+    if (!stack || !stack->Top() || !stack->Top()->Controller) return "nothing";
+    auto tutorials = Services::Resolve<ITutorialManager>();
+    auto title = Engyn::SceneObject::FindFirstComponent<MainMenuController>();
+    return stack->Top()->Controller->GetSceneObject().Name() +
+           (tutorials && tutorials->HasActive() ? " tutorial" : "") +
+           (title && !title->SideButtons.ButtonsReady() ? " buttons" : "");
+  }
   // The tickets and the ticket day of the player the back end keeps.
   std::pair<int64_t, YearMonthDay> Stored(const std::string& id) {
     const auto saved = login->Accounts().StoredValue(id, "data");
@@ -85,6 +107,53 @@ TEST_F(Wheel, ADayLaterGrantsOneTicket) {
   EXPECT_EQ(Tickets(), 1) << "none more on the same day";
   ASSERT_TRUE(SendNow());
   EXPECT_EQ(Stored(id).first, 1);
+}
+
+// The next day's ticket opens the wheel on the title before anything else; its spin grants the
+// drawn reward for the ticket; a start later that day opens no wheel.
+TEST_F(Wheel, TheDailyTicketSpinsOnceHeadless) {
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  // Past the first levels' fast play, whose title holds back its start-up popups.
+  Services::Resolve<PlayerModel>()->SetHighestLevelNotCompleted(30);
+  ASSERT_TRUE(SendNow());
+  EndGame();
+  ServeADayLater();
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  ASSERT_EQ(Tickets(), 1);
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(WheelPopup()); }, 900))
+      << "the title's first popup: " << TopName();
+  Engyn::Ref<SpinningWheelPopupController> popup = WheelPopup();
+  ASSERT_TRUE(StepUntil(
+      [&] { return popup->State() == Lanternfold::GUIControl::UIViewController::ViewState::Shown; }, 300));
+  ASSERT_TRUE(popup->SpinButton()->GetSceneObject().ActiveInHierarchy());
+  if (auto wheel = popup->Wheel()->Wheel()) wheel->SeedRandom(11);
+  auto player = Services::Resolve<PlayerModel>();
+  const ResourcePool before = player->Resources();
+  ResourcePool granted;
+  auto heard =
+      popup->Wheel()->OnWheelAnimationCompleted.Subscribe([&](const ResourcePool& r) { granted = r; });
+  popup->SpinButton()->OnClick().Invoke();
+  ASSERT_TRUE(popup->Wheel()->IsAnimating()) << popup->Wheel()->RewardPending();
+  ASSERT_TRUE(StepUntil([&] { return !granted.Entries().empty(); }, 1800)) << "the wheel stops";
+  ASSERT_EQ(granted.Entries().size(), 1u);
+  const auto& [name, amount] = granted.Entries().front();
+  EXPECT_EQ(player->Resources().Get(name) - before.Get(name), amount - (name == "ticket" ? 1 : 0));
+  EXPECT_EQ(Tickets(), name == "ticket" ? amount : 0);
+  popup->Wheel()->OnRewardTap();
+  popup->TapAnywhereToClose();
+  ASSERT_TRUE(StepUntil([&] { return !WheelPopup(); }, 300));
+  ASSERT_TRUE(SendNow());
+
+  EndGame();
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  bool shown = false;
+  StepUntil(
+      [&] {
+        shown |= static_cast<bool>(WheelPopup());
+        return false;
+      },
+      900);
+  EXPECT_FALSE(shown && name != "ticket") << "no second wheel that day";
 }
 
 // The shipped rows: theme 0, a dated theme and the trivia event's, a list that fills the wheel with its three

@@ -1772,6 +1772,139 @@ int main(int argc, char** argv) {
     ok &= feedback.Write(root / "PopupIcons" / "popup_icon_feedback.png");
   }
 
+  // The daily wheel's theme pictures (content/Resources/SpinningWheel): the popup's nine-slice
+  // panel with its title band, the disc's rim, the hub, the pointer, the pies (a 45-degree
+  // wedge from the hub, drawn pointing up), the decorations, and the widget's own bulbs, pegs
+  // and reward rays. The frost theme repaints the same shapes.
+  {
+    const fs::path wheel = root / "SpinningWheel";
+    constexpr float kPi = 3.14159265f;
+    const Color32 parchment(0xF5, 0xF1, 0xE6, 255), leaf(0x4E, 0x9A, 0x5B, 255), amber(0xE8, 0xB0, 0x4A, 255);
+    const Color32 moss(0x1B, 0x2A, 0x23, 255), brick(0xB4, 0x4E, 0x4E, 255);
+    auto panel = [&](Color32 band, Color32 body, const char* name) {
+      // 256 x 384: corners of 36, the top 105 rows the title band (the slice's top border).
+      Canvas c(256, 384);
+      c.FillSoft(band,
+                 [](float x, float y) { return RoundedBox(x, y, 128.f, 192.f, 126.f, 190.f, 36.f) <= 0.f; });
+      c.FillSoft(body, [](float x, float y) {
+        return y <= 279.f && RoundedBox(x, y, 128.f, 192.f, 120.f, 184.f, 30.f) <= 0.f;
+      });
+      return c.Write(wheel / (std::string(name) + ".png"));
+    };
+    ok &= panel(leaf, parchment, "wheel_popup_bg");
+    ok &= panel(Color32(0x5B, 0x8F, 0xB9, 255), Color32(0xEA, 0xF2, 0xF7, 255), "wheel_popup_bg_frost");
+    auto disc = [&](Color32 rim, Color32 inner, const char* name) {
+      Canvas c(512);
+      c.FillSoft(rim, [](float x, float y) {
+        const float u = x - 256.f, v = y - 256.f;
+        return u * u + v * v <= 254.f * 254.f;
+      });
+      c.FillSoft(inner, [](float x, float y) {
+        const float u = x - 256.f, v = y - 256.f;
+        return u * u + v * v <= 228.f * 228.f;
+      });
+      return c.Write(wheel / (std::string(name) + ".png"));
+    };
+    ok &= disc(amber, moss, "wheel_disc");
+    ok &= disc(Color32(0xB8, 0xD4, 0xE8, 255), Color32(0x2A, 0x3E, 0x5A, 255), "wheel_disc_frost");
+    auto hub = [&](Color32 outer, Color32 inner, const char* name) {
+      Canvas c(160);
+      c.FillSoft(outer, [](float x, float y) {
+        const float u = x - 80.f, v = y - 80.f;
+        return u * u + v * v <= 78.f * 78.f;
+      });
+      c.FillSoft(inner, [](float x, float y) {
+        const float u = x - 80.f, v = y - 80.f;
+        return u * u + v * v <= 56.f * 56.f;
+      });
+      return c.Write(wheel / (std::string(name) + ".png"));
+    };
+    ok &= hub(amber, parchment, "wheel_center");
+    ok &= hub(Color32(0x5B, 0x8F, 0xB9, 255), Color32(0xEA, 0xF2, 0xF7, 255), "wheel_center_frost");
+    Canvas selector(96, 128);
+    selector.FillSoft(Color32(120, 40, 40, 255), [](float x, float y) {
+      const float t = y / 128.f;
+      return std::fabs(x - 48.f) <= 46.f * t && y >= 4.f;
+    });
+    selector.FillSoft(brick, [](float x, float y) {
+      const float t = (y - 10.f) / 118.f;
+      return y >= 14.f && y <= 122.f && std::fabs(x - 48.f) <= 38.f * t;
+    });
+    ok &= selector.Write(wheel / "wheel_selector.png");
+    // A wedge of half angle 22.5 degrees from the apex at the bottom centre: 240 x 312.
+    auto pie = [&](Color32 edge, Color32 fill, const char* name) {
+      Canvas c(240, 312);
+      auto wedge = [kPi](float inset) {
+        return [kPi, inset](float x, float y) {
+          const float u = x - 120.f, d = std::sqrt(u * u + y * y);
+          return d <= 311.f - inset && d >= inset && std::fabs(std::atan2(u, y)) <= kPi / 8.f - inset / 900.f;
+        };
+      };
+      c.FillSoft(edge, wedge(0.f));
+      c.FillSoft(fill, wedge(8.f));
+      return c.Write(wheel / (std::string(name) + ".png"));
+    };
+    ok &= pie(Color32(0xC9, 0xBE, 0xA3, 255), parchment, "wheel_pie_normal");
+    ok &= pie(Color32(0xB8, 0x86, 0x2E, 255), amber, "wheel_pie_special");
+    ok &= pie(Color32(0x8F, 0xB4, 0xD2, 255), Color32(0xD6, 0xE6, 0xF2, 255), "wheel_pie_frost_a");
+    ok &= pie(Color32(0x8F, 0xB4, 0xD2, 255), Color32(0xF4, 0xF8, 0xFB, 255), "wheel_pie_frost_b");
+    ok &= pie(Color32(0x6E, 0x4A, 0x9A, 255), Color32(0xA8, 0x8A, 0xD8, 255), "wheel_pie_frost_special");
+    Canvas sparkle(96);
+    sparkle.FillSoft(amber, [](float x, float y) {
+      const float u = std::fabs(x - 48.f) / 46.f, v = std::fabs(y - 48.f) / 46.f;
+      return std::sqrt(u) + std::sqrt(v) <= 1.f;
+    });
+    ok &= sparkle.Write(wheel / "wheel_sparkle.png");
+    // Three leaves from a corner: the bottom left of the picture (mirrored for the other side).
+    auto leaves = [&](bool mirrored, const char* name) {
+      Canvas c(256);
+      const Color32 shades[] = {Color32(0x3E, 0x7D, 0x4A, 255), leaf, Color32(0x7F, 0xB8, 0x6A, 255)};
+      for (int i = 0; i < 3; ++i) {
+        const float a = 0.35f + 0.42f * static_cast<float>(i);
+        c.FillSoft(shades[i], [a, mirrored](float x, float y) {
+          const float px = mirrored ? 256.f - x : x;
+          const float along = px * std::cos(a) + y * std::sin(a),
+                      across = -px * std::sin(a) + y * std::cos(a);
+          const float t = along / 230.f;
+          return t >= 0.f && t <= 1.f && std::fabs(across) <= 44.f * std::sin(t * 3.14159265f);
+        });
+      }
+      return c.Write(wheel / (std::string(name) + ".png"));
+    };
+    ok &= leaves(false, "wheel_leaves_left");
+    ok &= leaves(true, "wheel_leaves_right");
+    Canvas bulbOff(48), bulbOn(48), peg(24);
+    bulbOff.FillSoft(Color32(0x8A, 0x5C, 0x1E, 255), [](float x, float y) {
+      return (x - 24.f) * (x - 24.f) + (y - 24.f) * (y - 24.f) <= 15.f * 15.f;
+    });
+    bulbOn.FillAlpha(Color32(0xFF, 0xE9, 0x8A, 255), [](float x, float y) {
+      const float d = std::sqrt((x - 24.f) * (x - 24.f) + (y - 24.f) * (y - 24.f));
+      return d <= 15.f ? 1.f : std::max(0.f, 1.f - (d - 15.f) / 9.f) * 0.6f;
+    });
+    peg.FillSoft(Color32(0x7A, 0x70, 0x5E, 255), [](float x, float y) {
+      return (x - 12.f) * (x - 12.f) + (y - 12.f) * (y - 12.f) <= 11.f * 11.f;
+    });
+    peg.FillSoft(Color32(255, 255, 255, 255), [](float x, float y) {
+      return (x - 12.f) * (x - 12.f) + (y - 12.f) * (y - 12.f) <= 7.f * 7.f;
+    });
+    ok &= bulbOff.Write(wheel / "wheel_light_off.png");
+    ok &= bulbOn.Write(wheel / "wheel_light_on.png");
+    ok &= peg.Write(wheel / "wheel_peg.png");
+    // Rays behind a won reward: twelve soft beams from the centre.
+    auto rays = [&](Color32 c0, const char* name) {
+      Canvas c(512);
+      c.FillAlpha(c0, [kPi](float x, float y) {
+        const float u = x - 256.f, v = y - 256.f, d = std::sqrt(u * u + v * v);
+        if (d > 254.f) return 0.f;
+        const float beam = 0.5f + 0.5f * std::cos(12.f * std::atan2(v, u));
+        return beam * beam * (1.f - d / 254.f) + (d < 120.f ? 0.5f * (1.f - d / 120.f) : 0.f);
+      });
+      return c.Write(wheel / (std::string(name) + ".png"));
+    };
+    ok &= rays(Color32(0xF2, 0xF2, 0xEE, 255), "wheel_reward_rays");
+    ok &= rays(amber, "wheel_reward_rays_special");
+  }
+
   std::printf("%s\n", ok ? "pictures written" : "some pictures failed");
   return ok ? 0 : 1;
 }

@@ -270,6 +270,12 @@ std::vector<Sound> Sounds() {
   s.push_back({"sfx_trivia_question_fail", 0.9, 0.8, [](Buffer& b) {
                  Chime(b, {7, 3, -2}, 0.12, 0.7, 0.8, 0.15);
                }});
+  // The daily wheel: a peg's dry tick on the pointer, and the stingers of a special and a normal win.
+  s.push_back({"sfx_wheel_click", 0.05, 0.4, [](Buffer& b) { Click(b, 1400, 0.8); }});
+  s.push_back({"stg_wheel_01", 1.6, 0.95, [](Buffer& b) {
+                 Chime(b, {0, 4, 7, 12, 16, 19}, 0.08, 1.2, 0.8, 0.25);
+               }});
+  s.push_back({"stg_wheel_02", 1.2, 0.9, [](Buffer& b) { Chime(b, {7, 12, 16}, 0.09, 0.9, 0.8, 0.2); }});
   s.push_back({"sfx_region_unlocked", 1.2, 0.85, [](Buffer& b) {
                  Chime(b, {0, 7, 12, 16}, 0.08, 1.0, 0.8, 0.2);
                }});

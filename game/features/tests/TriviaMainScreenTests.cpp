@@ -66,7 +66,7 @@ class ScriptedWheel : public Engyn::Object, public ISpinningWheelManager {
     _updated.Raise(SpinningWheelList());
   }
   SpinningWheelEntryPtr NextReward() override { return Entry; }
-  void GetRandomRewardFromThePool() override {}
+  void GetRandomRewardFromThePool() override { _drawn.Raise(Entry); }
   void GiveReward(const SpinningWheelTheme& theme, const SpinningWheelEntryPtr& reward) override {
     Granted.push_back(theme.Cost());
     _player->Resources().Add(reward->BaseReward());

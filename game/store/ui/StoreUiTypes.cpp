@@ -7,7 +7,7 @@
 #include "game/store/ui/PurchaseBlockerController.hpp"
 #include "game/store/ui/SimpleResourceWidget.hpp"
 #include "game/store/ui/SimpleResourceWidgetContainer.hpp"
-#include "game/store/ui/SpinningWheelController.hpp"
+#include "game/store/ui/SpinningWheelUiTypes.hpp"
 #include "game/store/ui/StoreItemCell.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "game/store/ui/StoreScrollList.hpp"
@@ -33,5 +33,5 @@ void RegisterStoreUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<SubscriptionCell>(registry, 0, "game");
   Engyn::RegisterComponent<SubscriptionsDailyRewardPopup>(registry, 0, "game");
   Engyn::RegisterComponent<SubscriptionsReminderPopup>(registry, 0, "game");
-  Engyn::RegisterComponent<SpinningWheelController>(registry, 0, "game");
+  RegisterSpinningWheelUiTypes(registry);
 }
