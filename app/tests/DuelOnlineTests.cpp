@@ -33,6 +33,7 @@
 #include "game/multiplayer/ui/MultiplayerLobbyController.hpp"
 #include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
+#include "game/shell/ui/NiceErrorPopupController.hpp"
 #include "game/tutorials/TutorialPopupsHistoryModel.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 
@@ -249,6 +250,41 @@ TEST_F(OnlineDuel, AgainstTheVirtualOpponent) {
                                                                : 0;
   EXPECT_EQ(duels->MatchMakingPoints, pointsAtSetUp + settled);
   EXPECT_EQ(duels->GameCount(), 4);
+}
+
+TEST_F(OnlineDuel, CutSocketMidMatch) {
+  ASSERT_TRUE(BootAgainstBackend([&] { return peer->Joins() > 0; })) << terminal;
+  FirstLevelDriver driver(game->Host());
+  auto lobby = OpenLobby(driver);
+  ASSERT_TRUE(lobby) << "the lobby with its buttons";
+  const uint64_t self = Services::Resolve<Lanternfold::Login::UserService>()->UserId();
+  lobby->StartRandomMatch();
+  Engyn::Ref<BoardSceneController> screen;
+  ASSERT_TRUE(Until([&] { return static_cast<bool>(screen = Top<BoardSceneController>()); }))
+      << TopName() << Tail();
+  auto match = lobby->Matchmaking()->MatchInfo();
+  ASSERT_TRUE(Until([&] { return !PeerFrames(*peer).Events(510).empty(); })) << Tail();
+
+  ASSERT_TRUE(peer->CutUser(self));
+  Engyn::Ref<NiceErrorPopupController> error;
+  ASSERT_TRUE(Until([&] { return static_cast<bool>(error = Top<NiceErrorPopupController>()); }))
+      << TopName() << Tail();
+  // Some frames more: the error and the rejoin bring no second popup.
+  Until([] { return false; }, 1);
+  auto stack = Services::Resolve<UIStackController>();
+  int errors = 0;
+  for (const auto& node : stack->Stack())
+    if (node && Engyn::RefCast<NiceErrorPopupController>(node->Controller)) ++errors;
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(match->Result, BoardResult::None) << "the draw comes with the popup's close";
+  error->Close();
+  ASSERT_TRUE(Until([&] { return match->Result != BoardResult::None; }));
+  EXPECT_EQ(match->Result, BoardResult::Draw);
+  // The other side won by the leave: the back end ended the match.
+  size_t matches = 1;
+  peer->InspectDuels([&](const ConnectionTests::DuelService& duels) { matches = duels.Matches(); });
+  EXPECT_EQ(matches, 0u);
+  EXPECT_TRUE(PeerFrames(*peer).Events(511).empty()) << "nothing was left to send to the cut side";
 }
 
 }  // namespace

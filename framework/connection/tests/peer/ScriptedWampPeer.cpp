@@ -171,6 +171,7 @@ void ScriptedWampPeer::Closed(int connection) {
   std::lock_guard lock(_mutex);
   _sessions.erase(connection);
   _outbox.erase(connection);
+  _cuts.erase(connection);
   if (_duels) Route(connection, _duels->Gone(connection, std::chrono::steady_clock::now()));
 }
 
@@ -182,6 +183,17 @@ void ScriptedWampPeer::SetWake(std::function<void(int connection)> wake) {
 void ScriptedWampPeer::InspectDuels(const std::function<void(const DuelService&)>& look) const {
   std::lock_guard lock(_mutex);
   if (_duels) look(*_duels);
+}
+
+bool ScriptedWampPeer::CutUser(uint64_t userId) {
+  std::lock_guard lock(_mutex);
+  for (auto& [connection, session] : _sessions) {
+    if (!session.joined || session.userId != userId) continue;
+    _cuts.insert(connection);
+    if (_wake) _wake(connection);
+    return true;
+  }
+  return false;
 }
 
 std::vector<PeerReply> ScriptedWampPeer::Route(int caller, std::vector<DuelService::Outgoing> frames) {
@@ -211,7 +223,8 @@ std::optional<std::chrono::steady_clock::time_point> ScriptedWampPeer::NextDue(i
   const auto it = _sessions.find(connection);
   if (it == _sessions.end() || !it->second.joined) return std::nullopt;
   if (!_duels) return it->second.botAt;
-  if (const auto box = _outbox.find(connection); box != _outbox.end() && !box->second.empty())
+  if (const auto box = _outbox.find(connection);
+      (box != _outbox.end() && !box->second.empty()) || _cuts.count(connection))
     return std::chrono::steady_clock::now();
   return _duels->NextDue();
 }
@@ -225,6 +238,11 @@ std::vector<PeerReply> ScriptedWampPeer::Due(int connection, std::chrono::steady
     std::vector<std::string> queued;
     if (const auto box = _outbox.find(connection); box != _outbox.end()) queued.swap(box->second);
     for (std::string& frame : queued) replies.push_back(Out(std::move(frame)));
+    if (_cuts.erase(connection)) {
+      it->second.joined = false;
+      Write("{\"cut\":true}");
+      replies.push_back(PeerReply{PeerReply::Kind::Cut, std::string(), 1000});
+    }
     return replies;
   }
   if (!it->second.botAt || *it->second.botAt > now) return {};

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,9 @@ class ScriptedWampPeer final : public IPeerScript {
   int Joins() const;
   // Runs `look` on the duel service under the peer's lock (nothing without one).
   void InspectDuels(const std::function<void(const DuelService&)>& look) const;
+  // With the duel service: drops the socket of the user's joined connection, as a network fault
+  // would; false when the user has none.
+  bool CutUser(uint64_t userId);
 
  private:
   // One connection's WAMP session.
@@ -122,7 +126,9 @@ class ScriptedWampPeer final : public IPeerScript {
   int _joins = 0;
   std::map<int, Session> _sessions;
   std::unique_ptr<DuelService> _duels;
+  // Frames for a connection, and a cut for it (the socket dropped after them).
   std::map<int, std::vector<std::string>> _outbox;
+  std::set<int> _cuts;
   std::function<void(int)> _wake;
   int64_t _nextId = 1;
 };
