@@ -187,6 +187,9 @@ struct WebSocketTestServer::Impl {
     try {
       tcp::socket socket(own);
       socket.assign(tcp::v4(), accepted.release());
+      // A script's answer and the frames after it go out at once, not held for the client's ACK.
+      beast::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
       if (!tls) {
         Serve(connection, websocket::stream<tcp::socket>(std::move(socket)), own);
       } else {
