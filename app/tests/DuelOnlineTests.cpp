@@ -129,7 +129,8 @@ class OnlineDuel : public BackendGame {
     return done();
   }
 
-  // From the title to the lobby with its buttons, a player past the forced bot games.
+  // From the title to the lobby with its buttons, a player past the forced bot games. (The booted
+  // game's models are reached through its container, as in every app test: nothing else holds them.)
   Engyn::Ref<MultiplayerLobbyController> OpenLobby(FirstLevelDriver& driver) {
     auto connection = Services::Resolve<Lanternfold::Connection::ConnectionManager>();
     if (!connection || !StepUntil([&] { return connection->IsConnected(); })) return {};
