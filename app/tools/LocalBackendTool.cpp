@@ -11,13 +11,17 @@
 // and answers to the social framework's procedures. --config-store DIR serves the level editor's
 // configuration store from DIR, the English levels on "master" seeded from the shipped ones. With a
 // "xpromo" folder in the fixtures, every login carries the demo cross-promotion campaign and
-// "/xpromo/{name}" answers its pictures from that folder.
+// "/xpromo/{name}" answers its pictures from that folder. The peer pairs the players who join a duel
+// table (each shipped "<table>_multiplayer_bundle_data.json" is one) and resolves their matches; a
+// player alone for --pairing-seconds (20 by default) plays the bot, or with --virtual-opponent a
+// scripted opponent over the realtime connection.
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +100,20 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The duel levels by table: each "<table>_multiplayer_bundle_data.json" of the folder.
+std::map<std::string, std::string> DuelLevels(const fs::path& folder) {
+  constexpr std::string_view suffix = "_multiplayer_bundle_data.json";
+  std::map<std::string, std::string> levels;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= suffix.size() || !name.ends_with(suffix)) continue;
+    if (auto text = ReadFile(entry.path()))
+      levels.emplace(name.substr(0, name.size() - suffix.size()), *text);
+  }
+  return levels;
+}
+
 // Standard output: "READY <port>" comes first, so the lines of requests or joins that arrive
 // before it wait for it.
 class Output {
@@ -129,7 +147,8 @@ class Output {
 
 int Usage() {
   std::cerr << "usage: local-backend [--port P] [--fixtures DIR] [--data DIR] [--realtime-port P] "
-               "[--realtime-log FILE] [--realtime-script FILE] [--config-store DIR]\n";
+               "[--realtime-log FILE] [--realtime-script FILE] [--config-store DIR] [--virtual-opponent] "
+               "[--pairing-seconds S]\n";
   return 2;
 }
 
@@ -143,6 +162,7 @@ static int Run(int argc, char** argv) {
   std::string realtimeLog;
   std::string realtimeScript;
   std::string configStore;
+  ConnectionTests::DuelServiceOptions duels;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
@@ -164,6 +184,15 @@ static int Run(int argc, char** argv) {
       realtimeScript = argv[++i];
     } else if (arg == "--config-store" && i + 1 < argc) {
       configStore = argv[++i];
+    } else if (arg == "--virtual-opponent") {
+      duels.VirtualOpponent = true;
+    } else if (arg == "--pairing-seconds" && i + 1 < argc) {
+      const std::string_view value = argv[++i];
+      int seconds = 0;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+      if (ec != std::errc() || end != value.data() + value.size() || seconds < 1 || seconds > 3600)
+        return Usage();
+      duels.PairingTimeout = std::chrono::seconds(seconds);
     } else {
       return Usage();
     }
@@ -193,6 +222,8 @@ static int Run(int argc, char** argv) {
         backend, fs::path(fixtures) / CrossPromotionDemoRoute::FolderName);
     options.genericDataFields = xpromo->GenericDataFields();
   }
+  duels.Levels = DuelLevels(MG_SHIPPED_RESOURCES);
+  duels.Seed = static_cast<uint32_t>(::getpid());
   std::unique_ptr<LoginRoute> login;
   std::unique_ptr<DictionaryRoute> dictionary;
   std::unique_ptr<TournamentRoute> tournaments;
@@ -205,7 +236,8 @@ static int Run(int argc, char** argv) {
         auto account = route ? route->Accounts().Find(std::to_string(userId)) : std::nullopt;
         return account && account->token == token;
       },
-      [&output](const std::string& line) { output.Line("REALTIME " + line); }, realtimeScript);
+      [&output](const std::string& line) { output.Line("REALTIME " + line); }, realtimeScript,
+      std::move(duels));
   options.websocketEndpoint = realtime->Url();
   try {
     login = std::make_unique<LoginRoute>(backend, options);

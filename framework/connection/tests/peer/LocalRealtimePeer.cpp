@@ -9,13 +9,12 @@ namespace ConnectionTests {
 LocalRealtimePeer::LocalRealtimePeer(uint16_t port, std::string logFile,
                                      std::function<bool(uint64_t, const std::string&)> acceptToken,
                                      std::function<void(const std::string&)> onJoin,
-                                     const std::string& socialScript) {
+                                     const std::string& socialScript, DuelServiceOptions duels) {
   ScriptedWampPeerOptions options;
   options.LogFile = std::move(logFile);
   options.AcceptToken = std::move(acceptToken);
   options.OnHello = std::move(onJoin);
-  // No other player is ever on this machine: a random match gets the bot.
-  options.MatchmakingPlaysBot = true;
+  options.Duels = std::move(duels);
   if (!socialScript.empty())
     if (std::optional<std::string> error = LoadSocialScript(socialScript, options))
       throw std::invalid_argument("--realtime-script: " + *error);

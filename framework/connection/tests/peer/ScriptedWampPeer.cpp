@@ -154,6 +154,7 @@ ScriptedWampPeer::ScriptedWampPeer(ScriptedWampPeerOptions options) : _options(s
     if (key != "notification")
       _services += "," + LocalBackend::JsonQuoted(std::string(key)) + ":" + Json(value);
   _answers = MakeAttr<AttrDic>();
+  if (_options.Duels) _duels = std::make_unique<DuelService>(*_options.Duels);
   if (_options.AnswersFile.empty()) return;
   auto read = ReadJsonObject(_options.AnswersFile);
   if (const std::string* error = std::get_if<std::string>(&read)) throw std::invalid_argument(*error);
@@ -163,23 +164,88 @@ ScriptedWampPeer::ScriptedWampPeer(ScriptedWampPeerOptions options) : _options(s
 void ScriptedWampPeer::Opened(int connection) {
   std::lock_guard lock(_mutex);
   _sessions[connection] = Session{};
+  _sessions[connection].connection = connection;
 }
 
 void ScriptedWampPeer::Closed(int connection) {
   std::lock_guard lock(_mutex);
   _sessions.erase(connection);
+  _outbox.erase(connection);
+  _cuts.erase(connection);
+  if (_duels) Route(connection, _duels->Gone(connection, std::chrono::steady_clock::now()));
+}
+
+void ScriptedWampPeer::SetWake(std::function<void(int connection)> wake) {
+  std::lock_guard lock(_mutex);
+  _wake = std::move(wake);
+}
+
+void ScriptedWampPeer::InspectDuels(const std::function<void(const DuelService&)>& look) const {
+  std::lock_guard lock(_mutex);
+  if (_duels) look(*_duels);
+}
+
+bool ScriptedWampPeer::CutUser(uint64_t userId) {
+  std::lock_guard lock(_mutex);
+  for (auto& [connection, session] : _sessions) {
+    if (!session.joined || session.userId != userId) continue;
+    _cuts.insert(connection);
+    if (_wake) _wake(connection);
+    return true;
+  }
+  return false;
+}
+
+std::vector<PeerReply> ScriptedWampPeer::Route(int caller, std::vector<DuelService::Outgoing> frames) {
+  std::vector<PeerReply> replies;
+  const int64_t topic = _options.Topics.empty() ? 0 : _options.Topics.front();
+  std::vector<int> woken;
+  for (DuelService::Outgoing& frame : frames) {
+    std::string text = frame.event ? "[36," + std::to_string(topic) + "," + std::to_string(_nextId++) +
+                                         ",{},[]," + frame.text + "]"
+                                   : std::move(frame.text);
+    if (frame.connection == caller) {
+      replies.push_back(Out(std::move(text)));
+      continue;
+    }
+    if (!_sessions.count(frame.connection)) continue;
+    _outbox[frame.connection].push_back(std::move(text));
+    if (std::find(woken.begin(), woken.end(), frame.connection) == woken.end())
+      woken.push_back(frame.connection);
+  }
+  if (_wake)
+    for (const int connection : woken) _wake(connection);
+  return replies;
 }
 
 std::optional<std::chrono::steady_clock::time_point> ScriptedWampPeer::NextDue(int connection) {
   std::lock_guard lock(_mutex);
   const auto it = _sessions.find(connection);
-  return it == _sessions.end() || !it->second.joined ? std::nullopt : it->second.botAt;
+  if (it == _sessions.end() || !it->second.joined) return std::nullopt;
+  if (!_duels) return it->second.botAt;
+  if (const auto box = _outbox.find(connection);
+      (box != _outbox.end() && !box->second.empty()) || _cuts.count(connection))
+    return std::chrono::steady_clock::now();
+  return _duels->NextDue();
 }
 
 std::vector<PeerReply> ScriptedWampPeer::Due(int connection, std::chrono::steady_clock::time_point now) {
   std::lock_guard lock(_mutex);
   const auto it = _sessions.find(connection);
-  if (it == _sessions.end() || !it->second.joined || !it->second.botAt || *it->second.botAt > now) return {};
+  if (it == _sessions.end() || !it->second.joined) return {};
+  if (_duels) {
+    std::vector<PeerReply> replies = Route(connection, _duels->Advance(now));
+    std::vector<std::string> queued;
+    if (const auto box = _outbox.find(connection); box != _outbox.end()) queued.swap(box->second);
+    for (std::string& frame : queued) replies.push_back(Out(std::move(frame)));
+    if (_cuts.erase(connection)) {
+      it->second.joined = false;
+      Write("{\"cut\":true}");
+      replies.push_back(PeerReply{PeerReply::Kind::Cut, std::string(), 1000});
+    }
+    return replies;
+  }
+  if (!it->second.botAt || *it->second.botAt > now) return {};
   it->second.botAt.reset();
   const int64_t topic = _options.Topics.empty() ? 0 : _options.Topics.front();
   return {Out("[36," + std::to_string(topic) + "," + std::to_string(_nextId++) + ",{},[],{\"type\":502}]")};
@@ -217,6 +283,7 @@ PeerReply ScriptedWampPeer::Out(std::string frame) {
 std::vector<PeerReply> ScriptedWampPeer::Answer(int connection, const std::string& frame) {
   std::lock_guard lock(_mutex);
   Session& session = _sessions[connection];
+  session.connection = connection;
   AttrPtr<AttrList> msg;
   if (frame.size() <= MaxFrameLength && !JsonNestsDeeperThan(frame, MaxFrameDepth)) {
     try {
@@ -240,11 +307,15 @@ std::vector<PeerReply> ScriptedWampPeer::Answer(int connection, const std::strin
   }
   const AttrPtr<Attr> id = msg->Count() > 1 ? msg->Get(1) : nullptr;
   switch (code) {
-    case MsgCode::GOODBYE:
+    case MsgCode::GOODBYE: {
       session.joined = false;
-      return {Out(R"([6,{},"wamp.close.goodbye_and_out"])")};
+      std::vector<PeerReply> replies{Out(R"([6,{},"wamp.close.goodbye_and_out"])")};
+      if (_duels) Route(connection, _duels->Gone(connection, std::chrono::steady_clock::now()));
+      return replies;
+    }
     case MsgCode::ABORT:
       session.joined = false;
+      if (_duels) Route(connection, _duels->Gone(connection, std::chrono::steady_clock::now()));
       return {};
     case MsgCode::CALL:
       return AnswerCall(session, msg);
@@ -299,17 +370,23 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerHello(Session& session, const Att
 
   session.joined = true;
   session.botAt.reset();
+  session.userId = *userId;
   ++_joins;
   _lastUserId = userId;
   session.id = _nextId++;
   if (_options.OnHello) _options.OnHello(line);
+  std::string services = _services;
+  if (_duels) {
+    Route(session.connection, _duels->Joined(session.connection, *userId, std::chrono::steady_clock::now()));
+    services += ",\"friendly_match_requests\":" + _duels->PendingRequestsJson(*userId);
+  }
   std::string topics;
   for (const int64_t topic : _options.Topics)
     topics +=
         (topics.empty() ? "" : ",") + std::string("{\"subscription_id\":") + std::to_string(topic) + "}";
   return {Out("[2," + std::to_string(session.id) +
               ",{\"roles\":{\"broker\":{},\"dealer\":{}},\"services\":{\"notification\":{\"topics\":[" +
-              topics + "],\"pending\":" + _options.PendingJson + "}" + _services + "}}]")};
+              topics + "],\"pending\":" + _options.PendingJson + "}" + services + "}}]")};
 }
 
 std::vector<PeerReply> ScriptedWampPeer::AnswerCall(Session& session, const AttrPtr<AttrList>& msg) {
@@ -323,8 +400,18 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerCall(Session& session, const Attr
     return AnswerControl(session, id->AsValue()->ToLong(),
                          kwargs && kwargs->IsDic() ? kwargs->AsDic() : MakeAttr<AttrDic>());
   }
+  if (_duels) {
+    const auto& served = DuelService::Procedures();
+    if (std::find(served.begin(), served.end(), name) != served.end()) {
+      const AttrPtr<Attr> kwargs = msg->Count() > 5 ? msg->Get(5) : nullptr;
+      return Route(session.connection,
+                   _duels->Call(session.connection, requestId, name,
+                                kwargs && kwargs->IsDic() ? kwargs->AsDic() : MakeAttr<AttrDic>(),
+                                std::chrono::steady_clock::now()));
+    }
+  }
   const auto& game = GameProcedures();
-  if (_options.MatchmakingPlaysBot) {
+  if (_options.MatchmakingPlaysBot && !_duels) {
     if (name == "pvp.matchmaking.join")
       session.botAt = std::chrono::steady_clock::now() + _options.MatchmakingBotAfter;
     else if (name == "pvp.matchmaking.leave")

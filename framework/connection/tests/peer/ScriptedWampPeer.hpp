@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
+#include "framework/connection/tests/peer/DuelService.hpp"
 #include "framework/connection/tests/peer/WebSocketTestServer.hpp"
 
 namespace ConnectionTests {
@@ -38,6 +41,9 @@ struct ScriptedWampPeerOptions {
   // (which waits again), takes the pending one back.
   bool MatchmakingPlaysBot = false;
   std::chrono::milliseconds MatchmakingBotAfter{20 * 1000};
+  // The duel service answers its procedures in place of the stubs (and of the bot above): real
+  // pairing between the joined users, matches, friendly requests and blocks.
+  std::optional<DuelServiceOptions> Duels;
 };
 
 // Fills the options from a social script: {"services": {...}, "pending": {...}, "answers": {...}}
@@ -72,6 +78,7 @@ class ScriptedWampPeer final : public IPeerScript {
   void Closed(int connection) override;
   std::optional<std::chrono::steady_clock::time_point> NextDue(int connection) override;
   std::vector<PeerReply> Due(int connection, std::chrono::steady_clock::time_point now) override;
+  void SetWake(std::function<void(int connection)> wake) override;
   // A frame as connection 0's.
   std::vector<PeerReply> Answer(const std::string& frame) { return Answer(0, frame); }
 
@@ -81,12 +88,19 @@ class ScriptedWampPeer final : public IPeerScript {
   // The user id of the last accepted HELLO.
   std::optional<uint64_t> LastUserId() const;
   int Joins() const;
+  // Runs `look` on the duel service under the peer's lock (nothing without one).
+  void InspectDuels(const std::function<void(const DuelService&)>& look) const;
+  // With the duel service: drops the socket of the user's joined connection, as a network fault
+  // would; false when the user has none.
+  bool CutUser(uint64_t userId);
 
  private:
   // One connection's WAMP session.
   struct Session {
     bool joined = false;
     int64_t id = 0;
+    int connection = 0;
+    uint64_t userId = 0;
     // When the matchmaking's bot notification falls due.
     std::optional<std::chrono::steady_clock::time_point> botAt;
   };
@@ -97,6 +111,8 @@ class ScriptedWampPeer final : public IPeerScript {
   std::vector<PeerReply> AnswerControl(
       Session& session, int64_t requestId,
       const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& kwargs);
+  // Sends the service's frames: the caller's as the answer, the others' through their outbox.
+  std::vector<PeerReply> Route(int caller, std::vector<DuelService::Outgoing> frames);
   void Write(std::string line);
   PeerReply Out(std::string frame);
 
@@ -109,6 +125,11 @@ class ScriptedWampPeer final : public IPeerScript {
   std::optional<uint64_t> _lastUserId;
   int _joins = 0;
   std::map<int, Session> _sessions;
+  std::unique_ptr<DuelService> _duels;
+  // Frames for a connection, and a cut for it (the socket dropped after them).
+  std::map<int, std::vector<std::string>> _outbox;
+  std::set<int> _cuts;
+  std::function<void(int)> _wake;
   int64_t _nextId = 1;
 };
 

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -145,6 +147,13 @@ struct WebSocketTestServer::Impl {
     }
   };
 
+  // The served scripted connections' wake-ups, under `mutex`.
+  std::map<int, std::function<void()>> wakers;
+  void Wake(int connection) {
+    std::lock_guard lock(mutex);
+    if (auto it = wakers.find(connection); it != wakers.end()) it->second();
+  }
+
   void Upgraded(int connection) {
     std::lock_guard lock(mutex);
     upgrading.erase(connection);
@@ -178,6 +187,9 @@ struct WebSocketTestServer::Impl {
     try {
       tcp::socket socket(own);
       socket.assign(tcp::v4(), accepted.release());
+      // A script's answer and the frames after it go out at once, not held for the client's ACK.
+      beast::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
       if (!tls) {
         Serve(connection, websocket::stream<tcp::socket>(std::move(socket)), own);
       } else {
@@ -201,9 +213,23 @@ struct WebSocketTestServer::Impl {
   class Scripted {
    public:
     Scripted(Impl& impl, int connection, Stream& ws, net::io_context& io)
-        : _impl(impl), _connection(connection), _ws(ws), _timer(io) {}
+        : _impl(impl), _connection(connection), _ws(ws), _io(io), _timer(io) {}
+    ~Scripted() {
+      std::lock_guard lock(_impl.mutex);
+      _impl.wakers.erase(_connection);
+    }
+    Scripted(const Scripted&) = delete;
+    Scripted& operator=(const Scripted&) = delete;
 
     void Start() {
+      {
+        std::lock_guard lock(_impl.mutex);
+        _impl.wakers[_connection] = [this] {
+          net::post(_io, [this] {
+            if (!_ended) Arm();
+          });
+        };
+      }
       Read();
       Arm();
     }
@@ -273,6 +299,7 @@ struct WebSocketTestServer::Impl {
     Impl& _impl;
     int _connection;
     Stream& _ws;
+    net::io_context& _io;
     net::steady_timer _timer;
     beast::flat_buffer _in;
     std::deque<PeerReply> _queue;
@@ -392,6 +419,7 @@ WebSocketTestServer::WebSocketTestServer(std::shared_ptr<IPeerScript> script,
     : _impl(std::make_unique<Impl>(port)) {
   _impl->protocol = std::move(protocol);
   _impl->script = std::move(script);
+  if (_impl->script) _impl->script->SetWake([impl = _impl.get()](int connection) { impl->Wake(connection); });
   _impl->thread = std::thread([this] { _impl->Run(); });
 }
 
@@ -407,6 +435,7 @@ WebSocketTestServer::WebSocketTestServer(std::optional<std::string> protocol, bo
 }
 
 WebSocketTestServer::~WebSocketTestServer() {
+  if (_impl->script) _impl->script->SetWake(nullptr);
   StopAccepting(_impl->io, _impl->acceptor, _impl->stopping, _impl->thread);
   _impl->Stop();
 }

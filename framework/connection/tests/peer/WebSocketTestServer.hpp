@@ -36,6 +36,9 @@ class IPeerScript {
   virtual std::vector<PeerReply> Due(int /*connection*/, std::chrono::steady_clock::time_point /*now*/) {
     return {};
   }
+  // Given by the server (none once it stops): asks it to take a connection's due time again now,
+  // for a frame that another connection's answer queued for it. Never called back inside.
+  virtual void SetWake(std::function<void(int connection)> /*wake*/) {}
 };
 
 // A WebSocket server on 127.0.0.1 (ephemeral port), each connection on a thread of its own (at
