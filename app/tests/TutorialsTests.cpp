@@ -23,6 +23,7 @@
 namespace {
 
 using Lanternfold::Dependency::Services;
+using Mossglyphs::Testing::FirstLevelDriver;
 using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;
 
 class Tutorials : public Mossglyphs::Testing::AppTest {};
@@ -40,7 +41,7 @@ Engyn::Ref<MapViewController> OpenMap(FirstLevelDriver& driver, int32_t level) {
 std::string SavedTutorials() {
   auto record = Services::Resolve<PlayerModel>()->TutorialManagerModel();
   auto* player = dynamic_cast<Lanternfold::Tutorial::TutorialPlayerModel*>(record.get());
-  return player ? Lanternfold::Attributes::JsonAttrSerializer().Serialize(player->Serialize()) : std::string();
+  return player ? Lanternfold::Attributes::JsonAttrSerializer().SerializeString(player->Serialize()) : std::string();
 }
 
 TEST_F(Tutorials, NodeMapTutorialHeadless) {
