@@ -13,16 +13,21 @@
 namespace Mossglyphs::Testing {
 
 // The map's first tutorial marked done, for tests of the map that its overlay would cover.
+// Before the game has loaded the manager has not built it yet: the record alone keeps it unbuilt.
 inline void CompleteMapTutorial() {
-  if (auto tutorials = Lanternfold::Dependency::Services::Find<Lanternfold::Tutorial::TutorialManager>())
+  using Lanternfold::Dependency::Services;
+  if (auto tutorials = Services::Find<Lanternfold::Tutorial::TutorialManager>())
     tutorials->ForceComplete("node_map_tutorial");
+  if (auto player = Services::Find<PlayerModel>())
+    if (auto record = player->TutorialManagerModel()) record->AddCompletedTutorial("node_map_tutorial");
 }
 
-// The player at `level` (the map's first tutorial done), the map pushed, shown and no longer
-// blocked; none when it does not come.
-inline Engyn::Ref<MapViewController> OpenMapAtLevel(FirstLevelDriver& driver, int32_t level) {
+// The player at `level` (the map's first tutorial done unless asked to stay), the map pushed,
+// shown and no longer blocked; none when it does not come.
+inline Engyn::Ref<MapViewController> OpenMapAtLevel(FirstLevelDriver& driver, int32_t level,
+                                                    bool withMapTutorial = false) {
   using Lanternfold::Dependency::Services;
-  CompleteMapTutorial();
+  if (!withMapTutorial) CompleteMapTutorial();
   Services::Resolve<PlayerModel>()->SetHighestLevelNotCompleted(level);
   auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
   Engyn::Ref<MapViewController> map = UIStackControllerExtension::InstantiateAndPushView<MapViewController>(

@@ -3,10 +3,12 @@
 // button; a tap on the button completes it into the save, and after a restart the map shows none.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "app/tests/AppTest.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/MapSteps.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
@@ -15,33 +17,24 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
-#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/tutorials/ui/GUITutorialController.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/headless/Testkit.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 namespace {
 
 using Lanternfold::Dependency::Services;
 using Mossglyphs::Testing::FirstLevelDriver;
-using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;
 
 class Tutorials : public Mossglyphs::Testing::AppTest {};
-
-// The map pushed over the title for a player at `level`; none when it does not show.
-Engyn::Ref<MapViewController> OpenMap(FirstLevelDriver& driver, int32_t level) {
-  Services::Resolve<PlayerModel>()->SetHighestLevelNotCompleted(level);
-  auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
-  Engyn::Ref<MapViewController> map = UIStackControllerExtension::InstantiateAndPushView<MapViewController>(
-      *stack, MapViewController::LoadPrefab(), [](MapViewController& view) { view.SetupView(false, {}, false); });
-  if (!map || !driver.WaitUntil([&] { return map->State() == ViewState::Shown; }, 600)) return {};
-  return map;
-}
 
 std::string SavedTutorials() {
   auto record = Services::Resolve<PlayerModel>()->TutorialManagerModel();
   auto* player = dynamic_cast<Lanternfold::Tutorial::TutorialPlayerModel*>(record.get());
-  return player ? Lanternfold::Attributes::JsonAttrSerializer().SerializeString(player->Serialize()) : std::string();
+  return player ? Lanternfold::Attributes::JsonAttrSerializer().SerializeString(player->Serialize())
+                : std::string();
 }
 
 TEST_F(Tutorials, NodeMapTutorialHeadless) {
@@ -51,14 +44,14 @@ TEST_F(Tutorials, NodeMapTutorialHeadless) {
   ASSERT_TRUE(driver.WaitForTitle());
   EXPECT_FALSE(GUITutorialController::Instance()) << "nothing on the title of a new player";
 
-  Engyn::Ref<MapViewController> map = OpenMap(driver, 2);
+  Engyn::Ref<MapViewController> map = Mossglyphs::Testing::OpenMapAtLevel(driver, 2, true);
   ASSERT_TRUE(map);
   ASSERT_TRUE(driver.WaitUntil([] { return static_cast<bool>(GUITutorialController::Instance()); }, 600))
       << "the tutorial comes once the map is stable";
   EXPECT_FALSE(map->Blocked()) << "only on the settled map";
   Engyn::Ref<GUITutorialController> overlay = GUITutorialController::Instance();
-  ASSERT_TRUE(driver.WaitUntil([&] { return overlay->Elements().TextWithButton->GetSceneObject().ActiveSelf(); },
-                               120));
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return overlay->Elements().TextWithButton->GetSceneObject().ActiveSelf(); }, 120));
   const auto& parts = overlay->Elements();
   EXPECT_TRUE(parts.BlackBackground->ActiveSelf());
   EXPECT_TRUE(parts.Arrow->GetSceneObject().ActiveSelf());
@@ -66,14 +59,23 @@ TEST_F(Tutorials, NodeMapTutorialHeadless) {
   EXPECT_EQ(parts.TextWithButton->ButtonText()->Text(), "Got it");
   Engyn::Ref<Engyn::SceneObject> node = Engyn::SceneObject::Find("PlayerNode");
   ASSERT_TRUE(node) << "the player's node is on screen";
-  EXPECT_LT((parts.Arrow->GetTransform().Position() - node->GetTransform().Position()).Magnitude(), 400.f)
-      << "the arrow stands by the node";
+  // On the screen, the arrow stands just above the node.
+  auto* nodeRect = dynamic_cast<Engyn::RectTransform*>(&node->GetTransform());
+  ASSERT_TRUE(nodeRect);
+  const Engyn::Vector2 nodePoint = Engyn::testkit::ScreenPointOf(*nodeRect);
+  const Engyn::Vector2 arrowPoint = Engyn::testkit::ScreenPointOf(*parts.Arrow->Arrow());
+  EXPECT_NEAR(arrowPoint.x, nodePoint.x, 20.f);
+  EXPECT_GT(arrowPoint.y, nodePoint.y + 20.f) << "above it (screen y grows upward)";
+  EXPECT_LT(arrowPoint.y, nodePoint.y + 200.f);
+  std::printf("node %s at %.0f,%.0f; arrow at %.0f,%.0f\n", FirstLevelDriver::PathOf(*node).c_str(),
+              nodePoint.x, nodePoint.y, arrowPoint.x, arrowPoint.y);
   auto tutorials = Services::Resolve<Lanternfold::Tutorial::ITutorialManager>();
   ASSERT_TRUE(tutorials);
   EXPECT_TRUE(tutorials->HasActive());
 
   driver.TapObject(parts.TextWithButton->Button()->GetSceneObject());
-  ASSERT_TRUE(driver.WaitUntil([] { return !GUITutorialController::Instance(); }, 60)) << "the tap completes it";
+  ASSERT_TRUE(driver.WaitUntil([] { return !GUITutorialController::Instance(); }, 60))
+      << "the tap completes it";
   host.StepFrames(2);
   EXPECT_FALSE(overlay) << "the overlay is gone";
   EXPECT_FALSE(tutorials->HasActive());
@@ -89,14 +91,15 @@ TEST_F(Tutorials, NodeMapTutorialHeadless) {
   ASSERT_TRUE(host.StepUntil(
       [] { return static_cast<bool>(Engyn::SceneObject::FindFirstComponent<GameLoadingController>()); }, 10))
       << "back to the loading screen";
-  ASSERT_TRUE(host.StepUntil([] { return !Engyn::SceneObject::FindFirstComponent<GameLoadingController>(true); }, 900));
+  ASSERT_TRUE(host.StepUntil(
+      [] { return !Engyn::SceneObject::FindFirstComponent<GameLoadingController>(true); }, 900));
   ASSERT_TRUE(driver.WaitForTitle());
-  map = OpenMap(driver, 2);
+  map = Mossglyphs::Testing::OpenMapAtLevel(driver, 2, true);
   ASSERT_TRUE(map);
-  ASSERT_TRUE(driver.WaitUntil([&] { return !map->Blocked(); }, 600));
   host.StepFrames(120);
   EXPECT_FALSE(GUITutorialController::Instance());
-  EXPECT_TRUE(Services::Resolve<Lanternfold::Tutorial::ITutorialManager>()->HasCompletedTutorial("node_map_tutorial"));
+  EXPECT_TRUE(Services::Resolve<Lanternfold::Tutorial::ITutorialManager>()->HasCompletedTutorial(
+      "node_map_tutorial"));
   for (const auto& message : host.Log().Messages(Engyn::LogType::Error)) ADD_FAILURE() << message;
 }
 

@@ -21,7 +21,8 @@ class ConfigSource final : public Engyn::Object, public GUITutorialInstallerSett
 
 std::shared_ptr<Tutorial::ITutorialManagerConfig> GUITutorialInstallerSettings::TutorialManagerConfig()
     const {
-  if (!_config && _tutorials) _config = ReadGlyphGroveTutorialManagerConfig(_tutorials->Text(), AddTutorialUiTypes);
+  if (!_config && _tutorials)
+    _config = ReadGlyphGroveTutorialManagerConfig(_tutorials->Text(), AddTutorialUiTypes);
   return _config;
 }
 

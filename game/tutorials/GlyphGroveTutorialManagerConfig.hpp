@@ -34,4 +34,5 @@ void AddGameTutorialTypes(Lanternfold::Tutorial::TutorialConfigReader& reader);
 // The game's configuration from its JSON text, with the types `addTypes` adds (the scene
 // components' band gives its own); throws SerializationError naming what is wrong.
 std::shared_ptr<GlyphGroveTutorialManagerConfig> ReadGlyphGroveTutorialManagerConfig(
-    std::string_view json, const std::function<void(Lanternfold::Tutorial::TutorialConfigReader&)>& addTypes = {});
+    std::string_view json,
+    const std::function<void(Lanternfold::Tutorial::TutorialConfigReader&)>& addTypes = {});

@@ -7,8 +7,8 @@
 #include "framework/tutorial/Tutorial.hpp"
 #include "framework/tutorial/TutorialConfig.hpp"
 #include "game/model/LevelManager.hpp"
-#include "game/tutorials/tests/TutorialOverlaySupport.hpp"
 #include "game/tutorials/TutorialAdditionalDataSource.hpp"
+#include "game/tutorials/tests/TutorialOverlaySupport.hpp"
 #include "game/tutorials/ui/GameTutorialObservers.hpp"
 
 namespace {
@@ -146,7 +146,8 @@ TEST_F(Components, TriggersWhoseResetKeepsTheCompletionTriggerAgainAtOnce) {
     int32_t level;
     bool completed;
   };
-  for (const Case& c : {Case{false, 10, true}, Case{false, 9, false}, Case{true, 9, true}, Case{true, 10, false}}) {
+  for (const Case& c :
+       {Case{false, 10, true}, Case{false, 9, false}, Case{true, 9, true}, Case{true, 10, false}}) {
     SCOPED_TRACE(std::to_string(c.level) + (c.inverse ? " inverse" : ""));
     playerModel->SetHighestLevelNotCompleted(c.level);
     PlayerAtMaxLevelTutorialComponent atMax;

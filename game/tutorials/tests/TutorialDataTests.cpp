@@ -176,8 +176,7 @@ TEST(TutorialConfigFile, TheShippedConfigurationReadsAndAnUnknownTagIsNamed) {
   ASSERT_EQ(config->_tutorials.size(), 1u);
   EXPECT_EQ(config->_tutorials[0]->_name, "node_map_tutorial");
   ASSERT_EQ(config->_observers.size(), 1u);
-  auto tracker =
-      std::dynamic_pointer_cast<FHEventTrackerTutorialObserver>(config->_observers[0]->Observer());
+  auto tracker = std::dynamic_pointer_cast<FHEventTrackerTutorialObserver>(config->_observers[0]->Observer());
   ASSERT_TRUE(tracker);
   EXPECT_TRUE(
       std::dynamic_pointer_cast<Tutorial::TutorialAdditionalDataSource>(tracker->AdditionalDataSource()));

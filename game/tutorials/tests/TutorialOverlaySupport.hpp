@@ -42,7 +42,8 @@ struct Tutorials : Lanternfold::Tutorial::ITutorialManagerConfigSource,
 // One tutorial of the game's types, observed by the overlay's spawner.
 inline std::string OneTutorial(const std::string& trigger, const std::string& steps) {
   return R"({"$type":"GlyphGroveTutorialManagerConfig","_tutorials":[{"_name":"t","_repeatable":false,"_trigger":)" +
-         trigger + R"(,"_steps":)" + steps + R"(,"_observers":[{"_observer":{"$type":"GUITutorialSpawner"}}]}]})";
+         trigger + R"(,"_steps":)" + steps +
+         R"(,"_observers":[{"_observer":{"$type":"GUITutorialSpawner"}}]}]})";
 }
 
 struct OverlayFixture : ScreenTest::ScreenFixture {
@@ -60,8 +61,8 @@ struct OverlayFixture : ScreenTest::ScreenFixture {
   static std::shared_ptr<LevelManager> TenLevels() {
     std::string tab = "{";
     for (int n = 1; n <= 10; ++n)
-      tab += (n > 1 ? "," : "") + std::string("\"") + std::to_string(n) + R"(":{"level_id":)" + std::to_string(n) +
-             R"(,"data":{"letters":["c","a","t"],"board":[["c","a","t"]]}})";
+      tab += (n > 1 ? "," : "") + std::string("\"") + std::to_string(n) + R"(":{"level_id":)" +
+             std::to_string(n) + R"(,"data":{"letters":["c","a","t"],"board":[["c","a","t"]]}})";
     auto manager = std::make_shared<LevelManager>();
     manager->HandleTab(LevelManager::LevelType::STANDARD,
                        *Lanternfold::Attributes::JsonAttrParser().ParseString(tab + "}")->AsDic());
@@ -111,7 +112,9 @@ struct OverlayFixture : ScreenTest::ScreenFixture {
   }
   // The tutorials table of the configuration.
   void TutorialGlobals(const std::string& json) {
-    auto read = [](const std::string& t) { return Lanternfold::Attributes::JsonAttrParser().ParseString(t)->AsDic(); };
+    auto read = [](const std::string& t) {
+      return Lanternfold::Attributes::JsonAttrParser().ParseString(t)->AsDic();
+    };
     using Lanternfold::Attributes::AttrDic;
     using Lanternfold::Attributes::MakeAttr;
     config->Init(read("{}"), MakeAttr<AttrDic>(), read(json), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),

@@ -101,7 +101,8 @@ struct Lifting : OverlayFixture {
   }
   bool DummyLeft() const {
     for (int i = 0; i < row->ChildCount(); ++i)
-      if (row->GetChild(i).GetSceneObject().Name().rfind(GUITutorialButton::kDummyPrefix, 0) == 0) return true;
+      if (row->GetChild(i).GetSceneObject().Name().rfind(GUITutorialButton::kDummyPrefix, 0) == 0)
+        return true;
     return false;
   }
 };
@@ -162,11 +163,13 @@ TEST_F(Lifting, AScreenThatClosesFirstLeavesTheOverlayNothingToPutBack) {
 }
 
 TEST_F(Lifting, AnObjectWithoutAButtonLogsAndCompletesAtOnce) {
-  Tutorial(OneTutorial(R"({"$type":"NoConditionTutorialComponent"})",
-                       R"([{"_name":"s","_action":{"$type":"ButtonTutorialComponent","_tutorialButtonData":{"ObjectName":"Before"}}}])"));
+  Tutorial(OneTutorial(
+      R"({"$type":"NoConditionTutorialComponent"})",
+      R"([{"_name":"s","_action":{"$type":"ButtonTutorialComponent","_tutorialButtonData":{"ObjectName":"Before"}}}])"));
   Frames(3);
   EXPECT_TRUE(tutorials.model->HasCompletedTutorial("t"));
-  EXPECT_EQ(Errors(), std::vector<std::string>{"Tutorial button error: Before  does not have a button component"});
+  EXPECT_EQ(Errors(),
+            std::vector<std::string>{"Tutorial button error: Before  does not have a button component"});
   EXPECT_EQ(Engyn::SceneObject::Find("TestScreen/Row/Before")->GetTransform().GetSiblingIndex(), 0);
 }
 
@@ -294,7 +297,8 @@ TEST_F(Texts, HideOnClickCallsBackOncePerTapAndHideElementsHidesOnlyWhatItIsTold
   EXPECT_TRUE(parts.FullScreenClickable->GetSceneObject().ActiveSelf());
   EXPECT_EQ(parts.Arrow->Arrow()->LocalScale(), Engyn::Vector3(2.f, 2.f, 2.f));
   EXPECT_NEAR(parts.Arrow->Arrow()->LocalEulerAngles().z, 30.f, 0.01f);
-  EXPECT_NEAR(parts.Arrow->GetTransform().LocalPosition().y, 450.f, 0.01f) << "the anchor's place plus the offset";
+  EXPECT_NEAR(parts.Arrow->GetTransform().LocalPosition().y, 450.f, 0.01f)
+      << "the anchor's place plus the offset";
   parts.FullScreenClickable->OnCallComplete();
   parts.FullScreenClickable->OnCallComplete();
   EXPECT_EQ(calls, 2);

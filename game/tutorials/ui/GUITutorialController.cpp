@@ -20,7 +20,9 @@ Engyn::WeakRef<GUITutorialController>& LiveInstance() {
 }
 }  // namespace
 
-Engyn::Ref<GUITutorialController> GUITutorialController::Instance() { return LiveInstance().Lock(); }
+Engyn::Ref<GUITutorialController> GUITutorialController::Instance() {
+  return LiveInstance().Lock();
+}
 
 void GUITutorialController::Awake() {
   LiveInstance() = Engyn::Ref<GUITutorialController>(this);
@@ -47,12 +49,14 @@ void GUITutorialController::OnDestroy() {
 
 void GUITutorialController::SetText(const GUITutorialText::Data& data, Callback completedCallback) {
   if (_tutorialText) _tutorialText->Init(data);
-  if (_tutorialFullScreenClickable) _tutorialFullScreenClickable->Init(data.HideOnClick, std::move(completedCallback));
+  if (_tutorialFullScreenClickable)
+    _tutorialFullScreenClickable->Init(data.HideOnClick, std::move(completedCallback));
 }
 
 void GUITutorialController::SetArrow(const GUITutorialArrow::Data& data, Callback completedCallback) {
   if (_tutorialArrow) _tutorialArrow->Init(data);
-  if (_tutorialFullScreenClickable) _tutorialFullScreenClickable->Init(data.HideOnClick, std::move(completedCallback));
+  if (_tutorialFullScreenClickable)
+    _tutorialFullScreenClickable->Init(data.HideOnClick, std::move(completedCallback));
 }
 
 void GUITutorialController::SetButton(const GUITutorialButton::Data& data, Callback completedCallback) {
@@ -77,7 +81,8 @@ void GUITutorialController::SetButton(const GUITutorialButton::Data& data, Callb
 void GUITutorialController::SetTextWithButton(const GUITutorialTextWithButton::Data& data,
                                               Callback completedCallback) {
   if (_tutorialTextWithButton) _tutorialTextWithButton->Init(data, completedCallback);
-  if (_tutorialFullScreenClickable) _tutorialFullScreenClickable->Init(data.HideOnClick, std::move(completedCallback));
+  if (_tutorialFullScreenClickable)
+    _tutorialFullScreenClickable->Init(data.HideOnClick, std::move(completedCallback));
 }
 
 void GUITutorialController::SetButtonWithCanvas(const GUITutorialButtonWithCanvas::Data& data,
@@ -126,10 +131,13 @@ void GUITutorialSpawner::OnTriggered(Lanternfold::Tutorial::ITutorial*) {
   _guiTutorialController = clone->GetComponent<GUITutorialController>();
   if (Engyn::Ref<Engyn::Canvas> canvas = clone->GetComponent<Engyn::Canvas>()) {
     Engyn::Ref<Engyn::Camera> camera;
-    if (auto& provider = Lanternfold::GUIControl::UIViewController::LayersControllerProvider())
-      if (auto layers = provider()) camera = layers->Camera();
-    Lanternfold::GUIControl::UILayersControllerHelper::AssignCameraToUICanvas(*canvas, camera,
-                                                                             Engyn::Layers::NameToLayer(kLayer));
+    // The spawner lives in configuration data, out of the container's reach.
+    if (auto layers = Lanternfold::Dependency::Services::Find<Lanternfold::GUIControl::UILayersController>())
+      camera = layers->Camera();
+    else if (auto& provider = Lanternfold::GUIControl::UIViewController::LayersControllerProvider())
+      if (auto provided = provider()) camera = provided->Camera();
+    Lanternfold::GUIControl::UILayersControllerHelper::AssignCameraToUICanvas(
+        *canvas, camera, Engyn::Layers::NameToLayer(kLayer));
     canvas->SetSortingOrder(canvas->SortingOrder() + kSortingRaise);
   }
 }
@@ -140,4 +148,6 @@ void GUITutorialSpawner::OnCompleted(Lanternfold::Tutorial::ITutorial* tutorial)
   _guiTutorialController = nullptr;
 }
 
-void GUITutorialSpawner::OnReset(Lanternfold::Tutorial::ITutorial* tutorial) { OnCompleted(tutorial); }
+void GUITutorialSpawner::OnReset(Lanternfold::Tutorial::ITutorial* tutorial) {
+  OnCompleted(tutorial);
+}

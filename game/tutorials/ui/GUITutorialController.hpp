@@ -49,8 +49,9 @@ class GUITutorialController : public Engyn::Behaviour {
     const Engyn::Ref<GUITutorialText>& Text;
   };
   Parts Elements() const {
-    return {_blackBackground,        _blocker,      _tutorialArrow, _tutorialButtton, _tutorialFullScreenClickable,
-            _tutorialTextWithButton, _tutorialText};
+    return {
+        _blackBackground,        _blocker,     _tutorialArrow, _tutorialButtton, _tutorialFullScreenClickable,
+        _tutorialTextWithButton, _tutorialText};
   }
 
  protected:

@@ -22,7 +22,9 @@ using Lanternfold::Base::Log;
 
 namespace {
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool IsBlank(const std::string& text) {
+  return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
 
 // Both side columns on the left: top-left and bottom-left.
 bool IsLeft(ButtonHUDPosition position) {
@@ -30,7 +32,8 @@ bool IsLeft(ButtonHUDPosition position) {
 }
 
 void LogNoButton(const std::string& name) {
-  Log::e(std::string(GUITutorialButton::kErrorPrefix) + Engyn::LoggedText(name) + GUITutorialButton::kErrorSuffix);
+  Log::e(std::string(GUITutorialButton::kErrorPrefix) + Engyn::LoggedText(name) +
+         GUITutorialButton::kErrorSuffix);
 }
 
 }  // namespace
@@ -53,7 +56,8 @@ bool GUITutorial::IsLeftSideColumn(const std::string& buttonKey) {
   auto stack = Lanternfold::Dependency::Services::Find<Lanternfold::GUIControl::UIStackController>();
   if (!stack || !stack->IsTop<MainMenuController>()) return false;
   auto* title = dynamic_cast<MainMenuController*>(stack->Top()->Controller.Get());
-  Engyn::Ref<ButtonContainerController> column = title->SideButtons.GetButtonContainerControllerByButtonId(buttonKey);
+  Engyn::Ref<ButtonContainerController> column =
+      title->SideButtons.GetButtonContainerControllerByButtonId(buttonKey);
   return column && column->ButtonHudModel() && IsLeft(column->ButtonHudModel()->Position);
 }
 
@@ -111,7 +115,8 @@ void GUITutorialTextWithButton::Init(const Data& data, Callback callback) {
 
 void GUITutorialTextWithButton::OnFinish() {
   SoundPlayer::Play("btn_close");
-  if (_button) _button->OnClick().RemoveListener(Engyn::Action<>::Bind(this, &GUITutorialTextWithButton::OnFinish));
+  if (_button)
+    _button->OnClick().RemoveListener(Engyn::Action<>::Bind(this, &GUITutorialTextWithButton::OnFinish));
   GetSceneObject().SetActive(false);
   if (auto callback = _completedCallback) callback();
 }
@@ -151,7 +156,8 @@ void GUITutorialButton::Init(const Data& data, Callback callback) {
   PutBack();
   _data = data;
   Engyn::Ref<Engyn::SceneObject> object = GUITutorial::FindObject(data.ObjectName);
-  Engyn::Ref<Engyn::Button> button = object ? object->GetComponent<Engyn::Button>() : Engyn::Ref<Engyn::Button>();
+  Engyn::Ref<Engyn::Button> button =
+      object ? object->GetComponent<Engyn::Button>() : Engyn::Ref<Engyn::Button>();
   if (!button) {
     LogNoButton(data.ObjectName);
     if (callback) callback();
@@ -253,12 +259,14 @@ void GUITutorialButtonWithCanvas::Init(const Data& data, Callback callback) {
   }
   LiftCanvas(data.OrderInLayer, true);
   _completedCallback = std::move(callback);
-  _clickableButton->OnClick().AddListener(Engyn::Action<>::Bind(this, &GUITutorialButtonWithCanvas::OnFinish));
+  _clickableButton->OnClick().AddListener(
+      Engyn::Action<>::Bind(this, &GUITutorialButtonWithCanvas::OnFinish));
 }
 
 void GUITutorialButtonWithCanvas::OnFinish() {
   if (_clickableButton)
-    _clickableButton->OnClick().RemoveListener(Engyn::Action<>::Bind(this, &GUITutorialButtonWithCanvas::OnFinish));
+    _clickableButton->OnClick().RemoveListener(
+        Engyn::Action<>::Bind(this, &GUITutorialButtonWithCanvas::OnFinish));
   DropCanvas();
   if (auto callback = std::exchange(_completedCallback, nullptr)) callback();
 }
@@ -268,7 +276,9 @@ void GUITutorialHighlightObject::Init(const Data& data) {
   LiftCanvas(data.OrderInLayer, data.AddRaycast);
 }
 
-void GUITutorialHighlightObject::OnDisable() { DropCanvas(); }
+void GUITutorialHighlightObject::OnDisable() {
+  DropCanvas();
+}
 
 void GUITutorialFullScreenClickable::Init(bool active, Callback callback) {
   _completedCallback = std::move(callback);

@@ -84,7 +84,8 @@ void PlayerAtScreenTutorialComponent::Start() {
   _NoPopupsAtScreen = true;
   _completed = false;
   _uiStackController = Find<UIStackController>();
-  _stackEvents = WatchStack(_uiStackController, StackHandler::Bind(this, &PlayerAtScreenTutorialComponent::OnStackAction));
+  _stackEvents = WatchStack(_uiStackController,
+                            StackHandler::Bind(this, &PlayerAtScreenTutorialComponent::OnStackAction));
   Check();
 }
 
@@ -150,12 +151,14 @@ void PlayerAtScreenTutorialComponent::Reset() {
 
 void ArrowTutorialComponent::Start() {
   _completed = !_tutorialArrowData.HideOnClick;
-  if (auto overlay = GUITutorialController::Instance()) overlay->SetArrow(_tutorialArrowData, CompleteCallback());
+  if (auto overlay = GUITutorialController::Instance())
+    overlay->SetArrow(_tutorialArrowData, CompleteCallback());
 }
 
 void TextTutorialComponent::Start() {
   _completed = !_tutorialTextData.HideOnClick;
-  if (auto overlay = GUITutorialController::Instance()) overlay->SetText(_tutorialTextData, CompleteCallback());
+  if (auto overlay = GUITutorialController::Instance())
+    overlay->SetText(_tutorialTextData, CompleteCallback());
 }
 
 void TexWithButtonTutorialComponent::Start() {
@@ -166,7 +169,8 @@ void TexWithButtonTutorialComponent::Start() {
 
 void ButtonTutorialComponent::Start() {
   _completed = false;
-  if (auto overlay = GUITutorialController::Instance()) overlay->SetButton(_tutorialButtonData, CompleteCallback());
+  if (auto overlay = GUITutorialController::Instance())
+    overlay->SetButton(_tutorialButtonData, CompleteCallback());
 }
 
 void ButtonWithCanvasTutorialComponent::Start() {
@@ -216,7 +220,8 @@ void OpenSideButtonTutorialComponent::Start() {
   if (!stack) return;
   for (const auto& node : stack->Stack()) {
     if (!node || !node->Controller) continue;
-    if (Engyn::Ref<MainMenuController> title = node->Controller->GetSceneObject().GetComponent<MainMenuController>()) {
+    if (Engyn::Ref<MainMenuController> title =
+            node->Controller->GetSceneObject().GetComponent<MainMenuController>()) {
       title->SideButtons.ExpandSideButtonForTutorial(_buttonKey);
       _completed = true;
       return;
@@ -351,6 +356,7 @@ void IsPiggyBankLevelEndTutorialActiveTrigger::Check() {
 void IsPiggyBankLevelEndNextTutorialActiveTrigger::Check() {
   auto status = Find<IPiggyBankFeatureStatus>();
   auto schedule = Find<IPiggyBankScheduleManager>();
-  if (status && schedule && status->Active() && TutorialFinished(kLevelEndIntro) && schedule->IsScheduleRunning())
+  if (status && schedule && status->Active() && TutorialFinished(kLevelEndIntro) &&
+      schedule->IsScheduleRunning())
     _completed = true;
 }

@@ -158,7 +158,8 @@ class BlockClosePopupTutorialComponent : public GameTutorialComponent {
 // Pushes a view template over the stack, hiding the controllers below.
 class InstantiateViewTutorialComponent : public GameTutorialComponent {
  public:
-  static constexpr Lanternfold::Tutorial::TutorialActionAttribute kLabel{{"UIView Action", "Shows an UIViewController"}};
+  static constexpr Lanternfold::Tutorial::TutorialActionAttribute kLabel{
+      {"UIView Action", "Shows an UIViewController"}};
   void Start() override;
   // A template name under the resources.
   std::string _view;

@@ -14,7 +14,9 @@ using Lanternfold::GUIControl::UIStackController;
 
 namespace {
 // Observers live in configuration data, out of the container's reach.
-std::shared_ptr<UIStackController> FindStack() { return Lanternfold::Dependency::Services::Find<UIStackController>(); }
+std::shared_ptr<UIStackController> FindStack() {
+  return Lanternfold::Dependency::Services::Find<UIStackController>();
+}
 }  // namespace
 
 FHEventTrackerTutorialObserver::FHEventTrackerTutorialObserver() {
@@ -28,7 +30,9 @@ bool AnimalCollectionTutorialObserver::Watched(Lanternfold::Tutorial::ITutorial*
   return tutorial && step && tutorial->Name() == kTutorial && step->Name() == kStep;
 }
 
-void AnimalCollectionTutorialObserver::OnTriggered(Lanternfold::Tutorial::ITutorial*) { _stackController = FindStack(); }
+void AnimalCollectionTutorialObserver::OnTriggered(Lanternfold::Tutorial::ITutorial*) {
+  _stackController = FindStack();
+}
 
 void AnimalCollectionTutorialObserver::OnStepStarted(Lanternfold::Tutorial::ITutorial* tutorial,
                                                      Lanternfold::Tutorial::ITutorialStep* step) {

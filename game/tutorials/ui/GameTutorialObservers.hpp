@@ -18,12 +18,14 @@ class FHEventTrackerTutorialObserver : public Lanternfold::Tutorial::EventTracke
 };
 
 // Keeps the animal list from scrolling while the rescue introduction's second message shows.
-class AnimalCollectionTutorialObserver : public Engyn::Object, public Lanternfold::Tutorial::ITutorialObserver {
+class AnimalCollectionTutorialObserver : public Engyn::Object,
+                                         public Lanternfold::Tutorial::ITutorialObserver {
  public:
   static constexpr const char* kTutorial = "animal_collection_intro";
   static constexpr const char* kStep = "2_ANIMAL_COLLECTION_2ND_MESSAGE";
 
-  void OnStepStarted(Lanternfold::Tutorial::ITutorial* tutorial, Lanternfold::Tutorial::ITutorialStep* step) override;
+  void OnStepStarted(Lanternfold::Tutorial::ITutorial* tutorial,
+                     Lanternfold::Tutorial::ITutorialStep* step) override;
   void OnStepCompleted(Lanternfold::Tutorial::ITutorial* tutorial,
                        Lanternfold::Tutorial::ITutorialStep* step) override;
   void OnCheckpointReached(Lanternfold::Tutorial::ITutorial*, const std::string&) override {}
@@ -41,7 +43,8 @@ class AnimalCompleteTutorialObserver : public Engyn::Object, public Lanternfold:
  public:
   static constexpr const char* kNoPopup = "Trying to start level but the map view doesn't exist";
 
-  void OnStepStarted(Lanternfold::Tutorial::ITutorial* tutorial, Lanternfold::Tutorial::ITutorialStep* step) override;
+  void OnStepStarted(Lanternfold::Tutorial::ITutorial* tutorial,
+                     Lanternfold::Tutorial::ITutorialStep* step) override;
   void OnStepCompleted(Lanternfold::Tutorial::ITutorial*, Lanternfold::Tutorial::ITutorialStep*) override {}
   void OnCheckpointReached(Lanternfold::Tutorial::ITutorial*, const std::string&) override {}
   void OnTriggered(Lanternfold::Tutorial::ITutorial*) override {}

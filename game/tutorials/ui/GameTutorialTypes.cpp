@@ -11,9 +11,15 @@ using Reader = Lanternfold::Tutorial::TutorialConfigReader;
 
 namespace {
 
-void Read(const AttrDic& d, std::string_view key, std::string& out) { Reader::Read(d, key, out); }
-void Read(const AttrDic& d, std::string_view key, bool& out) { Reader::Read(d, key, out); }
-void Read(const AttrDic& d, std::string_view key, float& out) { Reader::Read(d, key, out); }
+void Read(const AttrDic& d, std::string_view key, std::string& out) {
+  Reader::Read(d, key, out);
+}
+void Read(const AttrDic& d, std::string_view key, bool& out) {
+  Reader::Read(d, key, out);
+}
+void Read(const AttrDic& d, std::string_view key, float& out) {
+  Reader::Read(d, key, out);
+}
 void Read(const AttrDic& d, std::string_view key, int& out) {
   AttrPtr<Attr> node;
   if (d.TryGet(key, node) && node && node->IsValue()) out = node->AsValue()->ToInt();
@@ -47,7 +53,8 @@ void Read(const AttrDic& d, std::string_view key, std::vector<std::string>& out,
   if (!node->IsList()) throw Engyn::SerializationError("expected a list at " + Reader::Child(path, key));
   const AttrPtr<AttrList> list = node->AsList();
   out.clear();
-  for (const auto& entry : *list) out.push_back(entry && entry->IsValue() ? entry->AsValue()->ToString() : "");
+  for (const auto& entry : *list)
+    out.push_back(entry && entry->IsValue() ? entry->AsValue()->ToString() : "");
 }
 
 // A record nested under `key`; none keeps the defaults.
@@ -63,8 +70,8 @@ void Record(const AttrDic& d, std::string_view key, const std::string& path, F&&
 
 GUITutorialText::Data TextData(const AttrDic& d, const std::string& at) {
   Reader::Only(d,
-               {"HideOnClick", "Key", "Parameters", "Position", "Size", "ParametersKey", "AnchorObject", "Offset",
-                "FreezeX", "IsSideButtons", "ButtonKey"},
+               {"HideOnClick", "Key", "Parameters", "Position", "Size", "ParametersKey", "AnchorObject",
+                "Offset", "FreezeX", "IsSideButtons", "ButtonKey"},
                at);
   GUITutorialText::Data data;
   Read(d, "HideOnClick", data.HideOnClick);
@@ -120,14 +127,16 @@ void AddPlain(Reader& reader, const std::string& name) {
 
 // A component whose configured fields `read` takes from its object.
 template <class T, class F>
-void AddWith(Reader& reader, const std::string& name, std::initializer_list<std::string_view> fields, F read) {
+void AddWith(Reader& reader, const std::string& name, std::initializer_list<std::string_view> fields,
+             F read) {
   std::vector<std::string> known(fields.begin(), fields.end());
   reader.Add(name, [known, read](const AttrDic& d, Reader&, const std::string& path) {
     for (const auto& [key, value] : d) {
       if (key == "$type") continue;
       bool found = false;
       for (const auto& field : known) found = found || field == key;
-      if (!found) throw Engyn::SerializationError("unknown tutorial field '" + std::string(key) + "' at " + path);
+      if (!found)
+        throw Engyn::SerializationError("unknown tutorial field '" + std::string(key) + "' at " + path);
     }
     auto c = std::make_shared<T>();
     read(d, *c, path);
@@ -145,25 +154,27 @@ void AddTutorialUiTypes(Reader& reader) {
     Reader::Only(d, {"_additionalDataSource"}, path);
     auto o = std::make_shared<FHEventTrackerTutorialObserver>();
     if (d.ContainsKey("_additionalDataSource"))
-      if (auto source = r.ReadDataSource(d.Get("_additionalDataSource"), Reader::Child(path, "_additionalDataSource")))
+      if (auto source =
+              r.ReadDataSource(d.Get("_additionalDataSource"), Reader::Child(path, "_additionalDataSource")))
         o->SetAdditionalDataSource(std::move(source));
     return o;
   });
 
-  AddWith<PlayerAtScreenTutorialComponent>(reader, "PlayerAtScreenTutorialComponent", {"_screen"},
-                                           [](const AttrDic& d, auto& c, const std::string&) { Read(d, "_screen", c._screen); });
-  AddWith<ArrowTutorialComponent>(reader, "ArrowTutorialComponent", {"_tutorialArrowData"},
-                                  [](const AttrDic& d, auto& c, const std::string& path) {
-                                    Record(d, "_tutorialArrowData", path, [&](const AttrDic& r, const std::string& at) {
-                                      c._tutorialArrowData = ArrowData(r, at);
-                                    });
-                                  });
-  AddWith<TextTutorialComponent>(reader, "TextTutorialComponent", {"_tutorialTextData"},
-                                 [](const AttrDic& d, auto& c, const std::string& path) {
-                                   Record(d, "_tutorialTextData", path, [&](const AttrDic& r, const std::string& at) {
-                                     c._tutorialTextData = TextData(r, at);
-                                   });
-                                 });
+  AddWith<PlayerAtScreenTutorialComponent>(
+      reader, "PlayerAtScreenTutorialComponent", {"_screen"},
+      [](const AttrDic& d, auto& c, const std::string&) { Read(d, "_screen", c._screen); });
+  AddWith<ArrowTutorialComponent>(
+      reader, "ArrowTutorialComponent", {"_tutorialArrowData"},
+      [](const AttrDic& d, auto& c, const std::string& path) {
+        Record(d, "_tutorialArrowData", path,
+               [&](const AttrDic& r, const std::string& at) { c._tutorialArrowData = ArrowData(r, at); });
+      });
+  AddWith<TextTutorialComponent>(
+      reader, "TextTutorialComponent", {"_tutorialTextData"},
+      [](const AttrDic& d, auto& c, const std::string& path) {
+        Record(d, "_tutorialTextData", path,
+               [&](const AttrDic& r, const std::string& at) { c._tutorialTextData = TextData(r, at); });
+      });
   AddWith<TexWithButtonTutorialComponent>(reader, "TexWithButtonTutorialComponent", {"_tutorialButtonData"},
                                           [](const AttrDic& d, auto& c, const std::string& path) {
                                             Record(d, "_tutorialButtonData", path,
@@ -171,34 +182,35 @@ void AddTutorialUiTypes(Reader& reader) {
                                                      c._tutorialButtonData = TextWithButtonData(r, at);
                                                    });
                                           });
-  AddWith<ButtonTutorialComponent>(reader, "ButtonTutorialComponent", {"_tutorialButtonData"},
-                                   [](const AttrDic& d, auto& c, const std::string& path) {
-                                     Record(d, "_tutorialButtonData", path, [&](const AttrDic& r, const std::string& at) {
-                                       Reader::Only(r, {"FullClick", "ObjectName", "WorldPositionStays"}, at);
-                                       Read(r, "FullClick", c._tutorialButtonData.FullClick);
-                                       Read(r, "ObjectName", c._tutorialButtonData.ObjectName);
-                                       Read(r, "WorldPositionStays", c._tutorialButtonData.WorldPositionStays);
-                                     });
-                                   });
-  AddWith<ButtonWithCanvasTutorialComponent>(reader, "ButtonWithCanvasTutorialComponent", {"_tutorialButtonData"},
-                                             [](const AttrDic& d, auto& c, const std::string& path) {
-                                               Record(d, "_tutorialButtonData", path,
-                                                      [&](const AttrDic& r, const std::string& at) {
-                                                        Reader::Only(r, {"ObjectName", "OrderInLayer"}, at);
-                                                        Read(r, "ObjectName", c._tutorialButtonData.ObjectName);
-                                                        Read(r, "OrderInLayer", c._tutorialButtonData.OrderInLayer);
-                                                      });
-                                             });
-  AddWith<HighlightObjectTutorialComponent>(reader, "HighlightObjectTutorialComponent", {"_tutorialButtonData"},
-                                            [](const AttrDic& d, auto& c, const std::string& path) {
-                                              Record(d, "_tutorialButtonData", path,
-                                                     [&](const AttrDic& r, const std::string& at) {
-                                                       Reader::Only(r, {"ObjectName", "OrderInLayer", "AddRaycast"}, at);
-                                                       Read(r, "ObjectName", c._tutorialButtonData.ObjectName);
-                                                       Read(r, "OrderInLayer", c._tutorialButtonData.OrderInLayer);
-                                                       Read(r, "AddRaycast", c._tutorialButtonData.AddRaycast);
-                                                     });
-                                            });
+  AddWith<ButtonTutorialComponent>(
+      reader, "ButtonTutorialComponent", {"_tutorialButtonData"},
+      [](const AttrDic& d, auto& c, const std::string& path) {
+        Record(d, "_tutorialButtonData", path, [&](const AttrDic& r, const std::string& at) {
+          Reader::Only(r, {"FullClick", "ObjectName", "WorldPositionStays"}, at);
+          Read(r, "FullClick", c._tutorialButtonData.FullClick);
+          Read(r, "ObjectName", c._tutorialButtonData.ObjectName);
+          Read(r, "WorldPositionStays", c._tutorialButtonData.WorldPositionStays);
+        });
+      });
+  AddWith<ButtonWithCanvasTutorialComponent>(
+      reader, "ButtonWithCanvasTutorialComponent", {"_tutorialButtonData"},
+      [](const AttrDic& d, auto& c, const std::string& path) {
+        Record(d, "_tutorialButtonData", path, [&](const AttrDic& r, const std::string& at) {
+          Reader::Only(r, {"ObjectName", "OrderInLayer"}, at);
+          Read(r, "ObjectName", c._tutorialButtonData.ObjectName);
+          Read(r, "OrderInLayer", c._tutorialButtonData.OrderInLayer);
+        });
+      });
+  AddWith<HighlightObjectTutorialComponent>(
+      reader, "HighlightObjectTutorialComponent", {"_tutorialButtonData"},
+      [](const AttrDic& d, auto& c, const std::string& path) {
+        Record(d, "_tutorialButtonData", path, [&](const AttrDic& r, const std::string& at) {
+          Reader::Only(r, {"ObjectName", "OrderInLayer", "AddRaycast"}, at);
+          Read(r, "ObjectName", c._tutorialButtonData.ObjectName);
+          Read(r, "OrderInLayer", c._tutorialButtonData.OrderInLayer);
+          Read(r, "AddRaycast", c._tutorialButtonData.AddRaycast);
+        });
+      });
   AddWith<HideElementsTutorialComponent>(
       reader, "HideElementsTutorialComponent",
       {"_autoComplete", "_hideArrow", "_hideFullClickBackground", "_hideText", "_hideTextWithButton"},
@@ -215,45 +227,45 @@ void AddTutorialUiTypes(Reader& reader) {
                                                     Read(d, "_autoComplete", c._autoComplete);
                                                     Read(d, "_show", c._show);
                                                   });
-  AddWith<BlockerActiveTutorialComponent>(reader, "BlockerActiveTutorialComponent", {"_active", "_autoComplete"},
+  AddWith<BlockerActiveTutorialComponent>(reader, "BlockerActiveTutorialComponent",
+                                          {"_active", "_autoComplete"},
                                           [](const AttrDic& d, auto& c, const std::string&) {
                                             Read(d, "_active", c._active);
                                             Read(d, "_autoComplete", c._autoComplete);
                                           });
-  AddWith<BlockClosePopupTutorialComponent>(reader, "BlockClosePopupTutorialComponent", {"_autoComplete", "_show"},
+  AddWith<BlockClosePopupTutorialComponent>(reader, "BlockClosePopupTutorialComponent",
+                                            {"_autoComplete", "_show"},
                                             [](const AttrDic& d, auto& c, const std::string&) {
                                               Read(d, "_autoComplete", c._autoComplete);
                                               Read(d, "_show", c._show);
                                             });
-  AddWith<InstantiateViewTutorialComponent>(reader, "InstantiateViewTutorialComponent", {"_view"},
-                                            [](const AttrDic& d, auto& c, const std::string&) { Read(d, "_view", c._view); });
-  AddWith<OpenSideButtonTutorialComponent>(reader, "OpenSideButtonTutorialComponent", {"_buttonKey"},
-                                           [](const AttrDic& d, auto& c, const std::string&) {
-                                             Read(d, "_buttonKey", c._buttonKey);
-                                           });
+  AddWith<InstantiateViewTutorialComponent>(
+      reader, "InstantiateViewTutorialComponent", {"_view"},
+      [](const AttrDic& d, auto& c, const std::string&) { Read(d, "_view", c._view); });
+  AddWith<OpenSideButtonTutorialComponent>(
+      reader, "OpenSideButtonTutorialComponent", {"_buttonKey"},
+      [](const AttrDic& d, auto& c, const std::string&) { Read(d, "_buttonKey", c._buttonKey); });
   AddWith<CorrectNameTutorialComponent>(reader, "CorrectNameTutorialComponent", {"_editProfileTemporaryName"},
                                         [](const AttrDic& d, auto& c, const std::string&) {
                                           Read(d, "_editProfileTemporaryName", c._editProfileTemporaryName);
                                         });
-  AddWith<IsTutorialActiveTutorialComponent>(reader, "IsTutorialActiveTutorialComponent", {"_globalKey"},
-                                             [](const AttrDic& d, auto& c, const std::string&) {
-                                               Read(d, "_globalKey", c._globalKey);
-                                             });
-  AddWith<NodeReachedTutorialComponent>(reader, "NodeReachedTutorialComponent", {"_globalKey"},
-                                        [](const AttrDic& d, auto& c, const std::string&) {
-                                          Read(d, "_globalKey", c._globalKey);
-                                        });
-  AddWith<IsPlayerReachLevelTutorialComponent>(reader, "IsPlayerReachLevelTutorialComponent", {"level"},
-                                               [](const AttrDic& d, auto& c, const std::string&) {
-                                                 Read(d, "level", c.level);
-                                               });
-  AddWith<PlayerAtMaxLevelTutorialComponent>(reader, "PlayerAtMaxLevelTutorialComponent", {"_inverse"},
-                                             [](const AttrDic& d, auto& c, const std::string&) {
-                                               Read(d, "_inverse", c._inverse);
-                                             });
+  AddWith<IsTutorialActiveTutorialComponent>(
+      reader, "IsTutorialActiveTutorialComponent", {"_globalKey"},
+      [](const AttrDic& d, auto& c, const std::string&) { Read(d, "_globalKey", c._globalKey); });
+  AddWith<NodeReachedTutorialComponent>(
+      reader, "NodeReachedTutorialComponent", {"_globalKey"},
+      [](const AttrDic& d, auto& c, const std::string&) { Read(d, "_globalKey", c._globalKey); });
+  AddWith<IsPlayerReachLevelTutorialComponent>(
+      reader, "IsPlayerReachLevelTutorialComponent", {"level"},
+      [](const AttrDic& d, auto& c, const std::string&) { Read(d, "level", c.level); });
+  AddWith<PlayerAtMaxLevelTutorialComponent>(
+      reader, "PlayerAtMaxLevelTutorialComponent", {"_inverse"},
+      [](const AttrDic& d, auto& c, const std::string&) { Read(d, "_inverse", c._inverse); });
   AddPlain<IsAnimalCollectionTutorialComponent>(reader, "IsAnimalCollectionTutorialComponent");
   AddPlain<IsPuzzlePieceFullTutorialComponent>(reader, "IsPuzzlePieceFullTutorialComponent");
-  AddPlain<IsPuzzlePieceFullNextButtonTutorialComponent>(reader, "IsPuzzlePieceFullNextButtonTutorialComponent");
+  AddPlain<IsPuzzlePieceFullNextButtonTutorialComponent>(reader,
+                                                         "IsPuzzlePieceFullNextButtonTutorialComponent");
   AddPlain<IsPiggyBankLevelEndTutorialActiveTrigger>(reader, "IsPiggyBankLevelEndTutorialActiveTrigger");
-  AddPlain<IsPiggyBankLevelEndNextTutorialActiveTrigger>(reader, "IsPiggyBankLevelEndNextTutorialActiveTrigger");
+  AddPlain<IsPiggyBankLevelEndNextTutorialActiveTrigger>(reader,
+                                                         "IsPiggyBankLevelEndNextTutorialActiveTrigger");
 }
