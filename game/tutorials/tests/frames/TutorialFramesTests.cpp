@@ -22,18 +22,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct NodeMapTutorialFrame : MapSceneTest::MapScene {
-  Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(540, 960)};
-  NodeMapTutorialFrame() : MapScene(2, false) {
+struct SizedFrame : MapSceneTest::MapScene {
+  Engyn::SdlHost sdl;
+  SizedFrame(int width, int height)
+      : MapScene(2, false),
+        sdl(host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(width, height)) {
     Start();
     layers->SetCamera(scene->GetTransform().Find("Camera")->GetSceneObject().GetComponent<Engyn::Camera>());
     auto root = Engyn::SceneObject::Create("GUI_Root_Glyph_Grove(Clone)");
     root->AddComponent<Engyn::RectTransform>();
     Engyn::SceneObject::Create("TutorialRoot", root->GetTransform())->AddComponent<Engyn::RectTransform>();
   }
+  void Draw(const std::string& name);
 };
 
-TEST_F(NodeMapTutorialFrame, TheDarkenedMapTheArrowAtTheNodeAndTheText) {
+void SizedFrame::Draw(const std::string& name) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
   std::ifstream file(std::string(MG_SOURCE_DIR) +
                      "/content/Resources/Tutorials/GlyphGroveTutorialManagerConfig.json");
@@ -52,12 +55,26 @@ TEST_F(NodeMapTutorialFrame, TheDarkenedMapTheArrowAtTheNodeAndTheText) {
   EXPECT_TRUE(parts.BlackBackground->ActiveSelf());
   EXPECT_TRUE(parts.Arrow->GetSceneObject().ActiveSelf());
   EXPECT_TRUE(Engyn::SceneObject::Find("PlayerNode")) << "the arrow's node";
-  const std::string shot = Engyn::WriteReviewFrame(sdl, host, "node-map-tutorial");
+  const std::string shot = Engyn::WriteReviewFrame(sdl, host, name);
   ASSERT_FALSE(shot.empty());
   EXPECT_GT(fs::file_size(shot), 1000u) << shot;
   EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
   GUITutorialController::Instance()->DestroyGUITutorial();
   host.Step();
+}
+
+struct NodeMapTutorialFrame : SizedFrame {
+  NodeMapTutorialFrame() : SizedFrame(540, 960) {}
+};
+struct NodeMapTutorialTallFrame : SizedFrame {
+  NodeMapTutorialTallFrame() : SizedFrame(1080, 2340) {}
+};
+
+TEST_F(NodeMapTutorialFrame, TheDarkenedMapTheArrowAtTheNodeAndTheText) {
+  Draw("node-map-tutorial");
+}
+TEST_F(NodeMapTutorialTallFrame, OnATallPhone) {
+  Draw("node-map-tutorial-1080x2340");
 }
 
 }  // namespace
