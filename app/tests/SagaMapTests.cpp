@@ -12,6 +12,7 @@
 
 #include "app/tests/AppTest.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/MapSteps.hpp"
 #include "app/tests/OffscreenGame.hpp"
 #include "framework/dependency/Services.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
@@ -95,6 +96,7 @@ TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
   // The title's map button: in fast play level 1 opens at once over the map.
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
+  CompleteMapTutorial();  // its overlay would cover the map the road taps
   driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/Middle/MapButton");
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);
@@ -255,6 +257,7 @@ TEST_F(SagaMap, OffscreenShots) {
 
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
+  CompleteMapTutorial();  // its overlay would cover the map the road taps
   driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/Middle/MapButton");
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);

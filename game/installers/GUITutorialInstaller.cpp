@@ -5,6 +5,7 @@
 #include "framework/tutorial/ITutorialManagerModelSource.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/tutorials/GlyphGroveTutorialManagerConfig.hpp"
+#include "game/tutorials/ui/GameTutorialComponents.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 
 using namespace Lanternfold;
@@ -20,7 +21,8 @@ class ConfigSource final : public Engyn::Object, public GUITutorialInstallerSett
 
 std::shared_ptr<Tutorial::ITutorialManagerConfig> GUITutorialInstallerSettings::TutorialManagerConfig()
     const {
-  if (!_config && _tutorials) _config = ReadGlyphGroveTutorialManagerConfig(_tutorials->Text());
+  if (!_config && _tutorials)
+    _config = ReadGlyphGroveTutorialManagerConfig(_tutorials->Text(), AddTutorialUiTypes);
   return _config;
 }
 

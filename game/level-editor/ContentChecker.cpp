@@ -276,6 +276,7 @@ constexpr ReadKey kReadKeys[] = {
     {"ads", "interstitial_videos_trivia_frequency_conditions", Form::List},
     {"tutorials", "min_level_for_choose_region_intro", Form::Int},
     {"tutorials", "enable_animal_button_region_complete", Form::Bool},
+    {"tutorials", "node_map_tutorial_level", Form::Int},
 };
 
 // Keys no model reads that are shipped on purpose, each with the reason; none today.

@@ -44,7 +44,8 @@ void AddGameTutorialTypes(Reader& reader) {
              });
 }
 
-std::shared_ptr<GlyphGroveTutorialManagerConfig> ReadGlyphGroveTutorialManagerConfig(std::string_view json) {
+std::shared_ptr<GlyphGroveTutorialManagerConfig> ReadGlyphGroveTutorialManagerConfig(
+    std::string_view json, const std::function<void(Reader&)>& addTypes) {
   AttrPtr<Attr> root;
   try {
     root = JsonAttrParser().ParseString(json);
@@ -53,6 +54,7 @@ std::shared_ptr<GlyphGroveTutorialManagerConfig> ReadGlyphGroveTutorialManagerCo
   }
   Reader reader;
   AddGameTutorialTypes(reader);
+  if (addTypes) addTypes(reader);
   auto config = std::dynamic_pointer_cast<GlyphGroveTutorialManagerConfig>(reader.ReadObject(root, ""));
   if (!config) throw Engyn::SerializationError("expected a GlyphGroveTutorialManagerConfig at the top");
   return config;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,5 +31,8 @@ class GlyphGroveTutorialManagerConfig : public Engyn::Object,
 
 // Adds the game's types (this configuration, the funnel data source) to a configuration reader.
 void AddGameTutorialTypes(Lanternfold::Tutorial::TutorialConfigReader& reader);
-// The game's configuration from its JSON text; throws SerializationError naming what is wrong.
-std::shared_ptr<GlyphGroveTutorialManagerConfig> ReadGlyphGroveTutorialManagerConfig(std::string_view json);
+// The game's configuration from its JSON text, with the types `addTypes` adds (the scene
+// components' band gives its own); throws SerializationError naming what is wrong.
+std::shared_ptr<GlyphGroveTutorialManagerConfig> ReadGlyphGroveTutorialManagerConfig(
+    std::string_view json,
+    const std::function<void(Lanternfold::Tutorial::TutorialConfigReader&)>& addTypes = {});

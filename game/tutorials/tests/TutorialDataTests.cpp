@@ -13,6 +13,8 @@
 #include "game/tutorials/GlyphGroveTutorialManagerConfig.hpp"
 #include "game/tutorials/TutorialAdditionalDataSource.hpp"
 #include "game/tutorials/TutorialOverrideManager.hpp"
+#include "game/tutorials/ui/GameTutorialComponents.hpp"
+#include "game/tutorials/ui/GameTutorialObservers.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace {
@@ -169,12 +171,12 @@ TEST(TutorialConfigFile, TheShippedConfigurationReadsAndAnUnknownTagIsNamed) {
                      "/content/Resources/Tutorials/GlyphGroveTutorialManagerConfig.json");
   std::stringstream text;
   text << file.rdbuf();
-  auto config = ReadGlyphGroveTutorialManagerConfig(text.str());
+  auto config = ReadGlyphGroveTutorialManagerConfig(text.str(), AddTutorialUiTypes);
   ASSERT_TRUE(config);
-  EXPECT_TRUE(config->_tutorials.empty());
+  ASSERT_EQ(config->_tutorials.size(), 1u);
+  EXPECT_EQ(config->_tutorials[0]->_name, "node_map_tutorial");
   ASSERT_EQ(config->_observers.size(), 1u);
-  auto tracker =
-      std::dynamic_pointer_cast<Tutorial::EventTrackerTutorialObserver>(config->_observers[0]->Observer());
+  auto tracker = std::dynamic_pointer_cast<FHEventTrackerTutorialObserver>(config->_observers[0]->Observer());
   ASSERT_TRUE(tracker);
   EXPECT_TRUE(
       std::dynamic_pointer_cast<Tutorial::TutorialAdditionalDataSource>(tracker->AdditionalDataSource()));

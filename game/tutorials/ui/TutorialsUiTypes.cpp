@@ -2,6 +2,7 @@
 
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "game/tutorials/ui/CalendarPopupTutorialController.hpp"
+#include "game/tutorials/ui/GUITutorialController.hpp"
 #include "game/tutorials/ui/ScoreTutorialPopupController.hpp"
 #include "game/tutorials/ui/TournamentTutorialPopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
@@ -12,4 +13,12 @@ void RegisterTutorialsUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<ScoreTutorialPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<CalendarPopupTutorialController>(registry, 0, "game");
   Engyn::RegisterComponent<TournamentTutorialPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<GUITutorialController>(registry, 0, "game");
+  Engyn::RegisterComponent<GUITutorialText>(registry, 0, "game");
+  Engyn::RegisterComponent<GUITutorialTextWithButton>(registry, 0, "game");
+  Engyn::RegisterComponent<GUITutorialArrow>(registry, 0, "game");
+  Engyn::RegisterComponent<GUITutorialButton>(registry, 0, "game");
+  Engyn::RegisterComponent<GUITutorialButtonWithCanvas>(registry, 0, "game");
+  Engyn::RegisterComponent<GUITutorialHighlightObject>(registry, 0, "game");
+  Engyn::RegisterComponent<GUITutorialFullScreenClickable>(registry, 0, "game");
 }
