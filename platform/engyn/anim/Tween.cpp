@@ -117,14 +117,19 @@ class TweenManager {
 
   template <class F>
   int ForEach(F&& f) {
-    // A snapshot: what f does (kills, new tweens) does not change the walk.
-    std::vector<Tween*> list;
-    list.reserve(_active.size());
+    // A snapshot: what f does (kills, new tweens) does not change the walk. The outermost walk
+    // keeps its room (a scroll stopped by hand kills by target); one inside it takes its own.
+    std::vector<Tween*> nested;
+    std::vector<Tween*>& list = _walking ? nested : _walk;
+    list.clear();
     for (const auto& t : _active)
       if (t->_active && !t->_parent) list.push_back(t.get());
+    ++_walking;
     int n = 0;
     for (Tween* t : list)
       if (t->_active && f(*t)) ++n;
+    --_walking;
+    list.clear();
     if (!_stepping) Compact();
     return n;
   }
@@ -138,11 +143,14 @@ class TweenManager {
   void Reserve(size_t n) {
     _active.reserve(n);
     _snapshot.reserve(n);
+    _walk.reserve(n);
   }
 
  private:
   std::vector<TweenPtr> _active;
   std::vector<Tween*> _snapshot;
+  std::vector<Tween*> _walk;  // the outermost ForEach's snapshot
+  int _walking = 0;
   std::vector<TweenPtr> _free[KindCount];
   // Ended tweens still held outside the manager.
   std::vector<TweenPtr> _held;

@@ -224,12 +224,13 @@ class Tweener : public Tween {
   }
   T Read() {
     if (!_objectGet) return _getter();
-    EngineObject* o = LiveObject();
-    return o ? _objectGet(*o) : T{};
+    auto o = _object.lock();  // held through the call: a setter may destroy its object
+    return o && !o->IsDestroyed() ? _objectGet(*o) : T{};
   }
   void Write(const T& v) {
     if (!_objectSet) return _setter(v);
-    if (EngineObject* o = LiveObject()) _objectSet(*o, v);
+    auto o = _object.lock();
+    if (o && !o->IsDestroyed()) _objectSet(*o, v);
   }
   void Apply(T v);
   Getter _getter;
@@ -237,10 +238,6 @@ class Tweener : public Tween {
   T _start{}, _end{};
 
  private:
-  EngineObject* LiveObject() const {
-    auto p = _object.lock();
-    return p && !p->IsDestroyed() ? p.get() : nullptr;
-  }
   std::weak_ptr<EngineObject> _object;
   ObjectGetter _objectGet = nullptr;
   ObjectSetter _objectSet = nullptr;
