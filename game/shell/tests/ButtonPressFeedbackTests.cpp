@@ -195,6 +195,17 @@ TEST_F(PressTest, AHoverAllocatesNothingAndAWalkInsideAWalkMissesNoListener) {
   const uint64_t before = Engyn::Testing::AllocationCount();
   for (int i = 0; i < 50; ++i) hover();
   EXPECT_EQ(Engyn::Testing::AllocationCount() - before, 0u);
+
+  // Another button's first hover allocates nothing either (a list's buttons come into view).
+  buttonObject = SceneObject::Create("Other", panel->GetTransform());
+  buttonObject->AddComponent<Engyn::RectTransform>();
+  buttonObject->AddComponent<Engyn::Image>();
+  button = buttonObject->AddComponent<Engyn::Button>();
+  Noting("c");
+  host.Step();
+  const uint64_t beforeOther = Engyn::Testing::AllocationCount();
+  hover();
+  EXPECT_EQ(Engyn::Testing::AllocationCount() - beforeOther, 0u);
 }
 
 TEST_F(PressTest, UnswallowedEventsReachTheParentWithTheSamePointer) {

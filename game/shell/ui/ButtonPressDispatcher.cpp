@@ -10,6 +10,7 @@
 void ButtonPressDispatcher::AddListener(ButtonPressListener& listener) {
   const auto same = [&](const Engyn::Ref<ButtonPressListener>& l) { return l.Get() == &listener; };
   if (std::none_of(_listeners.begin(), _listeners.end(), same)) _listeners.emplace_back(&listener);
+  _walk.reserve(_listeners.size());  // here rather than at the first hover, in a frame
 }
 
 void ButtonPressDispatcher::RemoveListener(ButtonPressListener& listener) {
