@@ -3,8 +3,10 @@
 // effects, a button that turns itself off while held, and the pulse overlay.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/model/tests/ScreenTestSupport.hpp"
@@ -24,6 +26,7 @@
 #include "platform/engyn/scene/ParticleSystem.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
 namespace {
@@ -156,6 +159,53 @@ TEST_F(PressTest, ListenersFindTheNearestButtonAndRegisterOnceInOrder) {
   EXPECT_EQ(host.Log().Messages(Engyn::LogType::Error), std::vector<std::string>{"Button not found"});
   EXPECT_FALSE(lost->Dispatcher());
   EXPECT_FALSE(loose->GetComponent<ButtonPressDispatcher>());
+}
+
+// Lifts the pointer from inside its own press feedback, once.
+class LiftingListener : public NotingListener {
+  ENGYN_TYPE(LiftingListener, (NotingListener))
+ public:
+  std::function<void()> lift;
+  void OnButtonPressed() override {
+    NotingListener::OnButtonPressed();
+    if (auto f = std::exchange(lift, nullptr)) f();
+  }
+};
+
+TEST_F(PressTest, AHoverAllocatesNothingAndAWalkInsideAWalkMissesNoListener) {
+  Ref<LiftingListener> a = buttonObject->AddComponent<LiftingListener>();
+  a->name = "a";
+  a->notes = notes;
+  Ref<NotingListener> b = Noting("b");
+  host.Step();
+  a->lift = [this] { Send("up"); };
+  Run({"down"});
+  EXPECT_EQ(*notes, (std::vector<std::string>{"press a", "release a", "press b"}));
+  Run({"up"});
+  EXPECT_EQ(notes->back(), "release b");
+
+  // The pointer resting over a scrolling list passes in and out of its buttons.
+  auto hover = [this] {
+    Send("enter");
+    host.Step();
+    Send("exit");
+    host.Step();
+  };
+  for (int i = 0; i < 3; ++i) hover();
+  const uint64_t before = Engyn::Testing::AllocationCount();
+  for (int i = 0; i < 50; ++i) hover();
+  EXPECT_EQ(Engyn::Testing::AllocationCount() - before, 0u);
+
+  // Another button's first hover allocates nothing either (a list's buttons come into view).
+  buttonObject = SceneObject::Create("Other", panel->GetTransform());
+  buttonObject->AddComponent<Engyn::RectTransform>();
+  buttonObject->AddComponent<Engyn::Image>();
+  button = buttonObject->AddComponent<Engyn::Button>();
+  Noting("c");
+  host.Step();
+  const uint64_t beforeOther = Engyn::Testing::AllocationCount();
+  hover();
+  EXPECT_EQ(Engyn::Testing::AllocationCount() - beforeOther, 0u);
 }
 
 TEST_F(PressTest, UnswallowedEventsReachTheParentWithTheSamePointer) {

@@ -43,5 +43,7 @@ class ButtonPressDispatcher : public Engyn::Behaviour,
   void PassToParent(Engyn::PointerEventData& eventData, void (*function)(T&, Engyn::BaseEventData&));
 
   std::vector<Engyn::Ref<ButtonPressListener>> _listeners;
+  std::vector<Engyn::Ref<ButtonPressListener>> _walk;  // the outermost walk's copy
+  int _walking = 0;
   bool _swallowEvents = true;
 };

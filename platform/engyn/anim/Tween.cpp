@@ -117,14 +117,19 @@ class TweenManager {
 
   template <class F>
   int ForEach(F&& f) {
-    // A snapshot: what f does (kills, new tweens) does not change the walk.
-    std::vector<Tween*> list;
-    list.reserve(_active.size());
+    // A snapshot: what f does (kills, new tweens) does not change the walk. The outermost walk
+    // keeps its room (a scroll stopped by hand kills by target); one inside it takes its own.
+    std::vector<Tween*> nested;
+    std::vector<Tween*>& list = _walking ? nested : _walk;
+    list.clear();
     for (const auto& t : _active)
       if (t->_active && !t->_parent) list.push_back(t.get());
+    ++_walking;
     int n = 0;
     for (Tween* t : list)
       if (t->_active && f(*t)) ++n;
+    --_walking;
+    list.clear();
     if (!_stepping) Compact();
     return n;
   }
@@ -138,11 +143,14 @@ class TweenManager {
   void Reserve(size_t n) {
     _active.reserve(n);
     _snapshot.reserve(n);
+    _walk.reserve(n);
   }
 
  private:
   std::vector<TweenPtr> _active;
   std::vector<Tween*> _snapshot;
+  std::vector<Tween*> _walk;  // the outermost ForEach's snapshot
+  int _walking = 0;
   std::vector<TweenPtr> _free[KindCount];
   // Ended tweens still held outside the manager.
   std::vector<TweenPtr> _held;
@@ -554,21 +562,21 @@ Color LerpValue(const Color& a, const Color& b, float t) {
 
 template <>
 void Tweener<float>::Apply(float v) {
-  _setter(Snapping() ? std::round(v) : v);
+  Write(Snapping() ? std::round(v) : v);
 }
 template <>
 void Tweener<Vector2>::Apply(Vector2 v) {
   if (Snapping()) v = {std::round(v.x), std::round(v.y)};
-  _setter(v);
+  Write(v);
 }
 template <>
 void Tweener<Vector3>::Apply(Vector3 v) {
   if (Snapping()) v = {std::round(v.x), std::round(v.y), std::round(v.z)};
-  _setter(v);
+  Write(v);
 }
 template <>
 void Tweener<Color>::Apply(Color v) {
-  _setter(v);
+  Write(v);
 }
 
 // ---- punch ----
@@ -965,6 +973,15 @@ std::shared_ptr<Tweener<T>> MakeTweener(int kind, std::function<T()> g, std::fun
   return t;
 }
 
+template <class T>
+std::shared_ptr<Tweener<T>> MakeObjectTweener(int kind, std::weak_ptr<EngineObject> object,
+                                              typename Tweener<T>::ObjectGetter g,
+                                              typename Tweener<T>::ObjectSetter s, const T& end, float d) {
+  auto t = Manager().Take<Tweener<T>>(kind);
+  t->Setup(std::move(object), g, s, end, d);
+  return t;
+}
+
 bool Matches(const TweenId& want, const TweenId& have) {
   return want.index() != 0 && want == have;
 }
@@ -985,6 +1002,23 @@ std::shared_ptr<Tweener<Vector3>> To(std::function<Vector3()> g, std::function<v
 std::shared_ptr<Tweener<Color>> To(std::function<Color()> g, std::function<void(const Color&)> s,
                                    const Color& end, float d) {
   return MakeTweener<Color>(KColor, std::move(g), std::move(s), end, d);
+}
+
+std::shared_ptr<Tweener<float>> To(std::weak_ptr<EngineObject> o, Tweener<float>::ObjectGetter g,
+                                   Tweener<float>::ObjectSetter s, float end, float d) {
+  return MakeObjectTweener<float>(KFloat, std::move(o), g, s, end, d);
+}
+std::shared_ptr<Tweener<Vector2>> To(std::weak_ptr<EngineObject> o, Tweener<Vector2>::ObjectGetter g,
+                                     Tweener<Vector2>::ObjectSetter s, const Vector2& end, float d) {
+  return MakeObjectTweener<Vector2>(KVector2, std::move(o), g, s, end, d);
+}
+std::shared_ptr<Tweener<Vector3>> To(std::weak_ptr<EngineObject> o, Tweener<Vector3>::ObjectGetter g,
+                                     Tweener<Vector3>::ObjectSetter s, const Vector3& end, float d) {
+  return MakeObjectTweener<Vector3>(KVector3, std::move(o), g, s, end, d);
+}
+std::shared_ptr<Tweener<Color>> To(std::weak_ptr<EngineObject> o, Tweener<Color>::ObjectGetter g,
+                                   Tweener<Color>::ObjectSetter s, const Color& end, float d) {
+  return MakeObjectTweener<Color>(KColor, std::move(o), g, s, end, d);
 }
 
 std::shared_ptr<PunchTweener> Punch(std::function<Vector3()> g, std::function<void(const Vector3&)> s,

@@ -188,6 +188,10 @@ class Tweener : public Tween {
  public:
   using Getter = std::function<T()>;
   using Setter = std::function<void(const T&)>;
+  // A value of an engine object, read and written through plain functions: no closure to
+  // allocate, so a pooled tween is taken again without allocating.
+  using ObjectGetter = T (*)(EngineObject&);
+  using ObjectSetter = void (*)(EngineObject&, const T&);
   Tweener() = default;
   void Setup(Getter getter, Setter setter, const T& end, float duration) {
     _getter = std::move(getter);
@@ -195,21 +199,48 @@ class Tweener : public Tween {
     _end = end;
     SetDurationValue(duration);
   }
+  // The object is held weakly: once it is gone nothing is read (the default value) or written.
+  void Setup(std::weak_ptr<EngineObject> object, ObjectGetter get, ObjectSetter set, const T& end,
+             float duration) {
+    _object = std::move(object);
+    _objectGet = get;
+    _objectSet = set;
+    _end = end;
+    SetDurationValue(duration);
+  }
   const T& StartValue() const { return _start; }
   const T& EndValue() const { return _end; }
 
  protected:
-  void Begin() override { _start = _getter(); }
+  void Begin() override { _start = Read(); }
   void Render(float position) override { Apply(LerpValue(_start, _end, EasedAt(position))); }
   void ResetState() override {
     Tween::ResetState();
     _getter = nullptr;
     _setter = nullptr;
+    _object.reset();
+    _objectGet = nullptr;
+    _objectSet = nullptr;
+  }
+  T Read() {
+    if (!_objectGet) return _getter();
+    auto o = _object.lock();  // held through the call: a setter may destroy its object
+    return o && !o->IsDestroyed() ? _objectGet(*o) : T{};
+  }
+  void Write(const T& v) {
+    if (!_objectSet) return _setter(v);
+    auto o = _object.lock();
+    if (o && !o->IsDestroyed()) _objectSet(*o, v);
   }
   void Apply(T v);
   Getter _getter;
   Setter _setter;
   T _start{}, _end{};
+
+ private:
+  std::weak_ptr<EngineObject> _object;
+  ObjectGetter _objectGet = nullptr;
+  ObjectSetter _objectSet = nullptr;
 };
 
 // A swing about the start value that dies away and ends exactly on it. At fraction u of the
@@ -389,6 +420,16 @@ std::shared_ptr<Tweener<Vector3>> To(std::function<Vector3()> getter,
                                      float duration);
 std::shared_ptr<Tweener<Color>> To(std::function<Color()> getter, std::function<void(const Color&)> setter,
                                    const Color& end, float duration);
+// The same on a value of an engine object held weakly, through plain functions: taking a pooled
+// tween this way allocates nothing.
+std::shared_ptr<Tweener<float>> To(std::weak_ptr<EngineObject> object, Tweener<float>::ObjectGetter get,
+                                   Tweener<float>::ObjectSetter set, float end, float duration);
+std::shared_ptr<Tweener<Vector2>> To(std::weak_ptr<EngineObject> object, Tweener<Vector2>::ObjectGetter get,
+                                     Tweener<Vector2>::ObjectSetter set, const Vector2& end, float duration);
+std::shared_ptr<Tweener<Vector3>> To(std::weak_ptr<EngineObject> object, Tweener<Vector3>::ObjectGetter get,
+                                     Tweener<Vector3>::ObjectSetter set, const Vector3& end, float duration);
+std::shared_ptr<Tweener<Color>> To(std::weak_ptr<EngineObject> object, Tweener<Color>::ObjectGetter get,
+                                   Tweener<Color>::ObjectSetter set, const Color& end, float duration);
 std::shared_ptr<PunchTweener> Punch(std::function<Vector3()> getter,
                                     std::function<void(const Vector3&)> setter, const Vector3& strength,
                                     float duration, int vibrato = 10, float elasticity = 1.f);

@@ -21,6 +21,11 @@ C* Alive(const std::weak_ptr<EngineObject>& w) {
   auto p = w.lock();
   return p && !p->IsDestroyed() ? static_cast<C*>(dynamic_cast<C*>(p.get())) : nullptr;
 }
+// The object a shortcut's plain functions are given is the component it was made for.
+template <class C>
+C& As(EngineObject& o) {
+  return static_cast<C&>(o);
+}
 template <class P>
 P Target(P tween, const EngineObject& target) {
   tween->SetTarget(&target);
@@ -57,45 +62,27 @@ std::pair<Get3, Set3> LocalEulerOf(Transform& t) {
 }
 }  // namespace
 
+// The simple shortcuts read and write through plain functions on the component held weakly:
+// taking one again from the pool allocates nothing (a button's tint starts on every hover).
 std::shared_ptr<Tweener<Vector2>> AnchorPos(RectTransform& rt, const Vector2& to, float d) {
-  auto w = Weak(rt);
-  return Target(To(
-                    [w] {
-                      auto* r = Alive<RectTransform>(w);
-                      return r ? r->AnchoredPosition() : Vector2{};
-                    },
-                    [w](const Vector2& v) {
-                      if (auto* r = Alive<RectTransform>(w)) r->SetAnchoredPosition(v);
-                    },
-                    to, d),
-                rt);
+  return Target(
+      To(
+          Weak(rt), [](EngineObject& o) { return As<RectTransform>(o).AnchoredPosition(); },
+          [](EngineObject& o, const Vector2& v) { As<RectTransform>(o).SetAnchoredPosition(v); }, to, d),
+      rt);
 }
 
 std::shared_ptr<Tweener<Vector2>> SizeDelta(RectTransform& rt, const Vector2& to, float d) {
-  auto w = Weak(rt);
   return Target(To(
-                    [w] {
-                      auto* r = Alive<RectTransform>(w);
-                      return r ? r->SizeDelta() : Vector2{};
-                    },
-                    [w](const Vector2& v) {
-                      if (auto* r = Alive<RectTransform>(w)) r->SetSizeDelta(v);
-                    },
-                    to, d),
+                    Weak(rt), [](EngineObject& o) { return As<RectTransform>(o).SizeDelta(); },
+                    [](EngineObject& o, const Vector2& v) { As<RectTransform>(o).SetSizeDelta(v); }, to, d),
                 rt);
 }
 
 std::shared_ptr<Tweener<Vector3>> LocalScale(Transform& t, const Vector3& to, float d) {
-  auto w = Weak(t);
   return Target(To(
-                    [w] {
-                      auto* x = Alive<Transform>(w);
-                      return x ? x->LocalScale() : Vector3{};
-                    },
-                    [w](const Vector3& v) {
-                      if (auto* x = Alive<Transform>(w)) x->SetLocalScale(v);
-                    },
-                    to, d),
+                    Weak(t), [](EngineObject& o) { return As<Transform>(o).LocalScale(); },
+                    [](EngineObject& o, const Vector3& v) { As<Transform>(o).SetLocalScale(v); }, to, d),
                 t);
 }
 
@@ -104,90 +91,51 @@ std::shared_ptr<Tweener<Vector3>> LocalScale(Transform& t, float to, float d) {
 }
 
 std::shared_ptr<Tweener<Vector3>> LocalPosition(Transform& t, const Vector3& to, float d) {
-  auto w = Weak(t);
   return Target(To(
-                    [w] {
-                      auto* x = Alive<Transform>(w);
-                      return x ? x->LocalPosition() : Vector3{};
-                    },
-                    [w](const Vector3& v) {
-                      if (auto* x = Alive<Transform>(w)) x->SetLocalPosition(v);
-                    },
-                    to, d),
+                    Weak(t), [](EngineObject& o) { return As<Transform>(o).LocalPosition(); },
+                    [](EngineObject& o, const Vector3& v) { As<Transform>(o).SetLocalPosition(v); }, to, d),
                 t);
 }
 
 std::shared_ptr<Tweener<Vector3>> Position(Transform& t, const Vector3& to, float d) {
-  auto w = Weak(t);
   return Target(To(
-                    [w] {
-                      auto* x = Alive<Transform>(w);
-                      return x ? x->Position() : Vector3{};
-                    },
-                    [w](const Vector3& v) {
-                      if (auto* x = Alive<Transform>(w)) x->SetPosition(v);
-                    },
-                    to, d),
+                    Weak(t), [](EngineObject& o) { return As<Transform>(o).Position(); },
+                    [](EngineObject& o, const Vector3& v) { As<Transform>(o).SetPosition(v); }, to, d),
                 t);
 }
 
 std::shared_ptr<Tweener<Vector3>> LocalRotation(Transform& t, const Vector3& to, float d) {
-  auto w = Weak(t);
-  return Target(To(
-                    [w] {
-                      auto* x = Alive<Transform>(w);
-                      return x ? x->LocalEulerAngles() : Vector3{};
-                    },
-                    [w](const Vector3& v) {
-                      if (auto* x = Alive<Transform>(w)) x->SetLocalEulerAngles(v);
-                    },
-                    to, d),
-                t);
+  return Target(
+      To(
+          Weak(t), [](EngineObject& o) { return As<Transform>(o).LocalEulerAngles(); },
+          [](EngineObject& o, const Vector3& v) { As<Transform>(o).SetLocalEulerAngles(v); }, to, d),
+      t);
 }
 
 std::shared_ptr<Tweener<float>> Fade(CanvasGroup& group, float to, float d) {
-  auto w = Weak(group);
   return Target(To(
-                    [w] {
-                      auto* g = Alive<CanvasGroup>(w);
-                      return g ? g->Alpha() : 0.f;
-                    },
-                    [w](const float& a) {
-                      if (auto* g = Alive<CanvasGroup>(w)) g->SetAlpha(a);
-                    },
-                    to, d),
+                    Weak(group), [](EngineObject& o) { return As<CanvasGroup>(o).Alpha(); },
+                    [](EngineObject& o, const float& a) { As<CanvasGroup>(o).SetAlpha(a); }, to, d),
                 group);
 }
 
 std::shared_ptr<Tweener<float>> Fade(Graphic& graphic, float to, float d) {
-  auto w = Weak(graphic);
   return Target(To(
-                    [w] {
-                      auto* g = Alive<Graphic>(w);
-                      return g ? g->GetColor().a : 0.f;
-                    },
-                    [w](const float& a) {
-                      if (auto* g = Alive<Graphic>(w)) {
-                        Engyn::Color c = g->GetColor();
-                        c.a = a;
-                        g->SetColor(c);
-                      }
+                    Weak(graphic), [](EngineObject& o) { return As<Graphic>(o).GetColor().a; },
+                    [](EngineObject& o, const float& a) {
+                      Graphic& g = As<Graphic>(o);
+                      Engyn::Color c = g.GetColor();
+                      c.a = a;
+                      g.SetColor(c);
                     },
                     to, d),
                 graphic);
 }
 
 std::shared_ptr<Tweener<Engyn::Color>> Color(Graphic& graphic, const Engyn::Color& to, float d) {
-  auto w = Weak(graphic);
   return Target(To(
-                    [w] {
-                      auto* g = Alive<Graphic>(w);
-                      return g ? g->GetColor() : Engyn::Color{};
-                    },
-                    [w](const Engyn::Color& c) {
-                      if (auto* g = Alive<Graphic>(w)) g->SetColor(c);
-                    },
-                    to, d),
+                    Weak(graphic), [](EngineObject& o) { return As<Graphic>(o).GetColor(); },
+                    [](EngineObject& o, const Engyn::Color& c) { As<Graphic>(o).SetColor(c); }, to, d),
                 graphic);
 }
 

@@ -310,7 +310,7 @@ void ListAdapterCore::ScrollTo(int itemIndex, float normalizedOffset, float item
 bool ListAdapterCore::SmoothScrollTo(int itemIndex, float seconds, float normalizedOffset, float itemPivot,
                                      ProgressCallback onProgress, bool overrideCurrentScroll) {
   CheckIndex(itemIndex, static_cast<int>(_starts.size()));
-  if (_smoothRunning && !overrideCurrentScroll) return false;
+  if (_smooth.running && !overrideCurrentScroll) return false;
   StopSmoothScroll();
   if (!IsActiveAndEnabled()) return false;
   if (_scroll) _scroll->StopMovement();
@@ -320,40 +320,53 @@ bool ListAdapterCore::SmoothScrollTo(int itemIndex, float seconds, float normali
     if (onProgress) onProgress(1.f);
     return true;
   }
-  auto token = std::make_shared<int>(0);
-  _smoothToken = token;
-  _smoothRunning = true;
-  const float from = ScrollPosition();
-  std::weak_ptr<int> alive = token;
-  auto step = [this, alive, from, itemIndex, normalizedOffset, itemPivot,
-               onProgress = std::move(onProgress)](const float& t) {
-    if (alive.expired() || IsDestroyed()) return;
-    // The target is taken again each step: items may change size on the way.
-    const float to = TargetOf(itemIndex, normalizedOffset, itemPivot);
-    SetScrollPosition(t >= 1.f ? to : from + (to - from) * t);
-    if (_scroll) _scroll->StopMovement();
-    UpdateVisible();
-    if (onProgress && !onProgress(std::min(t, 1.f))) StopSmoothScroll();
-  };
-  auto progress = std::make_shared<float>(0.f);
-  tween::To([progress] { return *progress; },
-            [progress, step](const float& v) {
-              *progress = v;
-              step(v);
-            },
-            1.f, seconds)
+  // The scroll's state is the adapter's and its tween reads and writes it through plain
+  // functions, so starting one allocates nothing beyond the caller's callback.
+  _smooth.running = true;
+  ++_smooth.generation;
+  _smooth.progress = 0.f;
+  _smooth.from = ScrollPosition();
+  _smooth.item = itemIndex;
+  _smooth.offset = normalizedOffset;
+  _smooth.pivot = itemPivot;
+  _smooth.onProgress = std::move(onProgress);
+  const uint32_t generation = _smooth.generation;
+  tween::To(
+      std::weak_ptr<EngineObject>(shared_from_this()),
+      [](EngineObject& o) { return static_cast<ListAdapterCore&>(o)._smooth.progress; },
+      [](EngineObject& o, const float& t) { static_cast<ListAdapterCore&>(o).SmoothStep(t); }, 1.f, seconds)
       ->SetTarget(this)
       .SetEase(Ease::OutQuad)
-      .OnKill([this, alive] {
-        if (!alive.expired()) _smoothRunning = false;
+      .OnKill([this, generation] {
+        if (_smooth.generation != generation) return;
+        _smooth.running = false;
+        _smooth.onProgress = nullptr;
       });
   return true;
 }
 
+void ListAdapterCore::SmoothStep(float t) {
+  _smooth.progress = t;
+  if (IsDestroyed()) return;
+  // The target is taken again each step: items may change size on the way.
+  const float to = TargetOf(_smooth.item, _smooth.offset, _smooth.pivot);
+  SetScrollPosition(t >= 1.f ? to : _smooth.from + (to - _smooth.from) * t);
+  if (_scroll) _scroll->StopMovement();
+  UpdateVisible();
+  if (!_smooth.onProgress) return;
+  // Called from where it is kept: it may start another smooth scroll, which replaces it.
+  ProgressCallback f = std::move(_smooth.onProgress);
+  const uint32_t generation = _smooth.generation;
+  const bool goOn = f(std::min(t, 1.f));
+  if (_smooth.generation == generation && !_smooth.onProgress) _smooth.onProgress = std::move(f);
+  if (!goOn) StopSmoothScroll();
+}
+
 void ListAdapterCore::StopSmoothScroll() {
-  if (!_smoothRunning && !_smoothToken) return;
-  _smoothToken.reset();
-  _smoothRunning = false;
+  if (!_smooth.running) return;
+  _smooth.running = false;
+  ++_smooth.generation;
+  _smooth.onProgress = nullptr;  // empty while it runs: see SmoothStep
   tween::Kill(this);
 }
 

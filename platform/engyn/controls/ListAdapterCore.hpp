@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,7 +44,7 @@ class ListAdapterCore : public Behaviour {
   // destroyed, it stops and `onProgress` is not called again.
   bool SmoothScrollTo(int itemIndex, float seconds, float normalizedOffset = 0.f, float itemPivot = 0.f,
                       ProgressCallback onProgress = {}, bool overrideCurrentScroll = false);
-  bool IsSmoothScrolling() const { return _smoothRunning; }
+  bool IsSmoothScrolling() const { return _smooth.running; }
 
   // Items (lines, in a grid) the adapter lays out.
   int ItemsCount() const { return static_cast<int>(_sizes.size()); }
@@ -109,6 +110,7 @@ class ListAdapterCore : public Behaviour {
   void SetScrollPosition(float position);
   float TargetOf(int itemIndex, float normalizedOffset, float itemPivot) const;
   void StopSmoothScroll();
+  void SmoothStep(float t);
   void Unbind(ItemViewsHolder& holder);
   ItemViewsHolder* TakeSpare(int itemIndex, bool& stillBound);
 
@@ -125,8 +127,14 @@ class ListAdapterCore : public Behaviour {
   int _keptBindings = 0;
   std::vector<ItemViewsHolder*> _leaving, _staying,
       _next;  // kept between frames, so a frame allocates nothing
-  bool _smoothRunning = false;
-  std::shared_ptr<int> _smoothToken;  // tells a finished smooth scroll's callbacks apart
+  struct SmoothScroll {
+    bool running = false;
+    uint32_t generation = 0;  // tells a replaced scroll's callbacks apart
+    float progress = 0.f, from = 0.f, offset = 0.f, pivot = 0.f;
+    int item = 0;
+    ProgressCallback onProgress;
+  };
+  SmoothScroll _smooth;
 };
 
 }  // namespace Engyn

@@ -95,16 +95,19 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
       break;
   }
   c = _baseColor * c;  // the state tints the graphic's own colour, never replaces it
+  bool fade = !instant && m_Colors.fadeDuration > 0.f;
+  // Already fading to that colour, or showing it: a hover that changes no state starts nothing.
+  if (fade && (_tint && _tint->IsActive() ? _tint->EndValue() == c : m_TargetGraphic->GetColor() == c))
+    return;
   if (_tint) _tint->Kill();
   _tint.reset();
-  if (instant || !(m_Colors.fadeDuration > 0.f)) {
+  if (!fade) {
     m_TargetGraphic->SetColor(c);
     return;
   }
-  auto t = tween::Color(*m_TargetGraphic, c, m_Colors.fadeDuration);
-  t->SetEase(Ease::Linear);
-  t->SetUpdate(true);  // controls answer at once, also while the game is paused
-  _tint = t;
+  _tint = tween::Color(*m_TargetGraphic, c, m_Colors.fadeDuration);
+  _tint->SetEase(Ease::Linear);
+  _tint->SetUpdate(true);  // controls answer at once, also while the game is paused
 }
 
 namespace {

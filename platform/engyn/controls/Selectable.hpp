@@ -7,7 +7,8 @@
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/ui/Graphic.hpp"
 namespace Engyn::tween {
-class Tween;
+template <class T>
+class Tweener;
 }
 
 namespace Engyn {
@@ -119,7 +120,7 @@ class Selectable : public Behaviour,
   bool _isPointerInside = false;
   bool _isPointerDown = false;
   bool _hasSelection = false;
-  std::shared_ptr<tween::Tween> _tint;
+  std::shared_ptr<tween::Tweener<Color>> _tint;
   Color _baseColor = Color::white();  // the target graphic's own colour, which the states tint
 };
 

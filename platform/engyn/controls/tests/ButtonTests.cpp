@@ -19,6 +19,7 @@
 #include "platform/engyn/scene/ComponentKinds.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/CanvasGroup.hpp"
@@ -115,6 +116,46 @@ TEST_F(Buttons, ColourTintAtOnceAndOverAFade) {
   EXPECT_LT(half.b, 1.f);
   host.Step(0.15);
   EXPECT_EQ(image->GetColor(), Color(0, 0, 1, 1));
+}
+
+// The pointer resting over a scrolling screen passes in and out of buttons every few frames.
+TEST_F(Buttons, AHoverFadesTheTintAndOnceWarmAllocatesNothing) {
+  ColorBlock colors;
+  colors.highlightedColor = Color(1, 0, 0, 1);
+  colors.fadeDuration = 0.1f;
+  button->SetColors(colors);
+  const Vector2 over{540, 960}, away{10, 10};
+  host.Input().MouseMove(away);
+  host.Step();
+  ASSERT_EQ(image->GetColor(), Color::white());
+
+  host.Input().MouseMove(over);
+  host.Step(0.05);
+  EXPECT_GT(image->GetColor().g, 0.f);
+  EXPECT_LT(image->GetColor().g, 1.f);
+  // The same state again goes on with the fade under way rather than starting it over.
+  button->SetColors(colors);
+  host.Step(0.06);
+  EXPECT_EQ(image->GetColor(), Color(1, 0, 0, 1));
+  host.Input().MouseMove(away);
+  host.Step(0.2);
+  EXPECT_EQ(image->GetColor(), Color::white());
+
+  auto cycle = [&] {
+    host.Input().MouseMove(over);
+    host.Step(0.03);  // left before its fade ends
+    host.Input().MouseMove(away);
+    host.Step(0.03);
+    host.Input().MouseMove(over);
+    host.Step(0.2);
+    host.Input().MouseMove(away);
+    host.Step(0.2);
+  };
+  for (int i = 0; i < 3; ++i) cycle();
+  uint64_t before = Testing::AllocationCount();
+  for (int i = 0; i < 20; ++i) cycle();
+  EXPECT_EQ(Testing::AllocationCount() - before, 0u);
+  EXPECT_EQ(image->GetColor(), Color::white());
 }
 
 TEST_F(Buttons, TheTintMultipliesTheGraphicsOwnColour) {

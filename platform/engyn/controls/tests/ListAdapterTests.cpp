@@ -14,6 +14,7 @@
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 #include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/testing/CountingAllocator.hpp"
 
 namespace {
 
@@ -282,6 +283,42 @@ TEST_P(ListAdapters, IndicesAndCountsAreChecked) {
   EXPECT_THROW(list->ResetItems(-1), ArgumentError);
   EXPECT_EQ(list->ItemsCount(), 50);
   EXPECT_EQ(list->HolderOfItem(50), nullptr);
+}
+
+TEST_P(ListAdapters, ASmoothScrollMayReplaceItselfAndOnceWarmStartsWithoutAllocating) {
+  std::vector<float> second;
+  bool replaced = false;
+  list->SmoothScrollTo(45, 1.f, 0, 0, [&](float) {
+    if (!replaced)
+      replaced = list->SmoothScrollTo(
+          5, 0.25f, 0, 0,
+          [&](float p) {
+            second.push_back(p);
+            return true;
+          },
+          true);
+    return true;
+  });
+  host.StepFrames(30);
+  ASSERT_TRUE(replaced);
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(second.back(), 1.f);
+  EXPECT_FLOAT_EQ(list->ScrollPosition(), 500.f);
+  EXPECT_FALSE(list->IsSmoothScrolling());
+
+  // A map taken to a level now and then: each one replaces the last before it ends.
+  auto jumps = [&] {
+    for (int item : {10, 30, 10, 30}) {
+      list->SmoothScrollTo(item, 0.2f, 0, 0, {}, true);
+      host.StepFrames(4);
+    }
+    host.StepFrames(20);
+  };
+  jumps();
+  const uint64_t before = Testing::AllocationCount();
+  for (int i = 0; i < 5; ++i) jumps();
+  EXPECT_EQ(Testing::AllocationCount() - before, 0u);
+  EXPECT_FALSE(list->IsSmoothScrolling());
 }
 
 TEST_P(ListAdapters, SmoothScrollDiesWithTheAdapter) {
