@@ -44,9 +44,10 @@ Engyn::Ref<PopupInserter::UIViewController> EndEventPopupInserter::StartImpl() {
   if (!stack || !popupTemplate) return {};
   Engyn::Ref<ConfirmationPopupController> popup =
       UIStackControllerExtension::InstantiateAndPushView<ConfirmationPopupController>(*stack, popupTemplate,
-                                                                                      {}, true);
+                                                                                      {}, false);
   if (!popup) return {};
-  // The popup leaves by its own close; the screens under it go at once.
+  // Over the event's map, which stays shown under it. The popup leaves by its own close; the
+  // screens under it go at once.
   Engyn::WeakRef<UIStackController> weakStack(stack);
   Engyn::WeakRef<ConfirmationPopupController> weakPopup(popup);
   auto close = [weakStack, weakPopup] {
