@@ -19,6 +19,7 @@
 #include "game/events/ui/EndEventPopupInserter.hpp"
 #include "game/events/ui/EventLaunchManager.hpp"
 #include "game/events/ui/EventLevelModeHandlers.hpp"
+#include "game/events/ui/EventRewardTrophyPopupController.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
@@ -59,6 +60,7 @@ class LevelEventLaunch : public ScreenTest::ScreenFixture {
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<GameModel>().ToInstance(game);
       c.Bind<PlayerModel>().ToInstance(game->Player());
+      c.Bind<PlayerEventsModel>().ToInstance(records);
       c.Bind<Lanternfold::Hardware::INativeUtils>().ToInstance(nativeUtils);
       c.Bind<UIStackController>().ToMethod([this](Lanternfold::Dependency::IResolutionContainer&) {
         return std::shared_ptr<UIStackController>(stack.Owner(), stack.Get());
@@ -140,6 +142,30 @@ TEST_F(LevelEventLaunch, TheRunningLevelEventOpensItsMapOverTheScreensWithItsBun
   EXPECT_NE(std::find(queued.begin(), queued.end(), 0), queued.end()) << "the end popup";
   EXPECT_FALSE(Top<ConfirmationPopupController>()) << "not while the event runs";
   EXPECT_EQ(records->SavedEvents().size(), 1u) << "the record made at the first launch";
+}
+
+TEST_F(LevelEventLaunch, AfterTheLastLevelTheTrophyPopupShowsOnceAndTheTrophyIsListed) {
+  Record()->SetLevel(10);
+  launcher->LaunchEvent();
+  Engyn::Ref<MapViewController> map = Top<MapViewController>();
+  ASSERT_TRUE(map);
+  ASSERT_TRUE(host.StepUntil([&] { return bool(Top<EventRewardTrophyPopupController>()); }, 300));
+  EXPECT_EQ(records->Trophies(), std::vector<std::string>{"tournament_big_icon"});
+  EXPECT_TRUE(Record()->Rewarded);
+  ASSERT_TRUE(host.StepUntil(
+      [&] { return stack->CurrentAction() == Lanternfold::GUIControl::UIStackActionType::None; }, 300));
+  Top<EventRewardTrophyPopupController>()->Close();
+  ASSERT_TRUE(host.StepUntil([&] { return Top<MapViewController>() == map; }, 300));
+
+  // The next visit shows nothing more.
+  map->OnButtonBack();
+  ASSERT_TRUE(host.StepUntil([&] { return stack->Count() == 1; }, 300));
+  launcher->LaunchEvent();
+  map = Top<MapViewController>();
+  ASSERT_TRUE(map && Settled(map));
+  host.StepFrames(30);
+  EXPECT_EQ(Top<MapViewController>(), map);
+  EXPECT_EQ(records->Trophies().size(), 1u);
 }
 
 TEST_F(LevelEventLaunch, TheEventEndingOnItsMapShowsTheEndPopupWhoseCloseLeavesTheMap) {

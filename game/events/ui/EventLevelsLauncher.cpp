@@ -7,16 +7,21 @@
 #include "game/events/PlayerEventsModel.hpp"
 #include "game/events/ui/EndEventPopupInserter.hpp"
 #include "game/events/ui/EventLevelModeHandlers.hpp"
+#include "game/events/ui/EventRewardTrophyPopupController.hpp"
+#include "game/events/ui/EventRewardTrophyPopupInserter.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 
 namespace {
 
-std::shared_ptr<PopupInserter> MakeTrophyInserter(const Engyn::Ref<PopupInserter::UIViewController>&,
-                                                  const std::shared_ptr<LevelEventModel>&,
-                                                  const std::shared_ptr<PlayerEventLevelsModel>&) {
-  return nullptr;
+std::shared_ptr<PopupInserter> MakeTrophyInserter(
+    const Engyn::Ref<PopupInserter::UIViewController>& popupTemplate,
+    const std::shared_ptr<LevelEventModel>& event, const std::shared_ptr<PlayerEventLevelsModel>& record) {
+  // Without a template of its kind the inserter takes the shipped one.
+  return std::make_shared<EventRewardTrophyPopupInserter>(
+      Engyn::RefCast<EventRewardTrophyPopupController>(popupTemplate), event, record,
+      event->NumberOfLevels());
 }
 
 }  // namespace
