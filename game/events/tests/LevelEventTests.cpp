@@ -85,8 +85,8 @@ TEST_F(LevelEventTest, TheFixtureEventComesWithItsLevelsMapAndLook) {
   EXPECT_EQ(look.NodeImagePressed, "squirrel_node_press");
   EXPECT_EQ(look.EndPathNodeImage, "world_node_forest");
   EXPECT_EQ(look.TimerBackground, "");
-  EXPECT_EQ(look.NodeTextColor, Html(0xFF, 0xF4, 0xD6));
-  EXPECT_EQ(look.NodeActiveTextColor, Html(0xFF, 0xD5, 0x4A));
+  EXPECT_EQ(look.NodeTextColor, Html(0x3B, 0x2A, 0x14));
+  EXPECT_EQ(look.NodeActiveTextColor, Html(0xB3, 0x5A, 0x00));
   EXPECT_EQ(look.NodeBlockedTextColor, Html(0x8A, 0x8F, 0x99));
   EXPECT_EQ(look.TimerTextColor, Html(0xFF, 0xD5, 0x4A));
   EXPECT_EQ(look.BoardColor, Html(0x6B, 0x4E, 0x9A));
@@ -204,7 +204,7 @@ TEST_F(LevelEventTest, TheMapLookAnswersEachOperationWithTheEventsValues) {
       Parse(FixtureWith(R"("portrait_container_image": "")", R"("portrait_container_image": "frame")"));
   ASSERT_TRUE(event);
   const std::shared_ptr<LevelEventModel> plain = Parse(FixtureWith(
-      R"("node_text_color": "#FFF4D6", "node_active_text_color": "#FFD54A", "node_blocked_text_color": "#8A8F99")",
+      R"("node_text_color": "#3B2A14", "node_active_text_color": "#B35A00", "node_blocked_text_color": "#8A8F99")",
       R"("node_text_color": "", "node_active_text_color": "", "node_blocked_text_color": "")"));
   ASSERT_TRUE(plain);
   auto record = Record(4, 0);
@@ -230,8 +230,8 @@ TEST_F(LevelEventTest, TheMapLookAnswersEachOperationWithTheEventsValues) {
   for (NodeState state : {NodeState::Blocked, NodeState::Playing, NodeState::Completed})
     look.DoWithNodeColor(state, colour);
   look.DoWithTimerColor(colour);
-  EXPECT_EQ(colours, (std::vector<Engyn::Color>{Html(0x8A, 0x8F, 0x99), Html(0xFF, 0xD5, 0x4A),
-                                                Html(0xFF, 0xF4, 0xD6), Html(0xFF, 0xD5, 0x4A)}));
+  EXPECT_EQ(colours, (std::vector<Engyn::Color>{Html(0x8A, 0x8F, 0x99), Html(0xB3, 0x5A, 0x00),
+                                                Html(0x3B, 0x2A, 0x14), Html(0xFF, 0xD5, 0x4A)}));
   colours.clear();
   for (NodeState state : {NodeState::Blocked, NodeState::Playing, NodeState::Completed})
     plainLook.DoWithNodeColor(state, colour);
