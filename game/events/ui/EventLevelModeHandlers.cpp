@@ -43,5 +43,6 @@ EventLevelModeHandlers::EventLevelModeHandlers(const std::shared_ptr<PlayerEvent
           std::make_unique<EventLevelModeMapModelProvider>(record, event),
           std::make_unique<StandardGameModeFactory>(), record ? record->CollectibleRemover() : nullptr,
           std::make_unique<EmptyContentHandler>()) {
+  // Stamped, never compared: the game-type reminders read when each type was last played.
   GameTypeUtils::SetLastPlayedTimeStamp(GameType::EVENT);
 }
