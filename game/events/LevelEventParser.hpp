@@ -1,12 +1,15 @@
 #pragma once
 #include "game/events/IEventTypeParser.hpp"
 
-// The parser of level events. Level events are not played yet, so it gives none and their rows
-// are skipped.
+// Builds a level event from its row's "config_name": the first "events"/"level_events" row of that
+// name, its levels in "events_levels_v2" (both level checks on) and its map in "events_maps". An
+// event whose row, levels or map is missing is dropped with one log.
 class LevelEventParser : public IEventTypeParser {
  public:
-  std::shared_ptr<EventModel> Parse(const Lanternfold::Attributes::AttrDic&,
-                                    const Lanternfold::Attributes::Attr&) override {
-    return nullptr;
-  }
+  static constexpr const char* kLevelEventsTab = "level_events";
+  static constexpr const char* kLevelsTable = "events_levels_v2";
+  static constexpr const char* kMapsTable = "events_maps";
+
+  std::shared_ptr<EventModel> Parse(const Lanternfold::Attributes::AttrDic& dataDictionary,
+                                    const Lanternfold::Attributes::Attr& row) override;
 };

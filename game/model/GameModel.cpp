@@ -65,6 +65,8 @@ void GameModel::Parse(const AttrPtr<Attr>& data) {
   _multiplayerModel = std::make_shared<::MultiplayerModel>(config, levelManager.get());
   _languageModelCollection = std::make_shared<::LanguageModelCollection>(config);
   _spinningWheelModel = std::make_shared<::SpinningWheelModel>(config);
+  // The replaced skins stop watching their windows: one window asks for one download.
+  if (_eventsSkinsModel) _eventsSkinsModel->Stop();
   _eventsSkinsModel = std::make_shared<::EventsSkinsModel>(ConfigTables::List(config, "liveops_skin"));
   _regionCollection = std::make_shared<RegionCollectionModel>(listOf("regions"));
   _animalCollection = std::make_shared<AnimalCollectionModel>(listOf("animals"));

@@ -50,6 +50,20 @@ LevelModel::LevelModel(const AttrDic& data, int32_t level) : _level(level), _lev
   Build(data, nullptr, LevelType::DAILY_PUZZLE);
 }
 
+std::string LevelModel::FailedCheck(const ChecksToDo& checks) const {
+  if (checks.Words && _words.empty()) return "words";
+  if (checks.LettersInWheel) {
+    std::unordered_map<char32_t, int32_t> wheel;
+    for (char32_t letter : _letters) ++wheel[letter];
+    for (const WordData& word : _words) {
+      std::unordered_map<char32_t, int32_t> needed;
+      for (char32_t letter : Engyn::Utf8::ToCodePoints(word.Word))
+        if (++needed[letter] > wheel[letter]) return "letters in wheel";
+    }
+  }
+  return {};
+}
+
 int32_t LevelModel::ComputeLevelHash(const AttrDic& data) {
   return static_cast<int32_t>(Lanternfold::Utils::CryptographyUtils::Fnv1a32(data.ToString()));
 }

@@ -15,6 +15,16 @@
 #include "game/model/WordData.hpp"
 #include "platform/engyn/core/Vector2Int.hpp"
 
+// Checks that the builders of some content ask for (an event's levels, written by hand, ask both);
+// a collection drops a variant that fails one.
+struct LevelChecksToDo {
+  // Every word can be spelt from the wheel's letters.
+  bool LettersInWheel = false;
+  // The board holds at least one word.
+  bool Words = false;
+  bool Any() const { return LettersInWheel || Words; }
+};
+
 // One variant of a level: wheel letters, the board (rows of letters, 0 for an empty cell), the
 // words the board spells, its items, its mode data and the data shared by its level number.
 // Letters are code points.
@@ -23,8 +33,7 @@ class LevelModel : public Engyn::Object {
   static constexpr int32_t kInvalidLevelNumber = -1;
   static constexpr int32_t kDailyPuzzleLevelNumber = -10;
 
-  // Checks that the builders of some content ask for; none is made here.
-  struct ChecksToDo {};
+  using ChecksToDo = LevelChecksToDo;
 
   // A variant from its level dictionary. Without shared data it makes its own; without a forced
   // type the type comes from the items and the mode.
@@ -33,6 +42,9 @@ class LevelModel : public Engyn::Object {
              const ChecksToDo& checks = {});
   // Variant 0 with new shared data of type DAILY_PUZZLE.
   LevelModel(const Lanternfold::Attributes::AttrDic& data, int32_t level);
+
+  // The first check the variant fails, empty when it passes them all.
+  std::string FailedCheck(const ChecksToDo& checks) const;
 
   int32_t Level() const { return _level; }
   int32_t LevelModelIndex() const { return _levelModelIndex; }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "framework/attributes/AttrValue.hpp"
+#include "framework/base/Log.hpp"
 
 using namespace Lanternfold::Attributes;
 
@@ -12,6 +13,15 @@ LevelModelCollection::LevelModelCollection(const AttrDic& levelsInfo, const Leve
   for (const auto& [key, node] : levelsInfo) {
     AttrPtr<AttrDic> data = node ? node->AsDic() : MakeAttr<AttrDic>();
     int32_t level = data->GetValue("level_id")->ToInt();
+    if (checks.Any()) {
+      // Built here to be checked: content that asks for checks is small and hand-written.
+      LevelModel probe(*data, 0, level, nullptr, std::nullopt, checks);
+      if (std::string failed = probe.FailedCheck(checks); !failed.empty()) {
+        Lanternfold::Base::Log::w("[LevelModelCollection] Level " + std::to_string(level) + " (" +
+                                  std::string(key) + ") fails the check of " + failed + "; dropped");
+        continue;
+      }
+    }
     _levels[level].emplace_back();
     _data[level].push_back(std::move(data));
   }

@@ -207,6 +207,12 @@ void MapViewController::SetupEventView(bool, std::shared_ptr<LevelModelCollectio
   }
 }
 
+void MapViewController::KeepPopup(std::shared_ptr<PopupInserter> inserter, int32_t priority) {
+  if (!inserter) return;
+  _keptPopups.emplace_back(priority, inserter);
+  _popupPool.Add(std::move(inserter), priority);
+}
+
 void MapViewController::SetupEnableComingFromLevelChecks(int32_t levelCompleted, bool firstTime) {
   _comingFromLevelChecks = true;
   _comingFromLevelNumber = levelCompleted;
@@ -239,6 +245,7 @@ Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> se
   // The map blocked and hidden until its list is ready.
   self->SetBlocker(true);
   self->_popupPool.Clear();
+  for (const auto& [priority, inserter] : self->_keptPopups) self->_popupPool.Add(inserter, priority);
   if (self->_scrollCanvas) self->_scrollCanvas->SetAlpha(0.f);
   // A list that never reports its data keeps the blocker up.
   while (self && self->_mapScrollList && !self->_mapScrollList->IsDataLoaded) co_yield nullptr;

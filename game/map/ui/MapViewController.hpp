@@ -157,6 +157,8 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController,
   Engyn::Ref<::TopBarView> TopBarView() const;
   const Engyn::Ref<::MapScrollList>& List() const { return _mapScrollList; }
   ::PopupPool& PopupPool() { return _popupPool; }
+  // Queued now and again at every appear (which refills the queue): an event's own popups.
+  void KeepPopup(std::shared_ptr<PopupInserter> inserter, int32_t priority);
   const std::shared_ptr<GameModeScreen>& Bundle() const { return _eventModeHandlers; }
   const Engyn::Ref<GameTypeReminderPopupManager>& ReminderManager() const {
     return _gameTypeReminderPopupManager;
@@ -193,6 +195,7 @@ class MapViewController : public Lanternfold::GUIControl::UIViewController,
   Engyn::Ref<Engyn::SceneObject> _blockerImage;
   Engyn::Ref<TopBarController> _topBarController;
   Engyn::Ref<MapNameController> _mapNameController;
+  std::vector<::PopupPool::Entry> _keptPopups;
   // The side buttons; each may be unset.
   Engyn::Ref<EventsButtonController> _eventsButtonController;
   Engyn::Ref<MultiplayerButtonController> _multiplayerButtonController;

@@ -45,6 +45,8 @@ class OneRegion : public RegionManager {
 class StoredSplash : public EventSkinManager {
  public:
   void Store(std::string id) { _splashScreen = StoredBundleData{std::move(id), 1}; }
+  // What the title shows is under test, not the skins' downloads (a parse asks for one).
+  void DownloadAndStoreDataInDevice(const EventSkinData&) override {}
 };
 
 constexpr const char* kTitle = R"({"root": {
