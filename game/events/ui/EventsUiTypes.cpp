@@ -1,6 +1,7 @@
 #include "game/events/ui/EventsUiTypes.hpp"
 
 #include "game/events/ui/EventLaunchManager.hpp"
+#include "game/events/ui/EventPopup.hpp"
 #include "game/events/ui/EventRewardTrophyPopupController.hpp"
 #include "game/events/ui/EventsButtonController.hpp"
 #include "game/events/ui/EventsRankingButtonController.hpp"
@@ -24,6 +25,7 @@ void RegisterEventsUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<EventsRankingButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<TournamentPreviewButtonController>(registry, 0, "game");
   Engyn::RegisterComponent<EventRewardTrophyPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<EventPopup>(registry, 0, "game");
   // The ranking rows' widgets: the tournament ranking is their only screen so far.
   Engyn::RegisterComponent<RankingImageProvider>(registry, 0, "game");
   Engyn::RegisterComponent<RankingFrameProvider>(registry, 0, "game");
