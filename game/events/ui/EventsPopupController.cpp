@@ -77,6 +77,7 @@ void EventsPopupController::ShowEvent(const std::shared_ptr<EventModel>& event, 
   SetShown(_parts.PlayButton, running);
   SetKey(_parts.StatusText, running ? "event_available" : "event_next");
   SetKey(_parts.TimeText, running ? "event_time_left" : "event_next_in");
+  SetShown(_parts.TimeText, true);
   _refreshTime = running ? event->EndTimestamp : event->StartTimestamp;
   SetShown(_parts.TimeCounter, true);
   if (_parts.TimeCounter)
@@ -112,7 +113,8 @@ void EventsPopupController::ShowNone() {
   if (_parts.TimeCounter) _parts.TimeCounter->Stop();
   SetShown(_parts.ComingSoonText, true);
   SetKey(_parts.StatusText, "event_next");
-  SetKey(_parts.TimeText, "");
+  // No time to show: the time line goes with its counter.
+  SetShown(_parts.TimeText, false);
   _refreshTime.reset();
 }
 
