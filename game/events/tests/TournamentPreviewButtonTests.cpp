@@ -114,12 +114,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreviewButtonAnnounced,
                          [](const testing::TestParamInfo<AnnouncedCase>& info) { return info.param.name; });
 
 TEST_F(PreviewButton, NeverShowsBesideTheEventsButton) {
-  events->GetSceneObject().SetActive(true);
+  events->ShowButton(true);
   Announce(7200, 3600);
   button->OnAppeared();
   Pass(3600);
   EXPECT_FALSE(Shown());
-  events->GetSceneObject().SetActive(false);
+  events->ShowButton(false);
   host.StepFrames(4, 0.1f);
   EXPECT_TRUE(Shown());
 }

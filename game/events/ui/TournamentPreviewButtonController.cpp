@@ -12,6 +12,7 @@
 #include "game/shell/ui/ButtonContainerController.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/shell/ui/UiEffects.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Yield.hpp"
@@ -28,6 +29,7 @@ void TournamentPreviewButtonController::DescribeDependencies(
   d.Field(&TournamentPreviewButtonController::_gameModel, OptionalDependency());
   d.Field(&TournamentPreviewButtonController::_tournamentPreviewController, OptionalDependency());
   d.Field(&TournamentPreviewButtonController::_coroutineRunner, OptionalDependency());
+  d.WeakField(&TournamentPreviewButtonController::_stackController, OptionalDependency());
 }
 
 void TournamentPreviewButtonController::Init() {
@@ -121,6 +123,12 @@ void TournamentPreviewButtonController::OnButtonStateChange() {
 void TournamentPreviewButtonController::OnButtonPressed() {
   if (!_tournamentPreviewData || !_tournamentEventModel) return;
   SoundPlayer::Play("btn_main");
+  Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack = _stackController.Lock();
+  if (!stack || !_eventPopupPrefab) return;
+  UIStackControllerExtension::InstantiateAndPushView<EventPopup>(
+      *stack, _eventPopupPrefab,
+      [model = _tournamentEventModel, end = _tournamentPreviewData->StartTimestamp - _kEndPreviewWhenMissing](
+          EventPopup& popup) { popup.InitPreview(model, end); });
 }
 
 void TournamentPreviewButtonController::StopRoutine() {
@@ -129,5 +137,10 @@ void TournamentPreviewButtonController::StopRoutine() {
 }
 
 bool TournamentPreviewButtonController::EventsButtonShown() const {
-  return _eventsButtonController && _eventsButtonController->IsDisplaying();
+  if (_eventsButtonController) return _eventsButtonController->IsDisplaying();
+  // In a column the two buttons are made apart: the events button is a sibling there.
+  if (auto container = ButtonContainer())
+    for (const auto& button : container->MainButtonControllers())
+      if (auto* events = dynamic_cast<EventsButtonController*>(button.Get())) return events->IsDisplaying();
+  return false;
 }

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "framework/dependency/ServiceDependency.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "game/events/TournamentButtonRules.hpp"
 #include "game/events/TournamentPreviewData.hpp"
+#include "game/events/ui/EventPopup.hpp"
 #include "game/shell/ui/BaseMainButtonController.hpp"
 #include "platform/engyn/anim/LegacyAnimation.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -37,6 +39,7 @@ class TournamentPreviewButtonController : public BaseMainButtonController {
     v("_background", _background);
     v("_ribbon", _ribbon);
     v("_buttonAnimation", _buttonAnimation);
+    v("_eventPopupPrefab", _eventPopupPrefab);
     v("_eventsButtonController", _eventsButtonController);
   }
   template <class M>
@@ -81,9 +84,11 @@ class TournamentPreviewButtonController : public BaseMainButtonController {
   Engyn::Ref<Engyn::Image> _background;
   Engyn::Ref<Engyn::Image> _ribbon;
   Engyn::Ref<Engyn::LegacyAnimation> _buttonAnimation;
+  Engyn::Ref<EventPopup> _eventPopupPrefab;
   Engyn::Ref<EventsButtonController> _eventsButtonController;
 
   std::shared_ptr<GameModel> _gameModel;
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stackController;
   std::shared_ptr<TournamentPreviewController> _tournamentPreviewController;
   std::shared_ptr<Lanternfold::Utils::ICoroutineRunner> _coroutineRunner;
   std::optional<TournamentPreviewData> _tournamentPreviewData;
