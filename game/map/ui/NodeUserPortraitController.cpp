@@ -40,11 +40,11 @@ void NodeUserPortraitController::Init(int32_t levelNumber, Guarded<IMapModifier>
     _levelNumber = kNoLevel;
     if (_socialConnectionController) {
       Engyn::Ref<NodeUserPortraitController> self(this);
-      auto changed = [self] {
+      _socialChanged = Engyn::Action<>([self] {
         if (self) self->OnSocialConnectionChange();
-      };
-      _socialConnectionController->RegisterOnLoginCallback(changed, changed);
-      _socialConnectionController->RegisterOnLogoutCallback(changed);
+      });
+      _socialConnectionController->RegisterOnLoginCallback(_socialChanged, _socialChanged);
+      _socialConnectionController->RegisterOnLogoutCallback(_socialChanged, _socialChanged);
     }
   }
   Clear();
@@ -176,8 +176,8 @@ std::string NodeUserPortraitController::Language() const {
 void NodeUserPortraitController::OnDestroy() {
   Clear();
   if (_initialized && _socialConnectionController) {
-    _socialConnectionController->UnregisterOnLoginCallback();
-    _socialConnectionController->UnregisterOnLogoutCallback();
+    _socialConnectionController->UnregisterOnLoginCallback(_socialChanged, _socialChanged);
+    _socialConnectionController->UnregisterOnLogoutCallback(_socialChanged, _socialChanged);
   }
   _playerImageChange = {};
 }
