@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 #include <span>
+#include <unordered_set>
 #include <utility>
 
 #include "framework/app-events/IAppEvents.hpp"
@@ -28,6 +29,9 @@ using namespace Lanternfold::Attributes;
 using Lanternfold::Base::Log;
 
 namespace {
+
+constexpr const char* UnparsableIdText = "Friends: not a user id, nothing sent: ";
+constexpr int32_t kGameLoadedPriority = 0;
 
 // The back end's user ids are decimal 64-bit numbers; anything else is not sent.
 std::optional<int64_t> ParseId(const std::string& id) {
@@ -65,9 +69,7 @@ void FriendsManager::Collaborators::DescribeDependencies(
 
 FriendsManager::FriendsManager() : PlayerSectionStorage(StorageKey) {}
 
-FriendsManager::~FriendsManager() {
-  if (_watchingGameLoaded && _in.AppEvents) _in.AppEvents->GameWasLoaded().Remove(_gameLoaded);
-}
+FriendsManager::~FriendsManager() = default;
 
 void FriendsManager::SetCollaborators(Collaborators collaborators) {
   _in = std::move(collaborators);
@@ -79,11 +81,13 @@ void FriendsManager::SetConnection(std::shared_ptr<GameConnectionManager> connec
   WatchConnection();
 }
 
-// Resolved at first use, not at construction: the manager is made as a player section, before
-// the connection, the login and the achievements exist.
-FriendsManager::Collaborators& FriendsManager::In() {
-  Lanternfold::Dependency::Services::Inject(_in);
-  return _in;
+// Resolved at each use, not at construction: the manager is made as a player section, before
+// the connection, the login and the achievements exist. Each use asks only for what it needs
+// (making services early at the game's load kept the game alive past its end), and only the
+// connection is kept, for its subscription.
+template <class T>
+std::shared_ptr<T> FriendsManager::Use(const std::shared_ptr<T>& given) {
+  return given ? given : Lanternfold::Dependency::Services::Find<T>();
 }
 
 void FriendsManager::WatchConnection() {
@@ -99,13 +103,16 @@ void FriendsManager::Read(const AttrDic& document) {
   PlayerSectionStorage::Read(document);
   _friendsModel = FriendsModelParser::Deserialize(Section());
   _parsed = true;
-  if (!_watchingGameLoaded && In().AppEvents) {
+  // Only the app events now: the rest waits for its use. Not kept: the action's guard ends with
+  // this manager.
+  const auto events = Use(_in.AppEvents);
+  if (!_watchingGameLoaded && events) {
     _watchingGameLoaded = true;
     LifeGuard guard = _life.Guard();
     _gameLoaded = Engyn::Action<>([this, guard] {
       if (guard) OnGameLoaded();
     });
-    _in.AppEvents->GameWasLoaded().Add(kGameLoadedPriority, _gameLoaded);
+    events->GameWasLoaded().Add(kGameLoadedPriority, _gameLoaded);
   }
 }
 
@@ -142,10 +149,10 @@ bool FriendsManager::AddToFriends(const std::shared_ptr<SocialData>& data) {
 }
 
 void FriendsManager::CountNewFriend(const std::string& id, const char* type, const std::string& source) {
-  Collaborators& in = In();
-  if (_friendsModel.Record(id) && in.Achievements)
-    in.Achievements->IncreaseAchievementProgress(AchievementType::ADD_FRIEND, 1);
-  if (in.Tracking) in.Tracking->AddFriend(id, type, source);
+  if (_friendsModel.Record(id))
+    if (auto achievements = Use(_in.Achievements))
+      achievements->IncreaseAchievementProgress(AchievementType::ADD_FRIEND, 1);
+  if (auto tracking = Use(_in.Tracking)) tracking->AddFriend(id, type, source);
 }
 
 void FriendsManager::AddFacebookFriend(const std::shared_ptr<SocialData>& data) {
@@ -155,7 +162,8 @@ void FriendsManager::AddFacebookFriend(const std::shared_ptr<SocialData>& data) 
 }
 
 void FriendsManager::RemoveAllFacebookFriends() {
-  std::erase_if(_friends, [&](const auto& entry) { return IsFacebookFriend(entry.first); });
+  const std::unordered_set<std::string> social(_facebookUserIds.begin(), _facebookUserIds.end());
+  std::erase_if(_friends, [&](const auto& entry) { return social.count(entry.first) > 0; });
   _facebookUserIds.clear();
   OnFriendListChanged.Raise();
 }
@@ -169,16 +177,14 @@ void FriendsManager::AddCustomFriendData(const std::shared_ptr<SocialData>& data
 
 void FriendsManager::AddNewCustomFriend(const std::shared_ptr<SocialData>& data) {
   if (!data || data->ID.empty() || IsUserBlocked(data->ID)) return;
-  Collaborators& in = In();
-  if (in.PlayerData && in.PlayerData->Id() == data->ID) return;
+  if (auto player = Use(_in.PlayerData); player && player->Id() == data->ID) return;
   AppendOnce(_friendsModel.CustomFriendIds(), data->ID);
   AddCustomFriendData(data, FriendsTrackingSource::END_LEVEL, true);
 }
 
 void FriendsManager::AddCustomFriendId(const std::string& friendId, std::function<void()> callback) {
   if (friendId.empty() || IsUserBlocked(friendId) || IsCustomFriend(friendId)) return;
-  Collaborators& in = In();
-  if (in.PlayerData && in.PlayerData->Id() == friendId) return;
+  if (auto player = Use(_in.PlayerData); player && player->Id() == friendId) return;
   _friendsModel.CustomFriendIds().push_back(friendId);
   SendSocialDataRequest(friendId, FriendsTrackingSource::INVITE, true, std::move(callback));
 }
@@ -188,7 +194,7 @@ void FriendsManager::RemoveCustomFriend(const std::string& userId) {
   if (it != _friends.end()) {
     _friends.erase(it);
     OnFriendListChanged.Raise();
-    if (Collaborators& in = In(); in.Tracking) in.Tracking->DeleteCustomFriend(userId);
+    if (auto tracking = Use(_in.Tracking)) tracking->DeleteCustomFriend(userId);
   }
   Erase(_friendsModel.CustomFriendIds(), userId);
 }
@@ -201,16 +207,17 @@ void FriendsManager::RequestCustomFriendsSocialData() {
 
 void FriendsManager::SendSocialDataRequest(const std::string& ids, const std::string& source, bool isNew,
                                            std::function<void()> callback) {
-  Collaborators& in = In();
-  if (!in.Http || !in.LoginEndpoint) {
+  const auto http = Use(_in.Http);
+  const auto endpoint = Use(_in.LoginEndpoint);
+  if (!http || !endpoint) {
     // Without a back end the ids stay saved and are asked for at the next load.
     if (callback) callback();
     return;
   }
-  SocialDataUsersRequest request(ids, *in.LoginEndpoint);
+  SocialDataUsersRequest request(ids, *endpoint);
   LifeGuard guard = _life.Guard();
-  in.Http->Send(request.Request(), [this, guard, source, isNew, callback = std::move(callback)](
-                                       const std::shared_ptr<Lanternfold::Network::HttpResponse>& response) {
+  http->Send(request.Request(), [this, guard, source, isNew, callback = std::move(callback)](
+                                    const std::shared_ptr<Lanternfold::Network::HttpResponse>& response) {
     if (!guard) return;
     if (response) OnSocialDataAnswer(*response, source, isNew);
     if (callback) callback();
@@ -234,7 +241,8 @@ bool FriendsManager::IsFriendOnline(const std::string& id) const {
 }
 
 GameConnectionManager* FriendsManager::Connected() {
-  GameConnectionManager* connection = In().Connection.get();
+  if (!_in.Connection) _in.Connection = Use(_in.Connection);
+  GameConnectionManager* connection = _in.Connection.get();
   WatchConnection();
   if (!connection) return nullptr;
   if (connection->Connection() && connection->Connection()->IsConnected()) return connection;
@@ -306,8 +314,8 @@ void FriendsManager::BlockUserId(const std::string& userId, const std::string& s
   std::erase_if(_friends, [&](const auto& entry) { return entry.first == userId; });
   OnFriendListChanged.Raise();
   SendBlock(BlockProcedure, "blocked_user_id", userId);
-  if (Collaborators& in = In(); in.Tracking)
-    in.Tracking->BlockUser(userId, GetFriendTrackingType(userId), source, matchId);
+  if (auto tracking = Use(_in.Tracking))
+    tracking->BlockUser(userId, GetFriendTrackingType(userId), source, matchId);
 }
 
 void FriendsManager::UnBlockUserId(const std::string& userId) {
@@ -323,7 +331,7 @@ void FriendsManager::UnBlockUserId(const std::string& userId) {
   else
     SendBlock(UnblockProcedure, "unblocked_user_id", userId);
   if (IsCustomFriend(userId)) RequestCustomFriendsSocialData();
-  if (Collaborators& in = In(); in.Tracking) in.Tracking->UnblockUser(userId, GetFriendTrackingType(userId));
+  if (auto tracking = Use(_in.Tracking)) tracking->UnblockUser(userId, GetFriendTrackingType(userId));
 }
 
 void FriendsManager::OnConnected() {
@@ -381,9 +389,8 @@ void FriendsManager::AddLoss(const std::string& id) {
 
 void FriendsManager::ImportInvited() {
   if (_friendsModel.ImportedInvited()) return;
-  Collaborators& in = In();
-  const std::shared_ptr<InviteHistoryModel> history =
-      in.InviteHistory ? in.InviteHistory->InviteHistory() : nullptr;
+  const auto invites = Use(_in.InviteHistory);
+  const std::shared_ptr<InviteHistoryModel> history = invites ? invites->InviteHistory() : nullptr;
   const AttrPtr<Attr> section = history ? history->Section.Value() : nullptr;
   if (section && section->IsDic()) {
     const AttrPtr<AttrDic> dic = section->AsDic();

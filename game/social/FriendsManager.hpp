@@ -41,14 +41,10 @@ class IAppEvents;
 class FriendsManager : public Engyn::Object, public PlayerSectionStorage {
  public:
   static constexpr const char* StorageKey = "friends";
-  static constexpr const char* BlockedUsersKey = "blocked_users";
   static constexpr const char* StatusProcedure = "friendly_match.online_status";
   static constexpr const char* BlockProcedure = "pvp.block_user";
   static constexpr const char* UnblockProcedure = "pvp.unblock_user";
   static constexpr const char* BlockedUsersProcedure = "pvp.blocked_users";
-  static constexpr const char* DuplicatedBlockedText = "Error: Duplicated blocked user id: ";
-  static constexpr const char* UnparsableIdText = "Friends: not a user id, nothing sent: ";
-  static constexpr int32_t kGameLoadedPriority = 0;
 
   using FriendList = std::vector<std::pair<std::string, std::shared_ptr<SocialData>>>;
 
@@ -141,7 +137,8 @@ class FriendsManager : public Engyn::Object, public PlayerSectionStorage {
     explicit Command(const char* procedure) : WebSocketCallRequest(procedure) {}
   };
 
-  Collaborators& In();
+  template <class T>
+  static std::shared_ptr<T> Use(const std::shared_ptr<T>& given);
   // Connected, or asked to connect and none.
   GameConnectionManager* Connected();
   void WatchConnection();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // The local player's duel score against one friend.
@@ -32,10 +33,10 @@ class FriendsModel {
   void SetImportedInvited(bool imported) { _importedInvited = imported; }
   // In the order they were first counted; it only grows.
   const std::vector<std::string>& RecordedFriendIds() const { return _recordedFriendIds; }
-  bool IsRecorded(const std::string& id) const { return Contains(_recordedFriendIds, id); }
+  bool IsRecorded(const std::string& id) const { return _recorded.count(id) > 0; }
   // False when it was already there.
   bool Record(const std::string& id) {
-    if (IsRecorded(id)) return false;
+    if (!_recorded.insert(id).second) return false;
     _recordedFriendIds.push_back(id);
     return true;
   }
@@ -52,4 +53,5 @@ class FriendsModel {
   std::vector<std::string> _blockedUserIds;
   bool _importedInvited = false;
   std::vector<std::string> _recordedFriendIds;
+  std::unordered_set<std::string> _recorded;
 };

@@ -34,15 +34,16 @@ SocialConnectionController::SocialConnectionController(Dependencies dependencies
   }
 }
 
-SocialConnectionController::Dependencies& SocialConnectionController::In() {
-  if (!_in.PlayerLoginData)
-    _in.PlayerLoginData = RootServices::TryResolve<Lanternfold::Login::IUserService>();
-  if (!_in.PlayerLinksProvider) _in.PlayerLinksProvider = RootServices::TryResolve<PlayerModel>();
-  if (!_in.EconomyManager) _in.EconomyManager = RootServices::TryResolve<IEconomyManager>();
-  if (!_in.AchievementsModel) _in.AchievementsModel = RootServices::TryResolve<IAchievementsModel>();
-  if (!_in.FacebookTrackingManager)
-    _in.FacebookTrackingManager = RootServices::TryResolve<IFacebookTrackingManager>();
-  return _in;
+// Looked up at each use and not kept: the achievements model holds this controller.
+SocialConnectionController::Dependencies SocialConnectionController::In() const {
+  Dependencies in = _in;
+  if (!in.PlayerLoginData) in.PlayerLoginData = RootServices::TryResolve<Lanternfold::Login::IUserService>();
+  if (!in.PlayerLinksProvider) in.PlayerLinksProvider = RootServices::TryResolve<PlayerModel>();
+  if (!in.EconomyManager) in.EconomyManager = RootServices::TryResolve<IEconomyManager>();
+  if (!in.AchievementsModel) in.AchievementsModel = RootServices::TryResolve<IAchievementsModel>();
+  if (!in.FacebookTrackingManager)
+    in.FacebookTrackingManager = RootServices::TryResolve<IFacebookTrackingManager>();
+  return in;
 }
 
 SocialConnectionController::~SocialConnectionController() {
@@ -58,21 +59,20 @@ bool SocialConnectionController::AreFriendInitialized() const {
 }
 
 bool SocialConnectionController::IsFirstTimeFacebookLink() const {
-  const_cast<SocialConnectionController*>(this)->In();
+  const Dependencies in = In();
   const std::shared_ptr<Lanternfold::Login::LocalUser> user =
-      _in.PlayerLoginData ? _in.PlayerLoginData->User() : nullptr;
+      in.PlayerLoginData ? in.PlayerLoginData->User() : nullptr;
   const bool previousSessionLink =
       user &&
       std::any_of(user->Links.begin(), user->Links.end(), [](const Lanternfold::Login::UserMapping& m) {
         return m.Provider == Lanternfold::Login::UserMapping::FacebookProvider;
       });
-  const bool playerLink = _in.PlayerLinksProvider && _in.PlayerLinksProvider->Links() &&
-                          _in.PlayerLinksProvider->Links()->IsFacebookLinked();
+  const bool playerLink = in.PlayerLinksProvider && in.PlayerLinksProvider->Links() &&
+                          in.PlayerLinksProvider->Links()->IsFacebookLinked();
   return !previousSessionLink && !playerLink;
 }
 
 void SocialConnectionController::Login(FacebookActionSource source) {
-  In();
   if (_in.TryShowOfflineError && _in.TryShowOfflineError()) return;
   if (!_in.Facebook) return;
   LifeGuard guard = _life.Guard();
@@ -90,28 +90,27 @@ void SocialConnectionController::OnLoginResult(FacebookActionSource source,
     return;
   }
   OnLoginError.Raise();
-  if (_in.FacebookTrackingManager)
-    _in.FacebookTrackingManager->TrackFacebookLoginError(source, CodeOf(error));
+  if (const Dependencies in = In(); in.FacebookTrackingManager)
+    in.FacebookTrackingManager->TrackFacebookLoginError(source, CodeOf(error));
 }
 
 void SocialConnectionController::LoginSucceeded(FacebookActionSource source) {
-  In();
+  const Dependencies in = In();
   OnLoginSuccess.Raise();
-  if (IsFirstTimeFacebookLink() && _in.EconomyManager &&
-      _in.EconomyManager->ApplyReward(QPEconomy::RewardType::FacebookConnectReward))
+  if (IsFirstTimeFacebookLink() && in.EconomyManager &&
+      in.EconomyManager->ApplyReward(QPEconomy::RewardType::FacebookConnectReward))
     OnFirstTimeLogin.Raise();
-  const std::shared_ptr<Lanternfold::Facebook::FacebookUser> user = _in.Facebook->User();
-  if (_in.PlayerLinksProvider && _in.PlayerLinksProvider->Links() && user && !user->UserId.empty())
-    _in.PlayerLinksProvider->Links()->AddFacebookLink(user->UserId);
-  if (_in.FacebookTrackingManager) _in.FacebookTrackingManager->TrackFacebookLoginSuccess(source);
-  if (_in.AchievementsModel)
-    _in.AchievementsModel->IncreaseAchievementProgress(AchievementType::FACEBOOK_CONNECT, 1);
-  if (_in.PlayerLinksProvider && _in.PlayerLinksProvider->Name().empty() && user)
-    _in.PlayerLinksProvider->SetName(UserNameUtils::GetShortDisplayName(user->Name));
+  const std::shared_ptr<Lanternfold::Facebook::FacebookUser> user = in.Facebook->User();
+  if (in.PlayerLinksProvider && in.PlayerLinksProvider->Links() && user && !user->UserId.empty())
+    in.PlayerLinksProvider->Links()->AddFacebookLink(user->UserId);
+  if (in.FacebookTrackingManager) in.FacebookTrackingManager->TrackFacebookLoginSuccess(source);
+  if (in.AchievementsModel)
+    in.AchievementsModel->IncreaseAchievementProgress(AchievementType::FACEBOOK_CONNECT, 1);
+  if (in.PlayerLinksProvider && in.PlayerLinksProvider->Name().empty() && user)
+    in.PlayerLinksProvider->SetName(UserNameUtils::GetShortDisplayName(user->Name));
 }
 
 void SocialConnectionController::Logout(FacebookActionSource source) {
-  In();
   if (!_in.Facebook) return;
   LifeGuard guard = _life.Guard();
   _in.Facebook->Logout([this, guard, source](const std::optional<Lanternfold::Base::Error>& error) {
@@ -124,13 +123,14 @@ void SocialConnectionController::OnLogoutResult(FacebookActionSource source,
   if (!IsConnected() || !Failed(error)) {
     LaunchWaitConnectionStateCoroutine(false, [this, source] {
       OnLogoutSuccess.Raise();
-      if (_in.FacebookTrackingManager) _in.FacebookTrackingManager->TrackFacebookLogoutSuccess(source);
+      if (const Dependencies in = In(); in.FacebookTrackingManager)
+        in.FacebookTrackingManager->TrackFacebookLogoutSuccess(source);
     });
     return;
   }
   OnLogoutError.Raise();
-  if (_in.FacebookTrackingManager)
-    _in.FacebookTrackingManager->TrackFacebookLogoutError(source, CodeOf(error));
+  if (const Dependencies in = In(); in.FacebookTrackingManager)
+    in.FacebookTrackingManager->TrackFacebookLogoutError(source, CodeOf(error));
 }
 
 void SocialConnectionController::LaunchWaitConnectionStateCoroutine(bool expectedState,

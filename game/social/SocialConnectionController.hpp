@@ -65,7 +65,7 @@ class SocialConnectionController : public Engyn::Object, public IGameSocialConne
   Engyn::Event<> OnLogoutError;
 
  private:
-  Dependencies& In();
+  Dependencies In() const;
   bool IsFirstTimeFacebookLink() const;
   void OnLoginResult(FacebookActionSource source, const std::optional<Lanternfold::Base::Error>& error);
   void OnLogoutResult(FacebookActionSource source, const std::optional<Lanternfold::Base::Error>& error);

@@ -1,6 +1,8 @@
 #include "game/social/SocialUsersManager.hpp"
 
 #include <exception>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "framework/attributes/AttrDic.hpp"
@@ -142,18 +144,17 @@ void SocialUsersManager::OnFriendsReply(const std::shared_ptr<Lanternfold::Netwo
   _userIdToFacebookUser.clear();
   _friendListChanged.Reset();
   _friendsManager->RemoveAllFacebookFriends();
-  const std::vector<Lanternfold::Facebook::FacebookUser>& facebookFriends = _facebook->Friends();
+  // The first social-login friend of each id.
+  std::unordered_map<std::string_view, const Lanternfold::Facebook::FacebookUser*> facebookFriends;
+  for (const auto& user : _facebook->Friends()) facebookFriends.emplace(user.UserId, &user);
   if (reply) {
     for (const auto& [key, node] : *reply) {
       if (!node || !node->IsDic()) continue;
       const AttrPtr<AttrDic> entry = node->AsDic();
       std::shared_ptr<SocialData> data = SocialDataSerializer::Deserialize(*entry);
       if (data->ID.empty()) continue;
-      for (const auto& user : facebookFriends)
-        if (user.UserId == key) {
-          _userIdToFacebookUser.insert_or_assign(data->ID, user);
-          break;
-        }
+      if (auto it = facebookFriends.find(key); it != facebookFriends.end())
+        _userIdToFacebookUser.insert_or_assign(data->ID, *it->second);
       _friendsManager->AddFacebookFriend(data);
     }
   }

@@ -39,9 +39,10 @@ void NodeUserPortraitController::Init(int32_t levelNumber, Guarded<IMapModifier>
     if (_userPhoto) _defaultUserPhoto = _userPhoto->GetSprite();
     _levelNumber = kNoLevel;
     if (_socialConnectionController) {
-      Engyn::Ref<NodeUserPortraitController> self(this);
+      // Held by the longer-lived controller: weakly, or the node would outlive the game.
+      Engyn::WeakRef<NodeUserPortraitController> self(Engyn::Ref<NodeUserPortraitController>(this));
       _socialChanged = Engyn::Action<>([self] {
-        if (self) self->OnSocialConnectionChange();
+        if (auto node = self.Lock()) node->OnSocialConnectionChange();
       });
       _socialConnectionController->RegisterOnLoginCallback(_socialChanged, _socialChanged);
       _socialConnectionController->RegisterOnLogoutCallback(_socialChanged, _socialChanged);

@@ -47,12 +47,6 @@ class LoopbackEndpoint : public Engyn::Object, public Lanternfold::Login::ILogin
   std::optional<std::string> _base;
 };
 
-class SyncObserver : public Engyn::Object, public IGameSyncObserver {
- public:
-  Engyn::Event<>& OnGameSync() override { return Sync; }
-  Engyn::Event<> Sync;
-};
-
 // The social login's three friends of the local back end's fixture profile, placed on the map.
 TEST(SocialLoopback, TheFixtureFriendsComeFromTheBackEndOnePerLevel) {
   Engyn::HeadlessHost host;
@@ -83,7 +77,7 @@ TEST(SocialLoopback, TheFixtureFriendsComeFromTheBackEndOnePerLevel) {
   in.CoroutineRunner = runner;
   auto controller = std::make_shared<SocialConnectionController>(std::move(in));
   auto queue = std::make_shared<Lanternfold::ServerSync::FakeCommandQueue>();
-  auto sync = std::make_shared<SyncObserver>();
+  auto sync = std::make_shared<SocialTest::SyncObserver>();
   auto users = std::make_shared<SocialUsersManager>();
   Lanternfold::Dependency::ObjectPtr provided[] = {queue,   sync,   runner,   controller, facebook,
                                                    friends, client, endpoint, game,       player};

@@ -9,6 +9,7 @@
 #include "framework/network/HttpRequest.hpp"
 #include "framework/network/ILoginEndpoint.hpp"
 #include "framework/sign-in/facebook/IFacebook.hpp"
+#include "game/model/IGameSyncObserver.hpp"
 #include "game/model/LanguageStoredData.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerLinks.hpp"
@@ -49,6 +50,12 @@ inline void InitPlayer(PlayerModel& player, const std::vector<std::pair<std::str
   player.Init(std::move(d));
   player.SetName(name);
 }
+
+class SyncObserver : public Engyn::Object, public IGameSyncObserver {
+ public:
+  Engyn::Event<>& OnGameSync() override { return Sync; }
+  Engyn::Event<> Sync;
+};
 
 // Every request to "https://backend.test/<uri>".
 class TestEndpoint : public Engyn::Object, public Lanternfold::Login::ILoginEndpoint {

@@ -28,12 +28,6 @@ using SocialTest::Text;
 using Ids = std::vector<std::string>;
 using Texture = Engyn::Ref<Engyn::Texture2D>;
 
-class SyncObserver : public Engyn::Object, public IGameSyncObserver {
- public:
-  Engyn::Event<>& OnGameSync() override { return Sync; }
-  Engyn::Event<> Sync;
-};
-
 constexpr const char* kReplyUrl = "https://backend.test/query/social.data";
 
 struct UsersWorld {
@@ -43,7 +37,7 @@ struct UsersWorld {
       std::make_shared<Lanternfold::Utils::FrameCoroutineRunner>();
   std::shared_ptr<Lanternfold::ServerSync::FakeCommandQueue> queue =
       std::make_shared<Lanternfold::ServerSync::FakeCommandQueue>();
-  std::shared_ptr<SyncObserver> sync = std::make_shared<SyncObserver>();
+  std::shared_ptr<SocialTest::SyncObserver> sync = std::make_shared<SocialTest::SyncObserver>();
   std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
   std::shared_ptr<SocialTest::TestEndpoint> endpoint = std::make_shared<SocialTest::TestEndpoint>();
   std::shared_ptr<GameModel> game = std::make_shared<GameModel>();
