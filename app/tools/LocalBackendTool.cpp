@@ -51,6 +51,7 @@
 #include "framework/network/tests/backend/PacketRoute.hpp"
 #include "framework/network/tests/backend/PartialConfigRoute.hpp"
 #include "framework/network/tests/backend/SocialDataRoute.hpp"
+#include "framework/network/tests/backend/SocialFriendsRoute.hpp"
 #include "framework/network/tests/backend/StoreRoute.hpp"
 #include "framework/network/tests/backend/TournamentRoute.hpp"
 #include "framework/network/tests/backend/TrackRoute.hpp"
@@ -259,6 +260,11 @@ static int Run(int argc, char** argv) {
   CrashRoutes crashes(backend);
   PacketRoute packets(backend, login->Accounts());
   Lanternfold::Network::Testing::SocialDataRoute socialData(backend, login->Accounts());
+  Lanternfold::Network::Testing::SocialFriendsRoute socialFriends(
+      backend, fixtures.empty()
+                   ? std::string(Lanternfold::Network::Testing::SocialFriendsRoute::EmptyFixture)
+                   : Lanternfold::Network::Testing::SocialFriendsRoute::ReadFixture(
+                         fs::path(fixtures) / Lanternfold::Network::Testing::SocialFriendsRoute::FileName));
   // "messages.get" answers a fixture list.
   Lanternfold::Network::Testing::MessagesRoute messages(packets);
   // The test store: its transactions in the accounts' file, for the shipped products only.

@@ -8,7 +8,7 @@ class EmptyGameSocialConnectionController : public Engyn::Object, public IGameSo
   bool IsConnected() const override { return false; }
   bool HasConnectedBefore() const override { return false; }
   void RegisterOnLoginCallback(Callback, Callback) override {}
-  void UnregisterOnLoginCallback() override {}
-  void RegisterOnLogoutCallback(Callback) override {}
-  void UnregisterOnLogoutCallback() override {}
+  void UnregisterOnLoginCallback(const Callback&, const Callback&) override {}
+  void RegisterOnLogoutCallback(Callback, Callback) override {}
+  void UnregisterOnLogoutCallback(const Callback&, const Callback&) override {}
 };

@@ -6,23 +6,10 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/base/Log.hpp"
 #include "framework/network/ILoginEndpoint.hpp"
+#include "game/social/SocialDataSerializer.hpp"
 
 using namespace Lanternfold::Attributes;
 using Lanternfold::Base::Log;
-
-namespace {
-
-std::string Text(const AttrDic& dic, std::string_view key) {
-  const AttrPtr<Attr> node = dic.Get(key);
-  return node && node->IsValue() ? node->AsValue()->ToString() : std::string();
-}
-
-int32_t Int(const AttrDic& dic, std::string_view key) {
-  const AttrPtr<Attr> node = dic.Get(key);
-  return node && node->IsValue() ? node->AsValue()->ToInt() : 0;
-}
-
-}  // namespace
 
 SocialDataUsersRequest::SocialDataUsersRequest(const std::string& usersIds,
                                                Lanternfold::Login::ILoginEndpoint& loginEndpoint)
@@ -42,18 +29,7 @@ std::string SocialDataUsersRequest::JoinIds(const std::vector<std::string>& ids)
 }
 
 std::shared_ptr<SocialData> SocialDataUsersRequest::Deserialize(const AttrDic& dic) {
-  auto data = std::make_shared<SocialData>();
-  data->ID = Text(dic, "id");
-  if (data->ID.empty()) data->ID = Text(dic, "user_id");
-  data->Name = Text(dic, "name");
-  data->Level = Int(dic, "level");
-  data->Points = Int(dic, "points");
-  data->MultiplayerPoints = Int(dic, "multiplayer_points");
-  data->AvatarId = Text(dic, "avatar");
-  data->PictureUrl = Text(dic, "pic_url");
-  data->CustomTile = Text(dic, "custom_tile");
-  data->CustomBackground = Text(dic, "custom_background");
-  return data;
+  return SocialDataSerializer::Deserialize(dic);
 }
 
 std::optional<std::vector<std::shared_ptr<SocialData>>> SocialDataUsersRequest::ReadAnswer(

@@ -37,9 +37,9 @@ struct FakeConnection : IGameSocialConnectionController {
   bool IsConnected() const override { return false; }
   bool HasConnectedBefore() const override { return ConnectedBefore; }
   void RegisterOnLoginCallback(Callback, Callback) override {}
-  void UnregisterOnLoginCallback() override {}
-  void RegisterOnLogoutCallback(Callback) override {}
-  void UnregisterOnLogoutCallback() override {}
+  void UnregisterOnLoginCallback(const Callback&, const Callback&) override {}
+  void RegisterOnLogoutCallback(Callback, Callback) override {}
+  void UnregisterOnLogoutCallback(const Callback&, const Callback&) override {}
   bool ConnectedBefore = false;
 };
 

@@ -39,12 +39,13 @@ void NodeUserPortraitController::Init(int32_t levelNumber, Guarded<IMapModifier>
     if (_userPhoto) _defaultUserPhoto = _userPhoto->GetSprite();
     _levelNumber = kNoLevel;
     if (_socialConnectionController) {
-      Engyn::Ref<NodeUserPortraitController> self(this);
-      auto changed = [self] {
-        if (self) self->OnSocialConnectionChange();
-      };
-      _socialConnectionController->RegisterOnLoginCallback(changed, changed);
-      _socialConnectionController->RegisterOnLogoutCallback(changed);
+      // Held by the longer-lived controller: weakly, or the node would outlive the game.
+      Engyn::WeakRef<NodeUserPortraitController> self(Engyn::Ref<NodeUserPortraitController>(this));
+      _socialChanged = Engyn::Action<>([self] {
+        if (auto node = self.Lock()) node->OnSocialConnectionChange();
+      });
+      _socialConnectionController->RegisterOnLoginCallback(_socialChanged, _socialChanged);
+      _socialConnectionController->RegisterOnLogoutCallback(_socialChanged, _socialChanged);
     }
   }
   Clear();
@@ -176,8 +177,8 @@ std::string NodeUserPortraitController::Language() const {
 void NodeUserPortraitController::OnDestroy() {
   Clear();
   if (_initialized && _socialConnectionController) {
-    _socialConnectionController->UnregisterOnLoginCallback();
-    _socialConnectionController->UnregisterOnLogoutCallback();
+    _socialConnectionController->UnregisterOnLoginCallback(_socialChanged, _socialChanged);
+    _socialConnectionController->UnregisterOnLogoutCallback(_socialChanged, _socialChanged);
   }
   _playerImageChange = {};
 }

@@ -80,6 +80,8 @@ class NodeUserPortraitController : public Engyn::Behaviour {
   Engyn::Ref<NodeUserPortraitAnimator> _animator;
 
   bool _initialized = false;
+  // Registered for both the login and the logout, removed by the same action.
+  Engyn::Action<> _socialChanged;
   int32_t _levelNumber = kNoLevel;
   Engyn::Ref<Engyn::Sprite> _defaultUserPhoto;
   bool _displayingFakeUser = false;

@@ -342,7 +342,7 @@ TEST_F(PlayerParserTest, ReadingRulesOfTheSaveFormat) {
          t.player->DailyGoal.SetDailyGoalProgress(nullptr);
          AttrPtr<AttrDic> written = t.parser->Serialize(t.player)->AsDic();
          for (const char* key : {"saved_level", "saved_daily_puzzle", "saving_animal", "daily_goal_progress",
-                                 "friends", "vanity", "feed_wrenna", "trivia"})
+                                 "vanity", "feed_wrenna", "trivia"})
            EXPECT_FALSE(written->ContainsKey(key)) << key;
        }},
   };

@@ -159,8 +159,9 @@ TEST(DuelResultPopup, OpeningSettlesTheMatchOnceByResultAndOpponent) {
       {"win, bot", BoardResult::Success, false, 10, 0, 0, 22, 1},
       {"lose, bot", BoardResult::Failure, false, 0, 0, 0, 12, 0},
       {"draw, bot", BoardResult::Draw, false, 6, 0, 0, 12, 0},
-      {"win, real", BoardResult::Success, true, 10, 1, 0, 22, 1},
-      {"lose, real", BoardResult::Failure, true, 0, 0, 1, 12, 0},
+      // The real opponent is no friend: no score is kept against a stranger.
+      {"win, real", BoardResult::Success, true, 10, 0, 0, 22, 1},
+      {"lose, real", BoardResult::Failure, true, 0, 0, 0, 12, 0},
       {"draw, real", BoardResult::Draw, true, 6, 0, 0, 12, 0},
   };
   for (const auto& c : cases) {

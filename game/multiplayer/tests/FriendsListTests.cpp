@@ -132,21 +132,24 @@ TEST(FriendsManagerBlocks, TheBlockListIsKeptOnceEachSavedAndSentWhenConnected) 
   ASSERT_EQ(unblocks.size(), 1u) << "a player not blocked is not unblocked";
   EXPECT_EQ(FriendsWorld::Serialized(unblocks[0]->KwArgs), R"({"unblocked_user_id":5})");
 
-  // The save keeps the rest of the section as read and the list as it is now.
+  // The save holds the model: the friend added and blocked stays a custom friend.
   auto save = MakeAttr<AttrDic>();
   w.friends->Write(*save);
   EXPECT_EQ(FriendsWorld::Serialized(save->Get("friends")),
-            R"({"custom_friends":["1"],"blocked_users":["6","7","9"]})");
+            R"({"custom_friends":["1","7"],"blocked_users":["6","7","9"],"match_history":{},)"
+            R"("imported_invited":false,"recorded_friends":["7"]})");
   FriendsManager reread;
   reread.Read(*save);
   EXPECT_EQ(reread.BlockedUserIds(), (std::vector<std::string>{"6", "7", "9"}));
 
-  // A save without the section gets none until something is blocked.
+  // A save without the section gets an empty one.
   FriendsManager fresh;
   fresh.Read(*DuelTest::Json("{}"));
   auto empty = MakeAttr<AttrDic>();
   fresh.Write(*empty);
-  EXPECT_FALSE(empty->ContainsKey("friends"));
+  EXPECT_EQ(FriendsWorld::Serialized(empty->Get("friends")),
+            R"({"custom_friends":[],"blocked_users":[],"match_history":{},"imported_invited":false,)"
+            R"("recorded_friends":[]})");
 }
 
 TEST(FriendsManagerStatus, TheOnlineStatusesComeFromTheAnswerOrAllReadOffline) {
@@ -203,8 +206,11 @@ TEST(FriendsManagerStatus, ANewRequestReplacesTheCallbackOfOneStillWaiting) {
   int first = 0, second = 0;
   w.friends->RequestFriendsStatus([&] { ++first; });
   w.friends->RequestFriendsStatus([&] { ++second; });
-  w.fake->Answer(0, std::nullopt, nullptr, DuelTest::Json(R"({"result": {"status": {"7": true}}})"));
+  // The connection's block-list request comes first.
+  ASSERT_EQ(w.fake->Calls.size(), 3u);
+  ASSERT_EQ(w.fake->Calls[1].Procedure, FriendsManager::StatusProcedure);
   w.fake->Answer(1, std::nullopt, nullptr, DuelTest::Json(R"({"result": {"status": {"7": true}}})"));
+  w.fake->Answer(2, std::nullopt, nullptr, DuelTest::Json(R"({"result": {"status": {"7": true}}})"));
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 2) << "each answer runs the callback stored when it comes";
 }

@@ -52,9 +52,9 @@ void MultiplayerFriendsController::OnDisappeared() {
 }
 
 void MultiplayerFriendsController::Unsubscribe() {
-  if (_socialConnectionController && _loginCallbackRegistered)
-    _socialConnectionController->UnregisterOnLoginCallback();
-  _loginCallbackRegistered = false;
+  if (_socialConnectionController && _loginCallback)
+    _socialConnectionController->UnregisterOnLoginCallback(_loginCallback, {});
+  _loginCallback = {};
   _facebookFriendsAdded.Reset();
   _friendListChanged.Reset();
 }
@@ -86,14 +86,12 @@ void MultiplayerFriendsController::VisualsNoFriends() {
       if (auto screen = self.Lock()) screen->ConnectToFacebook();
     });
   }
-  if (_socialConnectionController && !_loginCallbackRegistered) {
+  if (_socialConnectionController && !_loginCallback) {
     LifeGuard guard = _life.Guard();
-    _socialConnectionController->RegisterOnLoginCallback(
-        [this, guard] {
-          if (guard) OnLoginToFacebook();
-        },
-        nullptr);
-    _loginCallbackRegistered = true;
+    _loginCallback = Engyn::Action<>([this, guard] {
+      if (guard) OnLoginToFacebook();
+    });
+    _socialConnectionController->RegisterOnLoginCallback(_loginCallback, {});
   }
 }
 

@@ -93,6 +93,7 @@ class MultiplayerFriendsController : public Lanternfold::GUIControl::UIViewContr
   Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stack;
   Engyn::Subscription _facebookFriendsAdded;
   Engyn::Subscription _friendListChanged;
-  bool _loginCallbackRegistered = false;
+  // Registered while set; removed by the same action.
+  Engyn::Action<> _loginCallback;
   Liveness _life;
 };

@@ -42,9 +42,9 @@ class FakeConnection : public Engyn::Object, public IGameSocialConnectionControl
   bool IsConnected() const override { return Connected; }
   bool HasConnectedBefore() const override { return Connected; }
   void RegisterOnLoginCallback(Callback, Callback) override {}
-  void UnregisterOnLoginCallback() override {}
-  void RegisterOnLogoutCallback(Callback) override {}
-  void UnregisterOnLogoutCallback() override {}
+  void UnregisterOnLoginCallback(const Callback&, const Callback&) override {}
+  void RegisterOnLogoutCallback(Callback, Callback) override {}
+  void UnregisterOnLogoutCallback(const Callback&, const Callback&) override {}
   bool Connected = false;
 };
 
