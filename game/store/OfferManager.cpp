@@ -24,6 +24,9 @@ using Lanternfold::Utils::TimeUtils;
 namespace {
 
 constexpr const char* kDefaultPopupVisuals = "default";
+constexpr float kUpdateIntervalSeconds = 1.0f;
+constexpr int kGameLoadedPriority = 0;
+constexpr int kGameWillRestartPriority = 0;
 
 struct StoreServices : Engyn::Object {
   static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<StoreServices>& d) {
@@ -38,6 +41,35 @@ struct StoreServices : Engyn::Object {
   std::shared_ptr<IGameStorePurchaseHandler> PurchaseHandler;
   std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> Session;
 };
+
+// A timed offer's product is enabled when its display row is.
+bool IsProductEnabled(const StoreModel* store, const std::string& productId) {
+  if (!store) return false;
+  for (const auto& [id, item] : store->TimedOfferItemsDisplayData)
+    if (item && item->StoreId == productId) return item->Enabled;
+  return false;
+}
+
+// The valid scheduled offer with the earliest start; stable, and equal starts by offer id, so
+// that the same data always picks the same offer.
+std::shared_ptr<const Offer> TryPickPriorityOfferByStartTime(
+    const std::vector<std::shared_ptr<const Offer>>& valid) {
+  struct Candidate {
+    std::shared_ptr<const Offer> offer;
+    int64_t start;
+  };
+  std::vector<Candidate> scheduled;
+  for (const auto& offer : valid) {
+    int64_t start = 0;
+    if (offer->TryGetLatestScheduledStartTime(start)) scheduled.push_back({offer, start});
+  }
+  if (scheduled.empty()) return nullptr;
+  std::stable_sort(scheduled.begin(), scheduled.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.start != b.start) return a.start < b.start;
+    return a.offer->ProductId() < b.offer->ProductId();
+  });
+  return scheduled.front().offer;
+}
 
 }  // namespace
 
@@ -113,14 +145,15 @@ void OfferManager::SetServices(std::shared_ptr<PlayerModel> player, std::shared_
 void OfferManager::TakeStoreServices() {
   if (_purchaseService && _productDataProvider && _purchaseHandler && _sessionWatcher) return;
   StoreServices found;
+  // The container made this manager before these services existed.
   Lanternfold::Dependency::Services::Inject(found);
   if (!_purchaseService && found.PurchaseService) SetPurchaseService(found.PurchaseService);
   if (!_productDataProvider && found.ProductProvider) SetProductDataProvider(found.ProductProvider);
   if (!_purchaseHandler && found.PurchaseHandler) SetPurchaseHandler(found.PurchaseHandler);
   if (!_sessionWatcher) _sessionWatcher = found.Session;
   // Lists that arrived before the services were taken count as arrived.
-  _productsLoaded = _productsLoaded || PurchaseStoreReady();
-  _productsGameDataLoaded = _productsGameDataLoaded || GameProductsDataValid();
+  _load.ProductsLoaded = _load.ProductsLoaded || PurchaseStoreReady();
+  _load.ProductsGameDataLoaded = _load.ProductsGameDataLoaded || GameProductsDataValid();
 }
 
 std::shared_ptr<::OffersModel> OfferManager::OffersModel() const {
@@ -140,8 +173,8 @@ bool OfferManager::GameProductsDataValid() const {
 }
 
 bool OfferManager::LoadedGameAndProducts() const {
-  return _gameLoaded && _productsLoaded && _productsGameDataLoaded && GameProductsDataValid() &&
-         PurchaseStoreReady();
+  return _load.GameLoaded && _load.ProductsLoaded && _load.ProductsGameDataLoaded &&
+         GameProductsDataValid() && PurchaseStoreReady();
 }
 
 bool OfferManager::IsOnline() const {
@@ -154,31 +187,31 @@ void OfferManager::OnGameLoaded() {
   if (_updateScheduler)
     _updateScheduler->Add(_ticks, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled,
                           kUpdateIntervalSeconds);
-  _gameLoaded = true;
+  _load.GameLoaded = true;
   TryTriggerInitialOffers();
 }
 
 void OfferManager::OnGameWillRestart() {
   if (_updateScheduler) _updateScheduler->Remove(_ticks.get());
-  _productsGameDataLoaded = false;
-  _productsLoaded = false;
-  _firstOffersCheckDone = false;
-  _gameLoaded = false;
+  _load.ProductsGameDataLoaded = false;
+  _load.ProductsLoaded = false;
+  _load.FirstOffersCheckDone = false;
+  _load.GameLoaded = false;
 }
 
 void OfferManager::OnProductsUpdated() {
-  _productsLoaded = true;
+  _load.ProductsLoaded = true;
   TryTriggerInitialOffers();
 }
 
 void OfferManager::OnProductsGameDataUpdated() {
-  _productsGameDataLoaded = true;
+  _load.ProductsGameDataLoaded = true;
   TryTriggerInitialOffers();
 }
 
 void OfferManager::TryTriggerInitialOffers() {
-  if (!LoadedGameAndProducts() || _firstOffersCheckDone) return;
-  _firstOffersCheckDone = true;
+  if (!LoadedGameAndProducts() || _load.FirstOffersCheckDone) return;
+  _load.FirstOffersCheckDone = true;
   CheckRunningOffers();
   TryTriggerOffer();
 }
@@ -200,25 +233,15 @@ void OfferManager::CheckRunningOffers() {
   }
 }
 
-bool OfferManager::IsProductEnabled(const std::string& productId) const {
-  if (!_storeModel) return false;
-  for (const auto& [id, item] : _storeModel->TimedOfferItemsDisplayData)
-    if (item && item->StoreId == productId) return item->Enabled;
-  return false;
-}
-
 bool OfferManager::IsOfferConfigValid(const Offer& offer) const {
   auto model = OffersModel();
-  return IsProductEnabled(offer.ProductId()) && model && model->IsValidOfferGroup(offer.Group());
-}
-
-bool OfferManager::IsRunning(std::string_view productId) const {
-  return std::any_of(_runningOffers.begin(), _runningOffers.end(),
-                     [&](const auto& entry) { return entry.first == productId; });
+  return IsProductEnabled(_storeModel.get(), offer.ProductId()) && model &&
+         model->IsValidOfferGroup(offer.Group());
 }
 
 bool OfferManager::HasRunningOffer(std::string_view productId) const {
-  return IsRunning(productId);
+  return std::any_of(_runningOffers.begin(), _runningOffers.end(),
+                     [&](const auto& entry) { return entry.first == productId; });
 }
 
 // Elapsed times are compared as now - S against D (and D + C) so that no sum of configured
@@ -255,7 +278,8 @@ std::vector<std::shared_ptr<const Offer>> OfferManager::PickValidOffers() const 
   for (const auto& offer : model->GetOffersEnumerator()) {
     int64_t scheduled = 0;
     const bool priority = offer->TryGetLatestScheduledStartTime(scheduled);
-    if (!IsOfferConfigValid(*offer) || IsRunning(offer->ProductId()) || !groups.contains(offer->Group()))
+    if (!IsOfferConfigValid(*offer) || HasRunningOffer(offer->ProductId()) ||
+        !groups.contains(offer->Group()))
       continue;
     if (busyGroups.contains(offer->Group()) && !priority) continue;
     if (!offer->CanBeDisplayed()) continue;
@@ -267,26 +291,6 @@ std::vector<std::shared_ptr<const Offer>> OfferManager::PickValidOffers() const 
     valid.push_back(offer);
   }
   return valid;
-}
-
-std::shared_ptr<const Offer> OfferManager::TryPickPriorityOfferByStartTime(
-    const std::vector<std::shared_ptr<const Offer>>& valid) const {
-  struct Candidate {
-    std::shared_ptr<const Offer> offer;
-    int64_t start;
-  };
-  std::vector<Candidate> scheduled;
-  for (const auto& offer : valid) {
-    int64_t start = 0;
-    if (offer->TryGetLatestScheduledStartTime(start)) scheduled.push_back({offer, start});
-  }
-  if (scheduled.empty()) return nullptr;
-  // Stable, and equal starts by offer id, so that the same data always picks the same offer.
-  std::stable_sort(scheduled.begin(), scheduled.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.start != b.start) return a.start < b.start;
-    return a.offer->ProductId() < b.offer->ProductId();
-  });
-  return scheduled.front().offer;
 }
 
 bool OfferManager::OffersInPurchaseCooldown() const {

@@ -42,9 +42,6 @@ class OfferManager : public Engyn::Object, public Lanternfold::Utils::IUpdateabl
     std::shared_ptr<const ::Offer> Offer;
     ::ProductData ProductData;
   };
-  static constexpr float kUpdateIntervalSeconds = 1.0f;
-  static constexpr int kGameLoadedPriority = 0;
-  static constexpr int kGameWillRestartPriority = 0;
 
   // Defined beside the members, whose types the header does not include.
   static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<OfferManager>& d);
@@ -114,25 +111,24 @@ class OfferManager : public Engyn::Object, public Lanternfold::Utils::IUpdateabl
   void TakeStoreServices();
   bool IsOnline() const;
   bool IsOfferConfigValid(const Offer& offer) const;
-  bool IsProductEnabled(const std::string& productId) const;
-  bool IsRunning(std::string_view productId) const;
   bool ShouldBeRunning(const Offer& offer) const;
   bool InCooldown(const Offer& offer) const;
   std::vector<std::shared_ptr<const Offer>> PickValidOffers() const;
-  std::shared_ptr<const Offer> TryPickPriorityOfferByStartTime(
-      const std::vector<std::shared_ptr<const Offer>>& valid) const;
   bool OffersInPurchaseCooldown() const;
   bool TryStartOffer(const std::shared_ptr<const Offer>& offer);
   const RunningOfferData* TryAddRunningOffer(const std::shared_ptr<const Offer>& offer, int64_t start);
 
   std::vector<std::pair<std::string, RunningOfferData>> _runningOffers;
   std::shared_ptr<Lanternfold::AppEvents::IAppEvents> _appEvents;
-  bool _firstOffersCheckDone = false;
-  bool _gameLoaded = false;
+  // What the start-up waits for; cleared when the game restarts.
+  struct LoadState {
+    bool FirstOffersCheckDone = false;
+    bool GameLoaded = false;
+    bool ProductsGameDataLoaded = false;
+    bool ProductsLoaded = false;
+  } _load;
   std::shared_ptr<PlayerModel> _playerModel;
   std::shared_ptr<IGameProductProvider> _productDataProvider;
-  bool _productsGameDataLoaded = false;
-  bool _productsLoaded = false;
   std::shared_ptr<IGameStorePurchaseHandler> _purchaseHandler;
   std::shared_ptr<Lanternfold::Purchase::IPurchaseService> _purchaseService;
   std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> _sessionWatcher;

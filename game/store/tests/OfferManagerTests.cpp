@@ -1,6 +1,11 @@
 // The offer manager over one scripted timeline, on pinned clocks with a seeded draw.
 #include <gtest/gtest.h>
 
+#include "framework/attributes/JsonAttrSerializer.hpp"
+#include "framework/purchase/testing/FakeReceiptValidator.hpp"
+#include "game/model/IGameSaver.hpp"
+#include "game/store/GameStorePurchaseHandler.hpp"
+#include "game/store/StoreHistoryParser.hpp"
 #include "game/store/TimedOfferPopupDisplayData.hpp"
 #include "game/store/tests/OfferTestSupport.hpp"
 
@@ -215,6 +220,67 @@ TEST(OfferManager, SettingAServiceAgainSubscribesOnce) {
   world.manager->SetPurchaseHandler(nullptr);
   world.handler->StartPurchase("a", GameStoreTrackingSource::StorePopup, {});
   EXPECT_EQ(world.History().GetPurchaseCount("a"), 1) << "a cleared service is no longer heard";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace OfferTest;
+
+// Writes down the store history as each save would store it.
+class HistorySaver : public Engyn::Object, public IGameSaver {
+ public:
+  explicit HistorySaver(std::shared_ptr<PlayerModel> player) : _player(std::move(player)) {}
+  void SaveGame() override {
+    Saves.push_back(Attributes::JsonAttrSerializer().SerializeString(
+        StoreHistoryParser().Serialize(*_player->GetStoreHistory())));
+  }
+  void SaveLocalGame() override {}
+  void DeleteLocalGame() override {}
+  std::vector<std::string> Saves;
+
+ private:
+  std::shared_ptr<PlayerModel> _player;
+};
+
+const std::string kLimited =
+    R"("offers_globals":[{"key":"max_offers","value":1},{"key":"enabled_groups","value":[1]}],
+  "offers_config":[{"store_id":"p","group":1,"duration":100,"purchase_limit":1}])";
+
+TEST(OfferManager, ALimitedOfferBoughtStaysBoughtAfterAKillAfterTheSuccess) {
+  std::string lastSave;
+  {
+    OfferWorld world;
+    world.Configure(Section({"p"}, kLimited));
+    auto saver = std::make_shared<HistorySaver>(world.player);
+    auto handler = std::make_shared<GameStorePurchaseHandler>(
+        saver, world.player, world.service, world.store,
+        std::make_shared<Purchase::Testing::FakeReceiptValidator>(), world.events);
+    world.Wire();
+    world.manager->SetPurchaseHandler(handler);
+    world.Load();
+    ASSERT_EQ(world.Running(), std::vector<std::string>{"p"});
+    handler->StartPurchase("p", GameStoreTrackingSource::StorePopup, {});
+    world.service->Complete(Purchase::PurchaseRecord{"p", "t-1", "0123456789abcdef0123456789abcdef"});
+    EXPECT_TRUE(world.Running().empty());
+    ASSERT_EQ(saver->Saves.size(), 2u);
+    lastSave = saver->Saves.back();
+    world.manager->SetPurchaseHandler(nullptr);
+  }
+  // The game is killed after the success: the next start reads the last save.
+  OfferWorld world;
+  world.Configure(Section({"p"}, kLimited));
+  PlayerModel::InitData data;
+  data.Resources = std::make_shared<ResourcePool>();
+  data.StoreHistory = StoreHistoryParser().Deserialize(Attributes::JsonAttrParser().ParseString(lastSave));
+  world.player->Init(std::move(data));
+  EXPECT_EQ(world.History().GetPurchaseCount("p"), 1);
+  EXPECT_TRUE(world.History().HasGranted("t-1"));
+  world.Wire();
+  world.SetNow(world.Now() + 100000);
+  world.Load();
+  EXPECT_TRUE(world.Running().empty()) << "its limit is reached";
 }
 
 }  // namespace
