@@ -39,8 +39,10 @@ TEST_F(Offers, ALevelEndStartsTheGatedOffer) {
 
   // The level before the gate, won.
   player->SetHighestLevelNotCompleted(4);
-  Engyn::Ref<BoardSceneController> screen = driver.PlayFromTitle(*title);
-  ASSERT_TRUE(screen);
+  driver.TapPlay(*title);
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen) << "no board; consent look " << title->ConsentLook();
+  ASSERT_TRUE(driver.WaitForWheel(*screen)) << "the wheel takes no input";
   ASSERT_EQ(driver.TraceRemainingWords(*screen).Failed, "");
   Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
   ASSERT_TRUE(popup);

@@ -71,12 +71,33 @@ std::shared_ptr<const Offer> TryPickPriorityOfferByStartTime(
   return scheduled.front().offer;
 }
 
+bool Online(const std::weak_ptr<Lanternfold::Connectivity::ISessionWatcher>& watcher) {
+  auto session = watcher.lock();
+  return session && session->Session() == Lanternfold::Connectivity::SessionMode::Online;
+}
+
+// Elapsed times are compared as now - S against D (and D + C) so that no sum of configured
+// values can overflow.
+int64_t ElapsedOfferTime(const Offer& offer, const StoreHistory* history) {
+  const auto* product = history ? history->FindHistory(offer.ProductId()) : nullptr;
+  return TimeUtils::Timestamp() - (product ? product->LastTimeOfferStartTs : 0);
+}
+
+bool ShouldBeRunning(const Offer& offer, const StoreHistory* history) {
+  return ElapsedOfferTime(offer, history) < offer.Duration();
+}
+
+bool InCooldown(const Offer& offer, const StoreHistory* history) {
+  if (ShouldBeRunning(offer, history)) return false;
+  return ElapsedOfferTime(offer, history) - std::max<int64_t>(offer.Duration(), 0) < offer.Cooldown();
+}
+
 }  // namespace
 
 void OfferManager::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<OfferManager>& d) {
   using Lanternfold::Dependency::OptionalDependency;
-  d.Field(&OfferManager::_playerModel, OptionalDependency());
-  d.Field(&OfferManager::_storeModel, OptionalDependency());
+  d.Property(&OfferManager::Player, &OfferManager::SetPlayer, OptionalDependency());
+  d.Property(&OfferManager::Store, &OfferManager::SetStore, OptionalDependency());
   d.Field(&OfferManager::_updateScheduler, OptionalDependency());
   d.Property(&OfferManager::AppEvents, &OfferManager::SetAppEvents, OptionalDependency());
 }
@@ -106,9 +127,9 @@ void OfferManager::SetAppEvents(std::shared_ptr<Lanternfold::AppEvents::IAppEven
 
 void OfferManager::SetPurchaseService(std::shared_ptr<Lanternfold::Purchase::IPurchaseService> service) {
   _hooks.products = {};
-  _purchaseService = std::move(service);
-  if (_purchaseService)
-    _hooks.products = _purchaseService->ProductsUpdated().Subscribe(
+  _purchaseService = service;
+  if (service)
+    _hooks.products = service->ProductsUpdated().Subscribe(
         [this](Lanternfold::Purchase::LoadProductsState, const std::optional<Lanternfold::Base::Error>&) {
           OnProductsUpdated();
         });
@@ -116,17 +137,16 @@ void OfferManager::SetPurchaseService(std::shared_ptr<Lanternfold::Purchase::IPu
 
 void OfferManager::SetProductDataProvider(std::shared_ptr<IGameProductProvider> provider) {
   _hooks.gameData = {};
-  _productDataProvider = std::move(provider);
-  if (_productDataProvider)
-    _hooks.gameData =
-        _productDataProvider->ProductsUpdated().Subscribe([this] { OnProductsGameDataUpdated(); });
+  _productDataProvider = provider;
+  if (provider)
+    _hooks.gameData = provider->ProductsUpdated().Subscribe([this] { OnProductsGameDataUpdated(); });
 }
 
 void OfferManager::SetPurchaseHandler(std::shared_ptr<IGameStorePurchaseHandler> handler) {
   _hooks.purchase = {};
-  _purchaseHandler = std::move(handler);
-  if (_purchaseHandler)
-    _hooks.purchase = _purchaseHandler->OnPurchaseSuccess().Subscribe(
+  _purchaseHandler = handler;
+  if (handler)
+    _hooks.purchase = handler->OnPurchaseSuccess().Subscribe(
         [this](const std::string& productId, const std::string& source) {
           OnPurchaseSuccess(productId, source);
         });
@@ -136,40 +156,44 @@ void OfferManager::SetServices(std::shared_ptr<PlayerModel> player, std::shared_
                                std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> session,
                                std::shared_ptr<Lanternfold::Utils::IUpdateScheduler> scheduler) {
   _playerModel = std::move(player);
-  _storeModel = std::move(store);
-  _sessionWatcher = std::move(session);
+  _storeModel = store;
+  _sessionWatcher = session;
   if (_updateScheduler) _updateScheduler->Remove(_ticks.get());
   _updateScheduler = std::move(scheduler);
 }
 
 void OfferManager::TakeStoreServices() {
-  if (_purchaseService && _productDataProvider && _purchaseHandler && _sessionWatcher) return;
+  if (PurchaseService() && ProductDataProvider() && PurchaseHandler() && _sessionWatcher.lock()) return;
   StoreServices found;
   // The container made this manager before these services existed.
   Lanternfold::Dependency::Services::Inject(found);
-  if (!_purchaseService && found.PurchaseService) SetPurchaseService(found.PurchaseService);
-  if (!_productDataProvider && found.ProductProvider) SetProductDataProvider(found.ProductProvider);
-  if (!_purchaseHandler && found.PurchaseHandler) SetPurchaseHandler(found.PurchaseHandler);
-  if (!_sessionWatcher) _sessionWatcher = found.Session;
+  if (!PurchaseService() && found.PurchaseService) SetPurchaseService(found.PurchaseService);
+  if (!ProductDataProvider() && found.ProductProvider) SetProductDataProvider(found.ProductProvider);
+  if (!PurchaseHandler() && found.PurchaseHandler) SetPurchaseHandler(found.PurchaseHandler);
+  if (!_sessionWatcher.lock()) _sessionWatcher = found.Session;
   // Lists that arrived before the services were taken count as arrived.
   _load.ProductsLoaded = _load.ProductsLoaded || PurchaseStoreReady();
   _load.ProductsGameDataLoaded = _load.ProductsGameDataLoaded || GameProductsDataValid();
 }
 
 std::shared_ptr<::OffersModel> OfferManager::OffersModel() const {
-  return _storeModel ? _storeModel->Offers() : nullptr;
+  auto store = _storeModel.lock();
+  return store ? store->Offers() : nullptr;
 }
 
 std::shared_ptr<::StoreHistory> OfferManager::StoreHistory() const {
-  return _playerModel ? _playerModel->GetStoreHistory() : nullptr;
+  auto player = _playerModel.lock();
+  return player ? player->GetStoreHistory() : nullptr;
 }
 
 bool OfferManager::PurchaseStoreReady() const {
-  return _purchaseService && _purchaseService->HasProductsLoaded();
+  auto service = PurchaseService();
+  return service && service->HasProductsLoaded();
 }
 
 bool OfferManager::GameProductsDataValid() const {
-  return _productDataProvider && !_productDataProvider->ProductData().empty();
+  auto provider = ProductDataProvider();
+  return provider && !provider->ProductData().empty();
 }
 
 bool OfferManager::LoadedGameAndProducts() const {
@@ -177,13 +201,9 @@ bool OfferManager::LoadedGameAndProducts() const {
          GameProductsDataValid() && PurchaseStoreReady();
 }
 
-bool OfferManager::IsOnline() const {
-  return _sessionWatcher && _sessionWatcher->Session() == Lanternfold::Connectivity::SessionMode::Online;
-}
-
 void OfferManager::OnGameLoaded() {
   TakeStoreServices();
-  if (!IsOnline()) return;
+  if (!Online(_sessionWatcher)) return;
   if (_updateScheduler)
     _updateScheduler->Add(_ticks, Lanternfold::Utils::UpdateableTimeMode::GameTimeUnscaled,
                           kUpdateIntervalSeconds);
@@ -224,7 +244,7 @@ void OfferManager::CheckRunningOffers() {
   const auto entries = history->GetEnumerator();
   for (const auto& [productId, product] : entries) {
     auto offer = model->TryGetOffer(productId);
-    if (!offer || !ShouldBeRunning(*offer)) continue;
+    if (!offer || !ShouldBeRunning(*offer, history.get())) continue;
     const int64_t start = product.LastTimeOfferStartTs;
     const int64_t purchase = product.LastPurchaseTs;
     // Bought inside that running window.
@@ -235,7 +255,7 @@ void OfferManager::CheckRunningOffers() {
 
 bool OfferManager::IsOfferConfigValid(const Offer& offer) const {
   auto model = OffersModel();
-  return IsProductEnabled(_storeModel.get(), offer.ProductId()) && model &&
+  return IsProductEnabled(_storeModel.lock().get(), offer.ProductId()) && model &&
          model->IsValidOfferGroup(offer.Group());
 }
 
@@ -244,26 +264,9 @@ bool OfferManager::HasRunningOffer(std::string_view productId) const {
                      [&](const auto& entry) { return entry.first == productId; });
 }
 
-// Elapsed times are compared as now - S against D (and D + C) so that no sum of configured
-// values can overflow.
-bool OfferManager::ShouldBeRunning(const Offer& offer) const {
-  auto history = StoreHistory();
-  const auto* product = history ? history->FindHistory(offer.ProductId()) : nullptr;
-  const int64_t start = product ? product->LastTimeOfferStartTs : 0;
-  return TimeUtils::Timestamp() - start < offer.Duration();
-}
-
-bool OfferManager::InCooldown(const Offer& offer) const {
-  if (ShouldBeRunning(offer)) return false;
-  auto history = StoreHistory();
-  const auto* product = history ? history->FindHistory(offer.ProductId()) : nullptr;
-  const int64_t elapsed = TimeUtils::Timestamp() - (product ? product->LastTimeOfferStartTs : 0);
-  const int64_t duration = std::max<int64_t>(offer.Duration(), 0);
-  return elapsed - duration < offer.Cooldown();
-}
-
 bool OfferManager::ShouldOfferBeRunningOrInCooldown(const Offer& offer) const {
-  return ShouldBeRunning(offer) || InCooldown(offer);
+  auto history = StoreHistory();
+  return ShouldBeRunning(offer, history.get()) || InCooldown(offer, history.get());
 }
 
 std::vector<std::shared_ptr<const Offer>> OfferManager::PickValidOffers() const {
@@ -287,7 +290,7 @@ std::vector<std::shared_ptr<const Offer>> OfferManager::PickValidOffers() const 
       const auto* product = history->FindHistory(offer->ProductId());
       if (product && product->PurchaseAmount >= offer->PurchaseLimit()) continue;
     }
-    if (InCooldown(*offer)) continue;
+    if (InCooldown(*offer, history.get())) continue;
     valid.push_back(offer);
   }
   return valid;
@@ -318,7 +321,7 @@ bool OfferManager::TryTriggerOffer() {
 
 bool OfferManager::TryTriggerOffer(std::shared_ptr<const Offer>& offer) {
   offer = nullptr;
-  if (!IsOnline() || !LoadedGameAndProducts()) return false;
+  if (!Online(_sessionWatcher) || !LoadedGameAndProducts()) return false;
   const auto valid = PickValidOffers();
   if (valid.empty()) return false;
   offer = TryPickPriorityOfferByStartTime(valid);
@@ -344,7 +347,7 @@ bool OfferManager::TryStartOffer(const std::shared_ptr<const Offer>& offer) {
   const RunningOfferData* entry = TryAddRunningOffer(offer, start);
   if (!entry) return false;
   if (auto history = StoreHistory()) history->AddOfferStart(offer->ProductId(), start, trigger);
-  if (_playerModel) _playerModel->MarkChanged();
+  if (auto player = _playerModel.lock()) player->MarkChanged();
   const RunningOfferData started = *entry;
   _onNewOfferStarted.Raise(started);
   return true;
@@ -352,9 +355,10 @@ bool OfferManager::TryStartOffer(const std::shared_ptr<const Offer>& offer) {
 
 const OfferManager::RunningOfferData* OfferManager::TryAddRunningOffer(
     const std::shared_ptr<const Offer>& offer, int64_t start) {
-  if (!_productDataProvider) return nullptr;
+  auto provider = ProductDataProvider();
+  if (!provider) return nullptr;
   const ::ProductData* found = nullptr;
-  for (const auto& data : _productDataProvider->ProductData())
+  for (const auto& data : provider->ProductData())
     if (data.DisplayData && data.DisplayData->StoreId == offer->ProductId()) {
       found = &data;
       break;
@@ -382,7 +386,7 @@ void OfferManager::StopOffer(const std::string& productId, StopOfferReason stopR
 void OfferManager::OnPurchaseSuccess(const std::string& productId, const std::string&) {
   StopOffer(productId, StopOfferReason::Bought);
   if (auto history = StoreHistory()) history->AddPurchase(productId, TimeUtils::Timestamp());
-  if (_playerModel) _playerModel->MarkChanged();
+  if (auto player = _playerModel.lock()) player->MarkChanged();
 }
 
 void OfferManager::RemoveRunningOffer(const std::string& productId) {
@@ -390,9 +394,10 @@ void OfferManager::RemoveRunningOffer(const std::string& productId) {
 }
 
 void OfferManager::Update() {
+  auto history = StoreHistory();
   std::vector<std::string> finished;
   for (const auto& [id, running] : _runningOffers)
-    if (running.Offer && !ShouldBeRunning(*running.Offer)) finished.push_back(id);
+    if (running.Offer && !ShouldBeRunning(*running.Offer, history.get())) finished.push_back(id);
   for (const auto& id : finished) StopOffer(id, StopOfferReason::Finished);
 }
 
@@ -422,10 +427,11 @@ std::optional<::ProductData> OfferManager::GetLatestTriggeredOfferProductData() 
 }
 
 std::shared_ptr<TimedOfferPopupDisplayData> OfferManager::GetPopupDisplayData(const std::string& id) const {
-  if (!_storeModel) return nullptr;
+  auto store = _storeModel.lock();
+  if (!store) return nullptr;
   if (!id.empty())
-    if (const auto* visuals = _storeModel->TimedOfferPopupsDisplayData.Get(id)) return *visuals;
-  const auto* fallback = _storeModel->TimedOfferPopupsDisplayData.Get(kDefaultPopupVisuals);
+    if (const auto* visuals = store->TimedOfferPopupsDisplayData.Get(id)) return *visuals;
+  const auto* fallback = store->TimedOfferPopupsDisplayData.Get(kDefaultPopupVisuals);
   return fallback ? *fallback : nullptr;
 }
 

@@ -54,19 +54,23 @@ class OfferManager : public Engyn::Object, public Lanternfold::Utils::IUpdateabl
   // Each setter drops the previous value's subscription and subscribes to the new one.
   const std::shared_ptr<Lanternfold::AppEvents::IAppEvents>& AppEvents() const { return _appEvents; }
   void SetAppEvents(std::shared_ptr<Lanternfold::AppEvents::IAppEvents> appEvents);
-  const std::shared_ptr<Lanternfold::Purchase::IPurchaseService>& PurchaseService() const {
-    return _purchaseService;
+  std::shared_ptr<Lanternfold::Purchase::IPurchaseService> PurchaseService() const {
+    return _purchaseService.lock();
   }
   void SetPurchaseService(std::shared_ptr<Lanternfold::Purchase::IPurchaseService> service);
-  const std::shared_ptr<IGameProductProvider>& ProductDataProvider() const { return _productDataProvider; }
+  std::shared_ptr<IGameProductProvider> ProductDataProvider() const { return _productDataProvider.lock(); }
   void SetProductDataProvider(std::shared_ptr<IGameProductProvider> provider);
-  const std::shared_ptr<IGameStorePurchaseHandler>& PurchaseHandler() const { return _purchaseHandler; }
+  std::shared_ptr<IGameStorePurchaseHandler> PurchaseHandler() const { return _purchaseHandler.lock(); }
   void SetPurchaseHandler(std::shared_ptr<IGameStorePurchaseHandler> handler);
   // For tests and tools that build the manager by hand.
   void SetServices(std::shared_ptr<PlayerModel> player, std::shared_ptr<StoreModel> store,
                    std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> session,
                    std::shared_ptr<Lanternfold::Utils::IUpdateScheduler> scheduler);
   void SetRandom(Lanternfold::Utils::SeededRandom random) { _random = random; }
+  std::shared_ptr<::PlayerModel> Player() const { return _playerModel.lock(); }
+  void SetPlayer(std::shared_ptr<::PlayerModel> player) { _playerModel = player; }
+  std::shared_ptr<StoreModel> Store() const { return _storeModel.lock(); }
+  void SetStore(std::shared_ptr<StoreModel> store) { _storeModel = store; }
 
   std::shared_ptr<::OffersModel> OffersModel() const;
   std::shared_ptr<::StoreHistory> StoreHistory() const;
@@ -109,10 +113,7 @@ class OfferManager : public Engyn::Object, public Lanternfold::Utils::IUpdateabl
   // The store services, taken at the first game load: the manager is made at start-up, before
   // the store is, and resolving them then would loop.
   void TakeStoreServices();
-  bool IsOnline() const;
   bool IsOfferConfigValid(const Offer& offer) const;
-  bool ShouldBeRunning(const Offer& offer) const;
-  bool InCooldown(const Offer& offer) const;
   std::vector<std::shared_ptr<const Offer>> PickValidOffers() const;
   bool OffersInPurchaseCooldown() const;
   bool TryStartOffer(const std::shared_ptr<const Offer>& offer);
@@ -127,12 +128,13 @@ class OfferManager : public Engyn::Object, public Lanternfold::Utils::IUpdateabl
     bool ProductsGameDataLoaded = false;
     bool ProductsLoaded = false;
   } _load;
-  std::shared_ptr<PlayerModel> _playerModel;
-  std::shared_ptr<IGameProductProvider> _productDataProvider;
-  std::shared_ptr<IGameStorePurchaseHandler> _purchaseHandler;
-  std::shared_ptr<Lanternfold::Purchase::IPurchaseService> _purchaseService;
-  std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> _sessionWatcher;
-  std::shared_ptr<StoreModel> _storeModel;
+  std::weak_ptr<::PlayerModel> _playerModel;
+  // The services are held weakly: they hold the player, whose store section holds this manager.
+  std::weak_ptr<IGameProductProvider> _productDataProvider;
+  std::weak_ptr<IGameStorePurchaseHandler> _purchaseHandler;
+  std::weak_ptr<Lanternfold::Purchase::IPurchaseService> _purchaseService;
+  std::weak_ptr<Lanternfold::Connectivity::ISessionWatcher> _sessionWatcher;
+  std::weak_ptr<StoreModel> _storeModel;
   std::shared_ptr<Lanternfold::Utils::IUpdateScheduler> _updateScheduler;
   Engyn::Event<const RunningOfferData&> _onNewOfferStarted;
   Engyn::Event<const RunningOfferData&> _onRunningOfferStopped;
