@@ -38,6 +38,8 @@ struct World {
   std::shared_ptr<Purchase::Testing::FakePurchaseService> service =
       std::make_shared<Purchase::Testing::FakePurchaseService>();
   std::shared_ptr<AppEvents::FakeAppEvents> events = std::make_shared<AppEvents::FakeAppEvents>();
+  std::shared_ptr<Connectivity::FakeSessionWatcher> session =
+      std::make_shared<Connectivity::FakeSessionWatcher>();
   std::shared_ptr<OfferManager> manager = std::make_shared<OfferManager>();
 
   // rules: the "rules" of every offer.
@@ -62,7 +64,7 @@ struct World {
             R"("offers_config":[)" +
             offers + "]}"));
     for (const auto& [id, item] : store->TimedOfferItemsDisplayData) products->List.push_back({id, item, 0});
-    manager->SetServices(player, store, std::make_shared<Connectivity::FakeSessionWatcher>(), nullptr);
+    manager->SetServices(player, store, session, nullptr);
     manager->SetAppEvents(events);
     manager->SetPurchaseService(service);
     manager->SetProductDataProvider(products);

@@ -45,9 +45,9 @@ struct StoreServices : Engyn::Object {
 // A timed offer's product is enabled when its display row is.
 bool IsProductEnabled(const StoreModel* store, const std::string& productId) {
   if (!store) return false;
-  for (const auto& [id, item] : store->TimedOfferItemsDisplayData)
-    if (item && item->StoreId == productId) return item->Enabled;
-  return false;
+  // The rows are keyed by their store id.
+  const auto* item = store->TimedOfferItemsDisplayData.Get(productId);
+  return item && *item && (*item)->Enabled;
 }
 
 // The valid scheduled offer with the earliest start; stable, and equal starts by offer id, so
