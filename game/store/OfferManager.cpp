@@ -35,11 +35,14 @@ struct StoreServices : Engyn::Object {
     d.Field(&StoreServices::ProductProvider, OptionalDependency());
     d.Field(&StoreServices::PurchaseHandler, OptionalDependency());
     d.Field(&StoreServices::Session, OptionalDependency());
+    d.Field(&StoreServices::Store, OptionalDependency());
   }
   std::shared_ptr<Lanternfold::Purchase::IPurchaseService> PurchaseService;
   std::shared_ptr<IGameProductProvider> ProductProvider;
   std::shared_ptr<IGameStorePurchaseHandler> PurchaseHandler;
   std::shared_ptr<Lanternfold::Connectivity::ISessionWatcher> Session;
+  // Resolving the catalogue at install would set the purchase service up before the store does.
+  std::shared_ptr<StoreModel> Store;
 };
 
 // A timed offer's product is enabled when its display row is.
@@ -97,7 +100,6 @@ bool InCooldown(const Offer& offer, const StoreHistory* history) {
 void OfferManager::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<OfferManager>& d) {
   using Lanternfold::Dependency::OptionalDependency;
   d.Property(&OfferManager::Player, &OfferManager::SetPlayer, OptionalDependency());
-  d.Property(&OfferManager::Store, &OfferManager::SetStore, OptionalDependency());
   d.Field(&OfferManager::_updateScheduler, OptionalDependency());
   d.Property(&OfferManager::AppEvents, &OfferManager::SetAppEvents, OptionalDependency());
 }
@@ -163,7 +165,8 @@ void OfferManager::SetServices(std::shared_ptr<PlayerModel> player, std::shared_
 }
 
 void OfferManager::TakeStoreServices() {
-  if (PurchaseService() && ProductDataProvider() && PurchaseHandler() && _sessionWatcher.lock()) return;
+  if (PurchaseService() && ProductDataProvider() && PurchaseHandler() && _sessionWatcher.lock() && Store())
+    return;
   StoreServices found;
   // The container made this manager before these services existed.
   Lanternfold::Dependency::Services::Inject(found);
@@ -171,6 +174,7 @@ void OfferManager::TakeStoreServices() {
   if (!ProductDataProvider() && found.ProductProvider) SetProductDataProvider(found.ProductProvider);
   if (!PurchaseHandler() && found.PurchaseHandler) SetPurchaseHandler(found.PurchaseHandler);
   if (!_sessionWatcher.lock()) _sessionWatcher = found.Session;
+  if (!Store()) _storeModel = found.Store;
   // Lists that arrived before the services were taken count as arrived.
   _load.ProductsLoaded = _load.ProductsLoaded || PurchaseStoreReady();
   _load.ProductsGameDataLoaded = _load.ProductsGameDataLoaded || GameProductsDataValid();
