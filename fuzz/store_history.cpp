@@ -1,5 +1,6 @@
 // The saved "store_history" over any JSON: nothing throws, at most the bound of granted
-// transactions is kept, each a short text, and what is written reads back the same.
+// transactions is kept, each a short text, every product id once, and what is written reads back
+// the same.
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -26,5 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto again = parser.Deserialize(parser.Serialize(*history));
   FuzzCheck(again->GrantedTransactions() == history->GrantedTransactions(),
             "the transactions do not read back");
+  const auto& before = history->GetEnumerator();
+  const auto& after = again->GetEnumerator();
+  FuzzCheck(before.size() == after.size(), "the products do not read back");
+  for (size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    const ProductHistory& a = before[i].second;
+    const ProductHistory& b = after[i].second;
+    FuzzCheck(before[i].first == after[i].first && a.PurchaseAmount == b.PurchaseAmount &&
+                  a.Shown == b.Shown && a.LastPurchaseTs == b.LastPurchaseTs &&
+                  a.LastTimeOfferStartTs == b.LastTimeOfferStartTs &&
+                  a.LastTimeOfferTriggerTs == b.LastTimeOfferTriggerTs,
+              "a product's history does not read back");
+    for (size_t j = 0; j < i; ++j) FuzzCheck(before[j].first != before[i].first, "a product id kept twice");
+  }
   return 0;
 }

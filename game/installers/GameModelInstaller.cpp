@@ -84,8 +84,9 @@ void GameModelInstaller::InstallBindings(Lanternfold::Dependency::IBindingContai
   container.Bind<LeaderBoardsModelParser>().ToMethod([](IResolutionContainer& c) {
     return std::make_shared<LeaderBoardsModelParser>(c.Resolve<LeaderBoardsModel>());
   });
-  container.Bind<ParserOf<StoreModel>>().ToMethod(
-      [](IResolutionContainer& c) { return std::make_shared<StoreParser>(c.Resolve<StoreModel>()); });
+  container.Bind<ParserOf<StoreModel>>().ToMethod([](IResolutionContainer& c) {
+    return std::make_shared<StoreParser>(c.Resolve<StoreModel>(), c.Resolve<PlayerModel>());
+  });
   container.Bind<ParserOf<NotificationModel>>().ToSingle<NotificationConfigParser>();
   container.Bind<StoreModel>().ToMethod(
       [](IResolutionContainer& c) { return c.Resolve<ConfigModel>()->Store(); });

@@ -5,7 +5,10 @@
 #include "framework/attributes/AttrValue.hpp"
 #include "game/model/IResourcesReward.hpp"
 #include "game/model/ResourcesRewardParser.hpp"
+#include "game/store/ActionListParser.hpp"
 #include "game/store/OfferItemDisplayData.hpp"
+#include "game/store/OfferParser.hpp"
+#include "game/store/RuleListParser.hpp"
 #include "game/store/StoreItemDisplayData.hpp"
 #include "game/store/TimedOfferItemDisplayData.hpp"
 #include "game/store/TimedOfferPopupDisplayData.hpp"
@@ -19,7 +22,9 @@ std::vector<AttrPtr<Attr>> Rows(const AttrPtr<Attr>& data, std::string_view key)
   if (!data || !data->IsDic()) return rows;
   AttrPtr<Attr> list;
   if (!data->AsDic()->TryGet(key, list) || !list) return rows;
-  for (const auto& row : *list->AsList()) rows.push_back(row);
+  // Held by name: a list converted from another kind lives only as long as its handle.
+  const auto items = list->AsList();
+  for (const auto& row : *items) rows.push_back(row);
   return rows;
 }
 }  // namespace
@@ -57,6 +62,20 @@ StoreModel::OfferItems OfferItemDisplayDataParser::Parse(const AttrPtr<Attr>& da
   return items;
 }
 
+StoreModel::TimedOfferItems TimedOfferItemDisplayDataParser::Parse(const AttrPtr<Attr>& data) {
+  StoreModel::TimedOfferItems items;
+  for (const auto& row : Rows(data, "timed_offers_display_data")) {
+    const auto dic = row->AsDic();
+    auto item = std::make_shared<TimedOfferItemDisplayData>();
+    item->MapImageName = dic->GetValue("map_image")->ToString();
+    item->DiscountPercentage = dic->GetValue("discount_percentage")->ToInt();
+    item->PopupVisualsId = dic->GetValue("popup_visuals")->ToString();
+    const std::string id = BasicStoreDisplayData::ParseBasicData(*item, row, *_model);
+    items.Add(id, std::move(item));
+  }
+  return items;
+}
+
 StoreParser::StoreParser(std::shared_ptr<StoreModel> model, StoreSectionParser<StoreModel::Rewards> rewards,
                          StoreSectionParser<StoreModel::StoreItems> storeItems,
                          StoreSectionParser<StoreModel::OfferItems> offerItems,
@@ -71,10 +90,14 @@ StoreParser::StoreParser(std::shared_ptr<StoreModel> model, StoreSectionParser<S
       _timedOfferPopups(std::move(timedOfferPopups)),
       _offers(std::move(offers)) {}
 
-StoreParser::StoreParser(std::shared_ptr<StoreModel> model)
-    : StoreParser(model, std::make_shared<PurchaseRewardsParser>(std::make_shared<ResourcesRewardParser>()),
-                  std::make_shared<StoreItemDisplayDataParser>(model),
-                  std::make_shared<OfferItemDisplayDataParser>(model), nullptr, nullptr, nullptr) {}
+StoreParser::StoreParser(std::shared_ptr<StoreModel> model, const std::shared_ptr<PlayerModel>& player)
+    : StoreParser(
+          model, std::make_shared<PurchaseRewardsParser>(std::make_shared<ResourcesRewardParser>()),
+          std::make_shared<StoreItemDisplayDataParser>(model),
+          std::make_shared<OfferItemDisplayDataParser>(model),
+          std::make_shared<TimedOfferItemDisplayDataParser>(model), nullptr,
+          std::make_shared<OffersModelParser>(std::make_shared<OfferParser>(
+              std::make_shared<RuleListParser>(player), std::make_shared<ActionListParser>(player)))) {}
 
 std::shared_ptr<StoreModel> StoreParser::Parse(const AttrPtr<Attr>& data) {
   if (!_model) return _model;

@@ -5,6 +5,8 @@
 #include "game/store/StoreModel.hpp"
 #include "game/store/StoreParsers.hpp"
 
+class PlayerModel;
+
 // Fills the store model it was given from the "store_v312" section, in place: the rewards first
 // (the display parsers look them up), then the order and subscriptions from "items", then the
 // display tables and the offers. A store id twice in one list fails the parse.
@@ -17,8 +19,10 @@ class StoreParser : public Engyn::Object,
               StoreSectionParser<StoreModel::TimedOfferItems> timedOfferItems,
               StoreSectionParser<StoreModel::TimedOfferPopups> timedOfferPopups,
               StoreSectionParser<std::shared_ptr<OffersModel>> offers);
-  // With the catalogue's own parsers (the timed offers read as empty).
-  explicit StoreParser(std::shared_ptr<StoreModel> model);
+  // With the catalogue's own parsers and the offers' (the timed offers' display data read as
+  // empty); the offers' rules and actions read the player's data.
+  explicit StoreParser(std::shared_ptr<StoreModel> model,
+                       const std::shared_ptr<PlayerModel>& player = nullptr);
 
   std::shared_ptr<StoreModel> Parse(
       const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override;

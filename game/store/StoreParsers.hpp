@@ -46,3 +46,17 @@ class OfferItemDisplayDataParser : public Engyn::Object,
  private:
   std::shared_ptr<StoreModel> _model;
 };
+
+// "timed_offers_display_data": each row's timed offer item, with its button picture, discount
+// and popup visuals id.
+class TimedOfferItemDisplayDataParser
+    : public Engyn::Object,
+      public Lanternfold::Attributes::IAttrObjParser<StoreModel::TimedOfferItems> {
+ public:
+  explicit TimedOfferItemDisplayDataParser(std::shared_ptr<StoreModel> model) : _model(std::move(model)) {}
+  StoreModel::TimedOfferItems Parse(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override;
+
+ private:
+  std::shared_ptr<StoreModel> _model;
+};

@@ -129,7 +129,7 @@ TEST(PlayerSubModels, EveryForeignSectionIsWrittenBackUnchanged) {
   auto document = Json(R"({
     "lives":{"last_refill_ts":123,"extra":[1]},
     "daily_rewards":{"date":{"year":2025,"month":12,"day":30},"ads_date_key":{"year":2025,"month":12,"day":29}},
-    "store_history":{"products":[{"id":"p","history":[1,2]}]},
+    "store_history":{"products":[{"id":"p","history":{"purchase_amount":1,"shown":2,"last_purchase_ts":3,"last_offer_ts":4,"last_offer_trigger_ts":5}}],"transactions":["t1"]},
     "invited_players":{"invited_players":[{"player_id":"x","payload":"y"}],"referrer_id":"r","last_reward_milestone":2},
     "tutorial_popups_history":{"visited_tutorial_popups":["a"]},
     "achievements":{"achievements":[{"achievement_id":"a","completed":false,"goals":[]}],"must_display_unlock_animation":false},

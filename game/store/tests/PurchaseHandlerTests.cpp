@@ -172,9 +172,12 @@ TEST(PurchaseHandler, TheGrantedTransactionsAreKeptWithTheSaveAndBounded) {
   StoreHistoryParser parser;
   auto old = parser.Deserialize(Attributes::JsonAttrParser().ParseString(R"({"products":[{"id":"p"}]})"));
   EXPECT_TRUE(old->GrantedTransactions().empty()) << "a save from before the list reads";
-  EXPECT_EQ(Attributes::JsonAttrParser().ParseString(R"({"products":[{"id":"p"}]})")->ToString(),
+  EXPECT_EQ(Attributes::JsonAttrParser()
+                .ParseString(R"({"products":[{"id":"p","history":{"purchase_amount":0,"shown":0,)"
+                             R"("last_purchase_ts":0,"last_offer_ts":0,"last_offer_trigger_ts":0}}]})")
+                ->ToString(),
             parser.Serialize(*old)->ToString())
-      << "and is written back as it was";
+      << "and is written back without the list";
   for (int i = 0; i < 105; ++i) old->RecordGranted("t-" + std::to_string(i));
   auto again = parser.Deserialize(parser.Serialize(*old));
   ASSERT_EQ(again->GrantedTransactions().size(), StoreHistory::MaxTransactions);
