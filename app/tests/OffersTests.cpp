@@ -49,6 +49,8 @@ TEST_F(Offers, ALevelEndStartsTheGatedOffer) {
   ASSERT_TRUE(driver.WaitUntil([&] { return popup && popup->AlreadyComplete; }, 600));
   EXPECT_FALSE(offers->HasRunningOffer(kGated));
   popup->OnNextLevel();
+  // The level's rescue pieces come first; going on from them goes on to the next level.
+  ASSERT_TRUE(driver.ContinueGetAnimalPopup());
   ASSERT_TRUE(driver.WaitUntil([&] { return offers->HasRunningOffer(kGated); }, 300));
   EXPECT_EQ(player->GetStoreHistory()->GetHistory(kGated).Shown, 1);
   ASSERT_TRUE(offers->GetLatestTriggeredOfferProductData());
