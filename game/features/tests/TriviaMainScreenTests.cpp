@@ -1,5 +1,6 @@
 // The trivia main screen over a real stack and the shipped template: its states, the claim after
-// a run, the wheel's spins, the schedule's end and the map icon, with a scripted wheel manager.
+// a run, the wheel's spins, the schedule's end, the map icon and a golden run of the trivia events,
+// with a scripted wheel manager.
 #include <gtest/gtest.h>
 
 #include <algorithm>
