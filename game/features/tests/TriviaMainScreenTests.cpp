@@ -1,9 +1,13 @@
 // The trivia main screen over a real stack and the shipped template: its states, the claim after
-// a run, the wheel's spins, the schedule's end and the map icon, with a scripted wheel manager.
+// a run, the wheel's spins, the schedule's end, the map icon and a golden run of the trivia events,
+// with a scripted wheel manager.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "framework/utils/BaseInstaller.hpp"
 #include "game/ads-notifications/IAdsReminderManager.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/WordValidationManager.hpp"
 #include "game/features/FeatureMilestonesManager.hpp"
 #include "game/features/TriviaBucketManager.hpp"
 #include "game/features/TriviaFeature.hpp"
@@ -30,8 +35,10 @@
 #include "game/model/IPlayerResources.hpp"
 #include "game/model/PlayerInitData.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/WordData.hpp"
 #include "game/model/ui/RewardInstantPopupController.hpp"
 #include "game/modes/trivia/ui/TriviaBoardController.hpp"
+#include "game/modes/trivia/ui/TriviaEndLevelPopupController.hpp"
 #include "game/shell/ui/LockController.hpp"
 #include "game/store/ISpinningWheelManager.hpp"
 #include "game/store/SpinningWheelEntry.hpp"
@@ -429,3 +436,92 @@ INSTANTIATE_TEST_SUITE_P(DuringTheRun, TriviaScreenRun, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "Happened" : "Nothing");
                          });
+
+namespace {
+
+// The whole road with the real board: every "trivia.*" event, name and payload, one a line.
+// The clock stands still, so "time_left" and the run's question order are fixed.
+// MG_UPDATE_GOLDEN=1 rewrites the stored file instead of comparing.
+struct TriviaGoldenRun : TriviaScreenRun {
+  static std::string GoldenPath() { return std::string(MG_TEST_DATA_DIR) + "/trivia-golden-run.txt"; }
+  // The first milestone gives a ticket too, so the road reaches the wheel.
+  static void TicketOnTheFirst(std::string& text) {
+    const std::string gold = R"("gold": 10)";
+    text.replace(text.find(gold), gold.size(), R"("gold": 10, "trivia_ticket": 1)");
+  }
+  std::string Record() {
+    std::string lines;
+    for (const auto& e : tracker->Events)
+      if (e.Name.rfind("trivia.", 0) == 0)
+        lines += e.Name + " " + Attributes::JsonAttrSerializer().SerializeString(e.Data) + "\n";
+    return lines;
+  }
+  Engyn::Ref<TriviaEndLevelPopupController> EndPopup() {
+    auto top = stack->Top();
+    return top ? Engyn::RefCast<TriviaEndLevelPopupController>(top->Controller)
+               : Engyn::Ref<TriviaEndLevelPopupController>();
+  }
+  // Answers each question as it comes by validating its words, until the bucket's popup shows.
+  bool PlayBucket(Engyn::Ref<BoardSceneController>& screen, std::vector<int32_t>& played) {
+    auto board = std::dynamic_pointer_cast<TriviaBoardController>(screen->BaseBoardController());
+    if (!board) return false;
+    for (int question = 0; question < 10; ++question) {
+      if (!host.StepUntil([&] { return static_cast<bool>(board->Model().Level()); }, 300)) return false;
+      const auto level = board->Model().Level();
+      played.push_back(level->Level());
+      for (const WordData& word : level->Words()) {
+        board->Reveal.WordValidationManager()->Validate(word.Word, true);
+        if (!host.StepUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 300)) return false;
+      }
+      if (!host.StepUntil([&] { return EndPopup() || board->Model().Level() != level; }, 900)) return false;
+      if (EndPopup()) return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST_F(TriviaGoldenRun, OpenPlayABucketClaimSpinAndCloseTrackTheStoredEvents) {
+  Configure(true, TicketOnTheFirst);
+  auto screen = Open();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(host.StepUntil([&] { return screen->ButtonsEnabled(); }, 300));
+  screen->View()._questionsButton->OnClick().Invoke();
+  Settle();
+  host.Log().Clear();  // the bare fixture's board logs its missing board colours
+  auto top = stack->Top();
+  auto board =
+      top ? Engyn::RefCast<BoardSceneController>(top->Controller) : Engyn::Ref<BoardSceneController>();
+  ASSERT_TRUE(board) << "the questions button pushes the board";
+  std::vector<int32_t> played;
+  ASSERT_TRUE(PlayBucket(board, played)) << played.size() << " questions answered";
+  EXPECT_EQ(played.size(), 4u) << "the first bucket's four questions";
+
+  EndPopup()->Close();
+  ASSERT_TRUE(host.StepUntil([&] { return !board; }, 600)) << "back on the screen";
+  // The bare fixture's board lacks pictures and power-up costs: errors count from here.
+  host.Log().Clear();
+  ASSERT_TRUE(TakeReward()) << "the first milestone claimed";
+  EXPECT_EQ(Tickets(), 1);
+  ASSERT_TRUE(host.StepUntil([&] { return screen->ButtonsEnabled(); }, 300));
+  ASSERT_EQ(screen->CurrentState(), State::Spin);
+  ASSERT_TRUE(host.StepUntil([&] { return Shown(screen->View()._spinButton.Get()); }, 300));
+  screen->View()._spinButton->OnClick().Invoke();
+  ASSERT_TRUE(TakeReward()) << "the wheel's reward";
+  EXPECT_EQ(Tickets(), 0);
+  screen->Close();
+  ASSERT_TRUE(host.StepUntil([&] { return !screen; }, 300));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+
+  const std::string recorded = Record();
+  if (const char* update = std::getenv("MG_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    std::ofstream(GoldenPath(), std::ios::binary) << recorded;
+    GTEST_SKIP() << "rewrote " << GoldenPath();
+  }
+  std::ifstream stored(GoldenPath(), std::ios::binary);
+  ASSERT_TRUE(stored) << GoldenPath() << " missing: run with MG_UPDATE_GOLDEN=1";
+  std::stringstream expected;
+  expected << stored.rdbuf();
+  EXPECT_EQ(recorded, expected.str());
+}
