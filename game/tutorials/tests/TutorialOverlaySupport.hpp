@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial overlay's world: the screen fixture's stack bound as the services' stack, the
-// GUI root's tutorial slot, a player, the configuration, fake app events, and the real tutorial
-// manager over a configuration read with the game's types.
+// GUI root's tutorial slot, a player, the configuration, a game model, fake app events, and the
+// real tutorial manager over a configuration read with the game's types.
 #include <memory>
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "framework/tutorial/TutorialManager.hpp"
 #include "framework/tutorial/TutorialManagerModel.hpp"
 #include "game/model/ConfigModel.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/LevelModelCollection.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -46,9 +47,15 @@ inline std::string OneTutorial(const std::string& trigger, const std::string& st
          R"(,"_observers":[{"_observer":{"$type":"GUITutorialSpawner"}}]}]})";
 }
 
+// Waits on a text with its button: the overlay stays until the button or a tap.
+inline const std::string kWaitingStep =
+    R"([{"_name":"s","_action":{"$type":"TexWithButtonTutorialComponent","_tutorialButtonData":{"HideOnClick":true,"Key":"node_map_tutorial"}}}])";
+
 struct OverlayFixture : ScreenTest::ScreenFixture {
   std::shared_ptr<PlayerModel> playerModel = std::make_shared<PlayerModel>();
   std::shared_ptr<ConfigModel> config = std::make_shared<ConfigModel>();
+  // Empty unless a test parses a configuration into it (a title's side columns).
+  std::shared_ptr<GameModel> game = std::make_shared<GameModel>();
   std::shared_ptr<Lanternfold::AppEvents::FakeAppEvents> appEvents =
       std::make_shared<Lanternfold::AppEvents::FakeAppEvents>();
   Tutorials tutorials;
@@ -75,6 +82,7 @@ struct OverlayFixture : ScreenTest::ScreenFixture {
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(playerModel);
       c.Bind<ConfigModel>().ToInstance(config);
+      c.Bind<GameModel>().ToInstance(game);
       c.Bind<LevelManager>().ToInstance(levels);
       c.Bind<Lanternfold::AppEvents::IAppEvents>().ToInstance(appEvents);
       c.Bind<Lanternfold::Tutorial::ITutorialManager>().ToInstance(manager);

@@ -11,10 +11,6 @@ namespace {
 
 using namespace TutorialOverlayTest;
 
-// Waits on a text with its button: the overlay stays until the button or a tap.
-const std::string kWaitingStep =
-    R"([{"_name":"s","_action":{"$type":"TexWithButtonTutorialComponent","_tutorialButtonData":{"HideOnClick":true,"Key":"node_map_tutorial"}}}])";
-
 struct Overlay : OverlayFixture {
   Engyn::Ref<GUITutorialController> Live() { return GUITutorialController::Instance(); }
 };
