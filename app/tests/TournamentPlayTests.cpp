@@ -9,6 +9,7 @@
 #include "app/tests/BackendGame.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "app/tests/MapSteps.hpp"
+#include "app/tests/TournamentGame.hpp"
 #include "app/tests/TournamentTestSupport.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/network/tests/backend/TournamentRoute.hpp"
@@ -33,7 +34,7 @@ using Lanternfold::Dependency::Services;
 using Mossglyphs::Testing::FirstLevelDriver;
 using ResourceType = QPResourcesUtils::ResourceType;
 
-class Tournament : public Mossglyphs::Testing::BackendGame {};
+using Tournament = Mossglyphs::Testing::TournamentGame;
 
 TEST_F(Tournament, AWonLevelReportsItsScoreHeadless) {
   const int64_t start = ServeWeeklyTournament();
