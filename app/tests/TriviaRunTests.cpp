@@ -22,7 +22,9 @@
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
 #include "game/board-screens/ui/TimeLeftController.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/features/FeatureScheduleManager.hpp"
 #include "game/features/TriviaBucketManager.hpp"
@@ -202,6 +204,26 @@ TEST_F(Trivia, PlaysABucketHeadless) {
   done->Close();
   EXPECT_EQ(buckets->BucketIndex(), bucketBefore + 1) << "once, whatever is pressed";
   ASSERT_TRUE(driver->WaitUntil([&] { return !screen; }, 600)) << "the board is left";
+}
+
+// The question's tiles live in the panel's area below it, for every question of the run: laid
+// out in the campaign's area they ran up under the question.
+TEST_F(Trivia, EachQuestionsTilesLieBelowTheQuestion) {
+  StartRun();
+  const auto& config = board->Config();
+  ASSERT_TRUE(config && config->TriviaQuestionsPanelController && config->DefaultBackBoard);
+  auto tiles = [](const Engyn::Ref<Engyn::RectTransform>& parent) {
+    int count = 0;
+    for (const auto& child : parent->Children())
+      if (child && child->GetComponent<Tile>()) ++count;
+    return count;
+  };
+  for (int32_t question = 0; question < 2; ++question) {
+    SCOPED_TRACE(question);
+    if (question > 0) AnswerUntilQuestion(question);
+    EXPECT_GT(tiles(config->TriviaQuestionsPanelController->BackBoard()), 0);
+    EXPECT_EQ(tiles(config->DefaultBackBoard), 0) << "the campaign's area runs under the question";
+  }
 }
 
 TEST_F(Trivia, GivingUpLeavesWithTheBucketNotCounted) {

@@ -5,6 +5,8 @@
 
 #include "framework/base/Log.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
+#include "game/features/ui/TriviaQuestionsPanelController.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelShared.hpp"
 #include "game/modes/campaign/ClassicGameModeManager.hpp"
@@ -28,8 +30,15 @@ std::shared_ptr<GameModeManager> StandardGameModeFactory::CreateGameModeManager(
           baseBoardController.Model(), [&baseBoardController](GiantGameModeManager& mode) {
             return std::make_unique<GiantViewController>(mode, baseBoardController);
           });
-    case LevelType::TRIVIA:
-      return std::make_shared<TriviaGameModeManager>(baseBoardController.Model());
+    case LevelType::TRIVIA: {
+      auto mode = std::make_shared<TriviaGameModeManager>(baseBoardController.Model());
+      // Given now: the board lays its tiles out as soon as its mode is made, before the trivia
+      // board configures the rest, and they belong below the question.
+      const auto& config = baseBoardController.Config();
+      if (config && config->TriviaQuestionsPanelController)
+        mode->TriviaView().SetBackBoard(config->TriviaQuestionsPanelController->BackBoard());
+      return mode;
+    }
   }
   Lanternfold::Base::Log::e(std::string(UnknownTypeText) + std::to_string(static_cast<int32_t>(type)));
   return std::make_shared<ClassicGameModeManager>(baseBoardController.Model());

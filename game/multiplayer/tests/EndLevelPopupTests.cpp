@@ -50,7 +50,10 @@ class CountingAchievements : public EmptyAchievementsModel {
 
 class CountingOffers : public OfferManager {
  public:
-  void TryTriggerOffer() override { ++Tried; }
+  bool TryTriggerOffer() override {
+    ++Tried;
+    return false;
+  }
   int Tried = 0;
 };
 
