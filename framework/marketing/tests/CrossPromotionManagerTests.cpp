@@ -160,9 +160,10 @@ TEST(CrossPromotionManager, OpensByItselfOnlyWithTheFrequencyElapsedAndInTime) {
   };
   const std::vector<Case> cases = {
       {"elapsed, in time", 100, 0, true, false},
-      {"not elapsed", 99, 0, false, false},
+      // Kept off the bounds: the wall clock goes on under the offset while a case runs.
+      {"not elapsed", 95, 0, false, false},
       {"elapsed, too late", 500, 30, false, true},
-      {"elapsed, just in time", 500, 29, true, false},
+      {"elapsed, in time for the pictures", 500, 25, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
