@@ -310,6 +310,8 @@ TEST_F(Duels, AFriendlyRequestReachesItsReceiverAndEachAnswerItsSide) {
   ASSERT_EQ(sent.size(), 2u);
   const auto result = sent[0].kwargs->Get("result")->AsDic();
   EXPECT_EQ(result->GetValue("opponent_id")->ToString(), "22");
+  // A number, as the game reads the answer's id (a text there left the sender's request unknown).
+  EXPECT_NE(result->GetValue("opponent_id")->AttrValueType(), AttrValueType::STRING);
   const std::string id = result->GetValue("request_id")->ToString();
   EXPECT_EQ(sent[1].connection, 2);
   EXPECT_EQ(sent[1].type(), 700);
@@ -367,6 +369,7 @@ TEST_F(Duels, ARequestToAnAbsentPlayerWaitsForItsNextWelcome) {
   const auto entry = pending->Get(0)->AsDic();
   EXPECT_EQ(entry->GetValue("id")->ToString(), id);
   EXPECT_EQ(entry->GetValue("opponent_id")->ToString(), "11");
+  EXPECT_NE(entry->GetValue("opponent_id")->AttrValueType(), AttrValueType::STRING);
   EXPECT_TRUE(entry->Get("player_social_data")->IsDic());
   service->Joined(4, 44, t0);
   EXPECT_EQ(

@@ -418,7 +418,7 @@ std::vector<DuelService::Outgoing> DuelService::Friendly(uint64_t userId, int co
     request.table = table;
     request.expiresAt = now + _options.FriendlyExpiry;
     std::vector<Outgoing> out{Result(connection, requestId,
-                                     "{\"result\":{\"opponent_id\":" + Quoted(std::to_string(*opponent)) +
+                                     "{\"result\":{\"opponent_id\":" + std::to_string(*opponent) +
                                          ",\"request_id\":" + Quoted(request.id) + "}}")};
     // One offline keeps it for the next WELCOME.
     Notify(*opponent,
@@ -557,7 +557,7 @@ std::string DuelService::PendingRequestsJson(uint64_t userId) const {
   for (const auto& [id, request] : _requests)
     if (request.receiver == userId)
       list += (list.empty() ? "" : ",") + std::string("{\"id\":") + Quoted(id) +
-              ",\"opponent_id\":" + Quoted(std::to_string(request.sender)) +
+              ",\"opponent_id\":" + std::to_string(request.sender) +
               ",\"player_social_data\":" + Social(request.sender) + "}";
   return "[" + list + "]";
 }
