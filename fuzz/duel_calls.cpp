@@ -1,6 +1,7 @@
 // The local back end's duel service over any list of calls from three joined players
-// ([{"c": connection 1-3, "p": procedure, "k": {keyword arguments}, "t": milliseconds later}, ...]):
-// every call gets one answer to its caller, every frame is JSON, and the caps hold.
+// ([{"c": connection 1-3 (4: the third goes, 5: it joins again), "p": procedure, "k": {keyword arguments},
+// "t": milliseconds later}, ...]): every call gets one answer to its caller, every frame is JSON, and the
+// caps hold.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -63,9 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       now += std::chrono::milliseconds(std::clamp<int64_t>(t->AsValue()->ToLong(), 0, 100000));
     CheckFrames(service.Advance(now));
     if (!c || !c->IsValue() || !p || !p->IsValue()) continue;
-    const int connection = static_cast<int>(std::clamp<int64_t>(c->AsValue()->ToLong(), 0, 4));
+    const int connection = static_cast<int>(std::clamp<int64_t>(c->AsValue()->ToLong(), 0, 5));
     if (connection == 4) {
       CheckFrames(service.Gone(3, now));
+      continue;
+    }
+    // The third player back on its connection (once gone, its record may have been dropped).
+    if (connection == 5) {
+      CheckFrames(service.Joined(3, 33, now));
       continue;
     }
     const auto frames = service.Call(connection, "1", p->AsValue()->ToString(),

@@ -111,7 +111,7 @@ class BackendGame : public AppTest {
     options.app = app;
     options.terminal = {true, std::nullopt, false};
     options.headless = Engyn::HeadlessOptions{};
-    options.backend = server->BaseUrl();
+    options.backend = backendUrl.empty() ? server->BaseUrl() : backendUrl;
     options.devSignIn = devSignIn;
     game = Mossglyphs::Boot(std::move(options));
     if (afterBoot) afterBoot();
@@ -142,6 +142,8 @@ class BackendGame : public AppTest {
     return out;
   }
 
+  // Another back end for the boot than `server` (a parent process's).
+  std::string backendUrl;
   // The next boot's `--dev-sign-in` profile file.
   std::optional<std::string> devSignIn;
   std::shared_ptr<Engyn::CurlTransport> transport = std::make_shared<Engyn::CurlTransport>();

@@ -1,180 +1,59 @@
 // Online duels through the real start-up against the local back end's duel service: the lobby's
 // random match paired over the realtime connection, the board's words resolved by the back end
-// for both sides, and the match's end as the back end decides it.
+// for both sides, and the match's end as the back end decides it. Two-sided runs start this
+// program again as two children, each a game of its own on the same back end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/tests/BackendGame.hpp"
-#include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/DuelGame.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/connection/ConnectionManager.hpp"
 #include "framework/connection/tests/peer/ScriptedWampPeer.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/login/UserService.hpp"
+#include "framework/network/tests/backend/LocalBackend.hpp"
+#include "game/board/TileState.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/map/ui/MultiplayerButtonController.hpp"
-#include "game/model/PlayerModel.hpp"
+#include "game/model/ExtraScoreCollectibleModel.hpp"
+#include "game/model/WordData.hpp"
+#include "game/modes/duel/MultiplayerCollectibleAdder.hpp"
 #include "game/multiplayer/MatchInfo.hpp"
-#include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/multiplayer/ui/FriendlyMatchPopupController.hpp"
 #include "game/multiplayer/ui/MultiplayerBoardController.hpp"
 #include "game/multiplayer/ui/MultiplayerEndLevelPopupController.hpp"
-#include "game/multiplayer/ui/MultiplayerLobbyController.hpp"
-#include "game/multiplayer/ui/MultiplayerTutorialPopupController.hpp"
-#include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/NiceErrorPopupController.hpp"
-#include "game/tutorials/TutorialPopupsHistoryModel.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace {
 
 using namespace Mossglyphs::Testing;
 using namespace std::chrono_literals;
+using Lanternfold::Attributes::AttrDic;
 using Lanternfold::Attributes::AttrList;
+using Lanternfold::Attributes::AttrPtr;
 using Lanternfold::Attributes::JsonAttrParser;
 using Lanternfold::Dependency::Services;
 using Lanternfold::GUIControl::UIStackController;
-using Lanternfold::GUIControl::UIViewController;
 
-constexpr uint64_t kVirtualOpponent = 1;
-
-std::string ShippedDuelLevels() {
-  std::ifstream in(ShippedContent() / "Resources" / "en_multiplayer_bundle_data.json", std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The frames the back end received and sent, read back from the peer's log.
-struct PeerFrames {
-  std::vector<Lanternfold::Attributes::AttrPtr<AttrList>> in, out;
-  explicit PeerFrames(const ConnectionTests::ScriptedWampPeer& peer) {
-    for (const std::string& line : peer.Log()) {
-      const auto entry = JsonAttrParser().ParseString(line)->AsDic();
-      for (const char* side : {"in", "out"})
-        if (entry->ContainsKey(side)) {
-          const auto frame = JsonAttrParser().ParseString(entry->GetValue(side)->ToString());
-          if (frame && frame->IsList()) (side[0] == 'i' ? in : out).push_back(frame->AsList());
-        }
-    }
-  }
-  // The EVENTs of one notification type.
-  std::vector<Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>> Events(int type) const {
-    std::vector<Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>> events;
-    for (const auto& frame : out)
-      if (frame->Get(0)->AsValue()->ToInt() == 36 && frame->Count() > 5 && frame->Get(5)->IsDic() &&
-          frame->Get(5)->AsDic()->GetValue("type")->ToInt() == type)
-        events.push_back(frame->Get(5)->AsDic());
-    return events;
-  }
-};
-
-class OnlineDuel : public BackendGame {
+class OnlineDuel : public DuelServer {
  protected:
-  OnlineDuel() {
-    ConnectionTests::ScriptedWampPeerOptions options;
-    options.AcceptToken = [this](uint64_t userId, const std::string& token) {
-      auto account = login->Accounts().Find(std::to_string(userId));
-      return account && account->token == token;
-    };
-    options.Duels = ConnectionTests::DuelServiceOptions{};
-    options.Duels->Levels = {{"en", ShippedDuelLevels()}};
-    options.Duels->VirtualOpponent = true;
-    options.Duels->VirtualOpponentId = kVirtualOpponent;
-    options.Duels->PairingTimeout = 300ms;
-    options.Duels->StartAfter = 1s;
-    options.Duels->VirtualClaimEvery = 1500ms;
-    peer = std::make_shared<ConnectionTests::ScriptedWampPeer>(options);
-    realtime = std::make_unique<ConnectionTests::WebSocketTestServer>(peer);
-    Serve(ShippedGameDocument(), realtime->Url());
-  }
-  ~OnlineDuel() override {
-    game.reset();
-    realtime.reset();
-  }
-
-  template <class T>
-  Engyn::Ref<T> Top() {
-    auto stack = Services::Resolve<UIStackController>();
-    auto top = stack ? stack->Top() : nullptr;
-    return top ? Engyn::RefCast<T>(top->Controller) : Engyn::Ref<T>();
-  }
-
-  // Frames until `done`, at most `seconds` of wall time (the back end's timers run on it), the
-  // open duel tutorial closed on the way.
-  bool Until(const std::function<bool()>& done, int seconds = 20) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    StepUntil(
-        [&] {
-          // Once each, once shown: a close while it appears is lost, a second one while it disappears
-          // would wait on itself.
-          if (auto tutorial = Top<MultiplayerTutorialPopupController>();
-              tutorial && tutorial != closedTutorial &&
-              tutorial->State() == UIViewController::ViewState::Shown) {
-            closedTutorial = tutorial;
-            tutorial->Close();
-          }
-          return done() || std::chrono::steady_clock::now() > deadline;
-        },
-        std::numeric_limits<int>::max());
-    return done();
-  }
-
-  // From the title to the lobby with its buttons, a player past the forced bot games. (The booted
-  // game's models are reached through its container, as in every app test: nothing else holds them.)
-  Engyn::Ref<MultiplayerLobbyController> OpenLobby(FirstLevelDriver& driver) {
-    auto connection = Services::Resolve<Lanternfold::Connection::ConnectionManager>();
-    if (!connection || !StepUntil([&] { return connection->IsConnected(); })) return {};
-    player = Services::Resolve<PlayerModel>();
-    duels = Services::Resolve<PlayerMultiplayerModel>();
-    if (!player || !duels) return {};
-    player->SetHighestLevelNotCompleted(10);
-    player->SetName("Moss");
-    duels->SetGameCount(3);
-    // Seen before: the lobby's explanation stays away.
-    if (const auto& history = player->TutorialPopupsHistory())
-      history->VisitPopup(MultiplayerTutorialPopupController::HistoryId);
-    auto title = driver.WaitForTitle();
-    if (!title) return {};
-    auto button = title->GetTransform().Find("Middle/MultiplayerButton");
-    if (!button) return {};
-    button->GetSceneObject().GetComponent<MultiplayerButtonController>()->OnClick();
-    Engyn::Ref<MultiplayerLobbyController> lobby;
-    Until([&] {
-      return static_cast<bool>(lobby = Top<MultiplayerLobbyController>()) && lobby->ButtonsActive();
-    });
-    return lobby && lobby->ButtonsActive() ? lobby : Engyn::Ref<MultiplayerLobbyController>();
-  }
-
-  std::string TopName() {
-    auto stack = Services::Resolve<UIStackController>();
-    auto top = stack ? stack->Top() : nullptr;
-    return top && top->Controller ? top->Controller->GetSceneObject().Name() : "none";
-  }
-
-  // The peer's last frames, for a failure's message.
-  std::string Tail() const {
-    const auto log = peer->Log();
-    std::string out;
-    for (size_t i = log.size() > 12 ? log.size() - 12 : 0; i < log.size(); ++i)
-      out += "\n" + log[i].substr(0, 300);
-    return out;
-  }
-
-  std::shared_ptr<ConnectionTests::ScriptedWampPeer> peer;
-  std::unique_ptr<ConnectionTests::WebSocketTestServer> realtime;
-  std::shared_ptr<PlayerModel> player;
-  std::shared_ptr<PlayerMultiplayerModel> duels;
-  Engyn::Ref<MultiplayerTutorialPopupController> closedTutorial;
+  OnlineDuel() { StartPeer(true); }
 };
 
 TEST_F(OnlineDuel, AgainstTheVirtualOpponent) {
@@ -288,4 +167,163 @@ TEST_F(OnlineDuel, CutSocketMidMatch) {
   EXPECT_TRUE(PeerFrames(*peer).Events(511).empty()) << "nothing was left to send to the cut side";
 }
 
+TEST_F(DuelPeer, PlaysItsSide) {
+  if (!side) GTEST_SKIP() << "started by the two-sided duel runs";
+  if (role == "random") return PlayRandomMatch();
+  if (role == "friendly-sender") return PlayFriendlySender();
+  if (role == "friendly-receiver") return PlayFriendlyReceiver();
+  if (role == "sign-in") return SignInAndQuit();
+  FAIL() << "no side " << role;
+}
+
+TEST_F(OnlineDuel, TwoClientsOneMatch) {
+  StartPeer(false);
+  Engyn::Testing::TempFolder folderA{"mg_side_a"}, folderB{"mg_side_b"};
+  // Within the test runner's minute: the bound's failure still prints both traces.
+  const auto deadline = std::chrono::steady_clock::now() + 50s;
+  SideProcess a(folderA.Path(), server->BaseUrl(), "random");
+  SideProcess b(folderB.Path(), server->BaseUrl(), "random");
+  const std::vector<SideProcess*> sides{&a, &b};
+  auto both = [&](const std::string& line) { return a.Said(line) && b.Said(line); };
+  auto traces = [&] {
+    return "\ntrace a: " + ReadText(folderA.Path() / kSideTraceFile) +
+           "\ntrace b: " + ReadText(folderB.Path() / kSideTraceFile) + "\n" + a.Describe() + "\n" +
+           b.Describe() + "\nback end:" + Tail();
+  };
+
+  ASSERT_TRUE(SideProcess::PumpUntil(
+      sides, [&] { return both("READY") || a.Ended() || b.Ended(); }, deadline));
+  ASSERT_TRUE(both("READY")) << traces();
+  // Both race for the first word from here.
+  a.Tell("GO");
+  b.Tell("GO");
+  SideProcess::PumpUntil(
+      sides, [&] { return a.Ended() && b.Ended(); }, deadline);
+  ASSERT_TRUE(both("DONE")) << "the 60 s bound or a side's failure" << traces();
+  EXPECT_EQ(a.Wait(), 0) << traces();
+  EXPECT_EQ(b.Wait(), 0) << traces();
+
+  const auto traceA = JsonAttrParser().ParseString(ReadText(folderA.Path() / kSideTraceFile))->AsDic();
+  const auto traceB = JsonAttrParser().ParseString(ReadText(folderB.Path() / kSideTraceFile))->AsDic();
+  auto text = [](const AttrPtr<AttrDic>& trace, const char* key) {
+    return Lanternfold::Attributes::JsonAttrSerializer().SerializeString(trace->Get(key));
+  };
+  const std::string userA = traceA->GetValue("user_id")->ToString();
+  const std::string userB = traceB->GetValue("user_id")->ToString();
+  ASSERT_NE(userA, userB) << traces();
+  for (const char* key : {"match_id", "seed", "placement", "resolved", "winner_user_id", "first_word"})
+    EXPECT_EQ(text(traceA, key), text(traceB, key)) << key << traces();
+  EXPECT_GT(traceA->Get("placement")->AsList()->Count(), 0) << "the seeded extra-score items" << traces();
+
+  // Every word went once, to one of the two, the first (claimed by both) as on the back end.
+  const auto resolved = traceA->Get("resolved")->AsList();
+  EXPECT_EQ(resolved->Count(), static_cast<size_t>(traceA->GetValue("words")->ToInt())) << traces();
+  std::vector<std::string> seen;
+  for (const auto& entry : *resolved) {
+    const auto claim = entry->AsList();
+    const std::string word = claim->Get(0)->AsValue()->ToString();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), word), 0) << word << traces();
+    seen.push_back(word);
+    const std::string resolver = claim->Get(1)->AsValue()->ToString();
+    EXPECT_TRUE(resolver == userA || resolver == userB) << resolver << traces();
+  }
+  std::map<std::string, std::string> onTheBackEnd;
+  for (const auto& event : PeerFrames(*peer).Events(510))
+    onTheBackEnd[event->GetValue("word")->ToString()] = event->GetValue("resolver_user_id")->ToString();
+  for (const auto& entry : *resolved)
+    EXPECT_EQ(entry->AsList()->Get(1)->AsValue()->ToString(),
+              onTheBackEnd[entry->AsList()->Get(0)->AsValue()->ToString()])
+        << traces();
+
+  // One winner, as each side's popup took it.
+  const std::string winner = traceA->GetValue("winner_user_id")->ToString();
+  for (const auto& [trace, user] : {std::pair{traceA, userA}, std::pair{traceB, userB}})
+    EXPECT_EQ(trace->GetValue("result")->ToString(), winner == "0"    ? "draw"
+                                                     : winner == user ? "won"
+                                                                      : "lost")
+        << user << traces();
+  EXPECT_EQ(PeerFrames(*peer).Events(511).size(), 2u) << "one end to each side";
+}
+
 }  // namespace
+
+namespace Mossglyphs::Testing {
+
+using Lanternfold::Attributes::AttrDic;
+using Lanternfold::Attributes::AttrPtr;
+using Lanternfold::Dependency::Services;
+
+// The random match: both sides race through the level's words in the same order, the first
+// of them at once on "GO", so the back end settles a claim made by both.
+void DuelPeer::PlayRandomMatch() {
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  FirstLevelDriver driver(game->Host());
+  auto lobby = OpenLobby(driver);
+  ASSERT_TRUE(lobby) << "the lobby with its buttons";
+  const uint64_t self = Services::Resolve<Lanternfold::Login::UserService>()->UserId();
+  SideChannel::Say("USER " + std::to_string(self));
+  auto connection = Services::Resolve<Lanternfold::Connection::ConnectionManager>();
+  ASSERT_TRUE(connection);
+  std::vector<std::string> resolved;
+  std::string winner;
+  auto heard = connection->OnNotificationReceived().Subscribe(
+      [&](int32_t type, const std::string&, const AttrPtr<AttrDic>& kwargs) {
+        if (type == 510)
+          resolved.push_back("[" + Quoted(kwargs->GetValue("word")->ToString()) + "," +
+                             Quoted(kwargs->GetValue("resolver_user_id")->ToString()) + "," +
+                             kwargs->GetValue("extra_points")->ToString() + "]");
+        else if (type == 511)
+          winner = kwargs->GetValue("winner_user_id")->ToString();
+      });
+
+  lobby->StartRandomMatch();
+  Engyn::Ref<BoardSceneController> screen;
+  ASSERT_TRUE(Until([&] { return static_cast<bool>(screen = Top<BoardSceneController>()); }, 50))
+      << TopName();
+  auto match = lobby->Matchmaking()->MatchInfo();
+  ASSERT_TRUE(match);
+  auto board = std::dynamic_pointer_cast<MultiplayerBoardController>(screen->BaseBoardController());
+  ASSERT_TRUE(board);
+  ASSERT_TRUE(driver.WaitForWheel(*screen));
+  driver.WaitUntil([] { return false; }, 120);
+  std::string placement;
+  if (auto adder = Services::Resolve<MultiplayerCollectibleAdder>())
+    for (const auto& placed : adder->Placed()) {
+      if (!placed.Tile || !placed.Item) continue;
+      placement += std::string(placement.empty() ? "" : ",") + "[" +
+                   std::to_string(placed.Tile->BoardPosition().x) + "," +
+                   std::to_string(placed.Tile->BoardPosition().y) + "," +
+                   std::to_string(static_cast<int32_t>(placed.Item->ModifierFunction)) + "," +
+                   std::to_string(placed.Item->ModifierValue) + "]";
+    }
+  const auto& words = board->Model().Level()->Words();
+  ASSERT_FALSE(words.empty());
+  SideChannel::Say("READY");
+  ASSERT_TRUE(Until([&] { return channel.Heard("GO"); }, 50)) << "the parent's go";
+
+  for (const WordData& word : words) {
+    if (match->Result != BoardResult::None) break;
+    if (board->Model().IsWordAlreadyFound(word.Word)) continue;
+    if (!driver.WaitForWheel(*screen)) break;
+    driver.TraceWord(*screen, word.Word);
+    Until([&] { return board->Model().IsWordAlreadyFound(word.Word) || match->Result != BoardResult::None; },
+          10);
+  }
+  ASSERT_TRUE(Until([&] { return match->Result != BoardResult::None && !winner.empty(); }, 30))
+      << "the back end's 511";
+  std::string joined;
+  for (const std::string& entry : resolved) joined += (joined.empty() ? "" : ",") + entry;
+  std::ofstream(folder / kSideTraceFile)
+      << "{\"role\":" << Quoted(role) << ",\"user_id\":" << Quoted(std::to_string(self))
+      << ",\"match_id\":" << Quoted(match->MatchId()) << ",\"seed\":" << match->RandomSeed()
+      << ",\"words\":" << words.size() << ",\"first_word\":" << Quoted(words.front().Word)
+      << ",\"placement\":[" << placement << "],\"resolved\":[" << joined
+      << "],\"winner_user_id\":" << Quoted(winner) << ",\"result\":"
+      << Quoted(match->Result == BoardResult::Success   ? "won"
+                : match->Result == BoardResult::Failure ? "lost"
+                                                        : "draw")
+      << "}\n";
+  SideChannel::Say("DONE");
+}
+
+}  // namespace Mossglyphs::Testing

@@ -310,6 +310,8 @@ TEST_F(Duels, AFriendlyRequestReachesItsReceiverAndEachAnswerItsSide) {
   ASSERT_EQ(sent.size(), 2u);
   const auto result = sent[0].kwargs->Get("result")->AsDic();
   EXPECT_EQ(result->GetValue("opponent_id")->ToString(), "22");
+  // A number, as the game reads the answer's id (a text there left the sender's request unknown).
+  EXPECT_NE(result->GetValue("opponent_id")->AttrValueType(), AttrValueType::STRING);
   const std::string id = result->GetValue("request_id")->ToString();
   EXPECT_EQ(sent[1].connection, 2);
   EXPECT_EQ(sent[1].type(), 700);
@@ -367,6 +369,7 @@ TEST_F(Duels, ARequestToAnAbsentPlayerWaitsForItsNextWelcome) {
   const auto entry = pending->Get(0)->AsDic();
   EXPECT_EQ(entry->GetValue("id")->ToString(), id);
   EXPECT_EQ(entry->GetValue("opponent_id")->ToString(), "11");
+  EXPECT_NE(entry->GetValue("opponent_id")->AttrValueType(), AttrValueType::STRING);
   EXPECT_TRUE(entry->Get("player_social_data")->IsDic());
   service->Joined(4, 44, t0);
   EXPECT_EQ(
@@ -405,6 +408,36 @@ TEST_F(Duels, TheTablesMatchesAndRequestsAreCapped) {
   Call(6, "friendly_match.send_request", R"({"opponent_id": "77", "lang": "en"})");
   EXPECT_EQ(Call(7, "friendly_match.send_request", R"({"opponent_id": "66", "lang": "en"})")[0].errorUri,
             "pvp.error.full");
+}
+
+TEST_F(Duels, UsersPastTheOnlineCapAreRefusedUntilOneGoes) {
+  options.MaxOnline = 3;
+  Make();
+  service->Joined(4, 44, t0);
+  const auto refused = Call(4, "pvp.matchmaking.join", R"({"table": "en"})");
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].errorUri, "pvp.error.full");
+  ASSERT_FALSE(service->Refusals().empty());
+  EXPECT_NE(service->Refusals().front().find("44 is refused"), std::string::npos)
+      << service->Refusals().front();
+  // The one online again on another connection is no new user.
+  service->Joined(5, 11, t0);
+  EXPECT_TRUE(Call(5, "pvp.matchmaking.join", R"({"table": "en"})")[0].errorUri.empty());
+  service->Gone(4, t0);
+  service->Gone(3, t0);
+  service->Joined(6, 44, t0);
+  EXPECT_EQ(EventsOf(Call(6, "pvp.matchmaking.join", R"({"table": "en"})"), 500).size(), 2u)
+      << "a place came free";
+}
+
+TEST_F(Duels, ALogLineKeepsACallersTextShort) {
+  Make();
+  const std::string match = Paired();
+  const std::string word(100000, 'Q');
+  EXPECT_EQ(Claim(1, match, word)[0].errorUri, "pvp.error.unknown_word");
+  ASSERT_EQ(service->Refusals().size(), 1u);
+  EXPECT_LT(service->Refusals()[0].size(), 200u) << "the word clipped";
+  EXPECT_EQ(service->RefusalCount(), 1u);
 }
 
 // A synchronous WAMP client of the test's own over a WebSocket.
@@ -467,6 +500,25 @@ TEST(DuelPeer, APairingReachesTheConnectionThatWaitedAndAWordBothSides) {
               R"(","word":"CAT","extra_points":0}])");
   EXPECT_EQ(first.NextEvent()->GetValue("resolver_user_id")->ToString(), "22");
   EXPECT_EQ(second.NextEvent()->GetValue("word")->ToString(), "CAT");
+}
+
+TEST(DuelPeer, ARefusedCallIsAnErrorWithACodeAndALogLine) {
+  ScriptedWampPeerOptions options;
+  options.Duels = DuelServiceOptions{};
+  options.Duels->Levels = {{"en", kLevels}};
+  auto peer = std::make_shared<ScriptedWampPeer>(options);
+  WebSocketTestServer server(peer);
+  RawClient client(server.Port());
+  client.Hello(11);
+  client.Send(R"([48,3,{},"pvp.match.resolve_word",[],{"match_id":"m9","word":"CAT"}])");
+  const auto error = client.Next();
+  ASSERT_EQ(error->Get(0)->AsValue()->ToInt(), 8);
+  EXPECT_EQ(error->Get(4)->AsValue()->ToString(), "pvp.error.unknown_match");
+  EXPECT_EQ(error->Get(3)->AsDic()->GetValue("code")->ToInt(), 410);
+  int refused = 0;
+  for (const std::string& line : peer->Log())
+    if (line.find(R"({"refused":"resolve_word: no match m9)") == 0) ++refused;
+  EXPECT_EQ(refused, 1);
 }
 
 }  // namespace

@@ -91,6 +91,12 @@ std::string FirstCodePoint(const std::string& text) {
   return text.substr(0, std::min(length, text.size()));
 }
 
+// A caller's text in a log line: at most 64 bytes of it.
+std::string Clip(const std::string& text) {
+  constexpr size_t kKept = 64;
+  return text.size() <= kKept ? text : text.substr(0, kKept) + "...";
+}
+
 int64_t CodePoints(const std::string& text) {
   int64_t count = 0;
   for (const char c : text)
@@ -157,6 +163,15 @@ size_t DuelService::Waiting() const {
 }
 
 std::vector<DuelService::Outgoing> DuelService::Joined(int connection, uint64_t userId, Clock::time_point) {
+  const auto known = _users.find(userId);
+  const bool online = known != _users.end() && known->second.connection;
+  if (!online && _byConnection.size() >= _options.MaxOnline) {
+    // Its calls are refused as full until it goes.
+    _overflow.insert(connection);
+    Note("joined: " + std::to_string(_byConnection.size()) + " users are online, " + std::to_string(userId) +
+         " is refused");
+    return {};
+  }
   User& user = _users[userId];
   if (user.connection) _byConnection.erase(*user.connection);
   user.connection = connection;
@@ -166,6 +181,7 @@ std::vector<DuelService::Outgoing> DuelService::Joined(int connection, uint64_t 
 
 std::vector<DuelService::Outgoing> DuelService::Gone(int connection, Clock::time_point now) {
   std::vector<Outgoing> out;
+  _overflow.erase(connection);
   const auto it = _byConnection.find(connection);
   if (it == _byConnection.end()) return out;
   const uint64_t userId = it->second;
@@ -184,6 +200,15 @@ std::vector<DuelService::Outgoing> DuelService::Gone(int connection, Clock::time
     for (Outgoing& frame : LeaveMatch(userId, connection, "0", kwargs, now))
       if (frame.connection != connection) out.push_back(std::move(frame));
   }
+  // Nothing more to keep of a user gone with no block list and no request: its record goes, so
+  // the users who came and went do not pile up.
+  const auto entry = _users.find(userId);
+  if (entry != _users.end() && !entry->second.connection && entry->second.blocked.empty() &&
+      entry->second.match.empty() &&
+      std::none_of(_requests.begin(), _requests.end(), [&](const auto& request) {
+        return request.second.sender == userId || request.second.receiver == userId;
+      }))
+    _users.erase(entry);
   return out;
 }
 
@@ -191,6 +216,8 @@ std::vector<DuelService::Outgoing> DuelService::Call(int connection, const std::
                                                      const std::string& procedure, const Kwargs& kwargs,
                                                      Clock::time_point now) {
   const auto it = _byConnection.find(connection);
+  if (it == _byConnection.end() && _overflow.count(connection))
+    return {Refuse(connection, requestId, kFull, "pvp.error.full", procedure + ": too many users online")};
   if (it == _byConnection.end())
     return {Refuse(connection, requestId, kNotJoined, "pvp.error.not_joined", procedure + ": no user")};
   const uint64_t userId = it->second;
@@ -217,8 +244,8 @@ std::vector<DuelService::Outgoing> DuelService::Join(User& user, uint64_t userId
     return {Refuse(connection, requestId, kMalformed, "wamp.error.invalid_argument", "join: no \"table\"")};
   const std::vector<Level>* levels = LevelsOf(*table);
   if (!levels || levels->empty())
-    return {
-        Refuse(connection, requestId, kUnknownTable, "pvp.error.unknown_table", "join: no table " + *table)};
+    return {Refuse(connection, requestId, kUnknownTable, "pvp.error.unknown_table",
+                   "join: no table " + Clip(*table))};
   if (!user.match.empty())
     return {Refuse(connection, requestId, kInMatch, "pvp.error.in_match", "join: already in " + user.match)};
   if (!user.table.empty()) std::erase(_tables[user.table], userId);
@@ -284,16 +311,16 @@ std::vector<DuelService::Outgoing> DuelService::Resolve(uint64_t userId, int con
   const auto found = _matches.find(*matchId);
   if (found == _matches.end())
     return {Refuse(connection, requestId, kUnknownMatch, "pvp.error.unknown_match",
-                   "resolve_word: no match " + *matchId)};
+                   "resolve_word: no match " + Clip(*matchId))};
   Match& match = found->second;
   const int side = match.users[0] == userId ? 0 : match.users[1] == userId ? 1 : -1;
   if (side < 0)
     return {Refuse(connection, requestId, kNotInMatch, "pvp.error.not_in_match",
-                   "resolve_word: not a player of " + *matchId)};
+                   "resolve_word: not a player of " + Clip(*matchId))};
   const auto& words = match.level->words;
   if (std::find(words.begin(), words.end(), *word) == words.end())
     return {Refuse(connection, requestId, kUnknownWord, "pvp.error.unknown_word",
-                   "resolve_word: " + *word + " is not a word of " + *matchId)};
+                   "resolve_word: " + Clip(*word) + " is not a word of " + Clip(*matchId))};
   std::vector<Outgoing> out{Result(connection, requestId)};
   // A word claimed already: the later claim is ignored.
   if (match.claims.count(*word)) return out;
@@ -342,12 +369,12 @@ std::vector<DuelService::Outgoing> DuelService::LeaveMatch(uint64_t userId, int 
   const auto found = _matches.find(*matchId);
   if (found == _matches.end())
     return {Refuse(connection, requestId, kUnknownMatch, "pvp.error.unknown_match",
-                   "leave: no match " + *matchId)};
+                   "leave: no match " + Clip(*matchId))};
   Match& match = found->second;
   const int side = match.users[0] == userId ? 0 : match.users[1] == userId ? 1 : -1;
   if (side < 0)
     return {Refuse(connection, requestId, kNotInMatch, "pvp.error.not_in_match",
-                   "leave: not a player of " + *matchId)};
+                   "leave: not a player of " + Clip(*matchId))};
   std::vector<Outgoing> out{Result(connection, requestId)};
   const uint64_t other = match.users[1 - side];
   if (now < match.startsAt && match.claims.empty()) {
@@ -379,7 +406,7 @@ std::vector<DuelService::Outgoing> DuelService::Friendly(uint64_t userId, int co
           Refuse(connection, requestId, kSelfRequest, "pvp.error.self_request", "send_request: to oneself")};
     if (!LevelsOf(table) || LevelsOf(table)->empty())
       return {Refuse(connection, requestId, kUnknownTable, "pvp.error.unknown_table",
-                     "send_request: no table " + table)};
+                     "send_request: no table " + Clip(table))};
     if (Blocks(userId, *opponent))
       return {Refuse(connection, requestId, kBlockedUser, "pvp.error.blocked", "send_request: blocked")};
     if (_requests.size() >= _options.MaxRequests)
@@ -391,7 +418,7 @@ std::vector<DuelService::Outgoing> DuelService::Friendly(uint64_t userId, int co
     request.table = table;
     request.expiresAt = now + _options.FriendlyExpiry;
     std::vector<Outgoing> out{Result(connection, requestId,
-                                     "{\"result\":{\"opponent_id\":" + Quoted(std::to_string(*opponent)) +
+                                     "{\"result\":{\"opponent_id\":" + std::to_string(*opponent) +
                                          ",\"request_id\":" + Quoted(request.id) + "}}")};
     // One offline keeps it for the next WELCOME.
     Notify(*opponent,
@@ -408,12 +435,12 @@ std::vector<DuelService::Outgoing> DuelService::Friendly(uint64_t userId, int co
   const auto found = _requests.find(*id);
   if (found == _requests.end() || (found->second.sender != userId && found->second.receiver != userId))
     return {Refuse(connection, requestId, kUnknownRequest, "pvp.error.unknown_request",
-                   procedure + ": no request " + *id)};
+                   procedure + ": no request " + Clip(*id))};
   const Request request = found->second;
   const bool sender = request.sender == userId;
   if (sender != (procedure == kCancel))
     return {Refuse(connection, requestId, kUnknownRequest, "pvp.error.unknown_request",
-                   procedure + ": not for this side of " + *id)};
+                   procedure + ": not for this side of " + Clip(*id))};
   std::vector<Outgoing> out{Result(connection, requestId)};
   _requests.erase(found);
   const std::string ended = ",\"request_id\":" + Quoted(request.id) + "}";
@@ -530,7 +557,7 @@ std::string DuelService::PendingRequestsJson(uint64_t userId) const {
   for (const auto& [id, request] : _requests)
     if (request.receiver == userId)
       list += (list.empty() ? "" : ",") + std::string("{\"id\":") + Quoted(id) +
-              ",\"opponent_id\":" + Quoted(std::to_string(request.sender)) +
+              ",\"opponent_id\":" + std::to_string(request.sender) +
               ",\"player_social_data\":" + Social(request.sender) + "}";
   return "[" + list + "]";
 }
@@ -583,10 +610,15 @@ bool DuelService::Blocks(uint64_t a, uint64_t b) const {
          (second != _users.end() && second->second.blocked.count(a));
 }
 
+void DuelService::Note(std::string line) {
+  ++_refusalCount;
+  _refusals.push_back(std::move(line));
+  if (_refusals.size() > 256) _refusals.erase(_refusals.begin());
+}
+
 DuelService::Outgoing DuelService::Refuse(int connection, const std::string& requestId, int code,
                                           const std::string& uri, const std::string& message) {
-  _refusals.push_back(message);
-  if (_refusals.size() > 256) _refusals.erase(_refusals.begin());
+  Note(message + " (" + uri + ")");
   return Outgoing{connection, false,
                   "[8,48," + requestId + ",{\"code\":" + std::to_string(code) + ",\"message\":" +
                       Quoted(message) + "}," + Quoted(uri) + ",[],{\"code\":" + std::to_string(code) + "}]"};

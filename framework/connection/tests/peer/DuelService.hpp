@@ -35,7 +35,9 @@ struct DuelServiceOptions {
   // The JSON object of a user's social data; none gives a plain one.
   std::function<std::string(uint64_t userId)> SocialData;
   std::chrono::milliseconds FriendlyExpiry{60 * 1000};
+  // Users waiting at the tables, entries of a block list, and users online at once.
   size_t MaxUsers = 1000;
+  size_t MaxOnline = 1000;
   size_t MaxMatches = 256;
   size_t MaxRequests = 1000;
 };
@@ -69,9 +71,15 @@ class DuelService {
   std::string PendingRequestsJson(uint64_t userId) const;
 
   size_t Matches() const { return _matches.size(); }
+  // Whether the user has a joined connection now.
+  bool Online(uint64_t userId) const {
+    const auto user = _users.find(userId);
+    return user != _users.end() && user->second.connection.has_value();
+  }
   size_t Waiting() const;
-  // The log lines of refused calls.
+  // The log lines of refused calls and joins (the last 256), and how many there were in all.
   const std::vector<std::string>& Refusals() const { return _refusals; }
+  uint64_t RefusalCount() const { return _refusalCount; }
 
  private:
   struct Level {
@@ -123,6 +131,7 @@ class DuelService {
   std::string Social(uint64_t userId) const;
   const std::vector<Level>* LevelsOf(const std::string& table);
   bool Blocks(uint64_t a, uint64_t b) const;
+  void Note(std::string line);
   Outgoing Refuse(int connection, const std::string& requestId, int code, const std::string& uri,
                   const std::string& message);
   static Outgoing Result(int connection, const std::string& requestId, const std::string& kwargs = "{}");
@@ -137,6 +146,9 @@ class DuelService {
   // Requests to users not online stay here too, for their next WELCOME.
   std::map<std::string, Request> _requests;
   std::vector<std::string> _refusals;
+  uint64_t _refusalCount = 0;
+  // Connections of users refused at join: the cap of users online was reached.
+  std::set<int> _overflow;
   int64_t _nextMatch = 1;
   int64_t _nextRequest = 1;
 };

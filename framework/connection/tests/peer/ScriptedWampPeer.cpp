@@ -251,6 +251,13 @@ std::vector<PeerReply> ScriptedWampPeer::Due(int connection, std::chrono::steady
   return {Out("[36," + std::to_string(topic) + "," + std::to_string(_nextId++) + ",{},[],{\"type\":502}]")};
 }
 
+void ScriptedWampPeer::WriteRefusals(uint64_t before) {
+  const auto& kept = _duels->Refusals();
+  const uint64_t fresh = std::min<uint64_t>(_duels->RefusalCount() - before, kept.size());
+  for (size_t i = kept.size() - fresh; i < kept.size(); ++i)
+    Write("{\"refused\":" + LocalBackend::JsonQuoted(kept[i]) + "}");
+}
+
 std::vector<std::string> ScriptedWampPeer::Log() const {
   std::lock_guard lock(_mutex);
   return _log;
@@ -377,7 +384,9 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerHello(Session& session, const Att
   if (_options.OnHello) _options.OnHello(line);
   std::string services = _services;
   if (_duels) {
+    const uint64_t refusedBefore = _duels->RefusalCount();
     Route(session.connection, _duels->Joined(session.connection, *userId, std::chrono::steady_clock::now()));
+    WriteRefusals(refusedBefore);
     services += ",\"friendly_match_requests\":" + _duels->PendingRequestsJson(*userId);
   }
   std::string topics;
@@ -404,10 +413,13 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerCall(Session& session, const Attr
     const auto& served = DuelService::Procedures();
     if (std::find(served.begin(), served.end(), name) != served.end()) {
       const AttrPtr<Attr> kwargs = msg->Count() > 5 ? msg->Get(5) : nullptr;
-      return Route(session.connection,
-                   _duels->Call(session.connection, requestId, name,
-                                kwargs && kwargs->IsDic() ? kwargs->AsDic() : MakeAttr<AttrDic>(),
-                                std::chrono::steady_clock::now()));
+      const uint64_t refusedBefore = _duels->RefusalCount();
+      std::vector<PeerReply> replies = Route(
+          session.connection, _duels->Call(session.connection, requestId, name,
+                                           kwargs && kwargs->IsDic() ? kwargs->AsDic() : MakeAttr<AttrDic>(),
+                                           std::chrono::steady_clock::now()));
+      WriteRefusals(refusedBefore);
+      return replies;
     }
   }
   const auto& game = GameProcedures();

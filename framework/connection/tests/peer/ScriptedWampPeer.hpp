@@ -83,7 +83,7 @@ class ScriptedWampPeer final : public IPeerScript {
   std::vector<PeerReply> Answer(const std::string& frame) { return Answer(0, frame); }
 
   // The log lines so far: {"in":F}, {"out":F}, {"hello":{"user_id":"<decimal>",...}} and
-  // {"malformed":F}.
+  // {"malformed":F}, and {"refused":"<why>"} for each call or join the duel service refused.
   std::vector<std::string> Log() const;
   // The user id of the last accepted HELLO.
   std::optional<uint64_t> LastUserId() const;
@@ -114,6 +114,8 @@ class ScriptedWampPeer final : public IPeerScript {
   // Sends the service's frames: the caller's as the answer, the others' through their outbox.
   std::vector<PeerReply> Route(int caller, std::vector<DuelService::Outgoing> frames);
   void Write(std::string line);
+  // Logs the duel service's refusals since it counted `before`.
+  void WriteRefusals(uint64_t before);
   PeerReply Out(std::string frame);
 
   ScriptedWampPeerOptions _options;
