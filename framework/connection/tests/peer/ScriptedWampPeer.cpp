@@ -389,9 +389,10 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerHello(Session& session, const Att
   std::string services = _services;
   if (_duels) {
     Route(session.connection, _duels->Joined(session.connection, *userId, std::chrono::steady_clock::now()));
-    for (const uint64_t blocked : _friends.BlockedBy(*userId)) MirrorBlock(session, blocked, true);
     services += ",\"friendly_match_requests\":" + _duels->PendingRequestsJson(*userId);
   }
+  // The duel service learns the block list the back end already holds.
+  for (const uint64_t blocked : _friends.BlockedBy(*userId)) MirrorBlock(session, blocked, true);
   std::string topics;
   for (const int64_t topic : _options.Topics)
     topics +=
