@@ -197,7 +197,7 @@ TEST(SocialScript, SocialProceduresAnswerFromTheScriptAndTheRestAsBefore) {
   const std::vector<Case> cases = {
       {"friends.list", R"([50,1,{},[],{"result":{"friends":[{"id":"u-fern","name":"Fern","level":13}]}}])"},
       {"messaging_system.delete", "[50,1,{},[],{}]"},
-      {"pvp.block_user", "[50,1,{},[],{}]"},
+      {"pvp.matchmaking.leave", "[50,1,{},[],{}]"},
       {"shop.buy", R"([8,48,1,{},"wamp.error.no_such_procedure"])"},
   };
   for (const Case& c : cases) {

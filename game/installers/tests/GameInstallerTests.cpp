@@ -10,6 +10,7 @@
 #include "framework/app-events/FakeAppEvents.hpp"
 #include "framework/attributes/IAttrObjSerializer.hpp"
 #include "framework/attributes/IChildParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/base/IPlayerData.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/dependency/IInitializable.hpp"
@@ -384,6 +385,10 @@ TEST_F(RootFixture, TheFeatureSectionsFollowThePlayersKeysInTheirFixedOrder) {
   EXPECT_EQ(keys, (std::vector<std::string>{"friends", "vanity", "piggy_bank", "feed_wrenna", "trivia",
                                             "subscriptions"}));
   EXPECT_EQ(written->Get("feed_wrenna")->AsDic()->GetValue("last_saved_milestone_points")->ToInt(), 4);
+  // An old "friends" section comes back with the model's keys first and its own after them.
+  EXPECT_EQ(Lanternfold::Attributes::JsonAttrSerializer().SerializeString(written->Get("friends")),
+            R"({"custom_friends":[],"blocked_users":[],"match_history":{},"imported_invited":false,)"
+            R"("recorded_friends":[],"f":1})");
 }
 
 // A feature that records which table reached it, and in what order.

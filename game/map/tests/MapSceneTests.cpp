@@ -1,5 +1,6 @@
 // The shipped map in a camera canvas: the shipped cell, node and centre-button templates over
-// the shipped map and its pictures, scrolled by finger from level 1 to the map's end.
+// the shipped map and its pictures, scrolled by finger from level 1 to the map's end; friends on
+// their nodes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +11,10 @@
 
 #include "game/map/tests/MapSceneSupport.hpp"
 #include "game/map/ui/NodePressController.hpp"
+#include "game/map/ui/NodeUserPortraitController.hpp"
 #include "platform/engyn/headless/FakeInput.hpp"
+#include "platform/engyn/scene/Transform.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace {
 
@@ -58,6 +62,42 @@ std::string ResourcesWithADamagedPicture() {
   fs::copy(fs::path(MG_SOURCE_DIR) / "content" / "Resources", copy, fs::copy_options::recursive);
   std::ofstream(copy / "Map" / "node_back.png", std::ios::binary | std::ios::trunc) << "not a picture";
   return copy.string();
+}
+
+struct FriendsBelowThePlayer : MapSceneTest::MapScene {
+  FriendsBelowThePlayer() : MapScene(12, true, {}, MapSceneTest::ThreeFriendsBelowLevel12) {}
+};
+
+// Each friend stands on their node, named, with their picture or the default portrait; a
+// portrait's node is drawn after the plain nodes, so the next node never covers it.
+TEST_F(FriendsBelowThePlayer, EachStandsOnTheirNodeDrawnOverThePlainOnes) {
+  MapCellViewsHolder* holder = nullptr;
+  for (MapCellViewsHolder* h : list->VisibleHolders())
+    if (h->GetLevelNode(9)) holder = h;
+  ASSERT_TRUE(holder);
+  // A friend's own picture is named after them; the default portrait keeps its name.
+  struct Case {
+    int32_t level;
+    const char* name;
+    const char* sprite;
+  };
+  for (const Case& c : {Case{3, "Ash Lichen", "Ash Lichen"}, Case{6, "Birch Fern", "Birch Fern"},
+                        Case{9, "Cedar Bloom", "avatar_default"}}) {
+    SCOPED_TRACE(c.name);
+    Engyn::Ref<NodeLevel> node = holder->GetLevelNode(c.level);
+    ASSERT_TRUE(node && node->PortraitController());
+    const auto& portrait = node->PortraitController();
+    EXPECT_TRUE(portrait->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(portrait->UserName()->Text(), c.name);
+    ASSERT_TRUE(portrait->UserPhoto()->GetSprite());
+    EXPECT_EQ(portrait->UserPhoto()->GetSprite()->Name(), c.sprite);
+    Engyn::Ref<NodeLevel> next = holder->GetLevelNode(c.level + 1);
+    ASSERT_TRUE(next);
+    EXPECT_GT(node->GetTransform().GetSiblingIndex(), next->GetTransform().GetSiblingIndex());
+  }
+  EXPECT_GT(holder->GetLevelNode(12)->GetTransform().GetSiblingIndex(),
+            holder->GetLevelNode(9)->GetTransform().GetSiblingIndex())
+      << "the player's last of all";
 }
 
 struct MapWithADamagedPicture : MapScene {

@@ -7,6 +7,7 @@
 #include "game/map/ui/NodeInfiniteContent.hpp"
 #include "game/map/ui/NodeLevel.hpp"
 #include "game/map/ui/NodeStateController.hpp"
+#include "game/map/ui/NodeUserPortraitController.hpp"
 #include "game/map/ui/NodeWorld.hpp"
 #include "game/map/ui/PathCreator.hpp"
 #include "game/model/LevelModelCollection.hpp"
@@ -115,7 +116,12 @@ void MapCell::AddAllNodes(const std::shared_ptr<MapCellData>& data,
   for (int32_t pool = 0; pool < kPoolCount; ++pool)
     for (size_t i = static_cast<size_t>(_countDictionary[pool]); i < _nodes[pool].size(); ++i)
       if (_nodes[pool][i]) _nodes[pool][i]->SetActive(false);
-  // The player's node is drawn last, so its portrait lies over the next nodes and their pins.
+  // Nodes showing a portrait (a friend's or a made-up player's) are drawn after the others, so
+  // the next nodes do not cover it; the player's node is drawn last, so its portrait lies over
+  // the next nodes and their pins.
+  for (const auto& [level, node] : _nodeLevels)
+    if (node && node->PortraitController() && node->PortraitController()->GetSceneObject().ActiveSelf())
+      node->GetTransform().SetAsLastSibling();
   if (Engyn::Ref<NodeLevel> player = GetLevelNode(nextLevel())) player->GetTransform().SetAsLastSibling();
 
   AddPrevConnectionNode(*data, cellPointTransformer);

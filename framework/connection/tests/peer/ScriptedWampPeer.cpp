@@ -146,7 +146,8 @@ std::optional<std::string> LoadSocialScript(const std::string& file, ScriptedWam
   return std::nullopt;
 }
 
-ScriptedWampPeer::ScriptedWampPeer(ScriptedWampPeerOptions options) : _options(std::move(options)) {
+ScriptedWampPeer::ScriptedWampPeer(ScriptedWampPeerOptions options)
+    : _options(std::move(options)), _friends(_options.Friends) {
   AttrPtr<Attr> parsed =
       JsonAttrParser().ParseString(_options.ServicesJson.empty() ? "{}" : _options.ServicesJson);
   if (!parsed || !parsed->IsDic()) throw std::invalid_argument("the script's services are not a JSON object");
@@ -183,6 +184,16 @@ void ScriptedWampPeer::SetWake(std::function<void(int connection)> wake) {
 void ScriptedWampPeer::InspectDuels(const std::function<void(const DuelService&)>& look) const {
   std::lock_guard lock(_mutex);
   if (_duels) look(*_duels);
+}
+
+std::set<uint64_t> ScriptedWampPeer::BlockedBy(uint64_t userId) const {
+  std::lock_guard lock(_mutex);
+  return _friends.BlockedBy(userId);
+}
+
+void ScriptedWampPeer::SetOnline(uint64_t userId, bool online) {
+  std::lock_guard lock(_mutex);
+  _friends.SetOnline(userId, online);
 }
 
 bool ScriptedWampPeer::CutUser(uint64_t userId) {
@@ -389,6 +400,8 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerHello(Session& session, const Att
     WriteRefusals(refusedBefore);
     services += ",\"friendly_match_requests\":" + _duels->PendingRequestsJson(*userId);
   }
+  // The duel service learns the block list the back end already holds.
+  for (const uint64_t blocked : _friends.BlockedBy(*userId)) MirrorBlock(session, blocked, true);
   std::string topics;
   for (const int64_t topic : _options.Topics)
     topics +=
@@ -408,6 +421,11 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerCall(Session& session, const Attr
     const AttrPtr<Attr> kwargs = msg->Count() > 5 ? msg->Get(5) : nullptr;
     return AnswerControl(session, id->AsValue()->ToLong(),
                          kwargs && kwargs->IsDic() ? kwargs->AsDic() : MakeAttr<AttrDic>());
+  }
+  const auto& friends = FriendsService::Procedures();
+  if (std::find(friends.begin(), friends.end(), name) != friends.end()) {
+    const AttrPtr<Attr> kwargs = msg->Count() > 5 ? msg->Get(5) : nullptr;
+    return AnswerFriends(session, requestId, name, kwargs && kwargs->IsDic() ? kwargs->AsDic() : nullptr);
   }
   if (_duels) {
     const auto& served = DuelService::Procedures();
@@ -437,6 +455,28 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerCall(Session& session, const Attr
     return {Out("[50," + requestId + ",{},[]," + (answer ? Json(answer) : std::string("{}")) + "]")};
   }
   return {Out("[8,48," + requestId + ",{},\"wamp.error.no_such_procedure\"]")};
+}
+
+std::vector<PeerReply> ScriptedWampPeer::AnswerFriends(Session& session, const std::string& requestId,
+                                                       const std::string& procedure,
+                                                       const AttrPtr<AttrDic>& kwargs) {
+  auto joined = [this](uint64_t userId) {
+    for (const auto& [connection, other] : _sessions)
+      if (other.joined && other.userId == userId) return true;
+    return false;
+  };
+  FriendsService::Answer answer = _friends.Call(session.userId, requestId, procedure, kwargs, joined);
+  if (answer.change) MirrorBlock(session, answer.change->first, answer.change->second);
+  return {Out(std::move(answer.frame))};
+}
+
+void ScriptedWampPeer::MirrorBlock(const Session& session, uint64_t other, bool blocked) {
+  if (!_duels) return;
+  auto kwargs = MakeAttr<AttrDic>();
+  kwargs->SetValue("user_id", std::to_string(other));
+  // Its answer is the friends service's to give: dropped.
+  (void)_duels->Call(session.connection, "0", blocked ? FriendsService::Block : FriendsService::Unblock,
+                     kwargs, std::chrono::steady_clock::now());
 }
 
 std::vector<PeerReply> ScriptedWampPeer::AnswerControl(Session& session, int64_t requestId,

@@ -13,6 +13,7 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/connection/tests/peer/DuelService.hpp"
+#include "framework/connection/tests/peer/FriendsService.hpp"
 #include "framework/connection/tests/peer/WebSocketTestServer.hpp"
 
 namespace ConnectionTests {
@@ -44,6 +45,8 @@ struct ScriptedWampPeerOptions {
   // The duel service answers its procedures in place of the stubs (and of the bot above): real
   // pairing between the joined users, matches, friendly requests and blocks.
   std::optional<DuelServiceOptions> Duels;
+  // The block lists and online flags behind the friends' four procedures, answered always.
+  FriendsServiceOptions Friends;
 };
 
 // Fills the options from a social script: {"services": {...}, "pending": {...}, "answers": {...}}
@@ -93,6 +96,9 @@ class ScriptedWampPeer final : public IPeerScript {
   // With the duel service: drops the socket of the user's joined connection, as a network fault
   // would; false when the user has none.
   bool CutUser(uint64_t userId);
+  // The friends service's block list of a user, and its online flag of one.
+  std::set<uint64_t> BlockedBy(uint64_t userId) const;
+  void SetOnline(uint64_t userId, bool online);
 
  private:
   // One connection's WAMP session.
@@ -113,6 +119,11 @@ class ScriptedWampPeer final : public IPeerScript {
       const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& kwargs);
   // Sends the service's frames: the caller's as the answer, the others' through their outbox.
   std::vector<PeerReply> Route(int caller, std::vector<DuelService::Outgoing> frames);
+  std::vector<PeerReply> AnswerFriends(
+      Session& session, const std::string& requestId, const std::string& procedure,
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& kwargs);
+  // Hands a block list's change to the duel service, whose pairing and friendly requests honour it.
+  void MirrorBlock(const Session& session, uint64_t other, bool blocked);
   void Write(std::string line);
   // Logs the duel service's refusals since it counted `before`.
   void WriteRefusals(uint64_t before);
@@ -128,6 +139,7 @@ class ScriptedWampPeer final : public IPeerScript {
   int _joins = 0;
   std::map<int, Session> _sessions;
   std::unique_ptr<DuelService> _duels;
+  FriendsService _friends;
   // Frames for a connection, and a cut for it (the socket dropped after them).
   std::map<int, std::vector<std::string>> _outbox;
   std::set<int> _cuts;
