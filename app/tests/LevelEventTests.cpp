@@ -28,6 +28,7 @@
 #include "game/events/PlayerEventsModel.hpp"
 #include "game/events/ui/EventLevelModeHandlers.hpp"
 #include "game/events/ui/EventsPopupController.hpp"
+#include "game/map/ui/GameTypeReminderPopupController.hpp"
 #include "game/map/ui/MapCell.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/MapViewController.hpp"
@@ -50,8 +51,9 @@ using ViewState = Lanternfold::GUIControl::UIViewController::ViewState;
 class LevelEvent : public Mossglyphs::Testing::BackendGame {
  protected:
   // The shipped game data with the event fixture's tables, its event started a minute before the
-  // back end's now; the event's end.
-  int64_t ServeTheFixtureEvent() {
+  // back end's now; the event's end. With `eventPlayedDaysAgo`, the player's save says an event
+  // was last played that many days before.
+  int64_t ServeTheFixtureEvent(int eventPlayedDaysAgo = 0) {
     std::ifstream in(std::string(MG_SOURCE_DIR) + "/game/events/tests/data/level-event.json",
                      std::ios::binary);
     const std::string fixture{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -84,6 +86,13 @@ class LevelEvent : public Mossglyphs::Testing::BackendGame {
     auto fixtureRows = fixtureEventsDic->Get("events");
     auto fixtureRowsList = fixtureRows->AsList();
     for (int32_t i = 0; i < fixtureRowsList->Count(); ++i) shippedRowsList->Add(fixtureRowsList->Get(i));
+    if (eventPlayedDaysAgo > 0) {
+      auto user = document->AsDic()->Get("user");
+      user->AsDic()->Set(
+          "game_type_last_played_time_stamp",
+          parser.ParseString(R"({"event": )" +
+                             std::to_string(start + 60 - int64_t{eventPlayedDaysAgo} * 86400) + "}"));
+    }
     Serve(Lanternfold::Attributes::JsonAttrSerializer().SerializeString(document));
     return start + duration;
   }
@@ -235,6 +244,49 @@ TEST_F(LevelEvent, PlaysAnEventLevelHeadless) {
            return out + (map ? " event map alive" : "");
          }();
   EXPECT_EQ(player->HighestLevelNotCompleted(), 5);
+}
+
+// A player who played an event three days ago is reminded of the running one on the campaign map;
+// the reminder's go opens the event's map.
+TEST_F(LevelEvent, TheMapsReminderOpensTheRunningEventHeadless) {
+  ServeTheFixtureEvent(3);
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  auto model = Services::Resolve<GameModel>();
+  ASSERT_TRUE(model && model->EventsModel());
+  ASSERT_EQ(model->EventsModel()->Events().size(), 1u);
+  auto event = std::dynamic_pointer_cast<LevelEventModel>(model->EventsModel()->Events().front());
+  ASSERT_TRUE(event && event->IsRunning());
+
+  FirstLevelDriver driver(game->Host());
+  ASSERT_TRUE(driver.WaitForTitle());
+  // At the event reminder's level.
+  Engyn::Ref<MapViewController> campaign = Mossglyphs::Testing::OpenMapAtLevel(driver, 15);
+  ASSERT_TRUE(campaign);
+  Engyn::Ref<GameTypeReminderPopupController> reminder;
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        reminder = Top<GameTypeReminderPopupController>();
+        return reminder && reminder->State() == ViewState::Shown;
+      },
+      600))
+      << "the event's reminder on the map";
+  EXPECT_EQ(KeyOf(reminder->TitleText()), "game_type_reminder_popup_title_event");
+  auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return stack->CurrentAction() == Lanternfold::GUIControl::UIStackActionType::None; }, 300));
+
+  driver.TapPath(FirstLevelDriver::PathOf(reminder->GetSceneObject()) + "/Panel/Go");
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        auto map = Top<MapViewController>();
+        return map && map != campaign && Settled(map);
+      },
+      600))
+      << "go opens the event's map";
+  Engyn::Ref<MapViewController> map = Top<MapViewController>();
+  ASSERT_TRUE(dynamic_cast<EventLevelModeHandlers*>(map->Bundle().get())) << "the event's bundle";
+  EXPECT_EQ(map->Bundle()->Definition().LevelProvider().NextLevel(), 1);
+  EXPECT_TRUE(NodeOf(*map, 1) && NodeOf(*map, 10)) << "the event's nodes";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 
 namespace {
@@ -83,6 +84,7 @@ TEST_F(Tournament, TitleButtonAndPreviewHeadless) {
   EXPECT_FALSE(preview->IsDisplaying()) << "a second before the preview";
   MoveTo(start - kPreview);
   ASSERT_TRUE(StepUntil([&] { return preview->IsDisplaying(); }, 60)) << "shown at S - 3600";
+  EXPECT_TRUE(preview->GetSceneObject().ActiveInHierarchy()) << "its column laid out again with it";
   ASSERT_TRUE(preview->PreviewData());
   EXPECT_EQ(preview->PreviewData()->TournamentId, "weekly-2");
   EXPECT_FALSE(events->IsShown()) << "never beside each other";
@@ -103,14 +105,20 @@ TEST_F(Tournament, TitleButtonAndPreviewHeadless) {
   EXPECT_EQ(KeyOf(events->GetParts().Setter.TimerText), "event_new") << "a tournament not opened yet";
 
   ASSERT_TRUE(events->GetParts().Button);
-  // The button's own click method (a headless tap on the column did not reach it).
-  events->OnClick();
+  EXPECT_TRUE(events->GetParts().Button->ActiveInHierarchy()) << "its column laid out again with it";
+  driver.TapObject(*events->GetParts().Button);
   Engyn::Ref<EventPopup> popup = driver.WaitForShown<EventPopup>(300);
   ASSERT_TRUE(popup) << "the press opens the tournament popup; on top: " << [] {
     auto top = Services::Resolve<Lanternfold::GUIControl::UIStackController>()->Top();
     return top && top->Controller ? top->Controller->GetSceneObject().Name() : std::string("none");
   }() << " key " << KeyOf(events->GetParts().Setter.TimerText);
   EXPECT_TRUE(popup->TitleText()) << "dressed for the tournament";
+  // Opened once, the button counts down to the end instead of "new".
+  const auto& under = events->GetParts().Setter;
+  EXPECT_FALSE(under.TimerText && under.TimerText->GetSceneObject().ActiveSelf());
+  ASSERT_TRUE(under.TimeLeftCounter);
+  EXPECT_TRUE(under.TimeLeftCounter->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(under.TimeLeftCounter->IsCounting());
 
   driver.TapPath(FirstLevelDriver::PathOf(popup->GetSceneObject()) + "/Panel/Play");
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();

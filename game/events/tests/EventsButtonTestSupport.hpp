@@ -44,7 +44,8 @@ class EventsButtonWorld : public ScreenTest::ScreenFixture {
         "banner": "Events/tournament_banner", "ribbon_text": "event_ribbon_tournament"}],
       "tournament_events": [{"config_name": "default", "button_ranking_color": "#FFD54A",
         "event_title": "tid_tournament_title", "event_big_icon": "Events/tournament_big_icon",
-        "event_ribbon": "Events/tournament_ribbon", "show_ranking_position": true}]}})"));
+        "event_ribbon": "Events/tournament_ribbon", "show_ranking_position": true}]},
+      "mainscreen_buttons": {"mainscreen_buttons": [{"id": "tournaments", "bg_bundle": ""}]}})"));
     for (const char* sound : {"btn_main"}) audio->Library()->sounds.push_back({sound, {}, "ui", false});
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<GameModel>().ToInstance(game);

@@ -6,7 +6,9 @@
 
 #include "game/events/tests/EventsButtonTestSupport.hpp"
 #include "game/events/ui/EventPopup.hpp"
+#include "game/model/ButtonHudCollectionModel.hpp"
 #include "game/progression/ui/EditProfilePopupController.hpp"
+#include "game/shell/ui/ButtonContainerController.hpp"
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
@@ -75,6 +77,27 @@ TEST_F(EventsButton, AnEventStartingIn90SecondsShowsTheButtonWhenItStarts) {
   Pass(1);
   EXPECT_TRUE(button->IsDisplaying());
   EXPECT_EQ(KeyOf(button->GetParts().Setter.TimerText), "event_new") << "dressed for the running tournament";
+}
+
+TEST_F(EventsButton, ATournamentAddedLaysItsColumnOutAgain) {
+  // The shipped column, laid out while it had nothing to show.
+  auto object = Engyn::Instantiate(Engyn::Resources::Load<Engyn::SceneObject>("Shell/ButtonContainer"));
+  ASSERT_TRUE(object);
+  auto column = object->GetComponent<ButtonContainerController>();
+  const ButtonHudCollectionModel hud(EventsTest::Json(R"([{"id": "events", "position": "TopRight",
+      "type": "Button", "offset_x": -130, "position_y": 760, "buttonIds": ["tournaments"]}])")
+                                         ->AsList());
+  column->Init(hud.ButtonHudModels().at("events"), {});
+  auto button = object->GetComponentInChildren<EventsButtonController>(true);
+  ASSERT_TRUE(button);
+  button->SetLoaderFactory([this] { return loader; });
+  EXPECT_FALSE(button->GetParts().Button->ActiveInHierarchy());
+  StartTournament();
+  host.StepFrames(2);
+  ASSERT_TRUE(button->IsDisplaying());
+  EXPECT_TRUE(button->GetParts().Button->ActiveInHierarchy()) << "out of sight in a list left off";
+  Engyn::Destroy(object.Get());
+  host.StepFrames(2);
 }
 
 TEST_F(EventsButton, ADestroyedButtonIsReachedByNeitherItsWaitNorANewEvent) {

@@ -35,7 +35,12 @@ void EventsButtonController::Init() {
   _isShown = false;
   if (const auto& events = _gameModel ? _gameModel->EventsModel() : nullptr)
     _eventAdded = events->OnEventAdded().Subscribe([life = _life.Guard(), this] {
-      if (life) OnAppeared();
+      if (!life) return;
+      const bool wasShown = _isShown;
+      OnAppeared();
+      // The column lays itself out by its buttons' states: a button shown in a column laid out
+      // empty would stay out of sight, and out of reach of a tap.
+      if (_isShown != wasShown) OnButtonStateChange();
     });
 }
 
