@@ -440,15 +440,3 @@ TEST_F(TimedOfferButton, Visibility) {
 }
 
 }  // namespace
-TEST(TmpLoad, Templates) {
-  ScreenTest::RegisterScreenTypes();
-  Engyn::HeadlessHost host;
-  Engyn::Resources::SetRoot(std::string(MG_SOURCE_DIR) + "/content/Resources");
-  for (const char* p : {"OfferPopup", "Shell/TimedOfferButton", "StorePopup"}) {
-    try {
-      Engyn::Resources::LoadOrThrow(p, Engyn::AssetKind::Template);
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << p << ": " << e.what();
-    }
-  }
-}

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "framework/base/Liveness.hpp"
 #include "framework/base/Log.hpp"
 #include "game/model/IResourcesReward.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/shell/ui/TextureLoadManager.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/OfferManager.hpp"
 #include "game/store/TimedOfferItemDisplayData.hpp"
 #include "platform/engyn/scene/Instantiate.hpp"
@@ -141,14 +143,19 @@ void TimedOfferPopup::OnBuy() {
 }
 
 void TimedOfferPopup::OnCountdownEnded() {
-  if (!_popupController) return;
-  if (_popupController->State() == Lanternfold::GUIControl::UIViewController::ViewState::Shown) {
-    _popupController->Close();
-    return;
-  }
-  // An end that came while the popup still appears: a hide then would leave it on the stack.
-  Engyn::Ref<StorePopupController> popup = _popupController;
-  _closeWhenShown = _popupController->OnFinishAppearing.Subscribe([popup] {
-    if (popup) popup->Close();
-  });
+  if (!_popupController || !GetSceneObject().ActiveInHierarchy()) return;
+  StartCoroutine(WhileAlive(Engyn::Ref<TimedOfferPopup>(this), CloseWhenSettled()));
+}
+
+bool TimedOfferPopup::PopupSettled() const {
+  if (_popupController->State() != Lanternfold::GUIControl::UIViewController::ViewState::Shown) return false;
+  auto stack = UIStackControllerExtension::StackOf(*_popupController);
+  return !stack || stack->CurrentAction() == Lanternfold::GUIControl::UIStackController::ActionType::None;
+}
+
+// A popup that hides itself while its stack is still pushing it stays stacked, hidden: an end
+// that comes then (one already past when the popup opened) closes it once both are still.
+Engyn::Routine TimedOfferPopup::CloseWhenSettled() {
+  while (_popupController && !PopupSettled()) co_yield nullptr;
+  if (_popupController) _popupController->Close();
 }

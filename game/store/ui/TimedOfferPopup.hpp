@@ -16,6 +16,7 @@
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/Ref.hpp"
+#include "platform/engyn/scene/Routine.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
@@ -79,6 +80,8 @@ class TimedOfferPopup : public Engyn::Behaviour, public IStorePurchaser {
   void SetupItem(const class TimedOfferItemDisplayData& display);
   void SetupRewards(const class TimedOfferItemDisplayData& display);
   void OnCountdownEnded();
+  bool PopupSettled() const;
+  Engyn::Routine CloseWhenSettled();
 
   std::vector<Engyn::Ref<SimpleResourceWidget>> _resourceWidgets;
   Engyn::Ref<Engyn::Image> _backgroundImage;
@@ -99,6 +102,5 @@ class TimedOfferPopup : public Engyn::Behaviour, public IStorePurchaser {
   Engyn::Ref<TextUiAssetController> _titleUiAssetController;
   Engyn::Event<const ProductData&> _onPurchaseSelected;
   OfferCountdown _countdown;
-  Engyn::Subscription _closeWhenShown;
   bool _hasOffer = false;
 };
