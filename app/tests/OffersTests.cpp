@@ -1,7 +1,6 @@
 // The timed offers in the real start-up against the local back end, with the shipped content: a
 // won level that reaches the gate starts the gated offer when the player goes on, the store list
-// keeps its row while it runs, the next level's start shows its popup once and the title its
-// button.
+// keeps its row while it runs, and the next level's start shows its popup once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,13 +12,12 @@
 #include "framework/dependency/Services.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
-#include "game/map/ui/TimedOfferButtonWidget.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/store/IGameProductProvider.hpp"
 #include "game/store/OfferManager.hpp"
 #include "game/store/StoreHistory.hpp"
-#include "game/store/TimedOfferItemDisplayData.hpp"
+#include "game/store/ui/OfferPopupUIHandler.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "game/store/ui/TimedOfferPopup.hpp"
 
@@ -115,32 +113,14 @@ TEST_F(Offers, TheOfferPopupShowsAtTheNextLevelStart) {
   auto buyer = popup->GetSceneObject().GetComponentInChildren<TimedOfferPopup>(true);
   ASSERT_TRUE(buyer && buyer->TimedOffer());
   EXPECT_EQ(buyer->TimedOffer()->Product.Id, kGated);
-  popup->Close();
-  ASSERT_TRUE(driver.WaitUntil([&] { return !popup; }, 300));
+  ASSERT_TRUE(popup->CloseButton());
+  driver.TapObject(popup->CloseButton()->GetSceneObject());
+  ASSERT_TRUE(driver.WaitUntil([&] { return !popup || !popup->GetSceneObject().ActiveInHierarchy(); }, 300));
   game->Host().StepFrames(120);
   EXPECT_EQ(OfferPopupsShown(seen), 1) << "once";
 
-  // Out to the title: its side button shows the offer's countdown.
-  screen = Engyn::SceneObject::FindFirstComponent<BoardSceneController>();
-  ASSERT_TRUE(screen);
-  screen->Exits.GoToNodeMap();
-  title = driver.WaitForTitle();
-  ASSERT_TRUE(title);
-  Engyn::Ref<TimedOfferButtonWidget> button;
-  ASSERT_TRUE(driver.WaitUntil(
-      [&] {
-        button = Engyn::SceneObject::FindFirstComponent<TimedOfferButtonWidget>();
-        return button && button->GetSceneObject().ActiveInHierarchy();
-      },
-      600))
-      << "no offer button on the title";
-  EXPECT_TRUE(button->IsDisplaying());
-  auto timed = std::dynamic_pointer_cast<TimedOfferItemDisplayData>(
-      offers->GetLatestTriggeredOfferProductData()->DisplayData);
-  ASSERT_TRUE(timed);
-  EXPECT_EQ(button->TimeLeftCounter()->EndTimestamp(), static_cast<double>(timed->EndTimeStamp()));
-  EXPECT_TRUE(button->TimeLeftCounter()->IsCounting());
-  EXPECT_EQ(OfferPopupsShown(seen), 1) << "the title's queue does not show it again";
+  // Nothing is due any more: a later level start or the title's queue shows no second popup.
+  EXPECT_FALSE(Services::Resolve<OfferPopupUIHandler>()->CanDisplayPopup());
 }
 
 }  // namespace

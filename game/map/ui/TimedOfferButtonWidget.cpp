@@ -19,15 +19,22 @@ std::shared_ptr<TimedOfferItemDisplayData> PresentedTimedOffer(const OfferManage
 }  // namespace
 
 void TimedOfferButtonWidget::Awake() {
+  _countdown.Bind(*this, _timeLeftCounter, [this] { Hide(); });
+  ResolveServices();
+}
+
+// Also asked by the column before the button's first activation.
+void TimedOfferButtonWidget::ResolveServices() {
+  if (_offerManager) return;
   _offerManager = RootServices::TryResolve<OfferManager>();
   _stackController = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
-  _countdown.Bind(*this, _timeLeftCounter, [this] { Hide(); });
   if (_offerManager)
     _offerStopped = _offerManager->OnRunningOfferStopped().Subscribe(
         [this](const OfferManager::RunningOfferData&) { OnButtonStateChange(); });
 }
 
 bool TimedOfferButtonWidget::IsDisplaying() {
+  ResolveServices();
   return PresentedTimedOffer(_offerManager.get()) != nullptr;
 }
 
@@ -45,6 +52,7 @@ void TimedOfferButtonWidget::Refresh() {
   // Showing the button enables it, which refreshes again: one pass is enough.
   if (_refreshing) return;
   _refreshing = true;
+  ResolveServices();
   const auto display = PresentedTimedOffer(_offerManager.get());
   if (!display) {
     Hide();

@@ -52,6 +52,7 @@ class TimedOfferButtonWidget : public BaseMainButtonController {
   void OnDisable() override { _countdown.Stop(); }
 
  private:
+  void ResolveServices();
   void Refresh();
   void Hide();
 
