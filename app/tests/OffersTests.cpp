@@ -1,6 +1,7 @@
 // The timed offers in the real start-up against the local back end, with the shipped content: a
 // won level that reaches the gate starts the gated offer when the player goes on, the store list
-// keeps its row while it runs, and the next level's start shows its popup once.
+// keeps its row while it runs, the next level's start shows its popup once and the title its
+// button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +13,13 @@
 #include "framework/dependency/Services.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/map/ui/TimedOfferButtonWidget.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/store/IGameProductProvider.hpp"
 #include "game/store/OfferManager.hpp"
 #include "game/store/StoreHistory.hpp"
+#include "game/store/TimedOfferItemDisplayData.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "game/store/ui/TimedOfferPopup.hpp"
@@ -121,6 +124,31 @@ TEST_F(Offers, TheOfferPopupShowsAtTheNextLevelStart) {
 
   // Nothing is due any more: a later level start or the title's queue shows no second popup.
   EXPECT_FALSE(Services::Resolve<OfferPopupUIHandler>()->CanDisplayPopup());
+
+  // Out to the title of a player past its first levels' fast play (which shows no side columns):
+  // the side button of the running offer, counting to its end.
+  player->SetHighestLevelNotCompleted(25);
+  screen = Engyn::SceneObject::FindFirstComponent<BoardSceneController>();
+  ASSERT_TRUE(screen);
+  screen->Exits.GoToNodeMap();
+  title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  Engyn::Ref<TimedOfferButtonWidget> button;
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        button = Engyn::SceneObject::FindFirstComponent<TimedOfferButtonWidget>();
+        return button && button->GetSceneObject().ActiveInHierarchy();
+      },
+      600))
+      << "no offer button on the title";
+  ASSERT_TRUE(offers->HasRunningOffer(kGated));
+  EXPECT_TRUE(button->IsDisplaying());
+  auto timed = std::dynamic_pointer_cast<TimedOfferItemDisplayData>(
+      offers->GetLatestTriggeredOfferProductData()->DisplayData);
+  ASSERT_TRUE(timed);
+  EXPECT_EQ(button->TimeLeftCounter()->EndTimestamp(), static_cast<double>(timed->EndTimeStamp()));
+  EXPECT_TRUE(button->TimeLeftCounter()->IsCounting());
+  EXPECT_EQ(OfferPopupsShown(seen), 1) << "the title's queue does not show it again";
 }
 
 }  // namespace
