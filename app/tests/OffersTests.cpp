@@ -1,6 +1,7 @@
 // The timed offers in the real start-up against the local back end, with the shipped content: a
-// won level that reaches the gate starts the gated offer when the player goes on, and the store
-// list keeps its row while it runs.
+// won level that reaches the gate starts the gated offer when the player goes on, the store list
+// keeps its row while it runs, the next level's start shows its popup once and the title its
+// button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +13,16 @@
 #include "framework/dependency/Services.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/map/ui/TimedOfferButtonWidget.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/store/IGameProductProvider.hpp"
 #include "game/store/OfferManager.hpp"
 #include "game/store/StoreHistory.hpp"
+#include "game/store/TimedOfferItemDisplayData.hpp"
+#include "game/store/ui/OfferPopupUIHandler.hpp"
+#include "game/store/ui/StorePopupController.hpp"
+#include "game/store/ui/TimedOfferPopup.hpp"
 
 namespace {
 
@@ -26,6 +32,15 @@ using Mossglyphs::Testing::FirstLevelDriver;
 constexpr const char* kGated = "mg.timed.gate";
 
 class Offers : public Mossglyphs::Testing::BackendGame {};
+
+// The offer popups that have shown an offer so far, by instance, `seen` kept between calls.
+int OfferPopupsShown(std::vector<int32_t>& seen) {
+  for (const auto& buyer : Engyn::SceneObject::FindComponents<TimedOfferPopup>(true))
+    if (buyer && buyer->TimedOffer() &&
+        std::find(seen.begin(), seen.end(), buyer->GetInstanceID()) == seen.end())
+      seen.push_back(buyer->GetInstanceID());
+  return static_cast<int>(seen.size());
+}
 
 TEST_F(Offers, ALevelEndStartsTheGatedOffer) {
   ASSERT_TRUE(BootAgainstBackend()) << terminal;
@@ -63,6 +78,77 @@ TEST_F(Offers, ALevelEndStartsTheGatedOffer) {
   player->Store.ClearStoreOffers(products->ProductData(), list);
   EXPECT_TRUE(
       std::any_of(list.begin(), list.end(), [](const ProductData& p) { return p.Product.Id == kGated; }));
+}
+
+TEST_F(Offers, TheOfferPopupShowsAtTheNextLevelStart) {
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  FirstLevelDriver driver(game->Host());
+  Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  auto offers = Services::Resolve<OfferManager>();
+  auto player = Services::Resolve<PlayerModel>();
+  ASSERT_TRUE(offers && player);
+
+  // The gating level won; going on starts the offer, and the next level's start shows its popup.
+  player->SetHighestLevelNotCompleted(4);
+  driver.TapPlay(*title);
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  ASSERT_TRUE(screen && driver.WaitForWheel(*screen));
+  ASSERT_EQ(driver.TraceRemainingWords(*screen).Failed, "");
+  Engyn::Ref<EndLevelPopupController> end = driver.WaitForEndPopup();
+  ASSERT_TRUE(end);
+  ASSERT_TRUE(driver.WaitUntil([&] { return end && end->AlreadyComplete; }, 600));
+  end->OnNextLevel();
+  ASSERT_TRUE(driver.ContinueGetAnimalPopup());
+  ASSERT_TRUE(driver.WaitUntil([&] { return offers->HasRunningOffer(kGated); }, 300));
+  std::vector<int32_t> seen;
+  Engyn::Ref<StorePopupController> popup;
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        popup = driver.WaitForShown<StorePopupController>(1);
+        return popup && popup->GetSceneObject().GetComponentInChildren<TimedOfferPopup>(true) &&
+               OfferPopupsShown(seen) == 1;
+      },
+      900))
+      << "no offer popup at the level's start";
+  ASSERT_TRUE(popup->OpeningSource());
+  EXPECT_EQ(*popup->OpeningSource(), StorePopupController::ShopOpeningSource::ON_LEVEL_START);
+  auto buyer = popup->GetSceneObject().GetComponentInChildren<TimedOfferPopup>(true);
+  ASSERT_TRUE(buyer && buyer->TimedOffer());
+  EXPECT_EQ(buyer->TimedOffer()->Product.Id, kGated);
+  ASSERT_TRUE(popup->CloseButton());
+  driver.TapObject(popup->CloseButton()->GetSceneObject());
+  ASSERT_TRUE(driver.WaitUntil([&] { return !popup || !popup->GetSceneObject().ActiveInHierarchy(); }, 300));
+  game->Host().StepFrames(120);
+  EXPECT_EQ(OfferPopupsShown(seen), 1) << "once";
+
+  // Nothing is due any more: a later level start or the title's queue shows no second popup.
+  EXPECT_FALSE(Services::Resolve<OfferPopupUIHandler>()->CanDisplayPopup());
+
+  // Out to the title of a player past its first levels' fast play (which shows no side columns):
+  // the side button of the running offer, counting to its end.
+  player->SetHighestLevelNotCompleted(25);
+  screen = Engyn::SceneObject::FindFirstComponent<BoardSceneController>();
+  ASSERT_TRUE(screen);
+  screen->Exits.GoToNodeMap();
+  title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  Engyn::Ref<TimedOfferButtonWidget> button;
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        button = Engyn::SceneObject::FindFirstComponent<TimedOfferButtonWidget>();
+        return button && button->GetSceneObject().ActiveInHierarchy();
+      },
+      600))
+      << "no offer button on the title";
+  ASSERT_TRUE(offers->HasRunningOffer(kGated));
+  EXPECT_TRUE(button->IsDisplaying());
+  auto timed = std::dynamic_pointer_cast<TimedOfferItemDisplayData>(
+      offers->GetLatestTriggeredOfferProductData()->DisplayData);
+  ASSERT_TRUE(timed);
+  EXPECT_EQ(button->TimeLeftCounter()->EndTimestamp(), static_cast<double>(timed->EndTimeStamp()));
+  EXPECT_TRUE(button->TimeLeftCounter()->IsCounting());
+  EXPECT_EQ(OfferPopupsShown(seen), 1) << "the title's queue does not show it again";
 }
 
 }  // namespace

@@ -481,6 +481,8 @@ Canvas DrawProduct(std::string_view name) {
     chest(Color32(150, 96, 52, 255), Color32(232, 176, 74, 255), Color32(78, 154, 91, 255));
   } else if (name == "pack_explorer") {
     chest(Color32(44, 69, 54, 255), Color32(232, 176, 74, 255), Color32(180, 78, 78, 255));
+  } else if (name == "offer_timed_gate" || name == "offer_timed_followup") {
+    chest(Color32(96, 64, 130, 255), Color32(242, 181, 31, 255), Color32(78, 154, 91, 255));
   } else {
     const Color32 box(180, 78, 78, 255), ribbon(232, 176, 74, 255);
     c.Fill(Shade(box, 3, 5),
@@ -1265,6 +1267,24 @@ int main(int argc, char** argv) {
        {"gold_small", "gold_medium", "gold_large", "pack_starter", "pack_explorer", "offer_welcome"})
     ok &= DrawProduct(product).Write(bundles / (std::string(product) + "_png") /
                                      (std::string(product) + ".bytes"));
+  // The timed offers' pictures: the products, their title buttons' icons, the popup's background
+  // and its decoration, as the bundles the store table names.
+  for (const char* product : {"offer_timed_gate", "offer_timed_weekend", "offer_timed_followup"})
+    ok &= DrawProduct(product).Write(bundles / (std::string(product) + "_png") /
+                                     (std::string(product) + ".bytes"));
+  const Icon offerButtons[] = {{"offer_button_gate", Shape::Star, Color32(150, 110, 200, 255), ""},
+                               {"offer_button_weekend", Shape::Star, Color32(232, 120, 74, 255), ""},
+                               {"offer_button_followup", Shape::Star, Color32(96, 160, 200, 255), ""},
+                               {"offer_decoration_leaf", Shape::Star, Color32(110, 170, 90, 255), ""}};
+  for (const Icon& icon : offerButtons)
+    ok &= DrawIcon(icon, 192).Write(bundles / (std::string(icon.name) + "_png") /
+                                    (std::string(icon.name) + ".bytes"));
+  Canvas offerBackground(360, 400);
+  offerBackground.Fill(Color32(252, 236, 204, 255), [](float, float) { return true; });
+  offerBackground.Fill(Color32(248, 222, 176, 255), [](float u, float v) {
+    return std::fmod(std::fabs(std::atan2(v, u) * 4.f / 3.14159265f), 1.f) < 0.5f;
+  });
+  ok &= offerBackground.Write(bundles / "offer_popup_background_png" / "offer_popup_background.bytes");
   // The picture a rescue region falls back to, as its bundle.
   ok &= DrawLocation("homescreen").Write(bundles / "homescreen_png" / "homescreen.bytes");
   // The achievement toast's picture until the achievement's own has come, as its bundle.

@@ -3,6 +3,7 @@
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
+#include "framework/base/Log.hpp"
 #include "game/model/IResourcesReward.hpp"
 #include "game/model/ResourcesRewardParser.hpp"
 #include "game/store/ActionListParser.hpp"
@@ -26,6 +27,22 @@ std::vector<AttrPtr<Attr>> Rows(const AttrPtr<Attr>& data, std::string_view key)
   const auto items = list->AsList();
   for (const auto& row : *items) rows.push_back(row);
   return rows;
+}
+// A dictionary row holding a non-empty text under the key.
+bool IsRowWithKey(const AttrPtr<Attr>& row, std::string_view key) {
+  if (!row || !row->IsDic()) return false;
+  AttrPtr<Attr> id;
+  return row->AsDic()->TryGet(key, id) && id && id->IsValue() && !id->AsValue()->ToString().empty();
+}
+
+// The asset under the key, only for a non-empty dictionary.
+template <class Asset>
+std::shared_ptr<Asset> AssetIfExists(const AttrDic& row, std::string_view key) {
+  AttrPtr<Attr> node;
+  if (!row.TryGet(key, node) || !node || !node->IsDic()) return nullptr;
+  const auto dic = node->AsDic();
+  if (dic->Count() == 0) return nullptr;
+  return std::make_shared<Asset>(*dic);
 }
 }  // namespace
 
@@ -65,6 +82,10 @@ StoreModel::OfferItems OfferItemDisplayDataParser::Parse(const AttrPtr<Attr>& da
 StoreModel::TimedOfferItems TimedOfferItemDisplayDataParser::Parse(const AttrPtr<Attr>& data) {
   StoreModel::TimedOfferItems items;
   for (const auto& row : Rows(data, "timed_offers_display_data")) {
+    if (!IsRowWithKey(row, "store_id")) {
+      Lanternfold::Base::Log::e("A timed offer display row without a store id was skipped");
+      continue;
+    }
     const auto dic = row->AsDic();
     auto item = std::make_shared<TimedOfferItemDisplayData>();
     item->MapImageName = dic->GetValue("map_image")->ToString();
@@ -74,6 +95,31 @@ StoreModel::TimedOfferItems TimedOfferItemDisplayDataParser::Parse(const AttrPtr
     items.Add(id, std::move(item));
   }
   return items;
+}
+
+StoreModel::TimedOfferPopups TimedOfferPopupDisplayDataParser::Parse(const AttrPtr<Attr>& data) {
+  StoreModel::TimedOfferPopups popups;
+  for (const auto& row : Rows(data, "timed_offers_popup_display_data")) {
+    if (!IsRowWithKey(row, "id")) {
+      Lanternfold::Base::Log::e("A timed offer popup visuals row without an id was skipped");
+      continue;
+    }
+    const auto dic = row->AsDic();
+    auto visuals = std::make_shared<TimedOfferPopupDisplayData>();
+    visuals->Id = dic->GetValue("id")->ToString();
+    visuals->Background = dic->GetValue("background")->ToString();
+    visuals->ShowLight = dic->GetValue("show_light")->ToBool();
+    visuals->Sparks = dic->GetValue("show_sparks")->ToBool();
+    visuals->Image = AssetIfExists<UiAsset>(*dic, "image");
+    visuals->Title = AssetIfExists<TextUiAsset>(*dic, "title");
+    visuals->Subtitle = AssetIfExists<TextUiAsset>(*dic, "subtitle");
+    for (size_t i = 0; i < TimedOfferPopupDisplayData::kDecorationCount; ++i)
+      visuals->DecorationList[i] =
+          AssetIfExists<DownloadableUiAsset>(*dic, TimedOfferPopupDisplayData::kDecorationKeys[i]);
+    const std::string id = visuals->Id;
+    popups.Add(id, std::move(visuals));
+  }
+  return popups;
 }
 
 StoreParser::StoreParser(std::shared_ptr<StoreModel> model, StoreSectionParser<StoreModel::Rewards> rewards,
@@ -95,7 +141,8 @@ StoreParser::StoreParser(std::shared_ptr<StoreModel> model, const std::shared_pt
           model, std::make_shared<PurchaseRewardsParser>(std::make_shared<ResourcesRewardParser>()),
           std::make_shared<StoreItemDisplayDataParser>(model),
           std::make_shared<OfferItemDisplayDataParser>(model),
-          std::make_shared<TimedOfferItemDisplayDataParser>(model), nullptr,
+          std::make_shared<TimedOfferItemDisplayDataParser>(model),
+          std::make_shared<TimedOfferPopupDisplayDataParser>(model),
           std::make_shared<OffersModelParser>(std::make_shared<OfferParser>(
               std::make_shared<RuleListParser>(player), std::make_shared<ActionListParser>(player)))) {}
 

@@ -19,8 +19,8 @@ class StoreParser : public Engyn::Object,
               StoreSectionParser<StoreModel::TimedOfferItems> timedOfferItems,
               StoreSectionParser<StoreModel::TimedOfferPopups> timedOfferPopups,
               StoreSectionParser<std::shared_ptr<OffersModel>> offers);
-  // With the catalogue's own parsers and the offers' (the timed offers' display data read as
-  // empty); the offers' rules and actions read the player's data.
+  // With the catalogue's own parsers and the offers'; the offers' rules and actions read the
+  // player's data.
   explicit StoreParser(std::shared_ptr<StoreModel> model,
                        const std::shared_ptr<PlayerModel>& player = nullptr);
 

@@ -60,3 +60,18 @@ class TimedOfferItemDisplayDataParser
  private:
   std::shared_ptr<StoreModel> _model;
 };
+
+// "timed_offers_popup_display_data": the popup visuals by their "id" (the "default" row serves
+// offers that name none or an unknown one).
+class TimedOfferPopupDisplayDataParser
+    : public Engyn::Object,
+      public Lanternfold::Attributes::IAttrObjParser<StoreModel::TimedOfferPopups> {
+ public:
+  TimedOfferPopupDisplayDataParser() = default;
+  explicit TimedOfferPopupDisplayDataParser(std::shared_ptr<StoreModel> model) : _model(std::move(model)) {}
+  StoreModel::TimedOfferPopups Parse(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) override;
+
+ private:
+  std::shared_ptr<StoreModel> _model;
+};

@@ -14,6 +14,8 @@
 #include "game/store/ui/SubscriptionCell.hpp"
 #include "game/store/ui/SubscriptionsDailyRewardPopup.hpp"
 #include "game/store/ui/SubscriptionsReminderPopup.hpp"
+#include "game/store/ui/TimedOfferCell.hpp"
+#include "game/store/ui/TimedOfferPopup.hpp"
 #include "game/store/ui/TitleCell.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -30,6 +32,8 @@ void RegisterStoreUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<OneTimeOfferCell>(registry, 0, "game");
   Engyn::RegisterComponent<PackOfferCell>(registry, 0, "game");
   Engyn::RegisterComponent<TitleCell>(registry, 0, "game");
+  Engyn::RegisterComponent<TimedOfferCell>(registry, 0, "game");
+  Engyn::RegisterComponent<TimedOfferPopup>(registry, 0, "game");
   Engyn::RegisterComponent<SubscriptionCell>(registry, 0, "game");
   Engyn::RegisterComponent<SubscriptionsDailyRewardPopup>(registry, 0, "game");
   Engyn::RegisterComponent<SubscriptionsReminderPopup>(registry, 0, "game");
