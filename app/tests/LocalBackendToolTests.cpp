@@ -1,6 +1,7 @@
 // The local-backend tool as `scripts/play --local-backend` runs it: a child with fixtures that hold
 // a bundles folder, "READY <port>" its first line, and each way to end it (its standard input
-// closed, SIGTERM, SIGINT) ending it with exit code 0, its accounts file closed.
+// closed, SIGTERM, SIGINT, nothing coming for its idle limit) ending it with exit code 0, its accounts
+// file closed.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -21,21 +22,23 @@ TEST(LocalBackendTool, EndsEachWayWithinTwoSecondsWithItsAccountsClosed) {
   std::ofstream(fixtures / "definitions.json") << R"({"CAT":"an animal"})";
   struct Case {
     const char* way;
-    int signal;  // 0: the end of its standard input
+    int signal;  // 0: the end of its standard input; -1: its idle limit
   };
-  for (const Case& c : {Case{"standard input closed", 0}, Case{"SIGTERM", SIGTERM}, Case{"SIGINT", SIGINT}}) {
+  for (const Case& c : {Case{"standard input closed", 0}, Case{"SIGTERM", SIGTERM}, Case{"SIGINT", SIGINT},
+                        Case{"idle", -1}}) {
     SCOPED_TRACE(c.way);
     const auto data = folder.Path() / (std::string("data-") + std::to_string(c.signal));
     std::filesystem::create_directories(data);
-    Engyn::Testing::ChildProcess tool(
-        {MG_LOCAL_BACKEND_EXE, "--port", "0", "--fixtures", fixtures.string(), "--data", data.string()});
+    Engyn::Testing::ChildProcess tool({MG_LOCAL_BACKEND_EXE, "--port", "0", "--fixtures", fixtures.string(),
+                                       "--data", data.string(), "--idle-seconds", c.signal < 0 ? "1" : "0"});
     const std::string first = tool.ReadLine();
     EXPECT_TRUE(first.starts_with("READY ")) << first;
     if (c.signal == 0)
       tool.CloseInput();
-    else
+    else if (c.signal > 0)
       tool.Signal(c.signal);
-    EXPECT_EQ(tool.EndsWithin(2000), 0);
+    // Idle, it ends a second after its start (its input stays open); the rest at once.
+    EXPECT_EQ(tool.EndsWithin(c.signal < 0 ? 4000 : 2000), 0);
     EXPECT_TRUE(std::filesystem::exists(data / "accounts.sqlite"));
     // The last connection's close folds the write-ahead log into the file.
     EXPECT_FALSE(std::filesystem::exists(data / "accounts.sqlite-wal"));

@@ -22,6 +22,7 @@
 
 #include "framework/network/HttpEncoding.hpp"
 #include "framework/network/tests/backend/AccountStore.hpp"
+#include "framework/network/tests/backend/IdleWatch.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
 #include "framework/network/tests/backend/PacketRoute.hpp"
@@ -34,6 +35,7 @@ namespace {
 
 using Lanternfold::Network::HttpEncoding;
 using Lanternfold::Network::Testing::AccountStore;
+using Lanternfold::Network::Testing::IdleWatch;
 using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
@@ -385,6 +387,28 @@ TEST(LocalBackendTournament, AScoreInAPacketIsStoredAndRanksItsPlayerAmongTheFix
   EXPECT_EQ(service->Score("7"), 50);
   EXPECT_EQ(service->Score("8"), 95);
   EXPECT_NE(service->Ranking("7").find(R"("user":{"position":3})"), std::string::npos);
+}
+
+TEST(LocalBackendIdle, ItExpiresItsLimitAfterTheLastTouchAndNeverWithoutALimit) {
+  auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(5);
+  const IdleWatch::Clock clock = [&now] { return now; };
+  IdleWatch watch(std::chrono::seconds(10), clock);
+  now += std::chrono::seconds(9);
+  EXPECT_FALSE(watch.Expired());
+  EXPECT_EQ(watch.Left(), std::chrono::seconds(1));
+  watch.Touch();
+  now += std::chrono::seconds(9);
+  EXPECT_FALSE(watch.Expired()) << "a touch starts the wait again";
+  now += std::chrono::seconds(1);
+  EXPECT_TRUE(watch.Expired());
+  EXPECT_EQ(watch.Left(), std::chrono::steady_clock::duration::zero());
+  watch.Touch();
+  EXPECT_FALSE(watch.Expired());
+
+  IdleWatch never(std::chrono::seconds(0), clock);
+  now += std::chrono::hours(24 * 365);
+  EXPECT_FALSE(never.Expired());
+  EXPECT_EQ(IdleWatch::DefaultLimit, std::chrono::minutes(10));
 }
 
 TEST(LocalBackendIdentity, PlayerIdsAreDecimal64BitNumbers) {
