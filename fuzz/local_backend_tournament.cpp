@@ -45,14 +45,22 @@ AttrPtr<Attr> Json(const std::string& text) {
 
 // One back end and accounts file for the run.
 struct World {
-  World() {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("mg_fuzz_tournament_" + std::to_string(::getpid()));
+  World()
+      : folder(std::filesystem::temp_directory_path() /
+               ("mg_fuzz_tournament_" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     accounts = std::make_unique<AccountStore>(folder / AccountStore::FileName);
     packets = std::make_unique<PacketRoute>(backend, *accounts);
   }
+  ~World() {
+    backend.Stop();
+    packets.reset();
+    accounts.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+  const std::filesystem::path folder;
   LocalBackend backend;
   std::unique_ptr<AccountStore> accounts;
   std::unique_ptr<PacketRoute> packets;
