@@ -1,9 +1,17 @@
 // The local-backend tool as `scripts/play --local-backend` runs it: a child with fixtures that hold
 // a bundles folder, "READY <port>" its first line, and each way to end it (its standard input
-// closed, SIGTERM, SIGINT) ending it with exit code 0, its accounts file closed.
+// closed, SIGTERM, SIGINT, nothing coming for its idle limit) ending it with exit code 0, its accounts
+// file closed.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +21,72 @@
 
 namespace {
 
+// One POST to the tool on loopback; the whole answer (head and body), every wait bounded.
+std::string Post(int port, const std::string& target, const std::string& form) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  std::string answer;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+    const std::string request =
+        "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(form.size()) +
+        "\r\n\r\n" + form;
+    (void)::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    pollfd p{fd, POLLIN, 0};
+    char buffer[65536];
+    while (::poll(&p, 1, 5000) > 0) {
+      const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+      if (n <= 0) break;
+      answer.append(buffer, static_cast<size_t>(n));
+      const size_t head = answer.find("\r\n\r\n");
+      const size_t length = answer.find("Content-Length: ");
+      if (head != std::string::npos && length != std::string::npos &&
+          answer.size() >= head + 4 + std::stoul(answer.substr(length + 16)))
+        break;
+    }
+  }
+  ::close(fd);
+  return answer;
+}
+
+int64_t Now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+TEST(LocalBackendTool, EveryLoginAnnouncesTheFixturesTournamentTimedFromTheToolsStart) {
+  Engyn::Testing::TempFolder folder{"mg_local_backend_tournament"};
+  const auto fixtures = folder.Path() / "fixtures";
+  std::filesystem::create_directories(fixtures);
+  std::ofstream(fixtures / "tournament.json") << R"({"tournaments": {"id": "t-9", "start": 60, "end": 120}})";
+  const int64_t before = Now();
+  Engyn::Testing::ChildProcess tool({MG_LOCAL_BACKEND_EXE, "--port", "0", "--fixtures", fixtures.string()});
+  const std::string first = tool.ReadLine();
+  ASSERT_TRUE(first.starts_with("READY ")) << first;
+  const int64_t after = Now();
+  const std::string answer =
+      Post(std::stoi(first.substr(6)), "/api/v3/77/dev/user/login", "security_token=t");
+  const size_t at = answer.find(R"("tournaments":{"id":"t-9","start":)");
+  ASSERT_NE(at, std::string::npos) << answer;
+  const int64_t start =
+      std::stoll(answer.substr(at + std::string(R"("tournaments":{"id":"t-9","start":)").size()));
+  EXPECT_GE(start, before + 60);
+  EXPECT_LE(start, after + 60);
+  EXPECT_NE(answer.find(R"(,"end":)" + std::to_string(start + 60) + R"(,"status":"open")"), std::string::npos)
+      << answer;
+  tool.CloseInput();
+  EXPECT_EQ(tool.EndsWithin(2000), 0);
+
+  // A fixture that does not read ends the start, naming its file.
+  std::ofstream(fixtures / "tournament.json") << R"({"tournaments": {"id": "t-9", "start": 60, "end": 10}})";
+  Engyn::Testing::ChildProcess refused(
+      {MG_LOCAL_BACKEND_EXE, "--port", "0", "--fixtures", fixtures.string()});
+  EXPECT_EQ(refused.EndsWithin(2000), 1);
+}
+
 TEST(LocalBackendTool, EndsEachWayWithinTwoSecondsWithItsAccountsClosed) {
   Engyn::Testing::TempFolder folder{"mg_local_backend_tool"};
   const auto fixtures = folder.Path() / "fixtures";
@@ -21,21 +95,23 @@ TEST(LocalBackendTool, EndsEachWayWithinTwoSecondsWithItsAccountsClosed) {
   std::ofstream(fixtures / "definitions.json") << R"({"CAT":"an animal"})";
   struct Case {
     const char* way;
-    int signal;  // 0: the end of its standard input
+    int signal;  // 0: the end of its standard input; -1: its idle limit
   };
-  for (const Case& c : {Case{"standard input closed", 0}, Case{"SIGTERM", SIGTERM}, Case{"SIGINT", SIGINT}}) {
+  for (const Case& c : {Case{"standard input closed", 0}, Case{"SIGTERM", SIGTERM}, Case{"SIGINT", SIGINT},
+                        Case{"idle", -1}}) {
     SCOPED_TRACE(c.way);
     const auto data = folder.Path() / (std::string("data-") + std::to_string(c.signal));
     std::filesystem::create_directories(data);
-    Engyn::Testing::ChildProcess tool(
-        {MG_LOCAL_BACKEND_EXE, "--port", "0", "--fixtures", fixtures.string(), "--data", data.string()});
+    Engyn::Testing::ChildProcess tool({MG_LOCAL_BACKEND_EXE, "--port", "0", "--fixtures", fixtures.string(),
+                                       "--data", data.string(), "--idle-seconds", c.signal < 0 ? "1" : "0"});
     const std::string first = tool.ReadLine();
     EXPECT_TRUE(first.starts_with("READY ")) << first;
     if (c.signal == 0)
       tool.CloseInput();
-    else
+    else if (c.signal > 0)
       tool.Signal(c.signal);
-    EXPECT_EQ(tool.EndsWithin(2000), 0);
+    // Idle, it ends a second after its start (its input stays open); the rest at once.
+    EXPECT_EQ(tool.EndsWithin(c.signal < 0 ? 4000 : 2000), 0);
     EXPECT_TRUE(std::filesystem::exists(data / "accounts.sqlite"));
     // The last connection's close folds the write-ahead log into the file.
     EXPECT_FALSE(std::filesystem::exists(data / "accounts.sqlite-wal"));

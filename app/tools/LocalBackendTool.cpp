@@ -2,11 +2,14 @@
 // `local-backend [--port P] [--fixtures DIR] [--data DIR]`. The accounts live in DIR of --data
 // (a temporary folder without it, removed at the end); "game_data.json" of the fixtures is every
 // login's game data (the shipped "game" document without one), "definitions.json" the words the
-// dictionary knows, "tournament.json" the tournament registration and ranking answers. Prints "READY <port>"
+// dictionary knows, "tournament.json" the tournament every login announces, its times in seconds after the
+// back end's start, and the players ranked beside the real ones (without it, one tournament runs for
+// 7 days from the start); the scores the game sends are kept with the accounts. Prints "READY <port>"
 // first, once it listens, then one line per request (method, path, status; never the query, which carries the
 // session). It also takes the game's "exceptions" and "crash" reports. Ends at the end of standard input, on
-// SIGTERM or on SIGINT. The login's realtime endpoint is the scripted peer on --realtime-port (ephemeral by
-// default), its frames logged as JSON lines to --realtime-log; it prints "REALTIME ..." for each join.
+// SIGTERM or on SIGINT, or after --idle-seconds (600 by default, 0 for never) without a request or a join.
+// The login's realtime endpoint is the scripted peer on --realtime-port (ephemeral by default), its frames
+// logged as JSON lines to --realtime-log; it prints "REALTIME ..." for each join.
 // --realtime-script FILE gives the peer a social script: services for its WELCOME, pending notifications
 // and answers to the social framework's procedures. --config-store DIR serves the level editor's
 // configuration store from DIR, the English levels on "master" seeded from the shipped ones. With a
@@ -43,6 +46,7 @@
 #include "framework/network/tests/backend/CrashRoutes.hpp"
 #include "framework/network/tests/backend/CrossPromotionDemoRoute.hpp"
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
+#include "framework/network/tests/backend/IdleWatch.hpp"
 #include "framework/network/tests/backend/LegalAgreementRoute.hpp"
 #include "framework/network/tests/backend/LinkRoutes.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
@@ -53,7 +57,7 @@
 #include "framework/network/tests/backend/SocialDataRoute.hpp"
 #include "framework/network/tests/backend/SocialFriendsRoute.hpp"
 #include "framework/network/tests/backend/StoreRoute.hpp"
-#include "framework/network/tests/backend/TournamentRoute.hpp"
+#include "framework/network/tests/backend/TournamentService.hpp"
 #include "framework/network/tests/backend/TrackRoute.hpp"
 
 namespace {
@@ -66,13 +70,15 @@ using Lanternfold::Network::Testing::ConfigStoreRoutes;
 using Lanternfold::Network::Testing::CrashRoutes;
 using Lanternfold::Network::Testing::CrossPromotionDemoRoute;
 using Lanternfold::Network::Testing::DictionaryRoute;
+using Lanternfold::Network::Testing::IdleWatch;
 using Lanternfold::Network::Testing::LegalAgreementRoute;
 using Lanternfold::Network::Testing::LinkRoutes;
 using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
 using Lanternfold::Network::Testing::PacketRoute;
-using Lanternfold::Network::Testing::TournamentRoute;
+using Lanternfold::Network::Testing::TournamentFixture;
+using Lanternfold::Network::Testing::TournamentService;
 using Lanternfold::Network::Testing::TrackRoute;
 
 // A fixture path from a request path: plain segments only, so a request cannot read outside.
@@ -149,7 +155,7 @@ class Output {
 int Usage() {
   std::cerr << "usage: local-backend [--port P] [--fixtures DIR] [--data DIR] [--realtime-port P] "
                "[--realtime-log FILE] [--realtime-script FILE] [--config-store DIR] [--virtual-opponent] "
-               "[--pairing-seconds S]\n";
+               "[--pairing-seconds S] [--idle-seconds S]\n";
   return 2;
 }
 
@@ -164,6 +170,7 @@ static int Run(int argc, char** argv) {
   std::string realtimeScript;
   std::string configStore;
   ConnectionTests::DuelServiceOptions duels;
+  std::chrono::seconds idleLimit = IdleWatch::DefaultLimit;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
@@ -194,6 +201,12 @@ static int Run(int argc, char** argv) {
       if (ec != std::errc() || end != value.data() + value.size() || seconds < 1 || seconds > 3600)
         return Usage();
       duels.PairingTimeout = std::chrono::seconds(seconds);
+    } else if (arg == "--idle-seconds" && i + 1 < argc) {
+      const std::string_view value = argv[++i];
+      int seconds = 0;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+      if (ec != std::errc() || end != value.data() + value.size() || seconds < 0) return Usage();
+      idleLimit = std::chrono::seconds(seconds);
     } else {
       return Usage();
     }
@@ -216,6 +229,21 @@ static int Run(int argc, char** argv) {
   if (!fixtures.empty()) gameData = ReadFile(fs::path(fixtures) / "game_data.json");
   if (!gameData) gameData = ReadFile(MG_SHIPPED_GAME_DATA);
   if (gameData) options.gameData = std::move(*gameData);
+  const int64_t startedAt =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  std::optional<TournamentFixture> tournament;
+  try {
+    tournament = TournamentFixture::Parse(
+        fixtures.empty() ? std::string(TournamentFixture::Default)
+                         : TournamentFixture::Read(fs::path(fixtures) / TournamentFixture::FileName),
+        startedAt);
+  } catch (const std::exception& e) {
+    std::cerr << "local-backend: " << TournamentFixture::FileName << ": " << e.what() << "\n";
+    return 1;
+  }
+  options.gameData = tournament->WithEntry(options.gameData);
+  IdleWatch idle(idleLimit);
   // The demo cross-promotion campaign in every login, its pictures from "<fixtures>/xpromo".
   std::unique_ptr<CrossPromotionDemoRoute> xpromo;
   if (!fixtures.empty() && fs::is_directory(fs::path(fixtures) / CrossPromotionDemoRoute::FolderName)) {
@@ -227,7 +255,6 @@ static int Run(int argc, char** argv) {
   duels.Seed = static_cast<uint32_t>(::getpid());
   std::unique_ptr<LoginRoute> login;
   std::unique_ptr<DictionaryRoute> dictionary;
-  std::unique_ptr<TournamentRoute> tournaments;
   // Takes the tokens the login gave; the peer's thread sees the login once it is made.
   std::atomic<LoginRoute*> tokens{nullptr};
   auto realtime = std::make_unique<ConnectionTests::LocalRealtimePeer>(
@@ -237,8 +264,11 @@ static int Run(int argc, char** argv) {
         auto account = route ? route->Accounts().Find(std::to_string(userId)) : std::nullopt;
         return account && account->token == token;
       },
-      [&output](const std::string& line) { output.Line("REALTIME " + line); }, realtimeScript,
-      std::move(duels));
+      [&output, &idle](const std::string& line) {
+        idle.Touch();
+        output.Line("REALTIME " + line);
+      },
+      realtimeScript, std::move(duels));
   options.websocketEndpoint = realtime->Url();
   try {
     login = std::make_unique<LoginRoute>(backend, options);
@@ -247,10 +277,6 @@ static int Run(int argc, char** argv) {
     if (!fixtures.empty() && fs::exists(fs::path(fixtures) / DictionaryRoute::FileName))
       definitions = DictionaryRoute::ReadDefinitions(fs::path(fixtures) / DictionaryRoute::FileName);
     dictionary = std::make_unique<DictionaryRoute>(backend, std::move(definitions));
-    tournaments = std::make_unique<TournamentRoute>(
-        backend, fixtures.empty()
-                     ? std::string(TournamentRoute::EmptyFixture)
-                     : TournamentRoute::ReadFixture(fs::path(fixtures) / TournamentRoute::FileName));
   } catch (const std::exception& e) {
     std::cerr << "local-backend: " << e.what() << "\n";
     realtime.reset();
@@ -259,6 +285,7 @@ static int Run(int argc, char** argv) {
   }
   CrashRoutes crashes(backend);
   PacketRoute packets(backend, login->Accounts());
+  TournamentService tournaments(backend, packets, login->Accounts(), std::move(*tournament));
   Lanternfold::Network::Testing::SocialDataRoute socialData(backend, login->Accounts());
   Lanternfold::Network::Testing::SocialFriendsRoute socialFriends(
       backend, fixtures.empty()
@@ -318,7 +345,8 @@ static int Run(int argc, char** argv) {
       backend, MG_SHIPPED_GAME_SOURCE, std::string(Lanternfold::Hardware::AppBuildInfo::Version()));
   Lanternfold::Network::Testing::PartialConfigRoute levelContent(backend, MG_SHIPPED_RESOURCES);
   backend.SetErrorLog([&output](const std::string& line) { output.Line(line); });
-  backend.SetObserver([&output](const BackendRequest& request, int status) {
+  backend.SetObserver([&output, &idle](const BackendRequest& request, int status) {
+    idle.Touch();
     if (request.path.starts_with('/')) {
       output.Line(request.method + " " + request.path + " " + std::to_string(status));
       return;
@@ -335,8 +363,14 @@ static int Run(int argc, char** argv) {
     ::kill(::getpid(), SIGTERM);
   });
   input.detach();
-  int received = 0;
-  sigwait(&signals, &received);
+  // A second at a time, so an idle back end ends within a second of its limit.
+  const timespec second{1, 0};
+  while (sigtimedwait(&signals, nullptr, &second) < 0) {
+    if (idle.Expired()) {
+      std::cerr << "local-backend: nothing came for " << idleLimit.count() << " s, ending\n";
+      break;
+    }
+  }
   // Nothing is served from here on: then the routes go, the accounts close, and last their folder.
   realtime.reset();
   backend.Stop();
@@ -344,7 +378,6 @@ static int Run(int argc, char** argv) {
   const fs::path made = data.empty() ? login->DataFolder() : fs::path();
   bundleFiles.reset();
   dictionary.reset();
-  tournaments.reset();
   login.reset();
   if (!made.empty()) {
     std::error_code ignored;

@@ -22,10 +22,12 @@
 
 #include "framework/network/HttpEncoding.hpp"
 #include "framework/network/tests/backend/AccountStore.hpp"
+#include "framework/network/tests/backend/IdleWatch.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
 #include "framework/network/tests/backend/PacketRoute.hpp"
 #include "framework/network/tests/backend/TournamentRoute.hpp"
+#include "framework/network/tests/backend/TournamentService.hpp"
 #include "framework/network/tests/backend/TrackRoute.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
@@ -33,11 +35,14 @@ namespace {
 
 using Lanternfold::Network::HttpEncoding;
 using Lanternfold::Network::Testing::AccountStore;
+using Lanternfold::Network::Testing::IdleWatch;
 using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
 using Lanternfold::Network::Testing::LoginRouteOptions;
 using Lanternfold::Network::Testing::PacketRoute;
+using Lanternfold::Network::Testing::TournamentFixture;
 using Lanternfold::Network::Testing::TournamentRoute;
+using Lanternfold::Network::Testing::TournamentService;
 using Lanternfold::Network::Testing::TrackRoute;
 
 // One plain connection to the back end; every wait on it is bounded.
@@ -154,6 +159,20 @@ struct Backend {
   std::string Stored(const std::string& user) {
     return login->Accounts().StoredValue(user, "data").value_or("");
   }
+  // One packet of one command {"cmd": name, "args": args}; the answer.
+  std::string Command(const std::string& user, const std::string& session, int pid, const std::string& name,
+                      const std::string& args) {
+    Client c(server->Port());
+    return c.Send("POST", Api(user, PacketRoute::Path, session),
+                  R"({"pid":)" + std::to_string(pid) + R"(,"commands":[{"cid":"c1","cmd":)" +
+                      LocalBackend::JsonQuoted(name) + R"(,"args":)" + args + "}]}",
+                  "Content-Type: application/json\r\n");
+  }
+  std::string Get(const std::string& user, const std::string& pathAndQuery, const std::string& session) {
+    Client c(server->Port());
+    return c.Send("GET", Api(user, pathAndQuery) + (pathAndQuery.find('?') == std::string::npos ? "?" : "&") +
+                             "session_id=" + session);
+  }
 
   std::unique_ptr<LocalBackend> server;
   std::unique_ptr<LoginRoute> login;
@@ -237,6 +256,159 @@ TEST(LocalBackendTournament, RegistrationAndRankingFromTheFixtureForALoggedInPla
   EXPECT_EQ(Body(get(registered + "?tournament_id=weekly", session)), R"({"registered":false})");
   EXPECT_THROW(route.SetFixture("[]"), std::invalid_argument);
   EXPECT_THROW(route.SetFixture("not json"), std::invalid_argument);
+}
+
+TEST(LocalBackendTournament, TheFixturesTournamentIsTimedFromTheStartAndAFixtureThatDoesNotReadIsRefused) {
+  const TournamentFixture running = TournamentFixture::Parse(TournamentFixture::Default, 5000);
+  EXPECT_EQ(running.id, "local-weekly");
+  EXPECT_EQ(running.start, 5000);
+  EXPECT_EQ(running.end, 5000 + 7 * 24 * 3600);
+  EXPECT_EQ(running.entry,
+            R"({"id":"local-weekly","start":5000,"end":609800,"status":"open","preview_time":3600,)"
+            R"("ui_config_id":"default","rewards_config_id":"default"})");
+  EXPECT_EQ(running.WithEntry(R"({"config":{"a":1}})"),
+            R"({"config":{"a":1},"tournaments":)" + running.entry + "}");
+  EXPECT_EQ(running.WithEntry("not json"), "not json");
+  const TournamentFixture coming = TournamentFixture::Parse(
+      R"({"tournaments": {"id": "w", "start": 7200, "end": 9000, "status": "balancing", "ui_config_id": "ui",
+          "rewards_config_id": "r"}, "players": {"1": {"name": "Ana", "points": 9}}})",
+      100);
+  EXPECT_EQ(coming.entry, R"({"id":"w","start":7300,"end":9100,"status":"balancing","preview_time":0,)"
+                          R"("ui_config_id":"ui","rewards_config_id":"r"})");
+  ASSERT_EQ(coming.players.size(), 1u);
+  EXPECT_EQ(coming.players[0].name, "Ana");
+
+  for (const char* bad :
+       {"[]", "not json", "{}", R"({"tournaments": {"start": 0}})", R"({"tournaments": {"id": 5}})",
+        R"({"tournaments": {"id": "t", "start": 10, "end": 10}})",
+        R"({"tournaments": {"id": "t", "start": "0"}})",
+        R"({"tournaments": {"id": "t", "end": 9223372036854775807}})",
+        R"({"tournaments": {"id": "t"}, "players": []})",
+        R"({"tournaments": {"id": "t"}, "players": {"1": {"points": -1}}})"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(TournamentFixture::Parse(bad, 0), std::invalid_argument);
+  }
+}
+
+TEST(LocalBackendTournament, AScoreInAPacketIsStoredAndRanksItsPlayerAmongTheFixturePlayers) {
+  Engyn::Testing::TempFolder folder{"mg_backend_scores"};
+  const std::string fixture = R"({"tournaments": {"id": "weekly"},
+      "players": {"901": {"name": "Ana", "points": 90, "avatar": "avatar_3"}, "902": {"name": "Bo", "points": 40}}})";
+  auto b = std::make_unique<Backend>(folder.Path());
+  auto service = std::make_unique<TournamentService>(*b->server, *b->packets, b->login->Accounts(),
+                                                     TournamentFixture::Parse(fixture, 1000));
+  const std::string session = b->Login("7", "token-7");
+  ASSERT_FALSE(session.empty());
+
+  struct Registration {
+    std::string query;
+    int status;
+    std::string body;
+  };
+  for (const Registration& c : std::vector<Registration>{
+           {"?tournament_id=weekly", 200, R"({"registered":true})"},
+           {"?tournament_id=monthly", 404, R"({"error":{"code":404,"message":"unknown tournament"}})"},
+           {"", 400, R"({"error":{"code":400,"message":"tournament_id missing"}})"}}) {
+    SCOPED_TRACE(c.query);
+    const std::string answer =
+        b->Get("7", std::string("query/tournament.player_is_registered") + c.query, session);
+    EXPECT_EQ(Status(answer), c.status);
+    EXPECT_EQ(Body(answer), c.body);
+  }
+  const std::string rankingPath = "query/tournament.ranking";
+  const std::string entry = service->Fixture().entry;
+  EXPECT_EQ(
+      Body(b->Get("7", rankingPath, session)),
+      R"({"ranking":{"901":{"name":"Ana","points":90,"pic_url":"","avatar":"avatar_3"},)"
+      R"("902":{"name":"Bo","points":40,"pic_url":"","avatar":""},)"
+      R"("7":{"name":"Player 7","points":0,"pic_url":"","avatar":""}},"user":{"position":3},"tournaments":)" +
+          entry + "}")
+      << "a player without a score takes part at 0 points";
+
+  const std::string update = TournamentService::ScoreCommand;
+  const std::string answer = b->Command("7", session, 1, update, R"({"tournament_id":"weekly","score":50})");
+  ASSERT_EQ(Status(answer), 200);
+  EXPECT_EQ(Body(answer), R"({"packets":{"1":{"commands":{"c1":{"response":{}}}}}})");
+  EXPECT_EQ(service->Score("7"), 50);
+  EXPECT_EQ(
+      Body(b->Get("7", rankingPath, session)),
+      R"({"ranking":{"901":{"name":"Ana","points":90,"pic_url":"","avatar":"avatar_3"},)"
+      R"("7":{"name":"Player 7","points":50,"pic_url":"","avatar":""},)"
+      R"("902":{"name":"Bo","points":40,"pic_url":"","avatar":""}},"user":{"position":2},"tournaments":)" +
+          entry + "}");
+  // Another player's score passes everyone; the first player's own answer places it.
+  const std::string other = b->Login("8", "token-8");
+  ASSERT_EQ(Status(b->Command("8", other, 1, update, R"({"tournament_id":"weekly","score":95})")), 200);
+  EXPECT_NE(Body(b->Get("7", rankingPath, session)).find(R"("user":{"position":3})"), std::string::npos);
+  EXPECT_NE(Body(b->Get("8", rankingPath, other)).find(R"({"ranking":{"8":{"name":"Player 8","points":95)"),
+            std::string::npos);
+
+  struct Bad {
+    const char* what;
+    std::string args;
+    std::string error;
+  };
+  int pid = 2;
+  for (const Bad& c : std::vector<Bad>{
+           {"another tournament", R"({"tournament_id":"monthly","score":60})",
+            R"({"code":404,"message":"unknown tournament"})"},
+           {"no tournament", R"({"score":60})",
+            R"({"code":400,"message":"the score update names no tournament"})"},
+           {"a number for a tournament", R"({"tournament_id":5,"score":60})",
+            R"({"code":400,"message":"the score update names no tournament"})"},
+           {"a text for a score", R"({"tournament_id":"weekly","score":"60"})",
+            R"({"code":400,"message":"the score is not a whole number"})"},
+           {"a fraction", R"({"tournament_id":"weekly","score":60.5})",
+            R"({"code":400,"message":"the score is not a whole number"})"},
+           {"no score", R"({"tournament_id":"weekly"})",
+            R"({"code":400,"message":"the score is not a whole number"})"},
+           {"a negative score", R"({"tournament_id":"weekly","score":-1})",
+            R"({"code":400,"message":"the score does not fit"})"},
+           {"past 32 bits", R"({"tournament_id":"weekly","score":2147483648})",
+            R"({"code":400,"message":"the score does not fit"})"},
+           {"no arguments", "[]", R"({"code":400,"message":"the score update has no arguments"})"}}) {
+    SCOPED_TRACE(c.what);
+    const std::string refused = b->Command("7", session, pid, update, c.args);
+    EXPECT_EQ(Status(refused), 200) << "the packet's other commands still count";
+    EXPECT_EQ(Body(refused), R"({"packets":{")" + std::to_string(pid) +
+                                 R"(":{"commands":{"c1":{"response":{"error":)" + c.error + "}}}}}}");
+    EXPECT_EQ(service->Score("7"), 50);
+    ++pid;
+  }
+  // A repeated packet changes nothing, whatever it carries.
+  EXPECT_EQ(Status(b->Command("7", session, 1, update, R"({"tournament_id":"weekly","score":70})")), 200);
+  EXPECT_EQ(service->Score("7"), 50);
+
+  // The scores are in the accounts' file: a new back end on the folder ranks them alike.
+  service.reset();
+  b = std::make_unique<Backend>(folder.Path());
+  service = std::make_unique<TournamentService>(*b->server, *b->packets, b->login->Accounts(),
+                                                TournamentFixture::Parse(fixture, 1000));
+  EXPECT_EQ(service->Score("7"), 50);
+  EXPECT_EQ(service->Score("8"), 95);
+  EXPECT_NE(service->Ranking("7").find(R"("user":{"position":3})"), std::string::npos);
+}
+
+TEST(LocalBackendIdle, ItExpiresItsLimitAfterTheLastTouchAndNeverWithoutALimit) {
+  auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(5);
+  const IdleWatch::Clock clock = [&now] { return now; };
+  IdleWatch watch(std::chrono::seconds(10), clock);
+  now += std::chrono::seconds(9);
+  EXPECT_FALSE(watch.Expired());
+  EXPECT_EQ(watch.Left(), std::chrono::seconds(1));
+  watch.Touch();
+  now += std::chrono::seconds(9);
+  EXPECT_FALSE(watch.Expired()) << "a touch starts the wait again";
+  now += std::chrono::seconds(1);
+  EXPECT_TRUE(watch.Expired());
+  EXPECT_EQ(watch.Left(), std::chrono::steady_clock::duration::zero());
+  watch.Touch();
+  EXPECT_FALSE(watch.Expired());
+
+  IdleWatch never(std::chrono::seconds(0), clock);
+  now += std::chrono::hours(24 * 365);
+  EXPECT_FALSE(never.Expired());
+  EXPECT_EQ(IdleWatch::DefaultLimit, std::chrono::minutes(10));
 }
 
 TEST(LocalBackendIdentity, PlayerIdsAreDecimal64BitNumbers) {

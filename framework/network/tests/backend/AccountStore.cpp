@@ -241,6 +241,21 @@ std::optional<std::string> AccountStore::StoredValue(const std::string& userId, 
   return select.Text(0);
 }
 
+std::vector<std::pair<std::string, std::string>> AccountStore::HighestValues(const std::string& key,
+                                                                             size_t limit) {
+  std::lock_guard lock(_mutex);
+  Statement select(_db,
+                   "SELECT user_id, value FROM stored_values WHERE key = ?1 "
+                   "ORDER BY CAST(value AS INTEGER) DESC, user_id LIMIT ?2");
+  if (!select)
+    throw std::runtime_error("the stored values cannot be read: " + std::string(sqlite3_errmsg(_db)));
+  select.Bind(1, key);
+  select.Bind(2, static_cast<int64_t>(limit));
+  std::vector<std::pair<std::string, std::string>> out;
+  while (select.Step() == SQLITE_ROW) out.emplace_back(select.Text(0), select.Text(1));
+  return out;
+}
+
 std::optional<std::string> AccountStore::RecordedAnswer(const std::string& userId, const std::string& session,
                                                         int64_t pid) {
   std::lock_guard lock(_mutex);

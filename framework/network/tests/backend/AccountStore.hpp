@@ -64,6 +64,9 @@ class AccountStore {
                            const std::string& answer);
   // The JSON text stored under `key` for the user; none when nothing was.
   std::optional<std::string> StoredValue(const std::string& userId, const std::string& key);
+  // The players' values under `key` (player, JSON text) read as numbers, the highest `limit` of
+  // them, highest first (ties by player id).
+  std::vector<std::pair<std::string, std::string>> HighestValues(const std::string& key, size_t limit);
 
   // The answer recorded for a packet already applied; none for a new one.
   std::optional<std::string> RecordedAnswer(const std::string& userId, const std::string& session,

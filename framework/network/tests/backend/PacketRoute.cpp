@@ -40,6 +40,14 @@ size_t PacketRoute::PendingPushes(const std::string& userId) const {
 }
 
 void PacketRoute::SetResponder(const std::string& name, Responder responder) {
+  SetStoringResponder(
+      name, [responder = std::move(responder)](const std::string& userId, const std::string& command,
+                                               std::vector<std::pair<std::string, std::string>>&) {
+        return responder(userId, command);
+      });
+}
+
+void PacketRoute::SetStoringResponder(const std::string& name, StoringResponder responder) {
   std::lock_guard lock(_mutex);
   _responders[name] = std::move(responder);
 }
@@ -84,15 +92,16 @@ BackendReply PacketRoute::Answer(const BackendRequest& request) {
         values.emplace_back(key, Attributes::JsonAttrSerializer().SerializeString(args->Get("value")));
       }
       auto entry = MakeAttr<AttrDic>();
-      Responder responder;
+      StoringResponder responder;
       {
         std::lock_guard lock(_mutex);
         if (auto it = _responders.find(cmd->GetValue("cmd")->ToString()); it != _responders.end())
           responder = it->second;
       }
       if (responder && !repeat)
-        entry->Set("response", Attributes::JsonAttrParser().ParseString(responder(
-                                   request.userId, Attributes::JsonAttrSerializer().SerializeString(cmd))));
+        entry->Set("response",
+                   Attributes::JsonAttrParser().ParseString(responder(
+                       request.userId, Attributes::JsonAttrSerializer().SerializeString(cmd), values)));
       else
         entry->Set("response", MakeAttr<AttrDic>());
       commands->Set(cid, entry);

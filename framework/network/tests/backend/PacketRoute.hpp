@@ -33,13 +33,19 @@ class PacketRoute {
   // response; without a responder the response is an empty dictionary.
   using Responder = std::function<std::string(const std::string& userId, const std::string& command)>;
   void SetResponder(const std::string& name, Responder responder);
+  // A responder that may also store values for the player: the (key, JSON text) pairs it adds are
+  // written in the packet's own transaction, as "sync" values are.
+  using StoringResponder =
+      std::function<std::string(const std::string& userId, const std::string& command,
+                                std::vector<std::pair<std::string, std::string>>& values)>;
+  void SetStoringResponder(const std::string& name, StoringResponder responder);
 
  private:
   AccountStore& _accounts;
   mutable std::mutex _mutex;
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> _pushes;  // user: (cid, command)
   std::vector<std::pair<std::string, int64_t>> _applied;
-  std::map<std::string, Responder> _responders;
+  std::map<std::string, StoringResponder> _responders;
 };
 
 }  // namespace Lanternfold::Network::Testing
