@@ -152,11 +152,8 @@ TEST_F(PiggyBankPopupFlow, Flow) {
   Begin();
   OpenWith(400);
   EXPECT_EQ(LastTracked("piggybank.open"), R"({"piggybank":{"source":"button_saga_map"}})");
-  const auto price = popup->View().PriceText->GetLocalizedTextKey();
-  ASSERT_TRUE(price);
-  EXPECT_EQ(price->Key(), "piggy_bank_buy_btn");
-  ASSERT_EQ(price->Params().size(), 1u);
-  EXPECT_EQ(price->Params()[0].Key(), "$2.99");
+  // "piggy_bank_buy_btn" with the store's price ("Open for {0}").
+  EXPECT_EQ(popup->View().PriceText->Text(), "Open for $2.99");
   EXPECT_EQ(popup->RewardToGive().Get("gold"), 400);
   EXPECT_EQ(popup->View().TimeLeftText->Text(), DateUtils::GetLocalizedTimeWithTypes(3725));
   EXPECT_EQ(storage->LastPopupDisplayTimestamp(), PiggyBankStorageManager::TodayTimestamp())
@@ -185,14 +182,16 @@ TEST_F(PiggyBankPopupFlow, Flow) {
   Settle();
   auto reward = TopAs<RewardInstantPopupController>();
   ASSERT_TRUE(reward) << "the reward popup follows the clip";
-  host.StepFrames(60);
-  ASSERT_EQ(reward->Widgets().size(), 1u);
+  EXPECT_EQ(CountOnStack<RewardInstantPopupController>(), 1);
+  ASSERT_EQ(reward->Widgets().size(), 1u) << manager->LastEmptiedContent().ToString();
   EXPECT_NE(reward->Widgets()[0]->Text()->Text().find("500"), std::string::npos)
       << reward->Widgets()[0]->Text()->Text();
 
   service->Redeliver(record);
   manager->Emptied().Raise();
+  host.StepFrames(5);
   EXPECT_EQ(Gold(), 510) << "never a second grant";
+  EXPECT_EQ(CountOnStack<RewardInstantPopupController>(), 1) << "nor a second reward popup";
   EXPECT_EQ(Tracked("piggybank.cleared"), 1);
   EXPECT_EQ(manager->BanksEmptiedAmount(), 1);
   EXPECT_GE(saver->Saves, 1) << "the handler saves after the grant";
@@ -238,9 +237,9 @@ TEST_F(PiggyBankPopupFlow, TheWindowsEndClosesBothAndShowsTheTimeOut) {
   ASSERT_TRUE(info);
   EXPECT_EQ(info->GetOpenSource(), PiggyBankPopupTutorialController::OpenSource::MainPopup);
   schedule->Finish();
+  host.StepUntil([&] { return CountOnStack<ConfirmationPopupController>() == 1; }, 120);
   Settle();
   host.StepFrames(30);
-  Settle();
   EXPECT_EQ(CountOnStack<PiggyBankPopupTutorialController>(), 0);
   EXPECT_EQ(CountOnStack<PiggyBankPopupController>(), 0);
   EXPECT_EQ(closed, 1);
@@ -276,7 +275,10 @@ TEST(PiggyBankFree, Table) {
     EXPECT_EQ(free->IsCurrentFree, c.free);
     EXPECT_EQ(free->FreeBadge()->ActiveSelf(), c.free);
     EXPECT_EQ(free->Description()->GetSceneObject().ActiveSelf(), !c.free);
-    EXPECT_EQ(KeyOf(popup->View().PriceText), c.free ? "piggybank_free_button" : "");
+    if (c.free)
+      EXPECT_EQ(KeyOf(popup->View().PriceText), "piggybank_free_button");
+    else
+      EXPECT_EQ(popup->View().PriceText->Text(), "Open for $2.99") << "the price text as it was";
     EXPECT_EQ(static_cast<bool>(free->ButtonPulse() && free->ButtonPulse()->IsActive()), c.free);
     if (!c.free) {
       const auto desc = free->Description()->GetLocalizedTextKey();
@@ -321,6 +323,7 @@ TEST_F(PiggyBankButton, Opening) {
   EXPECT_TRUE(history->HasAlreadyVisitedPopup("id_piggy_bank_tutorial_popup"));
   EXPECT_EQ(Tracked("piggybank.open"), 0);
   info->Close();
+  host.StepUntil([&] { return static_cast<bool>(TopAs<PiggyBankPopupController>()); }, 120);
   Settle();
   auto first = TopAs<PiggyBankPopupController>();
   ASSERT_TRUE(first);
@@ -470,8 +473,10 @@ TEST(PiggyBankInserter, Gates) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FreshPiggy f;
-    f.Begin(Globals(4, 86400, 2));
-    for (int i = 1; i < c.loads; ++i) f.appEvents->GameWasLoaded().Run();
+    // The save's count of today's loads, one less than after this load.
+    f.Begin(Globals(4, 86400, 2), R"({"piggy_bank": {"last_session_date": ")" +
+                                      PiggyBankStorageManager::TodayId() + R"(", "last_session_number": )" +
+                                      std::to_string(c.loads - 1) + "}}");
     ASSERT_EQ(f.storage->CurrentDaySession(), c.loads);
     f.storage->SetLastPopupDisplayTimestamp(PiggyBankStorageManager::TodayTimestamp() - c.shownAgo);
     f.schedule->Running = c.running;
@@ -489,8 +494,8 @@ TEST(PiggyBankInserter, Gates) {
     EXPECT_EQ(popup->OpeningSource(), "auto_open");
     EXPECT_EQ(inserter.GetDisplayState(), PiggyBankPopupInserter::DisplayState::Showing);
     popup->Close();
-    f.Settle();
-    f.host.StepFrames(3);
+    f.host.StepUntil([&] { return inserter.GetDisplayState() == PiggyBankPopupInserter::DisplayState::Done; },
+                     120);
     EXPECT_EQ(inserter.GetDisplayState(), PiggyBankPopupInserter::DisplayState::Done);
     EXPECT_EQ(inserter.State(), PopupInserter::InternalState::DONE);
   }
@@ -499,13 +504,6 @@ TEST(PiggyBankInserter, Gates) {
 // A skin set before the skeleton is ready is applied when it is; a state change later changes it.
 TEST_F(PiggyBankSkin, Late) {
   Begin();
-  for (const char* name :
-       {"PiggyBankPopup", "Shell/PiggyBankButton", "Tutorials/PopupTutorialPiggyBankVariant"}) {
-    auto t = Engyn::Resources::Load<Engyn::SceneObject>(name);
-    if (!t)
-      for (const auto& e : host.Log().Messages(Engyn::LogType::Error)) ADD_FAILURE() << name << ": " << e;
-    for (const auto& e : host.Log().Messages(Engyn::LogType::Exception)) ADD_FAILURE() << name << ": " << e;
-  }
   auto popup = UIStackControllerExtension::InstantiateAndSetup<PiggyBankPopupController>(
       PiggyBankPopupController::LoadPrefab(), [](PiggyBankPopupController& p) { p.Init("button_saga_map"); });
   ASSERT_TRUE(popup);

@@ -196,8 +196,10 @@ void PiggyBankPopupController::BuyPiggyBank() {
 }
 
 void PiggyBankPopupController::OnBankEmptySuccess() {
-  // A second report of the same emptying while the first opens the bank.
-  if (_opening) return;
+  // A second report of an emptying already shown (while it opens the bank, or after).
+  const int32_t emptying = _piggyBankManager ? _piggyBankManager->BanksEmptiedAmount() : 0;
+  if (_opening || emptying == _emptyingShown) return;
+  _emptyingShown = emptying;
   _opening = true;
   _emptiedContent = _piggyBankManager ? _piggyBankManager->LastEmptiedContent() : _rewardToGive;
   SetButtonsEnabled(false);
@@ -286,7 +288,12 @@ void PiggyBankPopupController::Close() {
   Unload();
   SoundPlayer::Play("btn_close");
   OnClose.Raise();
-  UIViewController::Close();
+  // Shown again a moment ago (under a popup that has just left), it is still appearing: an
+  // animated hide would race that appearance and leave it on the stack.
+  if (State() == ViewState::Appearing)
+    HideImmediate(false);
+  else
+    UIViewController::Close();
 }
 
 void PiggyBankPopupController::OnDisappeared() {

@@ -153,6 +153,8 @@ class PiggyBankPopupController : public Lanternfold::GUIControl::UIViewControlle
   bool _buttonsEnabled = false;
   // The opening clip runs: a repeated Emptied is not a second emptying.
   bool _opening = false;
+  // The count of banks emptied at the emptying shown last.
+  int32_t _emptyingShown = -1;
 
   std::shared_ptr<Lanternfold::Utils::IUpdateable> _ticker;
   struct Listening {
