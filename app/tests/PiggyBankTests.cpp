@@ -39,7 +39,8 @@ namespace {
 using Lanternfold::Dependency::Services;
 using Mossglyphs::Testing::FirstLevelDriver;
 
-class PiggyBank : public Mossglyphs::Testing::AppTest {};
+// Against the local back end for the purchase; the first test boots without it.
+class PiggyBank : public Mossglyphs::Testing::BackendGame {};
 
 TEST_F(PiggyBank, AWonLevelFillsTheBank) {
   ASSERT_TRUE(BootHeadlessUntilLoaded());
@@ -77,9 +78,7 @@ TEST_F(PiggyBank, AWonLevelFillsTheBank) {
       expected);
 }
 
-class PiggyBankBought : public Mossglyphs::Testing::BackendGame {};
-
-TEST_F(PiggyBankBought, ABankIsFilledAndBought) {
+TEST_F(PiggyBank, ABankIsFilledAndBought) {
   Lanternfold::Base::ScopedRuntimeSettings settings;
   Lanternfold::Base::RuntimeSettings::SetDefaultString(Lanternfold::Purchase::LocalStoreService::AutoSetting,
                                                        "approve");

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/utils/TimeUtils.hpp"
 #include "game/board/BoardModel.hpp"
 #include "game/store/tests/PiggyBankUiSupport.hpp"
 #include "game/store/ui/PiggyBankContributionController.hpp"
@@ -30,7 +31,21 @@ struct PiggyFrames : PiggyFixture, testing::WithParamInterface<std::pair<int, in
   Engyn::SdlHost sdl;
   PiggyFrames()
       : sdl(host.GetEngine(), Engyn::App::Current(),
-            Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {}
+            Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {
+    // The time units the game's start takes from the localisation.
+    using Lanternfold::Utils::TimeUtils;
+    TimeUtils::DayLocalized = "day";
+    TimeUtils::DaysLocalized = "days";
+    TimeUtils::HourLocalized = "h";
+    TimeUtils::MinLocalized = "min";
+    TimeUtils::SecLocalized = "s";
+  }
+  ~PiggyFrames() override {
+    using Lanternfold::Utils::TimeUtils;
+    for (std::string* unit : {&TimeUtils::DayLocalized, &TimeUtils::DaysLocalized, &TimeUtils::HourLocalized,
+                              &TimeUtils::MinLocalized, &TimeUtils::SecLocalized})
+      unit->clear();
+  }
   std::string Write(const std::string& base) {
     const auto [w, h] = GetParam();
     return Engyn::WriteReviewFrame(
