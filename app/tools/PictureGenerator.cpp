@@ -1090,6 +1090,44 @@ int main(int argc, char** argv) {
   squirrel.Fill(dark, ellipse(-0.38f, -0.1f, 0.1f, 0.08f));
   ok &= squirrel.Write(root / "Board" / "Squirrel" / "Squirrel_Atlas.png");
 
+  // The piggy bank's atlas page: a pink pig facing left, a coin slot on its back, its snout, ear,
+  // eye and four short legs.
+  Canvas piggy(256);
+  const Color32 piggyPink(236, 150, 170, 255), piggyRose(200, 104, 130, 255), piggySnout(246, 186, 200, 255);
+  piggy.Fill(piggyRose, ellipse(0.05f, -0.05f, 0.78f, 0.6f));
+  piggy.Fill(piggyPink, ellipse(0.05f, -0.03f, 0.72f, 0.54f));
+  for (float leg : {-0.45f, -0.15f, 0.25f, 0.55f})
+    piggy.Fill(piggyRose,
+               [leg](float u, float v) { return std::fabs(u - leg) <= 0.09f && v <= -0.45f && v >= -0.8f; });
+  piggy.Fill(piggyRose, ellipse(-0.72f, -0.02f, 0.2f, 0.2f));
+  piggy.Fill(piggySnout, ellipse(-0.72f, -0.02f, 0.15f, 0.16f));
+  piggy.Fill(piggyRose, ellipse(-0.76f, 0.03f, 0.03f, 0.05f));
+  piggy.Fill(piggyRose, ellipse(-0.67f, 0.03f, 0.03f, 0.05f));
+  piggy.Fill(piggyRose, [](float u, float v) {
+    return v >= 0.3f && v <= 0.72f && std::fabs(u + 0.32f) <= (0.72f - v) * 0.45f;
+  });
+  piggy.Fill(Color32(38, 38, 47, 255), ellipse(-0.42f, 0.16f, 0.05f, 0.06f));
+  piggy.Fill(Color32(120, 60, 80, 255), ellipse(0.12f, 0.44f, 0.24f, 0.05f));
+  piggy.Fill(Color32(232, 176, 74, 255), ellipse(0.12f, 0.56f, 0.14f, 0.1f));
+  piggy.Fill(piggyRose, [](float u, float v) {
+    const float c = 0.05f + 0.25f * std::sin((u - 0.78f) * 12.f);
+    return u >= 0.76f && u <= 0.95f && std::fabs(v - c) <= 0.04f;
+  });
+  ok &= piggy.Write(root / "Store" / "PiggyBank" / "PiggyBank_Atlas.png");
+  // The same pig as a picture of its own for the bank's icons (the page shares its atlas's name).
+  ok &= piggy.Write(root / "Store" / "PiggyBank" / "piggy_icon.png");
+
+  // A stamp of the free-bank row: a leaf-green disc with a light tick.
+  Canvas stamp(128);
+  stamp.Fill(Color32(52, 110, 62, 255), [](float u, float v) { return u * u + v * v <= 0.9f; });
+  stamp.Fill(Color32(78, 154, 91, 255), [](float u, float v) { return u * u + v * v <= 0.76f; });
+  stamp.Fill(Color32(242, 242, 238, 255), [](float u, float v) {
+    const bool shortArm = u >= -0.5f && u <= -0.08f && std::fabs(v + (u + 0.45f)) <= 0.12f;
+    const bool longArm = u >= -0.14f && u <= 0.52f && std::fabs(v - (-0.35f + (u + 0.1f) * 1.17f)) <= 0.12f;
+    return shortArm || longArm;
+  });
+  ok &= stamp.Write(root / "Store" / "PiggyBank" / "piggy_stamp.png");
+
   // The daily puzzle's butterfly, seen from above: pink upper wings, amber lower ones with a dark
   // rim and light spots, a dark body and two antennae.
   Canvas butterfly(192);

@@ -9,6 +9,7 @@
 #include "game/store/PiggyBankModel.hpp"
 #include "game/store/PiggyBankScheduleManager.hpp"
 #include "game/store/PiggyBankStorageManager.hpp"
+#include "game/store/PiggyBankTrackingManager.hpp"
 
 using namespace Lanternfold;
 
@@ -26,7 +27,7 @@ void PiggyBankInstaller::InstallBindings(Dependency::IBindingContainer& containe
   container.Bind<IPlayerSection>().ToLookup<PiggyBankStorageManager>();
   container.Bind<PiggyBankModel>().ToSingle<PiggyBankModel>();
   container.Bind<IPiggyBankModel>().ToLookup<PiggyBankModel>();
-  container.Bind<IPiggyBankTrackingManager>().ToSingle<NoPiggyBankTracking>();
+  container.Bind<IPiggyBankTrackingManager>().ToSingle<PiggyBankTrackingManager>();
 }
 
 void PiggyBankInstaller::Initialize(Dependency::IResolutionContainer& container) {

@@ -21,6 +21,8 @@ class IPiggyBankManager {
   virtual int32_t BanksEmptiedAmount() const = 0;
   virtual int32_t BanksEmptiedAmountNormalized() const = 0;
   virtual int32_t EmptiesRemainingForFreeBank() const = 0;
+  // What the last emptying put into the wallet (empty before the first one).
+  virtual const ResourcePool& LastEmptiedContent() const = 0;
   virtual Engyn::Event<>& Modified() = 0;
   virtual Engyn::Event<>& Emptied() = 0;
   virtual Engyn::Event<>& EmptyFailed() = 0;

@@ -1,17 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
-#include "platform/engyn/core/Object.hpp"
+#include "game/model/ResourcePool.hpp"
 
 // Where the piggy bank reports its events.
 class IPiggyBankTrackingManager {
  public:
   virtual ~IPiggyBankTrackingManager() = default;
-  virtual void TrackPiggyBankContribution(int64_t amount) = 0;
-};
-
-// Until the bank's events are tracked.
-class NoPiggyBankTracking : public Engyn::Object, public IPiggyBankTrackingManager {
- public:
-  void TrackPiggyBankContribution(int64_t) override {}
+  virtual void TrackOpenPiggyBankUI(const std::string& source) = 0;
+  virtual void TrackPiggyBankCleared(const ResourcePool& resourcePool, const std::string& source,
+                                     bool isFree) = 0;
+  virtual void TrackPiggyBankContribution(int64_t resourcesAmount) = 0;
 };

@@ -198,7 +198,8 @@ void PiggyBankManager::EmptyBank() {
   }
   std::string detail = std::to_string(static_cast<int64_t>(_piggyBank->BanksEmptiedAmount) + 1);
   if (IsNextBankFree()) detail += FreeBankDetail;
-  const ResourcePool reward = _piggyBank->Empty();
+  _lastEmptiedContent = _piggyBank->Empty();
+  const ResourcePool& reward = _lastEmptiedContent;
   if (_playerModel)
     QPResourcesUtils::GiveReward(*_playerModel, reward, EconomyCategory, detail, EconomyTracking::FromRoot());
   _emptied.Raise();
@@ -209,7 +210,11 @@ bool PiggyBankManager::IsBankProduct(const std::string& productId) const {
 }
 
 void PiggyBankManager::OnPurchaseSuccess(const std::string& productId) {
-  if (IsBankProduct(productId)) EmptyBank();
+  if (!IsBankProduct(productId)) return;
+  // A success told again for the same purchase finds the bank emptied already: it would count
+  // one more emptying and show the player an empty reward.
+  if (_piggyBank && _piggyBank->IsEmpty()) return;
+  EmptyBank();
 }
 
 void PiggyBankManager::OnPurchaseFailure(const std::string& productId) {

@@ -90,6 +90,7 @@ class PiggyBankManager : public Engyn::Object,
   int32_t BanksEmptiedAmount() const override;
   int32_t BanksEmptiedAmountNormalized() const override;
   int32_t EmptiesRemainingForFreeBank() const override;
+  const ResourcePool& LastEmptiedContent() const override { return _lastEmptiedContent; }
   Engyn::Event<>& Modified() override { return _modified; }
   Engyn::Event<>& Emptied() override { return _emptied; }
   Engyn::Event<>& EmptyFailed() override { return _emptyFailed; }
@@ -133,6 +134,7 @@ class PiggyBankManager : public Engyn::Object,
   Engyn::Event<> _emptyFailed;
   std::optional<Product> _purchaseInfo;
   int64_t _levelBankFillAmount = 0;
+  ResourcePool _lastEmptiedContent;
   // An emptying paid for before the bank was built: applied once it is.
   bool _emptyPending = false;
   Engyn::Subscription _bankModified;

@@ -31,6 +31,7 @@
 #include "game/shell/ui/TopBarView.hpp"
 #include "game/shell/ui/TransformExtension.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
+#include "game/store/ui/PiggyBankPopupController.hpp"
 #include "game/store/ui/PiggyBankPopupInserter.hpp"
 #include "game/tutorials/ITutorialManager.hpp"
 #include "platform/engyn/anim/TweenShortcuts.hpp"
@@ -274,7 +275,8 @@ Engyn::Routine MapViewController::AppearRoutine(Engyn::Ref<MapViewController> se
   }
   // The timed offer and the piggy bank popups.
   map._popupPool.Add(std::make_shared<TimedOfferPopupInserter>(), kTimedOfferPriority);
-  map._popupPool.Add(std::make_shared<PiggyBankPopupInserter>(), kPiggyBankPriority);
+  map._popupPool.Add(std::make_shared<PiggyBankPopupInserter>(PiggyBankPopupController::LoadPrefab()),
+                     kPiggyBankPriority);
   // No popup while a tutorial is active.
   map._popupPool.BlockCondition = [tutorials = map._services.Tutorials] {
     return tutorials && tutorials->HasActive();

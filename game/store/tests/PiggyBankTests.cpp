@@ -123,6 +123,8 @@ class Purchases : public Engyn::Object, public IGameStorePurchaseHandler {
 
 class Tracking : public Engyn::Object, public IPiggyBankTrackingManager {
  public:
+  void TrackOpenPiggyBankUI(const std::string&) override {}
+  void TrackPiggyBankCleared(const ResourcePool&, const std::string&, bool) override {}
   void TrackPiggyBankContribution(int64_t amount) override { Contributions.push_back(amount); }
   std::vector<int64_t> Contributions;
 };
@@ -619,4 +621,22 @@ TEST(PiggyBankManager, APurchaseDeliveredAgainDoesNotEmptyTheRefilledBank) {
   service->Redeliver(record);
   EXPECT_EQ(manager->CurrentContent().Get("gold"), 500);
   EXPECT_EQ(player->Resources().Get("gold"), 400);
+}
+
+// The bank's success told twice (a store that reports a purchase again, a second listener):
+// the first empties the bank and keeps what it gave; the second finds nothing to empty.
+TEST(PiggyBankManager, ASuccessToldTwiceEmptiesOnceAndKeepsWhatWasEmptied) {
+  ManagerFixture f;
+  f.ListBankProduct();
+  f.Load();
+  f.manager->FillBank(450);
+  f.manager->TryEmptyBank();
+  f.purchases->Success.Raise("piggy", "piggy_bank_popup");
+  f.purchases->Success.Raise("piggy", "piggy_bank_popup");
+  EXPECT_EQ(f.emptied, 1);
+  EXPECT_EQ(f.Gold(), 450);
+  EXPECT_EQ(f.manager->BanksEmptiedAmount(), 1);
+  EXPECT_EQ(f.manager->LastEmptiedContent().Get("gold"), 450);
+  f.manager->FillBank(300);
+  EXPECT_EQ(f.manager->LastEmptiedContent().Get("gold"), 450) << "a copy, not the bank";
 }

@@ -4,6 +4,7 @@
 #include "game/store/ui/OneTimeOfferCell.hpp"
 #include "game/store/ui/PackOfferCell.hpp"
 #include "game/store/ui/PiggyBankContributionController.hpp"
+#include "game/store/ui/PiggyBankUiTypes.hpp"
 #include "game/store/ui/PurchaseBlockerController.hpp"
 #include "game/store/ui/SimpleResourceWidget.hpp"
 #include "game/store/ui/SimpleResourceWidgetContainer.hpp"
@@ -38,4 +39,5 @@ void RegisterStoreUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<SubscriptionsDailyRewardPopup>(registry, 0, "game");
   Engyn::RegisterComponent<SubscriptionsReminderPopup>(registry, 0, "game");
   RegisterSpinningWheelUiTypes(registry);
+  RegisterPiggyBankUiTypes(registry);
 }
