@@ -3,7 +3,7 @@
 
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
-#include "game/ads-notifications/BannerAdsManager.hpp"
+#include "game/ads-notifications/ui/BannerAdsManager.hpp"
 #include "game/ads-notifications/EmptyAdsReminderConfigProvider.hpp"
 #include "game/ads-notifications/GameAppRaterConfig.hpp"
 #include "game/ads-notifications/GameAppRaterHistory.hpp"

@@ -15,7 +15,7 @@
 #include "framework/login/IUserAgreementService.hpp"
 #include "framework/utils/IUpdateScheduler.hpp"
 #include "framework/utils/TimeUtils.hpp"
-#include "game/ads-notifications/BannerAdsManager.hpp"
+#include "game/ads-notifications/ui/BannerAdsManager.hpp"
 #include "game/ads-notifications/CacheNotificationCollectionModel.hpp"
 #include "game/ads-notifications/GameCrossPromotionManager.hpp"
 #include "game/ads-notifications/GameNotificationManager.hpp"
