@@ -56,7 +56,8 @@ int64_t Long(const Node& node, std::string_view table, std::string_view key, int
   return fallback;
 }
 
-std::string Text(const Node& node, std::string_view table, std::string_view key, const std::string& fallback) {
+std::string Text(const Node& node, std::string_view table, std::string_view key,
+                 const std::string& fallback) {
   bool isValue = true;
   switch (KindOf(node, isValue)) {
     case AttrValueType::STRING:

@@ -14,5 +14,6 @@ void AdsReminderConfigProvider::Parse(const Lanternfold::Attributes::AttrDic& co
   _amountAdsBetweenAdsReminder = count(kAmountBetweenKey, kDefaultAmountAdsBetweenAdsReminder);
   _timeNoAdsForRewardedAd = count(kTimeNoAdsKey, kDefaultTimeNoAdsForRewardedAd);
   AdsGlobals::Node offer;
-  _shopOfferId = config.TryGet(kShopOfferKey, offer) ? AdsGlobals::Text(offer, kTable, kShopOfferKey, "") : "";
+  _shopOfferId =
+      config.TryGet(kShopOfferKey, offer) ? AdsGlobals::Text(offer, kTable, kShopOfferKey, "") : "";
 }

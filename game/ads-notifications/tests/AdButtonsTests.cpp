@@ -6,8 +6,8 @@
 #include "game/ads-notifications/tests/RewardedWorld.hpp"
 #include "game/ads-notifications/ui/PullAdsPopupButtonController.hpp"
 #include "game/ads-notifications/ui/ShopAdsPopupController.hpp"
-#include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "game/model/EconomyManager.hpp"
+#include "game/modes/campaign/ClassicGameModeManager.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/assets/Resources.hpp"
 
@@ -64,7 +64,8 @@ struct Videos : RewardedWorld {
   }
   int64_t Gold() const { return loaded.player->Resources().Get("gold"); }
   bool RewardPopupShown() const {
-    return static_cast<bool>(UIStackControllerExtension::GetStackedComponent<RewardInstantPopupController>(*stack));
+    return static_cast<bool>(
+        UIStackControllerExtension::GetStackedComponent<RewardInstantPopupController>(*stack));
   }
 
   // The board's button, on a board screen of the mode when one is given.
@@ -82,12 +83,13 @@ struct Videos : RewardedWorld {
       Ref<BoardSceneController> screen = screenObject->AddComponent<BoardSceneController>();
       screen->SetEnabled(false);
       auto bundle = ModeFakes::MakeFakeBundle(false);
-      bundle->SetBoardFactory([this, mode](std::shared_ptr<HintManager> hints, BoardSceneController& s, bool) {
-        auto board = std::make_shared<BoardFixtures::TestBoard>(&s, std::move(hints));
-        board->Model().SetGameModeManager(mode);
-        boards.push_back(board);
-        return std::static_pointer_cast<BaseBoardController>(board);
-      });
+      bundle->SetBoardFactory(
+          [this, mode](std::shared_ptr<HintManager> hints, BoardSceneController& s, bool) {
+            auto board = std::make_shared<BoardFixtures::TestBoard>(&s, std::move(hints));
+            board->Model().SetGameModeManager(mode);
+            boards.push_back(board);
+            return std::static_pointer_cast<BaseBoardController>(board);
+          });
       bundles.push_back(bundle);
       screen->Init(1, {}, bundle, false);
       SetField(*controller, "_boardSceneController", screen);
@@ -176,6 +178,12 @@ namespace {
 struct StoreVideo : Videos {
   Ref<ShopAdsPopupController> popup;
 
+  StoreVideo() {
+    auto library = Engyn::ScriptableObject::Create<Engyn::AudioLibrary>();
+    for (const char* name : {"btn_close", "btn_main"}) library->sounds.push_back({name, {}, "ui", false});
+    audio->SetLibrary(library);
+  }
+
   void Open() {
     ads->BecomeRewarded(AdState::AVAILABLE);
     popup = UIStackControllerExtension::InstantiateAndPushView<ShopAdsPopupController>(
@@ -190,8 +198,7 @@ struct StoreVideo : Videos {
     popup->PlayVideoAd();
     ads->Reward();
     ads->BecomeRewarded(AdState::IDLE);
-    Settle();
-    host.StepFrames(2);
+    host.StepFrames(30);
   }
   bool PopupOnStack() const {
     return static_cast<bool>(UIStackControllerExtension::GetStackedComponent<ShopAdsPopupController>(*stack));

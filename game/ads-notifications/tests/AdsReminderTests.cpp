@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "framework/server-sync/FakeEventTracker.hpp"
+#include "framework/utils/TimeUtils.hpp"
 #include "game/ads-notifications/AdsReminderConfigProvider.hpp"
+#include "game/ads-notifications/IAdsReminderManager.hpp"
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
 #include "game/ads-notifications/tests/RewardedWorld.hpp"
 #include "game/ads-notifications/ui/RemoveAdsReminderPopup.hpp"
 #include "game/installers/AdsReminderInstaller.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcesReward.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/store/IGameStorePurchaseHandler.hpp"
 #include "game/store/StoreItemDisplayData.hpp"
 
@@ -50,7 +53,8 @@ struct Reminder : ScreenTest::ScreenFixture {
   ModelTest::ScopedLogCapture logs;
   RewardedTest::PinnedClock pinned;
   RewardedTest::LoadedGame loaded;
-  std::shared_ptr<ModelTest::FakeProductProvider> products = std::make_shared<ModelTest::FakeProductProvider>();
+  std::shared_ptr<ModelTest::FakeProductProvider> products =
+      std::make_shared<ModelTest::FakeProductProvider>();
   std::shared_ptr<Lanternfold::ServerSync::FakeEventTracker> tracker =
       std::make_shared<Lanternfold::ServerSync::FakeEventTracker>();
   std::shared_ptr<RecordingPurchases> purchases = std::make_shared<RecordingPurchases>();
@@ -64,7 +68,8 @@ struct Reminder : ScreenTest::ScreenFixture {
       c.Bind<IGameProductProvider>().ToInstance(std::static_pointer_cast<IGameProductProvider>(products));
       c.Bind<Lanternfold::ServerSync::IEventTracker>().ToInstance(
           std::static_pointer_cast<Lanternfold::ServerSync::IEventTracker>(tracker));
-      c.Bind<IGameStorePurchaseHandler>().ToInstance(std::static_pointer_cast<IGameStorePurchaseHandler>(purchases));
+      c.Bind<IGameStorePurchaseHandler>().ToInstance(
+          std::static_pointer_cast<IGameStorePurchaseHandler>(purchases));
       c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
           [this](Lanternfold::Dependency::IResolutionContainer&) {
             return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
@@ -76,7 +81,8 @@ struct Reminder : ScreenTest::ScreenFixture {
     if (withOffer) products->Products.push_back(Offer(kOffer, ResourcePool{{"no_ads", 1}, {"gold", 500}}));
     loaded.Level(10);
     StartRoot();
-    Lanternfold::Dependency::Services::Resolve<IAdsReminderConfigProvider>()->Parse(*RewardedTest::Json(config));
+    Lanternfold::Dependency::Services::Resolve<IAdsReminderConfigProvider>()->Parse(
+        *RewardedTest::Json(config));
     section = Lanternfold::Dependency::Services::Resolve<PlayerAdsReminderModel>();
     section->Read(*RewardedTest::Json("{}"));
     loaded.player->Sections.Register(section);
@@ -164,11 +170,18 @@ TEST_F(Reminder, ThePopupShowsThePriceAndAtMostFourRewardsTheNoAdsOneFirst) {
   };
   const Case cases[] = {
       {"six resources, no ads fourth",
-       ResourcePool{{"gold", 500}, {"hint_power_up", 3}, {"select_power_up", 2}, {"no_ads", 1},
-                    {"super_hint_power_up", 1}, {"shuffle_power_up", 1}},
+       ResourcePool{{"gold", 500},
+                    {"hint_power_up", 3},
+                    {"select_power_up", 2},
+                    {"no_ads", 1},
+                    {"super_hint_power_up", 1},
+                    {"shuffle_power_up", 1}},
        4, true},
       {"no ads beyond the fourth",
-       ResourcePool{{"gold", 500}, {"hint_power_up", 3}, {"select_power_up", 2}, {"super_hint_power_up", 1},
+       ResourcePool{{"gold", 500},
+                    {"hint_power_up", 3},
+                    {"select_power_up", 2},
+                    {"super_hint_power_up", 1},
                     {"no_ads", 1}},
        4, false},
       {"two resources", ResourcePool{{"gold", 500}, {"no_ads", 1}}, 2, true},
@@ -219,7 +232,7 @@ TEST_F(Reminder, ThePopupWithNothingToSellLogsAndLeaves) {
     EXPECT_TRUE(Logged(c.log));
     EXPECT_EQ(stack->Count(), 0) << "off the stack";
   }
-  EXPECT_EQ(logs.log->Errors.size(), 2u);
+  EXPECT_EQ(logs.log->Errors.size(), 2u) << ::testing::PrintToString(logs.log->Errors);
 }
 
 TEST_F(Reminder, BuyingGoesThroughTheBlockerAndCloseRunsTheAction) {
@@ -245,7 +258,7 @@ TEST_F(Reminder, BuyingGoesThroughTheBlockerAndCloseRunsTheAction) {
   ASSERT_TRUE(shown);
   Settle();
   shown->GetComponent<RemoveAdsReminderPopup>()->OnPressClose();
-  Settle();
+  host.StepFrames(30);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(stack->Count(), 0);
   EXPECT_EQ(Played("btn_close"), 1);
@@ -266,9 +279,10 @@ TEST(AdsReminderConfig, KeysReadWithTheirDefaults) {
           "no_ads_seconds_for_rewarded_ad": 900, "shop_offer_id": "mg.remove_ads"})",
        60, 2, 900, "mg.remove_ads", 0},
       {"the ad-free period alone", R"({"no_ads_seconds_for_rewarded_ad": 1800})", 86400, 5, 1800, "", 0},
-      {"negative counts read 0", R"({"time_between_ads_reminder": -5, "amount_ads_between_ads_reminder": -1})",
-       0, 0, 3600, "", 0},
-      {"wrong kinds keep the defaults", R"({"time_between_ads_reminder": "soon", "amount_ads_between_ads_reminder": [1],
+      {"negative counts read 0",
+       R"({"time_between_ads_reminder": -5, "amount_ads_between_ads_reminder": -1})", 0, 0, 3600, "", 0},
+      {"wrong kinds keep the defaults",
+       R"({"time_between_ads_reminder": "soon", "amount_ads_between_ads_reminder": [1],
           "shop_offer_id": 7})",
        86400, 5, 3600, "", 3},
   };

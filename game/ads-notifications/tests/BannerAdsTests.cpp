@@ -20,33 +20,38 @@ TEST_F(BannerWorld, TheStackDecidesTheBanner) {
     const char* name;
     Full full;
     Over over;
-    GameType type;
+    BoardGameType type;
     int32_t level;
     bool noAds;
     bool wanted;
   };
   const Case cases[] = {
-      {"the title", Full::Title, Over::Nothing, GameType::NONE, 20, false, true},
-      {"the title below the minimum level", Full::Title, Over::Nothing, GameType::NONE, 19, false, false},
-      {"the title with ads removed", Full::Title, Over::Nothing, GameType::NONE, 30, true, false},
-      {"the region list over the title", Full::Title, Over::RegionList, GameType::NONE, 20, false, true},
-      {"the title as a popup over the title", Full::Title, Over::TitlePopup, GameType::NONE, 20, false, true},
-      {"another popup over the title", Full::Title, Over::PlainPopup, GameType::NONE, 20, false, false},
-      {"a screen of no banner", Full::Plain, Over::Nothing, GameType::NONE, 20, false, false},
-      {"the region list over a screen of no banner", Full::Plain, Over::RegionList, GameType::NONE, 20, false,
+      {"the title", Full::Title, Over::Nothing, BoardGameType::NONE, 20, false, true},
+      {"the title below the minimum level", Full::Title, Over::Nothing, BoardGameType::NONE, 19, false,
        false},
-      {"a campaign board", Full::Board, Over::Nothing, GameType::SAGA_MAP, 20, false, true},
-      {"an infinite-content board", Full::Board, Over::Nothing, GameType::SAGA_MAP_INFINITE, 20, false, true},
-      {"a duel board, switched off", Full::Board, Over::Nothing, GameType::MULTIPLAYER, 20, false, false},
-      {"a daily puzzle board", Full::Board, Over::Nothing, GameType::DAILY_PUZZLE, 20, false, true},
-      {"a quiz board, switched off", Full::Board, Over::Nothing, GameType::TRIVIA, 20, false, false},
-      {"a campaign board below the minimum level", Full::Board, Over::Nothing, GameType::SAGA_MAP, 19, false,
-       false},
-      {"a campaign board with ads removed", Full::Board, Over::Nothing, GameType::SAGA_MAP, 20, true, false},
-      {"another popup over a campaign board", Full::Board, Over::PlainPopup, GameType::SAGA_MAP, 20, false,
-       false},
-      {"the region list over a campaign board", Full::Board, Over::RegionList, GameType::SAGA_MAP, 20, false,
+      {"the title with ads removed", Full::Title, Over::Nothing, BoardGameType::NONE, 30, true, false},
+      {"the region list over the title", Full::Title, Over::RegionList, BoardGameType::NONE, 20, false, true},
+      {"the title as a popup over the title", Full::Title, Over::TitlePopup, BoardGameType::NONE, 20, false,
        true},
+      {"another popup over the title", Full::Title, Over::PlainPopup, BoardGameType::NONE, 20, false, false},
+      {"a screen of no banner", Full::Plain, Over::Nothing, BoardGameType::NONE, 20, false, false},
+      {"the region list over a screen of no banner", Full::Plain, Over::RegionList, BoardGameType::NONE, 20,
+       false, false},
+      {"a campaign board", Full::Board, Over::Nothing, BoardGameType::SAGA_MAP, 20, false, true},
+      {"an infinite-content board", Full::Board, Over::Nothing, BoardGameType::SAGA_MAP_INFINITE, 20, false,
+       true},
+      {"a duel board, switched off", Full::Board, Over::Nothing, BoardGameType::MULTIPLAYER, 20, false,
+       false},
+      {"a daily puzzle board", Full::Board, Over::Nothing, BoardGameType::DAILY_PUZZLE, 20, false, true},
+      {"a quiz board, switched off", Full::Board, Over::Nothing, BoardGameType::TRIVIA, 20, false, false},
+      {"a campaign board below the minimum level", Full::Board, Over::Nothing, BoardGameType::SAGA_MAP, 19,
+       false, false},
+      {"a campaign board with ads removed", Full::Board, Over::Nothing, BoardGameType::SAGA_MAP, 20, true,
+       false},
+      {"another popup over a campaign board", Full::Board, Over::PlainPopup, BoardGameType::SAGA_MAP, 20,
+       false, false},
+      {"the region list over a campaign board", Full::Board, Over::RegionList, BoardGameType::SAGA_MAP, 20,
+       false, true},
   };
   Start();
   for (const Case& c : cases) {
@@ -54,15 +59,28 @@ TEST_F(BannerWorld, TheStackDecidesTheBanner) {
     Clear();
     loaded.Level(c.level, c.noAds);
     switch (c.full) {
-      case Full::Title: Push(Title()); break;
-      case Full::Board: Push(Ref<UIViewController>(Board(c.type))); break;
-      case Full::Plain: Push(Plain(true)); break;
+      case Full::Title:
+        Push(Title());
+        break;
+      case Full::Board:
+        Push(Ref<UIViewController>(Board(c.type)));
+        break;
+      case Full::Plain:
+        Push(Plain(true));
+        break;
     }
     switch (c.over) {
-      case Over::Nothing: break;
-      case Over::RegionList: Push(RegionList()); break;
-      case Over::TitlePopup: Push(Title(false)); break;
-      case Over::PlainPopup: Push(Plain(false)); break;
+      case Over::Nothing:
+        break;
+      case Over::RegionList:
+        Push(RegionList());
+        break;
+      case Over::TitlePopup:
+        Push(Title(false));
+        break;
+      case Over::PlainPopup:
+        Push(Plain(false));
+        break;
     }
     EXPECT_EQ(banners->WantedVisibility(), c.wanted);
     EXPECT_EQ(banners->WantedOnStack(), c.wanted);
@@ -72,11 +90,11 @@ TEST_F(BannerWorld, TheStackDecidesTheBanner) {
 // The board found lower in the stack rules even when the title stands over it.
 TEST_F(BannerWorld, ABoardUnderTheTitleKeepsItsGameTypesSwitch) {
   Start();
-  Push(Ref<UIViewController>(Board(GameType::MULTIPLAYER)));
+  Push(Ref<UIViewController>(Board(BoardGameType::MULTIPLAYER)));
   Push(Title());
   EXPECT_FALSE(banners->WantedVisibility());
   Clear();
-  Push(Ref<UIViewController>(Board(GameType::SAGA_MAP)));
+  Push(Ref<UIViewController>(Board(BoardGameType::SAGA_MAP)));
   Push(Title());
   EXPECT_TRUE(banners->WantedVisibility());
 }
@@ -125,7 +143,7 @@ TEST_F(BannerWorld, AWrongKindReadsAsBannersOff) {
   Start(R"({"banner_enabled": "yes", "banner_min_level": 1, "banner_enabled_saga_map": true})");
   Push(Title());
   EXPECT_FALSE(banners->WantedVisibility());
-  EXPECT_EQ(logs.log->Errors.size(), 1u);
+  EXPECT_EQ(logs.log->Errors.size(), 1u) << ::testing::PrintToString(logs.log->Errors);
 }
 
 namespace {
@@ -137,12 +155,11 @@ struct Room : BannerWorld {
   Ref<BannerSizeAndPositionHelper> helper;
 
   void Make(bool active, bool applySize = true, float movePercentage = 1.f) {
-    const std::string json = std::string(R"({"root": {"name": "Screen", "active": )") +
-                             (active ? "true" : "false") + R"(,
+    const std::string json =
+        std::string(R"({"root": {"name": "Screen", "active": )") + (active ? "true" : "false") + R"(,
         "components": [{"$type": "RectTransform"}, {"$type": "BannerSizeAndPositionHelper",
           "_baseTransform": "Block", "_fakeBannerTransform": "Placeholder", "_applySizeTransform": )" +
-                             (applySize ? "true" : "false") + R"(, "_movePercentage": )" +
-                             std::to_string(movePercentage) + R"(}],
+        (applySize ? "true" : "false") + R"(, "_movePercentage": )" + std::to_string(movePercentage) + R"(}],
         "children": [
           {"name": "Block", "components": [{"$type": "RectTransform", "anchoredPosition": [0, 40]}]},
           {"name": "Placeholder", "components": [{"$type": "RectTransform", "sizeDelta": [1080, 150]}]}]}})";

@@ -20,7 +20,7 @@ namespace BannerTest {
 
 using Engyn::Ref;
 using Lanternfold::GUIControl::UIViewController;
-using GameType = BoardModel::GameType;
+using BoardGameType = BoardModel::GameType;
 
 // Records "show" and "hide" of the banner; the test raises its states.
 class BannerAds : public RewardedTest::ScriptedGameAds {
@@ -105,20 +105,20 @@ struct BannerWorld : ScreenTest::ScreenFixture {
     return Ref<UIViewController>(popup);
   }
   // A board screen of the game type; it plays nothing (its start is off).
-  Ref<BoardSceneController> Board(GameType type,
-                                  std::shared_ptr<GameModeManager> mode = nullptr) {
+  Ref<BoardSceneController> Board(BoardGameType type, std::shared_ptr<GameModeManager> mode = nullptr) {
     auto object = Engyn::SceneObject::Create("Board");
     object->AddComponent<Engyn::RectTransform>();
     Ref<BoardSceneController> screen = object->AddComponent<BoardSceneController>();
     screen->SetEnabled(false);
     auto bundle = ModeFakes::MakeFakeBundle(false);
-    bundle->SetBoardFactory([this, type, mode](std::shared_ptr<HintManager> hints, BoardSceneController& s, bool) {
-      auto board = std::make_shared<BoardFixtures::TestBoard>(&s, std::move(hints));
-      board->Model().SetCurrentGameType(type);
-      if (mode) board->Model().SetGameModeManager(mode);
-      boards.push_back(board);
-      return std::static_pointer_cast<BaseBoardController>(board);
-    });
+    bundle->SetBoardFactory(
+        [this, type, mode](std::shared_ptr<HintManager> hints, BoardSceneController& s, bool) {
+          auto board = std::make_shared<BoardFixtures::TestBoard>(&s, std::move(hints));
+          board->Model().SetCurrentGameType(type);
+          if (mode) board->Model().SetGameModeManager(mode);
+          boards.push_back(board);
+          return std::static_pointer_cast<BaseBoardController>(board);
+        });
     bundles.push_back(bundle);
     screen->Init(1, {}, bundle, false);
     return screen;

@@ -37,7 +37,9 @@ struct TimedRemoval : RewardedWorld {
   TimedRemoval() {
     ads = survey;
     moreBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-      if (config) c.Bind<IAdsReminderConfigProvider>().ToInstance(std::static_pointer_cast<IAdsReminderConfigProvider>(config));
+      if (config)
+        c.Bind<IAdsReminderConfigProvider>().ToInstance(
+            std::static_pointer_cast<IAdsReminderConfigProvider>(config));
     };
   }
   ~TimedRemoval() override { viewSubscriptions.clear(); }
@@ -49,10 +51,10 @@ struct TimedRemoval : RewardedWorld {
     }
     Start();
     controller = Engyn::SceneObject::Create("NoAdsRow")->AddComponent<RemoveAdsTemporarilyController>();
-    viewSubscriptions.push_back(controller->GiveRewardSuccess.Subscribe(
-        [this](const ResourcePool& pool, const std::string& origin) {
+    viewSubscriptions.push_back(
+        controller->GiveRewardSuccess.Subscribe([this](const ResourcePool& pool, const std::string& origin) {
           origins.push_back(origin);
-          QPResourcesUtils::GiveReward(*loaded.player, pool, origin, "");
+          QPResourcesUtils::GiveReward(*loaded.player, pool, origin, "", EconomyTracking::FromRoot());
         }));
     viewSubscriptions.push_back(controller->UpdateButtonStatus.Subscribe([this] { ++buttonUpdates; }));
   }
@@ -91,16 +93,19 @@ TEST_P(TimedRemovalSeconds, AVideoGivesTheConfiguredAdFreeTimeOnce) {
   EXPECT_EQ(Timed(), GetParam().seconds) << "another feature's video gives nothing here";
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, TimedRemovalSeconds,
-                         ::testing::Values(Seconds{"NoSettingsBound", "", 3600},
-                                           Seconds{"KeyAbsent", R"({"amount_ads_between_ads_reminder": 2})", 3600},
-                                           Seconds{"KeyGiven", R"({"no_ads_seconds_for_rewarded_ad": 900})", 900}),
-                         [](const ::testing::TestParamInfo<Seconds>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Settings, TimedRemovalSeconds,
+    ::testing::Values(Seconds{"NoSettingsBound", "", 3600},
+                      Seconds{"KeyAbsent", R"({"amount_ads_between_ads_reminder": 2})", 3600},
+                      Seconds{"KeyGiven", R"({"no_ads_seconds_for_rewarded_ad": 900})", 900}),
+    [](const ::testing::TestParamInfo<Seconds>& info) { return info.param.name; });
 
 // A play that fails during the call is heard; the next outcome is another feature's.
 TEST_F(TimedRemoval, AFailureDuringThePlayLeavesNoHandlerForTheNextReward) {
   Open();
-  ads->Reward();  // a reward with no play pending: the next play fails at once
+  ads->BecomeRewarded(AdState::AVAILABLE);
+  manager->PlayRewardedVideo(AdsSource::PayOrVideoPopup);
+  // Closed before its reward came: the manager waits for it, and a new play fails at once.
   ads->BecomeRewarded(AdState::AVAILABLE);
   const int32_t loads = manager->LoadRequests;
   controller->ShowAd();

@@ -1,13 +1,13 @@
 #include "game/ads-notifications/ui/AdsNotificationsUiTypes.hpp"
 
 #include "game/ads-notifications/ui/BannerSizeAndPositionHelper.hpp"
+#include "game/ads-notifications/ui/GameCrossPromotionPopupController.hpp"
+#include "game/ads-notifications/ui/GameNotificationConfirmationPopupController.hpp"
 #include "game/ads-notifications/ui/PullAdsPopupButtonController.hpp"
+#include "game/ads-notifications/ui/RatePopupGenericController.hpp"
 #include "game/ads-notifications/ui/RemoveAdsReminderPopup.hpp"
 #include "game/ads-notifications/ui/RemoveAdsTemporarilyController.hpp"
 #include "game/ads-notifications/ui/ShopAdsPopupController.hpp"
-#include "game/ads-notifications/ui/GameCrossPromotionPopupController.hpp"
-#include "game/ads-notifications/ui/GameNotificationConfirmationPopupController.hpp"
-#include "game/ads-notifications/ui/RatePopupGenericController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 

@@ -13,10 +13,11 @@
 
 using Lanternfold::Utils::TimeUtils;
 
-AdsReminderManager::AdsReminderManager(std::shared_ptr<PlayerModel> playerModel,
-                                       std::shared_ptr<Lanternfold::GUIControl::UIStackController> stackController,
-                                       std::shared_ptr<IAdsReminderConfigProvider> configProvider,
-                                       std::shared_ptr<Lanternfold::ServerSync::IEventTracker> eventTracker)
+AdsReminderManager::AdsReminderManager(
+    std::shared_ptr<PlayerModel> playerModel,
+    std::shared_ptr<Lanternfold::GUIControl::UIStackController> stackController,
+    std::shared_ptr<IAdsReminderConfigProvider> configProvider,
+    std::shared_ptr<Lanternfold::ServerSync::IEventTracker> eventTracker)
     : _configProvider(std::move(configProvider)),
       _eventTracker(std::move(eventTracker)),
       _playerModel(std::move(playerModel)),
@@ -31,7 +32,8 @@ PlayerAdsReminderModel* AdsReminderManager::ReminderModel() const {
 
 Engyn::Ref<Engyn::SceneObject> AdsReminderManager::TryShowAdsReminder(std::function<void()> onCloseAction) {
   if (!_playerModel || !_configProvider) return {};
-  if (QPResourcesUtils::GetResource(_playerModel.get(), QPResourcesUtils::ResourceType::NO_ADS) > 0) return {};
+  if (QPResourcesUtils::GetResource(_playerModel.get(), QPResourcesUtils::ResourceType::NO_ADS) > 0)
+    return {};
   PlayerAdsReminderModel* reminder = ReminderModel();
   if (!reminder || !reminder->CheckMustShowReminder(TimeUtils::Timestamp())) return {};
   auto products = Lanternfold::Dependency::Services::Find<IGameProductProvider>();
@@ -43,17 +45,20 @@ Engyn::Ref<Engyn::SceneObject> AdsReminderManager::TryShowAdsReminder(std::funct
 }
 
 Engyn::Ref<Engyn::SceneObject> AdsReminderManager::ShowPopup(std::function<void()> onCloseAction,
-                                                            bool updateReminder) {
+                                                             bool updateReminder) {
   Engyn::Ref<RemoveAdsReminderPopup> prefab = RemoveAdsReminderPopup::LoadPrefab();
   // Made before the screens when the configuration asked for it first.
-  if (!_stackController) _stackController = Lanternfold::Dependency::Services::Find<Lanternfold::GUIControl::UIStackController>();
+  if (!_stackController)
+    _stackController = Lanternfold::Dependency::Services::Find<Lanternfold::GUIControl::UIStackController>();
   if (!prefab || !_stackController) return {};
   const std::string offerId = _configProvider->ShopOfferId();
   auto popup = UIStackControllerExtension::InstantiateAndPushView<RemoveAdsReminderPopup>(
-      *_stackController, prefab, [&](RemoveAdsReminderPopup& view) {
+      *_stackController, prefab,
+      [&](RemoveAdsReminderPopup& view) {
         view.Init(std::move(onCloseAction), offerId);
         if (_eventTracker)
-          _eventTracker->TrackEvent(_kEventPopupOpen, Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>(),
+          _eventTracker->TrackEvent(_kEventPopupOpen,
+                                    Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>(),
                                     nullptr);
         if (updateReminder)
           if (PlayerAdsReminderModel* reminder = ReminderModel())

@@ -25,8 +25,9 @@ bool IsOneOf(const UIViewController& controller) {
 
 // The screens the banner may stand under.
 bool IsBannerScreen(const UIViewController& controller) {
-  return IsOneOf<BoardSceneController, MainMenuController, GetAnimalPopupController, RegionListPopupController,
-                 AnimalsListPopupController, ChooseRegionPopupController, CalendarController>(controller);
+  return IsOneOf<BoardSceneController, MainMenuController, GetAnimalPopupController,
+                 RegionListPopupController, AnimalsListPopupController, ChooseRegionPopupController,
+                 CalendarController>(controller);
 }
 
 // The popups that may stand over such a screen and keep the banner.
@@ -39,17 +40,20 @@ bool IsAllowedPopup(const UIViewController& controller) {
 
 void BannerAdsManager::Init() {
   auto read = [this](const char* key) {
-    return AdsGlobals::Bool(_gameModel ? _gameModel->Config()->GetBannerGlobal(key) : AdsGlobals::Node(), kTable,
-                            key, false);
+    return AdsGlobals::Bool(_gameModel ? _gameModel->Config()->GetBannerGlobal(key) : AdsGlobals::Node(),
+                            kTable, key, false);
   };
   _bannerEnabled = read(kEnabledKey);
-  _bannerMinLevel = AdsGlobals::Long(
-      _gameModel ? _gameModel->Config()->GetBannerGlobal(kMinLevelKey) : AdsGlobals::Node(), kTable, kMinLevelKey, 0);
+  _bannerMinLevel =
+      AdsGlobals::Long(_gameModel ? _gameModel->Config()->GetBannerGlobal(kMinLevelKey) : AdsGlobals::Node(),
+                       kTable, kMinLevelKey, 0);
   const bool sagaMap = read(kSagaMapKey);
   _gameTypeEnabled = {true, sagaMap, sagaMap, read(kMultiplayerKey), read(kDailyPuzzleKey), read(kTriviaKey)};
   if (_stackController)
     _stackSubscription = _stackController->ActionEvent.Subscribe(
-        [this](UIViewController&, Lanternfold::GUIControl::UIStackController::ActionType, int) { OnStackAction(); });
+        [this](UIViewController&, Lanternfold::GUIControl::UIStackController::ActionType, int) {
+          OnStackAction();
+        });
   if (_gameAdsManager)
     _bannerStateSubscription = _gameAdsManager->OnBannerStateUpdate().Subscribe(
         [this](AdState oldState, AdState newState) { OnBannerStateUpdate(oldState, newState); });
@@ -66,7 +70,8 @@ BannerAdsManager::GameType BannerAdsManager::StackedGameType() const {
 bool BannerAdsManager::IsBannerActive() const {
   if (!_bannerEnabled || !_playerModel) return false;
   if (_playerModel->GetLanguagesProgressionData().MaxLevel() < _bannerMinLevel) return false;
-  if (QPResourcesUtils::GetResource(_playerModel.get(), QPResourcesUtils::ResourceType::NO_ADS) > 0) return false;
+  if (QPResourcesUtils::GetResource(_playerModel.get(), QPResourcesUtils::ResourceType::NO_ADS) > 0)
+    return false;
   const auto index = static_cast<size_t>(StackedGameType());
   return index < _gameTypeEnabled.size() && _gameTypeEnabled[index];
 }

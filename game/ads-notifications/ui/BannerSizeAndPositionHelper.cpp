@@ -24,8 +24,8 @@ Engyn::Ref<Engyn::RectTransform> BannerSizeAndPositionHelper::Block() const {
 void BannerSizeAndPositionHelper::Awake() {
   _bannerAdsManager = Services::Find<BannerAdsManager>();
   if (_bannerAdsManager)
-    _visibilitySubscription =
-        _bannerAdsManager->OnBannerVisibilityChanged.Subscribe([this](bool) { UpdateTransformation(false, false); });
+    _visibilitySubscription = _bannerAdsManager->OnBannerVisibilityChanged.Subscribe(
+        [this](bool) { UpdateTransformation(false, false); });
   if (auto block = Block()) _basePosition = block->LocalPosition();
   _playerModel = Services::Find<PlayerModel>();
   if (_playerModel)

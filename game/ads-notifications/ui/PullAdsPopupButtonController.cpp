@@ -49,7 +49,8 @@ void PullAdsPopupButtonController::TryInit() {
   }
   _initialised = true;
   _levelSubscription.Reset();
-  if (_button) _button->OnClick().AddListener(Engyn::Action<>::Bind(this, &PullAdsPopupButtonController::ShowAd));
+  if (_button)
+    _button->OnClick().AddListener(Engyn::Action<>::Bind(this, &PullAdsPopupButtonController::ShowAd));
   // The board and the store share one limit: the store's state is the board's too.
   ShowButton(_videoAdsManager->RewardedAdState(AdsSource::StorePopup) == AdState::AVAILABLE);
   _stateSubscription = _videoAdsManager->OnVideoAdsStateUpdate.Subscribe(
@@ -65,9 +66,12 @@ void PullAdsPopupButtonController::ShowAd() {
   _videoAdsManager->PlayRewardedVideo(AdsSource::BoardButton);
 }
 
-// A mode that forbids videos keeps it hidden, also once a video is ready.
+// Asked of the shared limit, not of the network alone: a video loaded for another feature after
+// the day's last one must not bring the button back. A mode that forbids videos keeps it hidden.
 void PullAdsPopupButtonController::OnRewardedVideoStateUpdated(AdState, AdState newState) {
-  ShowButton(newState == AdState::AVAILABLE && !ModeBlocksVideos());
+  ShowButton(newState == AdState::AVAILABLE && _videoAdsManager &&
+             _videoAdsManager->RewardedAdState(AdsSource::StorePopup) == AdState::AVAILABLE &&
+             !ModeBlocksVideos());
 }
 
 void PullAdsPopupButtonController::StopListeningForReward() {
@@ -83,7 +87,8 @@ void PullAdsPopupButtonController::GiveReward() {
   auto tpl = _rewardPopupTemplate ? _rewardPopupTemplate : RewardInstantPopupController::LoadTemplate();
   if (tpl && _stackController)
     UIStackControllerExtension::InstantiateAndPushView<RewardInstantPopupController>(
-        *_stackController, tpl, [pool](RewardInstantPopupController& popup) { popup.Init(pool, nullptr); }, true);
+        *_stackController, tpl, [pool](RewardInstantPopupController& popup) { popup.Init(pool, nullptr); },
+        true);
   if (_videoAdsManager) _videoAdsManager->LoadRewardedVideo(AdsSource::BoardButton);
 }
 

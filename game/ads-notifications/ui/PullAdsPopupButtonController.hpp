@@ -3,6 +3,7 @@
 
 #include "framework/gui/UIStackController.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
+#include "game/board/ui/BoardSceneController.hpp"  // complete for the field visitor
 #include "game/model/IEconomyManager.hpp"
 #include "game/model/ui/RewardInstantPopupController.hpp"
 #include "platform/engyn/controls/Button.hpp"
@@ -10,7 +11,6 @@
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
-class BoardSceneController;
 class PlayerModel;
 
 // The board's video button: a rewarded video of the board source for the economy's video-ad

@@ -94,7 +94,8 @@ void RemoveAdsReminderPopup::FillRewards() {
   if (!reward || !_rewardWidgetPrefab) return;
   for (const auto& [name, amount] : reward->Resources()) {
     if (_rewardsContainer->ChildCount() >= kMaxRewards) break;
-    Engyn::Ref<SimpleResourceWidget> widget = Engyn::Instantiate(_rewardWidgetPrefab, _rewardsContainer.Get(), false);
+    Engyn::Ref<SimpleResourceWidget> widget =
+        Engyn::Instantiate(_rewardWidgetPrefab, _rewardsContainer.Get(), false);
     if (!widget) continue;
     const ResourceType type = QPResourcesUtils::ResourceNameToType(name);
     widget->Setup(type, name, amount, SimpleResourceWidget::Format::None);

@@ -1,5 +1,7 @@
 #include "game/ads-notifications/ui/RemoveAdsTemporarilyController.hpp"
 
+#include <algorithm>
+
 #include "framework/dependency/Services.hpp"
 #include "game/ads-notifications/IAdsReminderConfigProvider.hpp"
 #include "game/model/QPResourcesUtils.hpp"
@@ -21,14 +23,18 @@ ResourcePool TimedNoAds(int64_t seconds) {
 void RemoveAdsTemporarilyController::Awake() {
   _rewardedAdsManager = Services::Find<RewardedAdsManager>();
   if (_rewardedAdsManager) {
-    _rewardedStateSubscription = _rewardedAdsManager->OnVideoAdsStateUpdate.Subscribe(
-        [this](AdState oldState, AdState newState) { RewardedVideoAndSurveyStatusUpdate(oldState, newState); });
+    _rewardedStateSubscription =
+        _rewardedAdsManager->OnVideoAdsStateUpdate.Subscribe([this](AdState oldState, AdState newState) {
+          RewardedVideoAndSurveyStatusUpdate(oldState, newState);
+        });
     _rewardedAdsManager->LoadRewardedVideo(kSource);
   }
   _gameAdsManager = Services::Find<IGameVideoAdsManager>();
   if (_gameAdsManager)
-    _surveyStateSubscription = _gameAdsManager->OnSurveyWallStateUpdate().Subscribe(
-        [this](AdState oldState, AdState newState) { RewardedVideoAndSurveyStatusUpdate(oldState, newState); });
+    _surveyStateSubscription =
+        _gameAdsManager->OnSurveyWallStateUpdate().Subscribe([this](AdState oldState, AdState newState) {
+          RewardedVideoAndSurveyStatusUpdate(oldState, newState);
+        });
 }
 
 void RemoveAdsTemporarilyController::OnDestroy() {
@@ -53,7 +59,8 @@ void RemoveAdsTemporarilyController::ShowAd() {
     UpdateButtonStatus.Raise();
     return;
   }
-  _rewardGivenSubscription = _rewardedAdsManager->OnRewardGiven.Subscribe([this] { GiveRewardFromRewardedAd(); });
+  _rewardGivenSubscription =
+      _rewardedAdsManager->OnRewardGiven.Subscribe([this] { GiveRewardFromRewardedAd(); });
   _rewardFailSubscription = _rewardedAdsManager->OnRewardFail.Subscribe([this] { OnVideoAdRewardFail(); });
   _rewardedAdsManager->PlayRewardedVideo(kSource);
 }
@@ -93,5 +100,6 @@ void RemoveAdsTemporarilyController::OnVideoAdRewardFail() {
 
 void RemoveAdsTemporarilyController::GiveRewardFromSurvey(int32_t amount) {
   _surveySubscription.Reset();
-  GiveRewardSuccess.Raise(TimedNoAds(static_cast<int64_t>(amount)), kSurveyOrigin);
+  // The wallet refuses a negative amount; the ads manager already logged such a reward.
+  GiveRewardSuccess.Raise(TimedNoAds(std::max<int64_t>(amount, 0)), kSurveyOrigin);
 }

@@ -18,8 +18,8 @@ void ShopAdsPopupController::Close() {
 void ShopAdsPopupController::DoInitializeServices() {
   if (_videoAdButton) {
     _videoAdButton->OnClick().RemoveAllListeners();
-    _videoAdButton->OnClick().AddListener(Engyn::Action<>::Bind(static_cast<BaseRewardedVideoController*>(this),
-                                                                   &BaseRewardedVideoController::PlayVideoAd));
+    _videoAdButton->OnClick().AddListener(Engyn::Action<>::Bind(
+        static_cast<BaseRewardedVideoController*>(this), &BaseRewardedVideoController::PlayVideoAd));
   }
   if (_closeButton) {
     _closeButton->OnClick().RemoveAllListeners();
@@ -29,8 +29,8 @@ void ShopAdsPopupController::DoInitializeServices() {
 
 void ShopAdsPopupController::DoUpdateView() {
   if (_videoAdButton)
-    _videoAdButton->GetSceneObject().SetActive(_rewardedAdsManager &&
-                                               _rewardedAdsManager->RewardedAdState(_source) == AdState::AVAILABLE);
+    _videoAdButton->GetSceneObject().SetActive(
+        _rewardedAdsManager && _rewardedAdsManager->RewardedAdState(_source) == AdState::AVAILABLE);
   if (!_goldWidget) return;
   ResourcePool pool;
   if (_economyManager && _economyManager->TryGetReward(QPEconomy::RewardType::VideoAdReward, pool)) {
