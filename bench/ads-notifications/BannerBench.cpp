@@ -12,6 +12,7 @@
 #include "game/ads-notifications/IGameVideoAdsManager.hpp"
 #include "game/ads-notifications/ui/BannerAdsManager.hpp"
 #include "game/collection/ui/RegionListPopupController.hpp"
+#include "game/model/ConfigModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"

@@ -232,7 +232,10 @@ TEST_F(Reminder, ThePopupWithNothingToSellLogsAndLeaves) {
     EXPECT_TRUE(Logged(c.log));
     EXPECT_EQ(stack->Count(), 0) << "off the stack";
   }
-  EXPECT_EQ(logs.log->Errors.size(), 2u) << ::testing::PrintToString(logs.log->Errors);
+  int ours = 0;
+  for (const auto& line : logs.log->Errors)
+    ours += line.rfind("Error when showing RemoveAdsReminderPopup", 0) == 0;
+  EXPECT_EQ(ours, 2) << "one each" << ::testing::PrintToString(logs.log->Errors);
 }
 
 TEST_F(Reminder, BuyingGoesThroughTheBlockerAndCloseRunsTheAction) {

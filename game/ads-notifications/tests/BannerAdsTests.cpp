@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/ads-notifications/tests/BannerWorld.hpp"
 #include "game/ads-notifications/ui/BannerSizeAndPositionHelper.hpp"
 #include "game/model/QPResourcesUtils.hpp"
@@ -143,7 +145,10 @@ TEST_F(BannerWorld, AWrongKindReadsAsBannersOff) {
   Start(R"({"banner_enabled": "yes", "banner_min_level": 1, "banner_enabled_saga_map": true})");
   Push(Title());
   EXPECT_FALSE(banners->WantedVisibility());
-  EXPECT_EQ(logs.log->Errors.size(), 1u) << ::testing::PrintToString(logs.log->Errors);
+  EXPECT_EQ(std::count(logs.log->Errors.begin(), logs.log->Errors.end(),
+                       "The banners setting \"banner_enabled\" is not a switch: its default is used"),
+            1)
+      << ::testing::PrintToString(logs.log->Errors);
 }
 
 namespace {

@@ -1,8 +1,11 @@
 #include "game/ads-notifications/ui/ShopAdsPopupController.hpp"
 
+using Lanternfold::GUIControl::UIViewController;
+
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
 void ShopAdsPopupController::OnAppearing() {
@@ -10,8 +13,14 @@ void ShopAdsPopupController::OnAppearing() {
   UpdateView();
 }
 
+// Under the reward popup it leaves the stack at once; on top it hides and the stack takes it away.
 void ShopAdsPopupController::Close() {
   SoundPlayer::Play("btn_main");
+  if (auto stack = UIStackControllerExtension::StackOf(*this)) {
+    auto top = stack->Top();
+    if (top && top->Controller.Get() != this && stack->RemoveScreen(Engyn::Ref<UIViewController>(this)))
+      return;
+  }
   BaseRewardedVideoController::Close();
 }
 
