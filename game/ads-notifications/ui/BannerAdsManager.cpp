@@ -88,24 +88,29 @@ bool BannerAdsManager::WantedOnStack() const {
 }
 
 void BannerAdsManager::OnStackAction() {
-  if (WantedOnStack())
-    ShowBanner();
-  else
-    HideBanner();
+  SetWantedVisibility(WantedOnStack(), AdsSource::LevelBanner);
 }
 
 void BannerAdsManager::ShowBanner(AdsSource source) {
-  if (_wantedVisibility) return;
-  _wantedVisibility = true;
-  if (_gameAdsManager) _gameAdsManager->ShowBanner(source);
-  OnBannerVisibilityChanged.Raise(true);
+  SetWantedVisibility(true, source);
 }
 
 void BannerAdsManager::HideBanner(AdsSource source) {
-  if (!_wantedVisibility) return;
-  _wantedVisibility = false;
-  if (_gameAdsManager) _gameAdsManager->HideBanner(source);
-  OnBannerVisibilityChanged.Raise(false);
+  SetWantedVisibility(false, source);
+}
+
+// Not virtual: the stack's decisions reach the ads manager whatever a subclass does with the
+// public calls.
+void BannerAdsManager::SetWantedVisibility(bool wanted, AdsSource source) {
+  if (_wantedVisibility == wanted) return;
+  _wantedVisibility = wanted;
+  if (_gameAdsManager) {
+    if (wanted)
+      _gameAdsManager->ShowBanner(source);
+    else
+      _gameAdsManager->HideBanner(source);
+  }
+  OnBannerVisibilityChanged.Raise(wanted);
 }
 
 // A banner that finished loading after it stopped being wanted.

@@ -60,6 +60,7 @@ class BannerAdsManager : public Engyn::Object {
 
  private:
   void OnStackAction();
+  void SetWantedVisibility(bool wanted, AdsSource source);
   void OnBannerStateUpdate(AdState oldState, AdState newState);
   GameType StackedGameType() const;
 
