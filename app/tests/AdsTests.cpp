@@ -1,7 +1,9 @@
-// A daily puzzle replayed by a rewarded video through the real start-up on 2026-12-29, with the
-// desktop's test ads filling: the player at level 10 with today's puzzle finished, the calendar
+// Ads through the real start-up with the desktop's test ads filling. A daily puzzle replayed by a
+// rewarded video on 2026-12-29: the player at level 10 with today's puzzle finished, the calendar
 // offers the video, its button shows the placeholder video, the countdown runs out, the close
-// gives the reward and today's board starts again; the day's count of the source is kept.
+// gives the reward and today's board starts again; the day's count of the source is kept. The
+// bottom banner at level 20: the placeholder strip on the board, none on the map, and none again
+// once the player owns the removal of ads.
 #include <gtest/gtest.h>
 
 #include "app/tests/DailyGame.hpp"
@@ -14,6 +16,7 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/QPResourcesUtils.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/modes/daily/ui/CalendarButtonController.hpp"
 #include "game/modes/daily/ui/CalendarController.hpp"
@@ -86,6 +89,39 @@ TEST_F(Ads, CalendarReplayByVideoHeadless) {
   EXPECT_EQ(data->AdsRewardedDailyPuzzleCounter->Amount, 1);
   EXPECT_EQ(rewarded->GetRemainingAds(AdsSource::DailyPuzzle), 2) << "1 of 3";
   EXPECT_EQ(rewarded->State(), RewardedAdsManager::RewardState::IDLE);
+}
+
+// The desktop's placeholder banner on screen.
+bool BannerShown() {
+  Engyn::Ref<Engyn::SceneObject> banner = Engyn::SceneObject::Find("DesktopBanner");
+  return banner && banner->ActiveInHierarchy();
+}
+
+TEST_F(Ads, BannerOnLevelTwentyHeadless) {
+  adFill = true;
+  ASSERT_TRUE(BootHeadlessOnTheDay());
+  FirstLevelDriver driver(game->Host());
+  Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  auto player = Services::Resolve<PlayerModel>();
+  player->SetHighestLevelNotCompleted(20);
+  Engyn::Ref<BoardSceneController> board = driver.PlayFromTitle(*title);
+  ASSERT_TRUE(board);
+  ASSERT_TRUE(driver.WaitUntil(BannerShown, 600)) << "the placeholder banner under the board";
+
+  Engyn::Ref<MapViewController> map = OpenMapAtLevel(driver, 20);
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(driver.WaitUntil([] { return !BannerShown(); }, 120)) << "no banner on the map";
+
+  // What the store's remove-ads product credits.
+  QPResourcesUtils::GiveReward(*player, ResourcePool{{"no_ads", 1}}, "store", "remove_ads",
+                               EconomyTracking::FromRoot());
+  auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  stack->Pop();
+  ASSERT_TRUE(driver.WaitUntil([&] { return board->State() == ViewState::Shown; }, 300))
+      << "back on the board";
+  game->Host().StepFrames(300);
+  EXPECT_FALSE(BannerShown()) << "never again";
 }
 
 }  // namespace

@@ -30,3 +30,14 @@ void PlayerAdsReminderModel::Serialize(AttrDic& attrDic) const {
   section->SetValue(kAmountKey, AdsAmountUntilReminder);
   attrDic.Set(kKey, section);
 }
+
+bool PlayerAdsReminderModel::CheckMustShowReminder(int64_t currentTimestamp) {
+  AdsAmountUntilReminder = AdsAmountUntilReminder > 0 ? AdsAmountUntilReminder - 1 : 0;
+  return currentTimestamp >= AdsReminderTimestamp && AdsAmountUntilReminder == 0;
+}
+
+void PlayerAdsReminderModel::SetReminder(int64_t atTimestamp, int64_t amountAds) {
+  AdsReminderTimestamp = atTimestamp;
+  AdsAmountUntilReminder = amountAds;
+  _read = true;
+}

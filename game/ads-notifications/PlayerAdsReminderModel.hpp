@@ -24,6 +24,11 @@ class PlayerAdsReminderModel : public Engyn::Object, public IPlayerSection {
   // Nothing until a parse has read it.
   void Write(Lanternfold::Attributes::AttrDic& document) const override;
 
+  // Counts one ad (down to 0), then whether the reminder is due: the time reached and no ad left
+  // to count.
+  bool CheckMustShowReminder(int64_t currentTimestamp);
+  void SetReminder(int64_t atTimestamp, int64_t amountAds);
+
   int64_t AdsReminderTimestamp = 0;
   int64_t AdsAmountUntilReminder = 0;
 

@@ -3,7 +3,6 @@
 
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
-#include "game/ads-notifications/BannerAdsManager.hpp"
 #include "game/ads-notifications/EmptyAdsReminderConfigProvider.hpp"
 #include "game/ads-notifications/GameAppRaterConfig.hpp"
 #include "game/ads-notifications/GameAppRaterHistory.hpp"
@@ -16,6 +15,7 @@
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/ads-notifications/RateTracker.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
+#include "game/ads-notifications/ui/BannerAdsManager.hpp"
 #include "game/ads-notifications/ui/GameAppRaterHelper.hpp"
 #include "game/ads-notifications/ui/RateUIFlowHelper.hpp"
 #include "game/analytics/TrackingManager.hpp"

@@ -15,6 +15,7 @@
 #include "game/ads-notifications/InterstitialAdsManager.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
 #include "game/ads-notifications/VideoAdsModel.hpp"
+#include "game/ads-notifications/ui/BannerAdsManager.hpp"
 #include "game/ads-notifications/ui/GameAppRaterGUI.hpp"
 #include "game/ads-notifications/ui/GameNotificationPopupManager.hpp"
 #include "game/ads-notifications/ui/GameVideoAdsManager.hpp"
@@ -106,6 +107,7 @@ void GameServicesInstaller::BindAdRules(Dependency::IBindingContainer& container
   container.Bind<InterstitialAdsManager>().ToSingle<InterstitialAdsManager>();
   // Its frequency counts start again with the game.
   container.Bind<IRestartable>().ToLookup<InterstitialAdsManager>();
+  container.Bind<BannerAdsManager>().ToSingle<BannerAdsManager>();
 }
 
 void GameServicesInstaller::Initialize(IResolutionContainer& container) {

@@ -78,12 +78,13 @@ void BaseRewardedVideoController::GiveReward() {
     return;
   }
   _economyManager->ApplyReward(QPEconomy::RewardType::VideoAdReward);
-  OnRewardGiven();
+  // The reward popup first: a popup that closes itself on its outcome leaves from under it.
   auto tpl = _rewardPopupTemplate ? _rewardPopupTemplate : RewardInstantPopupController::LoadTemplate();
-  if (!tpl || !_stackController) return;
-  UIStackControllerExtension::InstantiateAndPushView<RewardInstantPopupController>(
-      *_stackController, tpl, [pool](RewardInstantPopupController& popup) { popup.Init(pool, nullptr); },
-      true);
+  if (tpl && _stackController)
+    UIStackControllerExtension::InstantiateAndPushView<RewardInstantPopupController>(
+        *_stackController, tpl, [pool](RewardInstantPopupController& popup) { popup.Init(pool, nullptr); },
+        true);
+  OnRewardGiven();
 }
 
 int64_t BaseRewardedVideoController::GoldRewardAmount() {

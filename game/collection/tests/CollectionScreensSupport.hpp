@@ -15,7 +15,7 @@
 #include "framework/network/FakeSessionWatcher.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
 #include "framework/utils/BaseInstaller.hpp"
-#include "game/ads-notifications/BannerAdsManager.hpp"
+#include "game/ads-notifications/ui/BannerAdsManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/RegionManager.hpp"

@@ -9,7 +9,7 @@
 #include "framework/hardware/IDeviceInfo.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
-#include "game/ads-notifications/BannerAdsManager.hpp"
+#include "game/ads-notifications/ui/BannerAdsManager.hpp"
 #include "game/ads-notifications/ui/RatePopupInserter.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"

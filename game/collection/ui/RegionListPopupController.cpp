@@ -2,7 +2,7 @@
 
 #include "framework/dependency/Services.hpp"
 #include "framework/hardware/IDeviceInfo.hpp"
-#include "game/ads-notifications/BannerAdsManager.hpp"
+#include "game/ads-notifications/ui/BannerAdsManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"

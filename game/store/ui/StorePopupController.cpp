@@ -188,6 +188,6 @@ void StorePopupController::TryShowAdsPopup() {
         if (!target) return;
         UIStackControllerExtension::InstantiateAndPushView<ShopAdsPopupController>(
             *target, prefab,
-            [](ShopAdsPopupController& popup) { popup.SetAdsSource(AdsSource::StorePopup); });
+            [](ShopAdsPopupController& popup) { popup.InitWithSource(AdsSource::StorePopup); });
       }));
 }
