@@ -201,7 +201,7 @@ TEST(BoardTutorialManager, WordsGoToTheRunningStepOnly) {
 TEST(BoardTutorialManager, ATriviaBoardStartsNothingAtItsStartButStillAsksWords) {
   FullWorld world;
   world.Init();
-  world.board->Model().SetGameModeManager(std::make_shared<NoTutorialsMode>());
+  world.board->Model().SetGameModeManager(std::make_shared<TriviaGameModeManager>(world.board->Model()));
   world.StartLevel(1);
   EXPECT_FALSE(world.manager->IsTutorialRunning());
   PutItem(world, Kind::BOMB);

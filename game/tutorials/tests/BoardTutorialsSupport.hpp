@@ -15,7 +15,7 @@
 #include "game/model/LanguageStoredData.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
-#include "game/modes/GameModeManager.hpp"
+#include "game/modes/trivia/TriviaGameModeManager.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "game/tutorials/ui/TutorialStep.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -84,12 +84,6 @@ class TutorialBoard : public BoardFixtures::TestBoardOf<NormalBoardController> {
   }
 };
 
-// A mode that allows no board tutorial (as the trivia's).
-class NoTutorialsMode : public GameModeManager {
- public:
-  bool IsBoardTutorialAllowed() const override { return false; }
-};
-
 template <class T>
 struct IsRef : std::false_type {};
 template <class T>
@@ -142,9 +136,11 @@ struct World {
   void SetTutorials(const std::string& tutorials) {
     using namespace Lanternfold::Attributes;
     auto json = [](const std::string& t) { return JsonAttrParser().ParseString(t)->AsDic(); };
-    config->Init(MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), json(tutorials), MakeAttr<AttrDic>(),
-                 MakeAttr<AttrDic>(), MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr,
-                 nullptr);
+    // The jar fills at 5 bonus words.
+    config->Init(json(R"({"bonus_words_progression": [5], "bonus_words_gold_rewards": [0]})"),
+                 MakeAttr<AttrDic>(), json(tutorials), MakeAttr<AttrDic>(), MakeAttr<AttrDic>(),
+                 MakeAttr<AttrDic>(), {}, {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+    player->BonusWords.LoadSteps(config.get());
   }
 
   void SetMaxLevel(int32_t level) {
@@ -155,7 +151,7 @@ struct World {
   template <class S>
   Engyn::Ref<S> AddStep(std::string_view field, const std::string& name) {
     auto object = Engyn::Build(name).Add<S>().Spawn(&root->GetTransform());
-    Engyn::Ref<S> step = object->GetComponent<S>();
+    Engyn::Ref<S> step = object->template GetComponent<S>();
     SetField(*manager, field, step.Owner());
     return step;
   }

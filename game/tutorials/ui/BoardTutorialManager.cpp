@@ -143,7 +143,7 @@ void BoardTutorialManager::TryRegisterTriggeredTutorial(const TriggerPtr& trigge
   trigger->SetOnLaunchAction([this](TutorialStep& step) { return LaunchTriggeredTutorial(step); });
   trigger->OnLaunchTutorial.Add(Engyn::Action<>::Bind(this, &BoardTutorialManager::TakeHintLock));
   std::weak_ptr<TutorialTrigger> weak = trigger;
-  Engyn::WeakRef<BoardTutorialManager> self(Engyn::Ref<BoardTutorialManager>(this));
+  Engyn::WeakRef<BoardTutorialManager> self{Engyn::Ref<BoardTutorialManager>(this)};
   trigger->RegisterOnCompleteAction([self, weak] {
     auto manager = self.Lock();
     auto done = weak.lock();

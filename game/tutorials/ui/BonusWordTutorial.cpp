@@ -15,7 +15,7 @@ void BonusWordTutorial::CustomInit() {
   _newStateActions[State::FIRST] = [this] {
     if (_topArrowImage)
       AnimationHelper::AnimationArrow(*_topArrowImage, _arrowMovement, _arrowDuration, false);
-    Engyn::WeakRef<BonusWordTutorial> self(Engyn::Ref<BonusWordTutorial>(this));
+    Engyn::WeakRef<BonusWordTutorial> self{Engyn::Ref<BonusWordTutorial>(this)};
     if (_topBarView)
       _topBarView->Opens.SetOnBonusWordPopupShownAction([self](BonusWordsPopupController& popup) {
         if (auto step = self.Lock()) step->OnBonusWordPopupShown(popup);
@@ -44,7 +44,7 @@ void BonusWordTutorial::CustomInit() {
       EnterState(State::THIRD);
       return;
     }
-    Engyn::WeakRef<BonusWordTutorial> self(Engyn::Ref<BonusWordTutorial>(this));
+    Engyn::WeakRef<BonusWordTutorial> self{Engyn::Ref<BonusWordTutorial>(this)};
     Engyn::WeakRef<BonusWordsPopupTutorialController> weakTutorial(tutorial);
     tutorial->SetOnCloseAction([self, weakTutorial] {
       if (auto t = weakTutorial.Lock()) t->SetOnCloseAction(nullptr);
@@ -71,7 +71,7 @@ void BonusWordTutorial::Bounce() {
   if (!_topBarView || !_topBarView->Elements.BonusWordsCircle) return;
   Engyn::Transform* parent = _topBarView->Elements.BonusWordsCircle->GetTransform().Parent();
   if (!parent) return;
-  Engyn::WeakRef<BonusWordTutorial> self(Engyn::Ref<BonusWordTutorial>(this));
+  Engyn::WeakRef<BonusWordTutorial> self{Engyn::Ref<BonusWordTutorial>(this)};
   AnimationHelper::DoBounceAnimation(*parent, _kStrength, _kCircleDuration, _ease, [self] {
     if (auto step = self.Lock()) step->Bounce();
   });

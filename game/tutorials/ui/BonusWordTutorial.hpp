@@ -5,6 +5,8 @@
 #include "game/tutorials/ui/TutorialStep.hpp"
 #include "platform/engyn/core/Easing.hpp"
 #include "platform/engyn/core/Vector3.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/ui/Image.hpp"
 
 namespace Engyn {
 class Image;

@@ -3,6 +3,7 @@
 
 #include "game/model/BaseCollectibleModel.hpp"
 #include "game/tutorials/ui/TutorialStep.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
 
 namespace Engyn {
 class Canvas;

@@ -81,7 +81,7 @@ void DailyPuzzleTutorial::ActivateElements(State state) {
 void DailyPuzzleTutorial::SetGotIt(State next) {
   if (!_gotItButton) return;
   _gotItButton->OnClick().RemoveAllListeners();
-  Engyn::WeakRef<DailyPuzzleTutorial> self(Engyn::Ref<DailyPuzzleTutorial>(this));
+  Engyn::WeakRef<DailyPuzzleTutorial> self{Engyn::Ref<DailyPuzzleTutorial>(this)};
   _gotItButton->OnClick().AddListener(Engyn::Action<>::Keyed(this, "daily_tutorial", [self, next] {
     if (auto step = self.Lock()) step->EnterState(next);
     SoundPlayer::Play("btn_close");
@@ -90,7 +90,7 @@ void DailyPuzzleTutorial::SetGotIt(State next) {
 
 void DailyPuzzleTutorial::Bounce() {
   if (!_circle) return;
-  Engyn::WeakRef<DailyPuzzleTutorial> self(Engyn::Ref<DailyPuzzleTutorial>(this));
+  Engyn::WeakRef<DailyPuzzleTutorial> self{Engyn::Ref<DailyPuzzleTutorial>(this)};
   AnimationHelper::DoBounceAnimation(_circle->GetTransform(), _kStrength, _kCircleDuration, _ease, [self] {
     if (auto step = self.Lock()) step->Bounce();
   });

@@ -3,8 +3,12 @@
 #include <map>
 
 #include "game/tutorials/ui/TutorialStep.hpp"
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Easing.hpp"
 #include "platform/engyn/core/Vector3.hpp"
+#include "platform/engyn/scene/RectTransform.hpp"
+#include "platform/engyn/ui/Image.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace Engyn {
 class Button;

@@ -2,6 +2,8 @@
 #include "game/tutorials/ui/TutorialStep.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector3.hpp"
+#include "platform/engyn/ui/CanvasGroup.hpp"
+#include "platform/engyn/ui/Image.hpp"
 
 namespace Engyn {
 class CanvasGroup;

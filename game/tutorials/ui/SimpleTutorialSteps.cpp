@@ -78,7 +78,7 @@ void FadeOut(const Engyn::Ref<Engyn::CanvasGroup>& group, Step* step, void (Step
   auto fade = Engyn::tween::Fade(*group, 0.f, kFadeDuration);
   fade->SetTarget(&group->GetSceneObject());
   if (then) {
-    Engyn::WeakRef<Step> self(Engyn::Ref<Step>(step));
+    Engyn::WeakRef<Step> self{Engyn::Ref<Step>(step)};
     fade->OnComplete([self, then] {
       if (auto s = self.Lock()) (s.Get()->*then)();
     });

@@ -1,6 +1,10 @@
 #pragma once
+#include "game/tutorials/ui/GUITutorialElements.hpp"
 #include "game/tutorials/ui/TutorialStep.hpp"
+#include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/core/Vector3.hpp"
+#include "platform/engyn/ui/CanvasGroup.hpp"
+#include "platform/engyn/ui/Image.hpp"
 
 namespace Engyn {
 class Image;

@@ -9,7 +9,7 @@
 #include "game/model/LevelModel.hpp"
 #include "game/shell/GameFlowHelper.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
-#include "platform/engyn/ui/Button.hpp"
+#include "platform/engyn/controls/Button.hpp"
 
 void TutorialStep::Init(BaseBoardController* boardController, const LevelModel* level) {
   _boardController = boardController;
