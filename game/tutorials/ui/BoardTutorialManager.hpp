@@ -7,6 +7,13 @@
 #include "framework/base/Liveness.hpp"
 #include "game/board/WordRules.hpp"
 #include "game/tutorials/TriggeredTutorialType.hpp"
+// The steps' types, complete: a screen made by code (AddComponent) reads the manager's fields.
+#include "game/tutorials/ui/BonusWordTutorial.hpp"
+#include "game/tutorials/ui/CoinsWordTutorial.hpp"
+#include "game/tutorials/ui/DailyPuzzleTutorial.hpp"
+#include "game/tutorials/ui/SelectLetterTutorialStep.hpp"
+#include "game/tutorials/ui/SimpleTutorialSteps.hpp"
+#include "game/tutorials/ui/TutorialStep.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -16,14 +23,8 @@ class SceneObject;
 }
 class BaseBoardController;
 class BoardSceneController;
-class BonusWordTutorial;
-class CoinsWordTutorial;
-class DailyPuzzleTutorial;
 class LevelModel;
 class PlayerModel;
-class SelectLetterTutorialStep;
-class SimpleArrowButtonClickTutorialStep;
-class TutorialStep;
 class TutorialTrigger;
 
 // The level screen's board tutorials: one trigger per tutorial (its step, its conditions), asked
