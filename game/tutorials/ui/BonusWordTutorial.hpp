@@ -3,6 +3,8 @@
 #include <map>
 
 #include "game/tutorials/ui/TutorialStep.hpp"
+// The ease fields read by name: the names are declared with the tween component.
+#include "platform/engyn/anim/TweenComponent.hpp"
 #include "platform/engyn/core/Easing.hpp"
 #include "platform/engyn/core/Vector3.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"

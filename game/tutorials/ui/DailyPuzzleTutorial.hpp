@@ -4,6 +4,8 @@
 
 #include "game/tutorials/ui/TutorialStep.hpp"
 #include "platform/engyn/controls/Button.hpp"
+// The ease fields read by name: the names are declared with the tween component.
+#include "platform/engyn/anim/TweenComponent.hpp"
 #include "platform/engyn/core/Easing.hpp"
 #include "platform/engyn/core/Vector3.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
