@@ -119,8 +119,9 @@ class BoardTutorials : public Mossglyphs::Testing::AppTest {
                                                              const std::string& name) {
     const auto& manager = screen.BoardArea.BoardTutorialManager;
     if (!manager) return {};
-    auto object = Engyn::SceneObject::Find(FirstLevelDriver::PathOf(manager->GetSceneObject()) + "/" + name);
-    return object ? object->GetComponent<SimpleArrowButtonClickTutorialStep>()
+    // Inactive steps too (a find by path sees active objects only).
+    Engyn::Ref<Engyn::Transform> object = manager->GetTransform().Find(name);
+    return object ? object->GetSceneObject().GetComponent<SimpleArrowButtonClickTutorialStep>()
                   : Engyn::Ref<SimpleArrowButtonClickTutorialStep>();
   }
   static bool Recorded(const std::string& name) {
@@ -169,10 +170,9 @@ TEST_F(BoardTutorials, HintThenShuffleHeadless) {
   Engyn::SceneObject& hintButton = screen->PowerUps.HintPowerUpButton->GetSceneObject();
   EXPECT_EQ(hintButton.GetTransform().Parent()->GetSceneObject().Name(), "Lift")
       << "lifted above the overlay";
-  auto shuffleButton =
-      Engyn::SceneObject::Find(FirstLevelDriver::PathOf(screen->GetSceneObject()) + "/Buttons/ShuffleButton");
+  Engyn::Ref<Engyn::Transform> shuffleButton = screen->GetTransform().Find("Buttons/ShuffleButton");
   ASSERT_TRUE(shuffleButton);
-  EXPECT_FALSE(shuffleButton->ActiveSelf()) << "the shuffle button from level 3";
+  EXPECT_FALSE(shuffleButton->GetSceneObject().ActiveSelf()) << "the shuffle button from level 3";
 
   // The tap on the lifted button: a hint spent, a letter shown, the tutorial recorded.
   auto player = Services::Resolve<PlayerModel>();
