@@ -63,6 +63,8 @@ TEST(BoardTutorialFrames, TheHintArrowOverTheLiftedHintButton) {
   auto step = copy->GetComponent<SimpleArrowButtonClickTutorialStep>();
   ASSERT_TRUE(step);
   BoardTutorialsSupport::SetField(*step, "_button", hint.Owner());
+  // Laid out first, as the screen is when a level starts: the lift keeps the button where it is drawn.
+  f.host.StepFrames(2, 1.0 / 60);
   step->Init(f.board.get(), nullptr);
   f.host.StepFrames(30, 1.0 / 60);
   ASSERT_TRUE(step->ArrowAnimating());
