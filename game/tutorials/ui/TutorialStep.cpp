@@ -8,8 +8,8 @@
 #include "game/board/ui/IBoardTopBar.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/shell/GameFlowHelper.hpp"
-#include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/scene/SceneObject.hpp"
 
 void TutorialStep::Init(BaseBoardController* boardController, const LevelModel* level) {
   _boardController = boardController;
