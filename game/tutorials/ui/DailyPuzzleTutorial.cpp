@@ -53,6 +53,7 @@ void DailyPuzzleTutorial::CustomInit() {
     CallOnComplete();
   };
   _state = State::FIRST;
+  _entered = false;
   EnterState(State::FIRST);
   _starCollectible.Reset();
   if (Tile* star = daily->GetStarTile(); star && star->Collectible()) {
@@ -62,8 +63,10 @@ void DailyPuzzleTutorial::CustomInit() {
 }
 
 void DailyPuzzleTutorial::EnterState(State state) {
-  if (state < _state) return;
+  // Forward only, each state once: a tap on got-it after the end must not complete again.
+  if (state < _state || (state == _state && _entered)) return;
   _state = state;
+  _entered = true;
   auto it = _newStateActions.find(state);
   if (it == _newStateActions.end()) return;
   auto action = it->second;
