@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <type_traits>
+
 #include "game/ads-notifications/AdsReminderConfigProvider.hpp"
 #include "game/ads-notifications/tests/RewardedWorld.hpp"
 #include "game/ads-notifications/ui/RemoveAdsTemporarilyController.hpp"
+#include "game/model/IEconomyTracker.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/shell/ui/NoAdsTimerWidget.hpp"
 
 using namespace RewardedTest;
 using ResourceType = QPResourcesUtils::ResourceType;
@@ -158,4 +163,73 @@ TEST_F(TimedRemoval, ButtonsRefreshOnChangesThatTouchAvailable) {
   controller->ShowSurvey();
   EXPECT_EQ(buttonUpdates, 2) << "a tap with nothing available only refreshes";
   EXPECT_EQ(ads->Plays(), 0);
+}
+
+namespace {
+
+// The wallet changes as the economy tracking hears of them.
+class EconomyRecord : public Engyn::Object, public IEconomyTracker {
+ public:
+  void TrackEconomy(const EconomyTrackData& change) override {
+    Changes.push_back(change.Resource + " " + change.Category + " " + std::to_string(change.Amount));
+  }
+  std::vector<std::string> Changes;
+};
+
+// Points the timer at the row's controller, as the settings popup's template does.
+struct RemoveAdsField {
+  Engyn::Ref<RemoveAdsTemporarilyController> value;
+  template <class F, class... Rest>
+  void operator()(std::string_view name, F& field, Rest&&...) {
+    if constexpr (std::is_same_v<F, Engyn::Ref<RemoveAdsTemporarilyController>>)
+      if (name == "_removeAds") field = value;
+  }
+};
+
+// The settings popup's no-ads row: the timer hosts the controller and credits what it earns.
+struct TimerRow : TimedRemoval {
+  std::shared_ptr<EconomyRecord> economy = std::make_shared<EconomyRecord>();
+  Engyn::Ref<NoAdsTimerWidget> timer;
+
+  TimerRow() {
+    moreBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
+      c.Bind<IEconomyTracker>().ToInstance(std::static_pointer_cast<IEconomyTracker>(economy));
+    };
+  }
+  void OpenRow() {
+    Start();
+    auto row = Engyn::SceneObject::Create("NoAdsTimer");
+    controller = row->AddComponent<RemoveAdsTemporarilyController>();
+    timer = row->AddComponent<NoAdsTimerWidget>();
+    RemoveAdsField field{controller};
+    timer->Fields(field);
+    timer->OnAppear();
+  }
+};
+
+}  // namespace
+
+// A failed play credits nothing, not even the next feature's reward; each own video and survey
+// credits once, under its own origin, and the row shows again once there is time left.
+TEST_F(TimerRow, TheRowCreditsEachEarnedPeriodOnceWithItsOrigin) {
+  OpenRow();
+  EXPECT_FALSE(timer->GetSceneObject().ActiveSelf()) << "no time left: the row hides";
+  ads->BecomeRewarded(AdState::AVAILABLE);
+  manager->PlayRewardedVideo(AdsSource::PayOrVideoPopup);
+  ads->BecomeRewarded(AdState::AVAILABLE);
+  controller->ShowAd();
+  ASSERT_EQ(outcomes, std::vector<std::string>{"fail"});
+  Watch(AdsSource::PayOrVideoPopup);
+  EXPECT_TRUE(economy->Changes.empty());
+  EXPECT_EQ(Timed(), 0);
+
+  WatchOwn();
+  survey->BecomeSurvey(AdState::AVAILABLE);
+  controller->ShowSurvey();
+  ads->SurveyRewarded().Raise(1800);
+  ads->SurveyRewarded().Raise(1800);
+  EXPECT_EQ(economy->Changes, (std::vector<std::string>{"timed_no_ads remove_ads_temporarily_rewarded 3600",
+                                                        "timed_no_ads remove_ads_temporarily_survey 1800"}));
+  EXPECT_EQ(Timed(), 5400);
+  EXPECT_TRUE(timer->GetSceneObject().ActiveSelf()) << "the time earned is shown";
 }

@@ -3,7 +3,9 @@
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/dependency/Services.hpp"
 #include "game/model/DateUtils.hpp"
+#include "game/model/IEconomyTracker.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
@@ -17,9 +19,13 @@ void NoAdsTimerWidget::DescribeDependencies(
 void NoAdsTimerWidget::OnAppear() {
   if (!_player) {
     Lanternfold::Dependency::Services::Inject(*this);
-    if (_player)
+    if (_player) {
       _modified = _player->Resources().Modified().Subscribe(
           Engyn::Action<>::Bind(this, &NoAdsTimerWidget::UpdateTimer));
+      if (_removeAds)
+        _removeAdsReward = _removeAds->GiveRewardSuccess.Subscribe(
+            [this](const ResourcePool& pool, const std::string& origin) { CreditRemovedAds(pool, origin); });
+    }
     _restart = Lanternfold::AppEvents::AppEventsHook(
         _appEvents, &Lanternfold::AppEvents::IAppEvents::GameWillRestart, 0, [this] { Unsubscribe(); });
   }
@@ -37,7 +43,13 @@ void NoAdsTimerWidget::UpdateTimer() {
   }
 }
 
+// The origin is the wallet change's category, so the two ways of earning are told apart.
+void NoAdsTimerWidget::CreditRemovedAds(const ResourcePool& pool, const std::string& origin) {
+  if (_player) QPResourcesUtils::GiveReward(*_player, pool, origin, "", EconomyTracking::FromRoot());
+}
+
 void NoAdsTimerWidget::Unsubscribe() {
+  _removeAdsReward.Reset();
   _modified.Reset();
   _restart.Reset();
   _appEvents.reset();

@@ -3,6 +3,7 @@
 
 #include "framework/app-events/AppEventsHook.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
+#include "game/ads-notifications/ui/RemoveAdsTemporarilyController.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -13,7 +14,8 @@ namespace Lanternfold::AppEvents {
 class IAppEvents;
 }
 
-// The time left of a temporary ad removal, shown while some is left.
+// The time left of a temporary ad removal, shown while some is left. It hosts the row's
+// RemoveAdsTemporarilyController: what that earns is credited here, as nothing else listens.
 class NoAdsTimerWidget : public Engyn::Behaviour {
   ENGYN_TYPE(NoAdsTimerWidget, (Engyn::Behaviour))
  public:
@@ -21,6 +23,7 @@ class NoAdsTimerWidget : public Engyn::Behaviour {
   void Fields(V& v) {
     Super::Fields(v);
     v("_timerText", _timerText);
+    v("_removeAds", _removeAds);
   }
   template <class M>
   static void Methods(M& m) {
@@ -38,10 +41,13 @@ class NoAdsTimerWidget : public Engyn::Behaviour {
 
  private:
   void Unsubscribe();
+  void CreditRemovedAds(const ResourcePool& pool, const std::string& origin);
 
   Engyn::Ref<Engyn::TextLabel> _timerText;
+  Engyn::Ref<RemoveAdsTemporarilyController> _removeAds;
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<Lanternfold::AppEvents::IAppEvents> _appEvents;
   Engyn::Subscription _modified;
+  Engyn::Subscription _removeAdsReward;
   Lanternfold::AppEvents::AppEventsHook _restart;
 };
