@@ -53,7 +53,6 @@ void DailyPuzzleTutorial::CustomInit() {
     CallOnComplete();
   };
   _state = State::FIRST;
-  _entered = false;
   EnterState(State::FIRST);
   _starCollectible.Reset();
   if (Tile* star = daily->GetStarTile(); star && star->Collectible()) {
@@ -63,10 +62,8 @@ void DailyPuzzleTutorial::CustomInit() {
 }
 
 void DailyPuzzleTutorial::EnterState(State state) {
-  // Forward only, each state once: a tap on got-it after the end must not complete again.
-  if (state < _state || (state == _state && _entered)) return;
+  if (state < _state) return;
   _state = state;
-  _entered = true;
   auto it = _newStateActions.find(state);
   if (it == _newStateActions.end()) return;
   auto action = it->second;

@@ -82,6 +82,5 @@ class DailyPuzzleTutorial : public TutorialStep {
   Engyn::Ref<TopBarView> _topBarView;
   std::map<State, std::function<void()>> _newStateActions;
   State _state = State::FIRST;
-  bool _entered = false;
   Engyn::WeakRef<ICollectible> _starCollectible;
 };
