@@ -120,14 +120,6 @@ void RemoveAdsReminderPopup::OnPressBuy() {
   _purchasing = true;
   std::shared_ptr<IGameStorePurchaseHandler> handler = _purchaseHandler;
   const std::string productId = _productData.Product.Id;
-  UIStackControllerExtension::InstantiateAndSwitchTopView<PurchaseBlockerController>(
-      *stack, _purchaseBlockerPrefab, [handler, stack, productId](PurchaseBlockerController& blocker) {
-        blocker.Init(
-            handler, stack,
-            [handler, productId] {
-              if (handler)
-                handler->StartPurchase(productId, GameStoreTrackingSource::RemoveAdsReminderPopup, nullptr);
-            },
-            nullptr, productId);
-      });
+  PurchaseBlockerController::SwitchTopAndBuy(stack, _purchaseBlockerPrefab, handler, productId,
+                                             GameStoreTrackingSource::RemoveAdsReminderPopup, {});
 }

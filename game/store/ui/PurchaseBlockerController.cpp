@@ -21,6 +21,24 @@ LateRewards& Late() {
 
 }  // namespace
 
+void PurchaseBlockerController::SwitchTopAndBuy(
+    const Engyn::Ref<Lanternfold::GUIControl::UIStackController>& stack,
+    const Engyn::Ref<PurchaseBlockerController>& prefab, std::shared_ptr<IGameStorePurchaseHandler> handler,
+    const std::string& productId, GameStoreTrackingSource source, std::function<void()> onFinishPurchase) {
+  if (!stack) return;
+  UIStackControllerExtension::InstantiateAndSwitchTopView<PurchaseBlockerController>(
+      *stack, prefab,
+      [handler, stack, productId, source,
+       onFinish = std::move(onFinishPurchase)](PurchaseBlockerController& blocker) {
+        blocker.Init(
+            handler, stack,
+            [handler, productId, source] {
+              if (handler) handler->StartPurchase(productId, source, nullptr);
+            },
+            onFinish, productId);
+      });
+}
+
 Engyn::Ref<PurchaseBlockerController> PurchaseBlockerController::LoadPrefab() {
   return Engyn::Resources::Load<PurchaseBlockerController>(TemplateName);
 }

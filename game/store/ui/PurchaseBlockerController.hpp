@@ -30,6 +30,14 @@ class PurchaseBlockerController : public Lanternfold::GUIControl::UIViewControll
 
   static Engyn::Ref<PurchaseBlockerController> LoadPrefab();
 
+  // A blocker from `prefab` takes the top's place and buys `productId` from `source` once it has
+  // appeared; `onFinishPurchase` (may be empty) runs when it gives way.
+  static void SwitchTopAndBuy(const Engyn::Ref<Lanternfold::GUIControl::UIStackController>& stack,
+                              const Engyn::Ref<PurchaseBlockerController>& prefab,
+                              std::shared_ptr<IGameStorePurchaseHandler> handler,
+                              const std::string& productId, GameStoreTrackingSource source,
+                              std::function<void()> onFinishPurchase);
+
   // Outcomes of other products are ignored: a store may deliver an earlier purchase again while
   // this one runs. An empty id hears every product.
   void Init(std::shared_ptr<IGameStorePurchaseHandler> purchaseHandler,

@@ -134,16 +134,9 @@ void StorePopupController::OnPurchaseSelected(const ProductData& productData) {
   std::shared_ptr<IGameStorePurchaseHandler> handler = _purchaseHandler;
   // The store is destroyed once the blocker has replaced it: its listeners go with the blocker.
   auto finish = std::make_shared<Engyn::Event<>>(std::move(OnFinishPurchase));
-  UIStackControllerExtension::InstantiateAndSwitchTopView<PurchaseBlockerController>(
-      *stack, _purchaseBlockerPrefab,
-      [handler, stack, productId, finish](PurchaseBlockerController& blocker) {
-        blocker.Init(
-            handler, stack,
-            [handler, productId] {
-              if (handler) handler->StartPurchase(productId, GameStoreTrackingSource::StorePopup, nullptr);
-            },
-            [finish] { finish->Raise(); }, productId);
-      });
+  PurchaseBlockerController::SwitchTopAndBuy(stack, _purchaseBlockerPrefab, handler, productId,
+                                             GameStoreTrackingSource::StorePopup,
+                                             [finish] { finish->Raise(); });
 }
 
 // Once: a second tap while the popup hides does nothing.

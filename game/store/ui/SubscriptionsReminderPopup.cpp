@@ -143,15 +143,6 @@ void SubscriptionsReminderPopup::OnPressPurchase() {
   _purchasing = true;
   std::shared_ptr<IGameStorePurchaseHandler> handler = _purchaseHandler;
   const std::string productId = _productData.Product.Id;
-  UIStackControllerExtension::InstantiateAndSwitchTopView<PurchaseBlockerController>(
-      *stack, _purchaseBlockerPrefab, [handler, stack, productId](PurchaseBlockerController& blocker) {
-        blocker.Init(
-            handler, stack,
-            [handler, productId] {
-              if (handler)
-                handler->StartPurchase(productId, GameStoreTrackingSource::SubscriptionsReminderPopup,
-                                       nullptr);
-            },
-            nullptr, productId);
-      });
+  PurchaseBlockerController::SwitchTopAndBuy(stack, _purchaseBlockerPrefab, handler, productId,
+                                             GameStoreTrackingSource::SubscriptionsReminderPopup, {});
 }
