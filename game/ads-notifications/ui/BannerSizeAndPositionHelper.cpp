@@ -55,6 +55,9 @@ void BannerSizeAndPositionHelper::UpdateTransformation(bool forceApply, bool for
 void BannerSizeAndPositionHelper::Apply() {
   auto block = Block();
   if (!block || !GetSceneObject().ActiveInHierarchy()) return;
+  // The block's own place is taken when the room is first made: the screen lays it out after this
+  // component wakes, so a place read earlier would move it back to where it was made.
+  if (!_applied) _basePosition = block->LocalPosition();
   if (_applySizeTransform) block->SetLocalScale(Engyn::Vector3(_kScaleFactor, _kScaleFactor, _kScaleFactor));
   const float height = _fakeBannerTransform ? _fakeBannerTransform->GetRect().height : 0.f;
   Engyn::Vector3 position = _basePosition;
@@ -65,7 +68,8 @@ void BannerSizeAndPositionHelper::Apply() {
 
 void BannerSizeAndPositionHelper::Remove() {
   auto block = Block();
-  if (!block) return;
+  // Never moved: nothing to give back, and its place may have been laid out since.
+  if (!block || !_applied) return;
   if (_applySizeTransform) block->SetLocalScale(Engyn::Vector3(1.f, 1.f, 1.f));
   block->SetLocalPosition(_basePosition);
   _applied = false;
