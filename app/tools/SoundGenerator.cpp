@@ -241,6 +241,10 @@ std::vector<Sound> Sounds() {
   s.push_back({"sfx_travel_point_awarded", 0.3, 0.7, [](Buffer& b) { Coin(b, 26); }});
   s.push_back({"sfx_squirrel_coin", 0.3, 0.65, [](Buffer& b) { Coin(b, 21); }});
   s.push_back({"sfx_daily_reward_collect", 0.3, 0.7, [](Buffer& b) { Coin(b, 24); }});
+  // The piggy bank: a coin dropped in, the last one that fills it, and the bank broken open.
+  s.push_back({"sfx_piggy_bank_contribute", 0.3, 0.6, [](Buffer& b) { Coin(b, 17); }});
+  s.push_back({"sfx_piggy_bank_contribute_full", 0.3, 0.7, [](Buffer& b) { Coin(b, 28); }});
+  s.push_back({"sfx_piggy_bank_open", 0.3, 0.7, [](Buffer& b) { Coin(b, 14); }});
   // The word's result: the board plays it for every traced word, found or not, so it says
   // neither yes nor no: a soft wooden knock. A found word is told by its letters flying to the
   // board and, in a run, by the combo chimes.
