@@ -13,6 +13,7 @@
 #include "app/tests/BackendGame.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "app/tests/MapSteps.hpp"
+#include "app/tests/OfferPopupSteps.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/dependency/Services.hpp"
@@ -39,23 +40,7 @@
 #include "game/shell/ui/ConfirmationPopupController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
-#include "game/store/ui/TimedOfferPopup.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
-
-namespace {
-// The timed offer's own popup may come up first over the screen a run waits for: put it away, as a
-// player would. True while one was on top.
-bool CloseOfferPopupOnTop() {
-  auto stack = Lanternfold::Dependency::Services::Resolve<Lanternfold::GUIControl::UIStackController>();
-  auto top = stack ? stack->Top() : nullptr;
-  if (!top || !top->Controller ||
-      !top->Controller->GetSceneObject().GetComponentInChildren<TimedOfferPopup>(true))
-    return false;
-  if (top->Controller->State() == Lanternfold::GUIControl::UIViewController::ViewState::Shown)
-    top->Controller->Close();
-  return true;
-}
-}  // namespace
 
 namespace {
 
@@ -227,11 +212,13 @@ TEST_F(LevelEvent, PlaysAnEventLevelHeadless) {
       600))
       << "Next plays level 2";
   ASSERT_TRUE(driver.WaitForWheel(*screen));
-  ASSERT_TRUE(driver.WaitUntil([] { return !CloseOfferPopupOnTop(); }, 300)) << "the offer's popup put away";
+  ASSERT_TRUE(driver.WaitUntil([] { return !Mossglyphs::Testing::CloseOfferPopupOnTop(); }, 300))
+      << "the offer's popup put away";
   driver.TapObject(Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)
                        ->TopBarView()
                        ->BackButton->GetSceneObject());
-  ASSERT_TRUE(driver.WaitUntil([&] { return !CloseOfferPopupOnTop() && !screen && Settled(map); }, 600))
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return !Mossglyphs::Testing::CloseOfferPopupOnTop() && !screen && Settled(map); }, 600))
       << "back on the event's map; on top: " << [] {
            auto top = Services::Resolve<Lanternfold::GUIControl::UIStackController>()->Top();
            return top && top->Controller ? top->Controller->GetSceneObject().Name() : std::string("none");

@@ -10,6 +10,7 @@
 
 #include "app/tests/BackendGame.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "app/tests/OfferPopupSteps.hpp"
 #include "app/tests/TournamentGame.hpp"
 #include "app/tests/TournamentTestSupport.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
@@ -29,22 +30,6 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/shell/ui/CounterComponent.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
-#include "game/store/ui/TimedOfferPopup.hpp"
-
-namespace {
-// The timed offer's own popup may come up first over the screen a run waits for: put it away, as a
-// player would. True while one was on top.
-bool CloseOfferPopupOnTop() {
-  auto stack = Lanternfold::Dependency::Services::Resolve<Lanternfold::GUIControl::UIStackController>();
-  auto top = stack ? stack->Top() : nullptr;
-  if (!top || !top->Controller ||
-      !top->Controller->GetSceneObject().GetComponentInChildren<TimedOfferPopup>(true))
-    return false;
-  if (top->Controller->State() == Lanternfold::GUIControl::UIViewController::ViewState::Shown)
-    top->Controller->Close();
-  return true;
-}
-}  // namespace
 
 namespace {
 
@@ -122,7 +107,8 @@ TEST_F(Tournament, TitleButtonAndPreviewHeadless) {
 
   ASSERT_TRUE(events->GetParts().Button);
   EXPECT_TRUE(events->GetParts().Button->ActiveInHierarchy()) << "its column laid out again with it";
-  ASSERT_TRUE(StepUntil([] { return !CloseOfferPopupOnTop(); }, 300)) << "the offer's popup put away";
+  ASSERT_TRUE(StepUntil([] { return !Mossglyphs::Testing::CloseOfferPopupOnTop(); }, 300))
+      << "the offer's popup put away";
   driver.TapObject(*events->GetParts().Button);
   Engyn::Ref<EventPopup> popup = driver.WaitForShown<EventPopup>(300);
   ASSERT_TRUE(popup) << "the press opens the tournament popup; on top: " << [] {
