@@ -121,7 +121,8 @@ TEST_F(RankingLoaderTest, TwoLoadsBeforeTheAnswerCallOnlyTheSecondOnce) {
   int first = 0, second = 0;
   loader->Load([&](const EventsRankingData&) { ++first; });
   loader->Load([&](const EventsRankingData&) { ++second; });
-  ASSERT_TRUE(Until([&] { return backend->Answered() >= 2 && client->PendingCount() == 0; }));
+  // The back end counts an answer before it is sent: the client's pump must have ended too.
+  ASSERT_TRUE(Until([&] { return backend->Answered() >= 2 && !client->Pumping(); }));
   for (int i = 0; i < 5; ++i) Frame();
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
