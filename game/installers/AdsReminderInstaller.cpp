@@ -9,6 +9,7 @@
 #include "game/ads-notifications/ui/AdsReminderManager.hpp"
 #include "game/model/IPlayerSection.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/store/IGameProductProvider.hpp"
 
 using Lanternfold::Dependency::IResolutionContainer;
 
@@ -24,6 +25,7 @@ void AdsReminderInstaller::InstallBindings(Lanternfold::Dependency::IBindingCont
   container.Bind<IAdsReminderManager>().ToMethod([](IResolutionContainer& c) {
     return std::make_shared<AdsReminderManager>(
         c.Resolve<PlayerModel>(), c.Resolve<Lanternfold::GUIControl::UIStackController>(),
-        c.Resolve<IAdsReminderConfigProvider>(), c.Resolve<Lanternfold::ServerSync::IEventTracker>());
+        c.Resolve<IAdsReminderConfigProvider>(), c.Resolve<Lanternfold::ServerSync::IEventTracker>(),
+        c.Resolve<IGameProductProvider>());
   });
 }

@@ -17,10 +17,12 @@ AdsReminderManager::AdsReminderManager(
     std::shared_ptr<PlayerModel> playerModel,
     std::shared_ptr<Lanternfold::GUIControl::UIStackController> stackController,
     std::shared_ptr<IAdsReminderConfigProvider> configProvider,
-    std::shared_ptr<Lanternfold::ServerSync::IEventTracker> eventTracker)
+    std::shared_ptr<Lanternfold::ServerSync::IEventTracker> eventTracker,
+    std::shared_ptr<IGameProductProvider> productProvider)
     : _configProvider(std::move(configProvider)),
       _eventTracker(std::move(eventTracker)),
       _playerModel(std::move(playerModel)),
+      _productProvider(std::move(productProvider)),
       _stackController(std::move(stackController)) {}
 
 // The player's section, else the registered one (a player model made before the installer ran).
@@ -36,7 +38,7 @@ Engyn::Ref<Engyn::SceneObject> AdsReminderManager::TryShowAdsReminder(std::funct
     return {};
   PlayerAdsReminderModel* reminder = ReminderModel();
   if (!reminder || !reminder->CheckMustShowReminder(TimeUtils::Timestamp())) return {};
-  auto products = Lanternfold::Dependency::Services::Find<IGameProductProvider>();
+  const auto& products = _productProvider;
   const std::string offerId = _configProvider->ShopOfferId();
   if (!products || offerId.empty()) return {};
   ::Product product;

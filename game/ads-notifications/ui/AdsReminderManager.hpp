@@ -8,6 +8,7 @@
 #include "game/ads-notifications/IAdsReminderManager.hpp"
 #include "platform/engyn/core/Object.hpp"
 
+class IGameProductProvider;
 class PlayerModel;
 class PlayerAdsReminderModel;
 
@@ -21,7 +22,8 @@ class AdsReminderManager : public Engyn::Object, public IAdsReminderManager {
   AdsReminderManager(std::shared_ptr<PlayerModel> playerModel,
                      std::shared_ptr<Lanternfold::GUIControl::UIStackController> stackController,
                      std::shared_ptr<IAdsReminderConfigProvider> configProvider,
-                     std::shared_ptr<Lanternfold::ServerSync::IEventTracker> eventTracker);
+                     std::shared_ptr<Lanternfold::ServerSync::IEventTracker> eventTracker,
+                     std::shared_ptr<IGameProductProvider> productProvider);
 
   // The popup pushed, or none (ads removed, not due, no offer on sale, no template).
   Engyn::Ref<Engyn::SceneObject> TryShowAdsReminder(std::function<void()> onCloseAction) override;
@@ -33,5 +35,6 @@ class AdsReminderManager : public Engyn::Object, public IAdsReminderManager {
   std::shared_ptr<IAdsReminderConfigProvider> _configProvider;
   std::shared_ptr<Lanternfold::ServerSync::IEventTracker> _eventTracker;
   std::shared_ptr<PlayerModel> _playerModel;
+  std::shared_ptr<IGameProductProvider> _productProvider;
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stackController;
 };

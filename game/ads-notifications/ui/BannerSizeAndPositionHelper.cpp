@@ -16,18 +16,24 @@ int64_t NoAdsOf(const std::shared_ptr<PlayerModel>& player) {
 
 }  // namespace
 
+void BannerSizeAndPositionHelper::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<BannerSizeAndPositionHelper>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&BannerSizeAndPositionHelper::_bannerAdsManager, OptionalDependency());
+  d.Field(&BannerSizeAndPositionHelper::_playerModel, OptionalDependency());
+}
+
 Engyn::Ref<Engyn::RectTransform> BannerSizeAndPositionHelper::Block() const {
   if (_baseTransform) return _baseTransform;
   return GetComponent<Engyn::RectTransform>();
 }
 
 void BannerSizeAndPositionHelper::Awake() {
-  _bannerAdsManager = Services::Find<BannerAdsManager>();
+  Services::Inject(*this);
   if (_bannerAdsManager)
     _visibilitySubscription = _bannerAdsManager->OnBannerVisibilityChanged.Subscribe(
         [this](bool) { UpdateTransformation(false, false); });
   if (auto block = Block()) _basePosition = block->LocalPosition();
-  _playerModel = Services::Find<PlayerModel>();
   if (_playerModel)
     _walletSubscription = _playerModel->Resources().Modified().Subscribe([this] { OnWalletChanged(); });
   _noAdsAmount = NoAdsOf(_playerModel);

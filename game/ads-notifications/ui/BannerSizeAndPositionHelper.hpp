@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/core/Vector3.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
@@ -18,6 +19,9 @@ class BannerSizeAndPositionHelper : public Engyn::Behaviour {
   ENGYN_TYPE(BannerSizeAndPositionHelper, (Engyn::Behaviour))
  public:
   static constexpr float _kScaleFactor = 0.9f;
+
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<BannerSizeAndPositionHelper>& d);
 
   template <class V>
   void Fields(V& v) {

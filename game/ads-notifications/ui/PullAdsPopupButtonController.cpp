@@ -12,11 +12,17 @@
 
 using Lanternfold::Dependency::Services;
 
+void PullAdsPopupButtonController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<PullAdsPopupButtonController>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&PullAdsPopupButtonController::_videoAdsManager, OptionalDependency());
+  d.Field(&PullAdsPopupButtonController::_stackController, OptionalDependency());
+  d.Field(&PullAdsPopupButtonController::_playerModel, OptionalDependency());
+  d.Field(&PullAdsPopupButtonController::_economyManager, OptionalDependency());
+}
+
 void PullAdsPopupButtonController::Start() {
-  _videoAdsManager = Services::Find<RewardedAdsManager>();
-  _stackController = Services::Find<Lanternfold::GUIControl::UIStackController>();
-  _playerModel = Services::Find<PlayerModel>();
-  _economyManager = Services::Find<IEconomyManager>();
+  Services::Inject(*this);
   if (_playerModel) _levelSubscription = _playerModel->OnLevelChanged.Subscribe([this] { TryInit(); });
   TryInit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
 #include "game/board/ui/BoardSceneController.hpp"  // complete for the field visitor
@@ -20,6 +21,9 @@ class PlayerModel;
 class PullAdsPopupButtonController : public Engyn::Behaviour {
   ENGYN_TYPE(PullAdsPopupButtonController, (Engyn::Behaviour))
  public:
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<PullAdsPopupButtonController>& d);
+
   template <class V>
   void Fields(V& v) {
     Super::Fields(v);

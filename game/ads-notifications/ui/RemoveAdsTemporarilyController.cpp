@@ -20,8 +20,16 @@ ResourcePool TimedNoAds(int64_t seconds) {
 
 }  // namespace
 
+void RemoveAdsTemporarilyController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<RemoveAdsTemporarilyController>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&RemoveAdsTemporarilyController::_rewardedAdsManager, OptionalDependency());
+  d.Field(&RemoveAdsTemporarilyController::_gameAdsManager, OptionalDependency());
+  d.Field(&RemoveAdsTemporarilyController::_configProvider, OptionalDependency());
+}
+
 void RemoveAdsTemporarilyController::Awake() {
-  _rewardedAdsManager = Services::Find<RewardedAdsManager>();
+  Services::Inject(*this);
   if (_rewardedAdsManager) {
     _rewardedStateSubscription =
         _rewardedAdsManager->OnVideoAdsStateUpdate.Subscribe([this](AdState oldState, AdState newState) {
@@ -29,7 +37,6 @@ void RemoveAdsTemporarilyController::Awake() {
         });
     _rewardedAdsManager->LoadRewardedVideo(kSource);
   }
-  _gameAdsManager = Services::Find<IGameVideoAdsManager>();
   if (_gameAdsManager)
     _surveyStateSubscription =
         _gameAdsManager->OnSurveyWallStateUpdate().Subscribe([this](AdState oldState, AdState newState) {
@@ -87,9 +94,8 @@ void RemoveAdsTemporarilyController::StopListeningForReward() {
 void RemoveAdsTemporarilyController::GiveRewardFromRewardedAd() {
   StopListeningForReward();
   if (_rewardedAdsManager) _rewardedAdsManager->LoadRewardedVideo(kSource);
-  auto config = Services::Find<IAdsReminderConfigProvider>();
-  const int64_t seconds =
-      config ? config->TimeNoAdsForRewardedAd() : IAdsReminderConfigProvider::kDefaultTimeNoAdsForRewardedAd;
+  const int64_t seconds = _configProvider ? _configProvider->TimeNoAdsForRewardedAd()
+                                          : IAdsReminderConfigProvider::kDefaultTimeNoAdsForRewardedAd;
   GiveRewardSuccess.Raise(TimedNoAds(seconds), kRewardedOrigin);
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/ads-notifications/AdsSource.hpp"
 #include "game/ads-notifications/IGameVideoAdsManager.hpp"
 #include "game/ads-notifications/RewardedAdsManager.hpp"
@@ -9,12 +10,17 @@
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 
+class IAdsReminderConfigProvider;
+
 // A period without ads for one rewarded video or one survey of the survey wall. The view that
 // holds it wires its buttons to ShowAd and ShowSurvey, refreshes them on UpdateButtonStatus and
 // credits the pool GiveRewardSuccess raises (with its origin) to the wallet.
 class RemoveAdsTemporarilyController : public Engyn::Behaviour {
   ENGYN_TYPE(RemoveAdsTemporarilyController, (Engyn::Behaviour))
  public:
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<RemoveAdsTemporarilyController>& d);
+
   static constexpr const char* kRewardedOrigin = "remove_ads_temporarily_rewarded";
   static constexpr const char* kSurveyOrigin = "remove_ads_temporarily_survey";
 
@@ -38,6 +44,7 @@ class RemoveAdsTemporarilyController : public Engyn::Behaviour {
   void GiveRewardFromSurvey(int32_t amount);
   void StopListeningForReward();
 
+  std::shared_ptr<IAdsReminderConfigProvider> _configProvider;
   std::shared_ptr<IGameVideoAdsManager> _gameAdsManager;
   std::shared_ptr<RewardedAdsManager> _rewardedAdsManager;
   Engyn::Subscription _rewardedStateSubscription;

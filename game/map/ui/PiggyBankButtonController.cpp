@@ -32,6 +32,7 @@ void PiggyBankButtonController::DescribeDependencies(
 }
 
 void PiggyBankButtonController::OpenMainScreen(const std::string& openSource, std::function<void()> onClose) {
+  // Static: the level-complete popup opens the bank without a button, so the services come from the root.
   auto stack = Services::Find<Lanternfold::GUIControl::UIStackController>();
   auto player = Services::Find<PlayerModel>();
   SoundPlayer::Play("btn_main");

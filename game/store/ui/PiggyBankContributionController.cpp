@@ -31,13 +31,21 @@ void Stop(Engyn::tween::TweenPtr tween, bool complete = false) {
 
 }  // namespace
 
+void PiggyBankContributionController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<PiggyBankContributionController>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  using S = PiggyBankContributionController;
+  d.Field(&S::_piggyBankManager, OptionalDependency());
+  d.Field(&S::_piggyBankModel, OptionalDependency());
+  d.Field(&S::_scheduleManager, OptionalDependency());
+  d.Field(&S::_featureStatus, OptionalDependency());
+}
+
 void PiggyBankContributionController::Play(IPiggyBankManager* bank) {
   _visualsModifiers = GetSceneObject().GetComponents<IPiggyBankUIStateModifier>();
-  _piggyBankModel = Services::Find<IPiggyBankModel>();
-  if (!bank) {
-    _piggyBankManager = Services::Find<IPiggyBankManager>();
-    bank = _piggyBankManager.get();
-  }
+  // Part of the level-complete popup's template, out of the container's reach.
+  Services::Inject(*this);
+  if (!bank) bank = _piggyBankManager.get();
   _bank = bank;
   _finished = false;
   SetUpUI();
@@ -212,9 +220,9 @@ void PiggyBankContributionController::SetTotalTextVisible(bool visible) {
 }
 
 void PiggyBankContributionController::OnIconPressed() {
-  auto schedule = Services::Find<IPiggyBankScheduleManager>();
-  auto status = Services::Find<IPiggyBankFeatureStatus>();
-  if (!schedule || !schedule->IsScheduleRunning() || !status || !status->Active()) return;
+  if (!_scheduleManager || !_scheduleManager->IsScheduleRunning() || !_featureStatus ||
+      !_featureStatus->Active())
+    return;
   Engyn::WeakRef<PiggyBankContributionController> self(Engyn::Ref<PiggyBankContributionController>(this));
   PiggyBankButtonController::OpenMainScreen(PiggyBankTrackingOpenSource::END_LEVEL, [self] {
     auto widget = self.Lock();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/store/IPiggyBankManager.hpp"
 #include "game/store/ui/PiggyBankMainAnimationController.hpp"
 #include "game/store/ui/PiggyBankUIParts.hpp"
@@ -16,7 +17,9 @@
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
+class IPiggyBankFeatureStatus;
 class IPiggyBankModel;
+class IPiggyBankScheduleManager;
 
 // The piggy bank's share of a won level in the level-complete popup: the bank slides in, the
 // level's amount counts down into it, the total counts up, and then the share is credited. Its
@@ -24,6 +27,9 @@ class IPiggyBankModel;
 class PiggyBankContributionController : public Engyn::Behaviour {
   ENGYN_TYPE(PiggyBankContributionController, (Engyn::Behaviour))
  public:
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<PiggyBankContributionController>& d);
+
   static constexpr float kAppearDuration = 0.5f;
   static constexpr float kAppearOffset = 100.f;
   static constexpr float kAmountFadeOut = 0.15f;
@@ -101,6 +107,8 @@ class PiggyBankContributionController : public Engyn::Behaviour {
   std::shared_ptr<IPiggyBankManager> _piggyBankManager;
   IPiggyBankManager* _bank = nullptr;
   std::shared_ptr<IPiggyBankModel> _piggyBankModel;
+  std::shared_ptr<IPiggyBankScheduleManager> _scheduleManager;
+  std::shared_ptr<IPiggyBankFeatureStatus> _featureStatus;
   Engyn::tween::SequencePtr _showCurrentResourcesAnimation;
   float _totalValue = 0.f;
   std::vector<Engyn::Ref<IPiggyBankUIStateModifier>> _visualsModifiers;

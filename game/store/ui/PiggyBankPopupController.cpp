@@ -304,10 +304,9 @@ void PiggyBankPopupController::OnDisappeared() {
 }
 
 void PiggyBankPopupController::OpenTimeOutPopup() {
-  auto stack = Lanternfold::Dependency::Services::Find<UIStackController>();
-  if (!stack) return;
+  if (!_stackController) return;
   UIStackControllerExtension::InstantiateAndPushView<ConfirmationPopupController>(
-      *stack, ConfirmationPopupController::LoadTemplate(), [](ConfirmationPopupController& popup) {
+      *_stackController, ConfirmationPopupController::LoadTemplate(), [](ConfirmationPopupController& popup) {
         popup
             .SetTitleAndDescription(PiggyBankLocalizationKey::POPUP_FINISHED_TITLE,
                                     PiggyBankLocalizationKey::POPUP_FINISHED_DESCRIPTION)

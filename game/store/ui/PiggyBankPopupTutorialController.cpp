@@ -17,10 +17,18 @@ Engyn::Ref<PiggyBankPopupTutorialController> PiggyBankPopupTutorialController::L
   return Engyn::Resources::Load<PiggyBankPopupTutorialController>(TemplateName);
 }
 
+void PiggyBankPopupTutorialController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<PiggyBankPopupTutorialController>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&PiggyBankPopupTutorialController::_piggyBankModel, OptionalDependency());
+  d.Field(&PiggyBankPopupTutorialController::_stackController, OptionalDependency());
+}
+
 void PiggyBankPopupTutorialController::OnLoad() {
   UIViewController::OnLoad();
-  auto model = Lanternfold::Dependency::Services::Find<IPiggyBankModel>();
-  const int32_t every = model ? model->FreeBankEveryEmptiedAmount() : 0;
+  // Made from its template by its openers, out of the container's reach.
+  Lanternfold::Dependency::Services::Inject(*this);
+  const int32_t every = _piggyBankModel ? _piggyBankModel->FreeBankEveryEmptiedAmount() : 0;
   if (every < 2) return;
   if (_getPiggyDescription) {
     auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(
@@ -39,7 +47,7 @@ void PiggyBankPopupTutorialController::Close() {
 void PiggyBankPopupTutorialController::OnDisappeared() {
   UIViewController::OnDisappeared();
   if (_openSource != OpenSource::Tutorial || _mainPopupOpened) return;
-  auto stack = Lanternfold::Dependency::Services::Find<Lanternfold::GUIControl::UIStackController>();
+  auto stack = _stackController;
   if (!stack) return;
   _mainPopupOpened = true;
   // The callers' close actions outlive this popup: they move to the bank's.

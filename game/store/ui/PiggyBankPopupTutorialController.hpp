@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "platform/engyn/assets/Sprite.hpp"
@@ -8,11 +11,16 @@
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
+class IPiggyBankModel;
+
 // The popup that explains the piggy bank: before the bank's popup the first time it is opened,
 // and on demand from the bank's info button.
 class PiggyBankPopupTutorialController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(PiggyBankPopupTutorialController, (Lanternfold::GUIControl::UIViewController))
  public:
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<PiggyBankPopupTutorialController>& d);
+
   static constexpr const char* HistoryId = "id_piggy_bank_tutorial_popup";
   static constexpr const char* TemplateName = "Tutorials/PopupTutorialPiggyBankVariant";
 
@@ -56,6 +64,8 @@ class PiggyBankPopupTutorialController : public Lanternfold::GUIControl::UIViewC
   Engyn::Ref<Engyn::Image> _content3Icon;
   Engyn::Ref<Engyn::Sprite> _freePiggyContent3Icon;
   OpenSource _openSource = OpenSource::Tutorial;
+  std::shared_ptr<IPiggyBankModel> _piggyBankModel;
+  std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stackController;
   // The bank's popup follows once, however often this one disappears.
   bool _mainPopupOpened = false;
 };
