@@ -511,9 +511,7 @@ struct BlockListLoopback : FriendsScreens {
   // Until the back end answered that many requests and the client handed the answers over: the
   // back end counts an answer before it is sent, so the client's current connection must end too.
   bool Answered(size_t requests) {
-    const bool answered = Until([&] {
-      return backend->Answered() >= requests && !client->Pumping();
-    });
+    const bool answered = Until([&] { return backend->Answered() >= requests && !client->Pumping(); });
     for (int i = 0; i < 5; ++i) {
       runner->Frame();
       host.Step();
