@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -13,6 +11,7 @@
 #include "framework/asset-bundles/AssetBundleManagerInstaller.hpp"
 #include "framework/utils/BaseInstaller.hpp"
 #include "game/store/tests/TimedOfferSupport.hpp"
+#include "game/store/tests/frames/ShippedCatalogue.hpp"
 #include "game/store/ui/StoreScrollList.hpp"
 #include "game/store/ui/TimedOfferCell.hpp"
 #include "game/store/ui/TimedOfferPopup.hpp"
@@ -21,50 +20,21 @@
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
+#include "platform/engyn/sdl/tests/SizedReviewFrames.hpp"
 
 namespace {
 
 using namespace TimedOfferTest;
 namespace fs = std::filesystem;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The shipped store section, the six products of the local test store and the gated offer's.
+// The shipped store and the gated offer's product.
 Catalogue ShippedWithGate() {
-  using namespace Lanternfold::Attributes;
-  Catalogue c;
-  auto config = JsonAttrParser().ParseString(ReadFile(std::string(MG_SOURCE_DIR) + "/content-src/game.json"));
-  c.Section = JsonAttrSerializer().SerializeString(
-      config->AsDic()->Get("config")->AsDic()->Get("store_v312")->AsDic());
-  auto products = JsonAttrParser().ParseString(
-      ReadFile(std::string(MG_SOURCE_DIR) + "/content/Resources/store/products.json"));
-  auto list = products->AsDic()->Get("products")->AsList();
-  for (int32_t i = 0; i < list->Count(); ++i) {
-    auto p = list->Get(i)->AsDic();
-    c.Products.emplace_back(p->GetValue("id")->ToString(), p->GetValue("locale")->ToString(),
-                            p->GetValue("price")->ToFloat(), p->GetValue("currency")->ToString(),
-                            p->GetValue("formatted_price")->ToString());
-  }
+  Catalogue c = ShippedCatalogue();
   c.Products.emplace_back("mg.timed.gate", "Explorer's deal", 4.99f, "USD", "$4.99");
   return c;
 }
 
-struct OfferFrames : OfferFixture, testing::WithParamInterface<std::pair<int, int>> {
-  Engyn::SdlHost sdl;
-  OfferFrames()
-      : sdl(host.GetEngine(), Engyn::App::Current(),
-            Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {}
-  std::string Write(const std::string& base) {
-    const auto [w, h] = GetParam();
-    return Engyn::WriteReviewFrame(
-        sdl, host, w == 540 ? base : base + "-" + std::to_string(w) + "x" + std::to_string(h));
-  }
-};
+using OfferFrames = Engyn::SizedReviewFrames<OfferFixture>;
 
 TEST_P(OfferFrames, ThePopupAndTheStoreRow) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";

@@ -18,6 +18,7 @@
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
+#include "platform/engyn/sdl/tests/SizedReviewFrames.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
 #include "platform/engyn/ui/CanvasScaler.hpp"
 #include "platform/engyn/ui/Image.hpp"
@@ -27,11 +28,8 @@ namespace {
 using namespace PiggyUiTest;
 namespace fs = std::filesystem;
 
-struct PiggyFrames : PiggyFixture, testing::WithParamInterface<std::pair<int, int>> {
-  Engyn::SdlHost sdl;
-  PiggyFrames()
-      : sdl(host.GetEngine(), Engyn::App::Current(),
-            Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {
+struct PiggyFrames : Engyn::SizedReviewFrames<PiggyFixture> {
+  PiggyFrames() {
     // The time units the game's start takes from the localisation.
     using Lanternfold::Utils::TimeUtils;
     TimeUtils::DayLocalized = "day";
@@ -45,11 +43,6 @@ struct PiggyFrames : PiggyFixture, testing::WithParamInterface<std::pair<int, in
     for (std::string* unit : {&TimeUtils::DayLocalized, &TimeUtils::DaysLocalized, &TimeUtils::HourLocalized,
                               &TimeUtils::MinLocalized, &TimeUtils::SecLocalized})
       unit->clear();
-  }
-  std::string Write(const std::string& base) {
-    const auto [w, h] = GetParam();
-    return Engyn::WriteReviewFrame(
-        sdl, host, w == 540 ? base : base + "-" + std::to_string(w) + "x" + std::to_string(h));
   }
 };
 

@@ -16,6 +16,7 @@
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
+#include "platform/engyn/sdl/tests/SizedReviewFrames.hpp"
 
 namespace {
 
@@ -35,17 +36,7 @@ std::string ShippedWheel() {
          "}";
 }
 
-struct WheelFrames : WheelPopupFixture, testing::WithParamInterface<std::pair<int, int>> {
-  Engyn::SdlHost sdl;
-  WheelFrames()
-      : sdl(host.GetEngine(), Engyn::App::Current(),
-            Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {}
-  std::string Write(const std::string& base) {
-    const auto [w, h] = GetParam();
-    return Engyn::WriteReviewFrame(
-        sdl, host, w == 540 ? base : base + "-" + std::to_string(w) + "x" + std::to_string(h));
-  }
-};
+using WheelFrames = Engyn::SizedReviewFrames<WheelPopupFixture>;
 
 TEST_P(WheelFrames, ReadyAndTheRewardShown) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";

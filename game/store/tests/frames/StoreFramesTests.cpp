@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "game/store/SubscriptionsManager.hpp"
 #include "game/store/SubscriptionsPlayerData.hpp"
 #include "game/store/tests/StoreSupport.hpp"
+#include "game/store/tests/frames/ShippedCatalogue.hpp"
 #include "game/store/ui/PurchaseBlockerController.hpp"
 #include "game/store/ui/StorePopupController.hpp"
 #include "game/store/ui/StoreScrollList.hpp"
@@ -28,56 +27,21 @@
 #include "platform/engyn/sdl/SdlTextLayout.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
+#include "platform/engyn/sdl/tests/SizedReviewFrames.hpp"
 
 namespace {
 
 using namespace StoreTest;
 namespace fs = std::filesystem;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The shipped catalogue and the local test store's products.
-Catalogue Shipped() {
-  using namespace Lanternfold::Attributes;
-  Catalogue c;
-  auto config = JsonAttrParser().ParseString(ReadFile(std::string(MG_SOURCE_DIR) + "/content-src/game.json"));
-  c.Section = JsonAttrSerializer().SerializeString(
-      config->AsDic()->Get("config")->AsDic()->Get("store_v312")->AsDic());
-  auto products = JsonAttrParser().ParseString(
-      ReadFile(std::string(MG_SOURCE_DIR) + "/content/Resources/store/products.json"));
-  auto list = products->AsDic()->Get("products")->AsList();
-  for (int32_t i = 0; i < list->Count(); ++i) {
-    auto p = list->Get(i)->AsDic();
-    c.Products.emplace_back(p->GetValue("id")->ToString(), p->GetValue("locale")->ToString(),
-                            p->GetValue("price")->ToFloat(), p->GetValue("currency")->ToString(),
-                            p->GetValue("formatted_price")->ToString());
-  }
-  return c;
-}
-
-struct StoreFrames : StoreFixture, testing::WithParamInterface<std::pair<int, int>> {
-  Engyn::SdlHost sdl;
-  StoreFrames()
-      : sdl(host.GetEngine(), Engyn::App::Current(),
-            Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {}
-  std::string Write(const std::string& base) {
-    const auto [w, h] = GetParam();
-    return Engyn::WriteReviewFrame(
-        sdl, host, w == 540 ? base : base + "-" + std::to_string(w) + "x" + std::to_string(h));
-  }
-};
+using StoreFrames = Engyn::SizedReviewFrames<StoreFixture>;
 
 TEST_P(StoreFrames, TheSixShippedProductsAndTheBlocker) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
   extraInstallers.push_back(Engyn::ScriptableObject::Create<Lanternfold::Base::BaseInstaller>());
   extraInstallers.push_back(
       Engyn::ScriptableObject::Create<Lanternfold::AssetBundlesClient::AssetBundleManagerInstaller>());
-  Start(Shipped());
+  Start(ShippedCatalogue());
   Lanternfold::Dependency::Services::Resolve<Lanternfold::AssetBundlesClient::AssetBundleManager>()
       ->SetBundlesFolder(std::string(MG_SOURCE_DIR) + "/content/Bundles");
   ASSERT_EQ(products->ProductData().size(), 6u);
