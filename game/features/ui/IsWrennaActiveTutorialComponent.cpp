@@ -2,7 +2,6 @@
 
 #include "framework/base/Log.hpp"
 #include "framework/dependency/Services.hpp"
-#include "framework/gui/StackNode.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 
@@ -21,23 +20,13 @@ void IsWrennaActiveTutorialComponent::Start() {
     Lanternfold::Base::Log::e(kNotInstalledText);
     return;
   }
-  if (TitleButtonsReady()) {
+  if (MainMenuController::SideButtonsReadyOn(_stack.get())) {
     CheckTutorialStart();
     return;
   }
   _sideButtonsReady.Reset();
   _sideButtonsReady = TitleSideButtons::OnSideButtonReadyStatic().Subscribe(
       Engyn::Action<>::Bind(this, &IsWrennaActiveTutorialComponent::CheckTutorialStart));
-}
-
-bool IsWrennaActiveTutorialComponent::TitleButtonsReady() const {
-  if (!_stack) return false;
-  for (const auto& node : _stack->Stack()) {
-    auto* title =
-        node && node->Controller ? dynamic_cast<MainMenuController*>(node->Controller.Get()) : nullptr;
-    if (title && title->SideButtons.ButtonsReady()) return true;
-  }
-  return false;
 }
 
 void IsWrennaActiveTutorialComponent::CheckTutorialStart() {

@@ -44,8 +44,6 @@ class IsWrennaActiveTutorialComponent : public Engyn::Object, public ITutorialCo
   void CheckTutorialStart();
 
  private:
-  bool TitleButtonsReady() const;
-
   std::shared_ptr<WrennaFeature> _wrenna;
   std::shared_ptr<FeatureScheduleManager<WrennaFeature>> _scheduleManager;
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stack;

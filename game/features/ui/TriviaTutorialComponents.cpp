@@ -21,23 +21,13 @@ void TriviaActiveTutorialComponent::Start() {
     Lanternfold::Base::Log::e(kNotInstalledText);
     return;
   }
-  if (TitleButtonsReady()) {
+  if (MainMenuController::SideButtonsReadyOn(_stack.get())) {
     CheckTutorialStart();
     return;
   }
   _sideButtonsReady.Reset();
   _sideButtonsReady = TitleSideButtons::OnSideButtonReadyStatic().Subscribe(
       Engyn::Action<>::Bind(this, &TriviaActiveTutorialComponent::CheckTutorialStart));
-}
-
-bool TriviaActiveTutorialComponent::TitleButtonsReady() const {
-  if (!_stack) return false;
-  for (const auto& node : _stack->Stack()) {
-    auto* title =
-        node && node->Controller ? dynamic_cast<MainMenuController*>(node->Controller.Get()) : nullptr;
-    if (title && title->SideButtons.ButtonsReady()) return true;
-  }
-  return false;
 }
 
 void TriviaActiveTutorialComponent::CheckTutorialStart() {

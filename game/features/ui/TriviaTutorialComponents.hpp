@@ -49,8 +49,6 @@ class TriviaActiveTutorialComponent : public Engyn::Object, public ITutorialComp
   void CheckTutorialStart();
 
  private:
-  bool TitleButtonsReady() const;
-
   std::shared_ptr<::Feature<TriviaFeature>> _trivia;
   std::shared_ptr<FeatureScheduleManager<TriviaFeature>> _scheduleManager;
   std::shared_ptr<FeatureStorageManager<TriviaFeature>> _storage;

@@ -7,6 +7,7 @@
 #include "framework/base/Log.hpp"
 #include "framework/connection/GameConnectionManager.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/gui/StackNode.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/Localization.hpp"
@@ -96,6 +97,16 @@ using Lanternfold::GUIControl::UIStackController;
 MainMenuController::MainMenuController()
     : Look(*this), Rescue(*this), SideButtons(*this), Launch(*this), StartPopups(*this) {}
 MainMenuController::~MainMenuController() = default;
+
+bool MainMenuController::SideButtonsReadyOn(const UIStackController* stack) {
+  if (!stack) return false;
+  for (const auto& node : stack->Stack()) {
+    auto* title =
+        node && node->Controller ? dynamic_cast<MainMenuController*>(node->Controller.Get()) : nullptr;
+    if (title && title->SideButtons.ButtonsReady()) return true;
+  }
+  return false;
+}
 
 std::shared_ptr<UIStackController> MainMenuController::Stack() {
   // The stack holds this title: it is looked up at each use, never kept.

@@ -210,6 +210,8 @@ class MainMenuController : public Lanternfold::GUIControl::UIViewController {
   const TitleServices& Given() const { return _services; }
   // The stack, which holds this title: looked up at each use, never kept.
   static std::shared_ptr<Lanternfold::GUIControl::UIStackController> Stack();
+  // Whether a title on the stack has its side buttons ready (the features' tutorials wait for it).
+  static bool SideButtonsReadyOn(const Lanternfold::GUIControl::UIStackController* stack);
   static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<MainMenuController>& d);
 
  protected:
