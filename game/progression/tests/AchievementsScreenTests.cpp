@@ -11,6 +11,7 @@
 #include "game/model/ui/RewardInstantPopupController.hpp"
 #include "game/progression/GoalModel.hpp"
 #include "game/progression/tests/AchievementsScreenTestSupport.hpp"
+#include "game/progression/tests/TitleButtonSteps.hpp"
 #include "game/progression/ui/AchievementsListCellProgressController.hpp"
 #include "game/progression/ui/AchievementsListCellRewardController.hpp"
 #include "game/progression/ui/AchievementsPopupTutorialController.hpp"
@@ -249,28 +250,12 @@ TEST_F(AchievementsList, Rebinding) {
 // The title's achievements button, on its shipped template.
 class AchievementsButton : public Fixture {
  public:
-  explicit AchievementsButton(int32_t level = 7) : Fixture(level) {
-    canvas = Engyn::SceneObject::Create("Canvas");
-    canvas->AddComponent<Engyn::RectTransform>();
-    canvas->AddComponent<Engyn::Canvas>();
-  }
+  explicit AchievementsButton(int32_t level = 7) : Fixture(level) { canvas = TitleButtonSteps::MakeCanvas(); }
   Engyn::Ref<AchievementsButtonController> Button() {
-    auto tpl = Engyn::Resources::Load<AchievementsButtonController>("Shell/AchievementsButton");
-    EXPECT_TRUE(tpl);
-    if (!tpl) return {};
-    auto button = Engyn::Instantiate(tpl, &canvas->GetTransform());
-    button->OnAppeared();
-    return button;
+    return TitleButtonSteps::Instantiate<AchievementsButtonController>("Shell/AchievementsButton", *canvas);
   }
-  static void Release(AchievementsButtonController& button) {
-    auto listener = button.GetSceneObject().GetComponent<ButtonClickListener>();
-    ASSERT_TRUE(listener);
-    listener->OnButtonPressed();
-    listener->OnButtonReleased();
-  }
-  static int Toasts(AchievementsButtonController& button) {
-    return button.Visuals() ? button.Visuals()->ButtonImage()->GetTransform().ChildCount() : -1;
-  }
+  static void Release(AchievementsButtonController& button) { TitleButtonSteps::Release(button); }
+  static int Toasts(AchievementsButtonController& button) { return TitleButtonSteps::Toasts(button); }
   Engyn::Ref<Engyn::SceneObject> canvas;
 };
 

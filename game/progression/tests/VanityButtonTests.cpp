@@ -8,6 +8,7 @@
 #include "game/map/ui/VanityButtonController.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
 #include "game/progression/VanityConfigParser.hpp"
+#include "game/progression/tests/TitleButtonSteps.hpp"
 #include "game/progression/tests/VanityTestSupport.hpp"
 #include "game/progression/ui/IsVanityTutorialActiveTrigger.hpp"
 #include "game/shell/ui/ButtonClickListener.hpp"
@@ -39,30 +40,16 @@ struct VanityButtonTest : ScreenTest::ScreenFixture {
       });
     };
     StartRoot();
-    canvas = Engyn::SceneObject::Create("Canvas");
-    canvas->AddComponent<Engyn::RectTransform>();
-    canvas->AddComponent<Engyn::Canvas>();
+    canvas = TitleButtonSteps::MakeCanvas();
   }
   void Configure() {
     manager->SetConfig(VanityConfigParser::Parse(VanityTest::Json(VanityTest::Table()), app->Short));
   }
   Engyn::Ref<VanityButtonController> Button() {
-    auto tpl = Engyn::Resources::Load<VanityButtonController>("Shell/VanityButton");
-    EXPECT_TRUE(tpl);
-    if (!tpl) return {};
-    auto button = Engyn::Instantiate(tpl, &canvas->GetTransform());
-    button->OnAppeared();
-    return button;
+    return TitleButtonSteps::Instantiate<VanityButtonController>("Shell/VanityButton", *canvas);
   }
-  static void Release(VanityButtonController& button) {
-    auto listener = button.GetSceneObject().GetComponent<ButtonClickListener>();
-    ASSERT_TRUE(listener);
-    listener->OnButtonPressed();
-    listener->OnButtonReleased();
-  }
-  static int Toasts(VanityButtonController& button) {
-    return button.Visuals() ? button.Visuals()->ButtonImage()->GetTransform().ChildCount() : -1;
-  }
+  static void Release(VanityButtonController& button) { TitleButtonSteps::Release(button); }
+  static int Toasts(VanityButtonController& button) { return TitleButtonSteps::Toasts(button); }
 };
 
 }  // namespace
