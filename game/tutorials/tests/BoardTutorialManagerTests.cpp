@@ -115,6 +115,32 @@ TEST(BoardTutorialManager, TheTriggerDeactivatesItsStepAndBlockedTileNeverRegist
   EXPECT_EQ(std::count(types.begin(), types.end(), Type::BLOCKED_TILE), 0);
 }
 
+// Warnings are compiled in below the default ERROR level (the debug preset).
+TEST(BoardTutorialManager, InitWarnsOnceForTheMissingKeysAndOnceForTheSteplessTriggers) {
+  if constexpr (ORLATH_LOG_KEEPS_LEVEL > 3) GTEST_SKIP() << "warnings are not compiled in";
+  ScopedLogCapture logs;
+  {
+    World world;  // the shipped keys: no "min_level_for_help", no "first_hand_tutorial_level"
+    world.AddStep<SimpleArrowButtonClickTutorialStep>("_hintBoosterTutorial", "HintTutorial");
+    world.AddStep<SimpleArrowButtonClickTutorialStep>("_shuffleTutorial", "ShuffleTutorial");
+    world.Init();
+    EXPECT_EQ(world.manager->RegisteredTypes(), (std::vector<Type>{Type::SHUFFLE, Type::HINT_BOOSTER}));
+    EXPECT_EQ(logs.log->Warnings,
+              (std::vector<std::string>{"[BoardTutorialManager] No tutorial levels for min_level_for_help, "
+                                        "first_hand_tutorial_level: those tutorials are off",
+                                        "[BoardTutorialManager] No steps for the tutorials BONUS_WORD, "
+                                        "FIRST_DAILY_PUZZLE, BOMB, SQUIRREL, SOCIAL_HELP, LIGHTNING_BOOSTER, "
+                                        "COINS_WORD, BOMB_DISSOLVE_FAILED, SELECT_HINT_BOOSTER, "
+                                        "FIRST_HAND_TUTORIAL: not registered"}));
+  }
+  // Every key and every step given: nothing to say.
+  logs.log->Warnings.clear();
+  FullWorld full(R"({"min_level_for_shuffle": 3, "min_level_for_hint": 1, "min_level_for_select_hint": 12,
+    "min_level_for_lighting": 20, "min_level_for_help": 30, "first_hand_tutorial_level": 2})");
+  full.Init();
+  EXPECT_EQ(logs.log->Warnings, std::vector<std::string>{});
+}
+
 TEST(BoardTutorialManager, LevelStartPicksTheFirstMatchingTriggerInOrder) {
   struct Case {
     const char* what;

@@ -28,17 +28,22 @@ constexpr const char* kTag = "BoardTutorialManager";
 std::string NameOf(TriggeredTutorialType type) {
   return Lanternfold::Utils::EnumUtils<TriggeredTutorialType>::GetName(type);
 }
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
 }  // namespace
 
 BoardTutorialManager::BoardTutorialManager() = default;
 BoardTutorialManager::~BoardTutorialManager() = default;
 
-int32_t BoardTutorialManager::ReadLevel(const char* key) const {
+int32_t BoardTutorialManager::ReadLevel(const char* key, std::vector<std::string>& missing) const {
   auto* board = _boardController.Get();
   const auto& config = board ? board->Given().GameConfig : nullptr;
   if (!config || !config->HasTutorialGlobal(key)) {
-    Lanternfold::Base::Log::w(
-        kTag, Lanternfold::Utils::Format("No tutorial level \"{0}\": the tutorial is off", key));
+    missing.emplace_back(key);
     return 0;
   }
   auto value = config->GetTutorialGlobal(key);
@@ -71,12 +76,18 @@ void BoardTutorialManager::Init(BaseBoardController* boardController,
           });
     _player = boardController->Player();
   }
-  _minLevelForShuffle = ReadLevel(_kMinLevelForShuffleKey);
-  _minLevelForHint = ReadLevel(_kMinLevelForHintKey);
-  _minLevelForSelectHint = ReadLevel(_kMinLevelForSelectHintKey);
-  _minLevelForLighting = ReadLevel(_kMinLevelForLightingKey);
-  _minLevelForHelp = ReadLevel(_kMinLevelForHelpKey);
-  _minLevelForFirstHand = ReadLevel(_kMinLevelForFirstHandKey);
+  // One line each for the missing keys and the step-less triggers, not one per name at every board.
+  std::vector<std::string> missing;
+  _minLevelForShuffle = ReadLevel(_kMinLevelForShuffleKey, missing);
+  _minLevelForHint = ReadLevel(_kMinLevelForHintKey, missing);
+  _minLevelForSelectHint = ReadLevel(_kMinLevelForSelectHintKey, missing);
+  _minLevelForLighting = ReadLevel(_kMinLevelForLightingKey, missing);
+  _minLevelForHelp = ReadLevel(_kMinLevelForHelpKey, missing);
+  _minLevelForFirstHand = ReadLevel(_kMinLevelForFirstHandKey, missing);
+  if (!missing.empty())
+    Lanternfold::Base::Log::w(
+        kTag,
+        Lanternfold::Utils::Format("No tutorial levels for {0}: those tutorials are off", Joined(missing)));
   if (_dailyPuzzleTutorial) _dailyPuzzleTutorial->GetSceneObject().SetActive(false);
 
   using Type = TriggeredTutorialType;
@@ -84,37 +95,42 @@ void BoardTutorialManager::Init(BaseBoardController* boardController,
   auto make = [](Type type, const Engyn::Ref<TutorialStep>& step) {
     return std::make_shared<TutorialTrigger>(type, step);
   };
+  std::vector<std::string> stepless;
+  auto reg = [&](const TriggerPtr& trigger) {
+    if (!TryRegisterTriggeredTutorial(trigger)) stepless.push_back(NameOf(trigger->TutorialType()));
+  };
 
   TriggerPtr bonus = make(Type::BONUS_WORD, _bonusWordTutorial);
   bonus->WithCondition(std::make_unique<BonusWordCompleted>())
       .WithCondition(std::make_unique<AllBonusWordCompleted>(false));
-  TryRegisterTriggeredTutorial(bonus);
+  reg(bonus);
   TriggerPtr daily = make(Type::FIRST_DAILY_PUZZLE, _dailyPuzzleTutorial);
   daily->WithCondition(std::make_unique<DailyPuzzleLaunched>());
-  TryRegisterTriggeredTutorial(daily);
+  reg(daily);
   // The special-tile step and its initializers are not shipped yet: its field stays empty and
   // the two triggers are skipped.
   TriggerPtr bomb = make(Type::BOMB, _specialTileTutorial);
   bomb->WithCondition(std::make_unique<FindCollectible>(Kind::BOMB));
-  TryRegisterTriggeredTutorial(bomb);
+  reg(bomb);
   TriggerPtr squirrel = make(Type::SQUIRREL, _specialTileTutorial);
   squirrel->WithCondition(std::make_unique<FindCollectible>(Kind::SQUIRREL));
-  TryRegisterTriggeredTutorial(squirrel);
-  TryRegisterTriggeredTutorial(LevelTrigger(Type::SOCIAL_HELP, _socialHelpTutorial, _kMinLevelForHelpKey));
-  TryRegisterTriggeredTutorial(LevelTrigger(Type::SHUFFLE, _shuffleTutorial, _kMinLevelForShuffleKey));
-  TryRegisterTriggeredTutorial(LevelTrigger(Type::HINT_BOOSTER, _hintBoosterTutorial, _kMinLevelForHintKey));
-  TryRegisterTriggeredTutorial(
-      LevelTrigger(Type::LIGHTNING_BOOSTER, _lightningBoosterTutorial, _kMinLevelForLightingKey));
+  reg(squirrel);
+  reg(LevelTrigger(Type::SOCIAL_HELP, _socialHelpTutorial, _kMinLevelForHelpKey));
+  reg(LevelTrigger(Type::SHUFFLE, _shuffleTutorial, _kMinLevelForShuffleKey));
+  reg(LevelTrigger(Type::HINT_BOOSTER, _hintBoosterTutorial, _kMinLevelForHintKey));
+  reg(LevelTrigger(Type::LIGHTNING_BOOSTER, _lightningBoosterTutorial, _kMinLevelForLightingKey));
   TriggerPtr coins = make(Type::COINS_WORD, _coinsWordTutorial);
   coins->WithCondition(std::make_unique<FindCollectible>(Kind::RESOURCE));
-  TryRegisterTriggeredTutorial(coins);
+  reg(coins);
   TriggerPtr failed = make(Type::BOMB_DISSOLVE_FAILED, _bombDissolveFailedTutorial);
   failed->WithCondition(std::make_unique<CollectibleFailedToCollectTutorialTriggerCondition>(Kind::BOMB));
-  TryRegisterTriggeredTutorial(failed);
-  TryRegisterTriggeredTutorial(
-      LevelTrigger(Type::SELECT_HINT_BOOSTER, _selectHintTutorial, _kMinLevelForSelectHintKey));
-  TryRegisterTriggeredTutorial(
-      LevelTrigger(Type::FIRST_HAND_TUTORIAL, _firstLevelHandTutorial, _kMinLevelForFirstHandKey));
+  reg(failed);
+  reg(LevelTrigger(Type::SELECT_HINT_BOOSTER, _selectHintTutorial, _kMinLevelForSelectHintKey));
+  reg(LevelTrigger(Type::FIRST_HAND_TUTORIAL, _firstLevelHandTutorial, _kMinLevelForFirstHandKey));
+  // Nothing to play them with: never offered, so nothing starts without a step.
+  if (!stepless.empty())
+    Lanternfold::Base::Log::w(
+        kTag, Lanternfold::Utils::Format("No steps for the tutorials {0}: not registered", Joined(stepless)));
 }
 
 BoardTutorialManager::TriggerPtr BoardTutorialManager::LevelTrigger(TriggeredTutorialType type,
@@ -132,14 +148,9 @@ BoardTutorialManager::TriggerPtr BoardTutorialManager::LevelTrigger(TriggeredTut
   return trigger;
 }
 
-void BoardTutorialManager::TryRegisterTriggeredTutorial(const TriggerPtr& trigger) {
+bool BoardTutorialManager::TryRegisterTriggeredTutorial(const TriggerPtr& trigger) {
   const std::string name = NameOf(trigger->TutorialType());
-  if (!trigger->TutorialStep()) {
-    // Nothing to play it with: never offered, so nothing starts without a step.
-    Lanternfold::Base::Log::w(
-        kTag, Lanternfold::Utils::Format("No step for the tutorial {0}: not registered", name));
-    return;
-  }
+  if (!trigger->TutorialStep()) return false;
   trigger->SetOnLaunchAction([this](TutorialStep& step) { return LaunchTriggeredTutorial(step); });
   trigger->OnLaunchTutorial.Add(Engyn::Action<>::Bind(this, &BoardTutorialManager::TakeHintLock));
   std::weak_ptr<TutorialTrigger> weak = trigger;
@@ -151,9 +162,10 @@ void BoardTutorialManager::TryRegisterTriggeredTutorial(const TriggerPtr& trigge
   });
   if (_player) {
     const auto& completed = _player->Profile.TriggeredTutorialsCompleted();
-    if (std::find(completed.begin(), completed.end(), name) != completed.end()) return;
+    if (std::find(completed.begin(), completed.end(), name) != completed.end()) return true;
   }
   _tutorialTriggers.push_back(trigger);
+  return true;
 }
 
 void BoardTutorialManager::OnTutorialCompleted(const TutorialTrigger& trigger) {

@@ -94,14 +94,16 @@ class BoardTutorialManager : public Engyn::Behaviour {
  private:
   using TriggerPtr = std::shared_ptr<TutorialTrigger>;
 
-  void TryRegisterTriggeredTutorial(const TriggerPtr& trigger);
+  // False when the trigger has no step to play (it is not registered then).
+  bool TryRegisterTriggeredTutorial(const TriggerPtr& trigger);
   bool LaunchTriggeredTutorial(TutorialStep& step);
   void TryLaunchOnLevelLoadedTutorial(const LevelModel* level);
   void OnTutorialCompleted(const TutorialTrigger& trigger);
   // A level-based trigger for the tutorial global `key`.
   TriggerPtr LevelTrigger(TriggeredTutorialType type, const Engyn::Ref<TutorialStep>& step,
                           const char* key) const;
-  int32_t ReadLevel(const char* key) const;
+  // 0 when the key is missing (named in `missing`) or not a number.
+  int32_t ReadLevel(const char* key, std::vector<std::string>& missing) const;
   void TakeHintLock();
   void ReleaseHintLock();
   void RestoreCollectibleSpawner();
