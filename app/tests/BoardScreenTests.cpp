@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/tests/AppTest.hpp"
+#include "app/tests/BoardTutorialSteps.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/dependency/Services.hpp"
@@ -126,6 +127,8 @@ class BoardScreen : public AppTest {
     ASSERT_TRUE(BootHeadlessUntilLoaded());
     driver = std::make_unique<FirstLevelDriver>(game->Host());
     ASSERT_TRUE(driver->WaitForTitle());
+    // The screen's own parts are under test here, not the board's tutorials.
+    ASSERT_TRUE(RecordBoardTutorialsDone());
     player = Services::Resolve<PlayerModel>();
     stack = Services::Resolve<UIStackController>();
   }

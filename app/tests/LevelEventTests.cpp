@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/tests/BackendGame.hpp"
+#include "app/tests/BoardTutorialSteps.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "app/tests/MapSteps.hpp"
 #include "app/tests/OfferPopupSteps.hpp"
@@ -142,6 +143,8 @@ TEST_F(LevelEvent, PlaysAnEventLevelHeadless) {
 
   FirstLevelDriver driver(game->Host());
   ASSERT_TRUE(driver.WaitForTitle());
+  // A player at level 5 has had the board's tutorials, which the event's level 1 would replay.
+  ASSERT_TRUE(Mossglyphs::Testing::RecordBoardTutorialsDone());
   Engyn::Ref<MapViewController> campaign = Mossglyphs::Testing::OpenMapAtLevel(driver, 5);
   ASSERT_TRUE(campaign);
 

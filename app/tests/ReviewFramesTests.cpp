@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/tests/BoardTutorialSteps.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "app/tests/MapSteps.hpp"
 #include "app/tests/OffscreenGame.hpp"
@@ -46,6 +47,8 @@ TEST_P(ReviewFrames, TheBoardThePopupAndTheMap) {
   FirstLevelDriver driver = SdlDriver();
   Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
   ASSERT_TRUE(title);
+  // The board's own look and its idle frames; the first-level tutorials have shots of their own.
+  ASSERT_TRUE(RecordBoardTutorialsDone());
   driver.TapPath(driver.PathOf(title->GetSceneObject()) + "/Middle/MapButton");
   Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
   ASSERT_TRUE(screen);

@@ -3,6 +3,7 @@
 // button; a tap on the button completes it into the save, and after a restart the map shows none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -13,11 +14,16 @@
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/tutorial/ITutorialManager.hpp"
+#include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/QPResourcesUtils.hpp"
 #include "game/shell/ui/GameLoadingController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
+#include "game/tutorials/ui/BoardTutorialManager.hpp"
 #include "game/tutorials/ui/GUITutorialController.hpp"
+#include "game/tutorials/ui/SimpleTutorialSteps.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/headless/Testkit.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
@@ -101,6 +107,115 @@ TEST_F(Tutorials, NodeMapTutorialHeadless) {
   EXPECT_TRUE(Services::Resolve<Lanternfold::Tutorial::ITutorialManager>()->HasCompletedTutorial(
       "node_map_tutorial"));
   for (const auto& message : host.Log().Messages(Engyn::LogType::Error)) ADD_FAILURE() << message;
+}
+
+// The board's tutorials through the real start-up, headless: level 1 opens with the arrow on the
+// hint button, whose tap spends a hint and records the tutorial; level 3 points at the shuffle
+// button the same way; after a restart neither shows again.
+class BoardTutorials : public Mossglyphs::Testing::AppTest {
+ protected:
+  // The step of that name under the screen's tutorial manager.
+  static Engyn::Ref<SimpleArrowButtonClickTutorialStep> Step(const BoardSceneController& screen,
+                                                             const std::string& name) {
+    const auto& manager = screen.BoardArea.BoardTutorialManager;
+    if (!manager) return {};
+    // Inactive steps too (a find by path sees active objects only).
+    Engyn::Ref<Engyn::Transform> object = manager->GetTransform().Find(name);
+    return object ? object->GetSceneObject().GetComponent<SimpleArrowButtonClickTutorialStep>()
+                  : Engyn::Ref<SimpleArrowButtonClickTutorialStep>();
+  }
+  static bool Recorded(const std::string& name) {
+    const auto& done = Services::Resolve<PlayerModel>()->Profile.TriggeredTutorialsCompleted();
+    return std::find(done.begin(), done.end(), name) != done.end();
+  }
+  // A long stay in the background restarts the game to its title.
+  bool Restart(FirstLevelDriver& driver) {
+    Engyn::HeadlessHost& host = game->Host();
+    host.Input().Pause(true);
+    host.Step();
+    host.Clock().AdvanceWall(1801);
+    host.Input().Pause(false);
+    if (!host.StepUntil(
+            [] { return static_cast<bool>(Engyn::SceneObject::FindFirstComponent<GameLoadingController>()); },
+            10))
+      return false;
+    if (!host.StepUntil([] { return !Engyn::SceneObject::FindFirstComponent<GameLoadingController>(true); },
+                        900))
+      return false;
+    return static_cast<bool>(driver.WaitForTitle());
+  }
+  // The level given played from the title, its intro over.
+  Engyn::Ref<BoardSceneController> OpenLevel(FirstLevelDriver& driver, int32_t level) {
+    Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+    if (!title) return {};
+    Services::Resolve<PlayerModel>()->SetHighestLevelNotCompleted(level);
+    return driver.PlayFromTitle(*title);
+  }
+};
+
+TEST_F(BoardTutorials, HintThenShuffleHeadless) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  Engyn::HeadlessHost& host = game->Host();
+  FirstLevelDriver driver(host);
+  ASSERT_TRUE(driver.WaitForTitle());
+
+  // Level 1: the hint tutorial, its arrow moving, the shuffle button not yet shown.
+  Engyn::Ref<BoardSceneController> screen = OpenLevel(driver, 1);
+  ASSERT_TRUE(screen);
+  auto hint = Step(*screen, "HintTutorial");
+  ASSERT_TRUE(hint);
+  ASSERT_TRUE(driver.WaitUntil([&] { return hint->ArrowAnimating(); }, 120)) << "the arrow after its delay";
+  EXPECT_TRUE(screen->BoardArea.BoardTutorialManager->IsTutorialRunning());
+  EXPECT_TRUE(hint->Arrow()->GetSceneObject().ActiveInHierarchy());
+  Engyn::SceneObject& hintButton = screen->PowerUps.HintPowerUpButton->GetSceneObject();
+  EXPECT_EQ(hintButton.GetTransform().Parent()->GetSceneObject().Name(), "Lift")
+      << "lifted above the overlay";
+  Engyn::Ref<Engyn::Transform> shuffleButton = screen->GetTransform().Find("Buttons/ShuffleButton");
+  ASSERT_TRUE(shuffleButton);
+  EXPECT_FALSE(shuffleButton->GetSceneObject().ActiveSelf()) << "the shuffle button from level 3";
+
+  // The tap on the lifted button: a hint spent, a letter shown, the tutorial recorded.
+  auto player = Services::Resolve<PlayerModel>();
+  auto board = screen->BaseBoardController();
+  const int64_t hintsBefore = player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT);
+  const size_t shownBefore = driver.ShownTiles(*board);
+  driver.TapPath(FirstLevelDriver::PathOf(hintButton));
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.ShownTiles(*board) > shownBefore; }, 300));
+  EXPECT_EQ(player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT), hintsBefore - 1);
+  EXPECT_TRUE(Recorded("HINT_BOOSTER"));
+  EXPECT_FALSE(screen->BoardArea.BoardTutorialManager->IsTutorialRunning());
+  EXPECT_FALSE(hint->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(hintButton.GetTransform().Parent()->GetSceneObject().Name(), "Buttons") << "back in its place";
+
+  // Level 3 after a restart: the shuffle tutorial, and its tap records it.
+  ASSERT_TRUE(Restart(driver));
+  EXPECT_TRUE(Recorded("HINT_BOOSTER")) << "kept in the save";
+  screen = OpenLevel(driver, 3);
+  ASSERT_TRUE(screen);
+  auto shuffle = Step(*screen, "ShuffleTutorial");
+  ASSERT_TRUE(shuffle);
+  ASSERT_TRUE(driver.WaitUntil([&] { return shuffle->ArrowAnimating(); }, 120));
+  ASSERT_TRUE(shuffle->Button());
+  EXPECT_TRUE(shuffle->Button()->ActiveInHierarchy());
+  driver.TapPath(FirstLevelDriver::PathOf(*shuffle->Button()));
+  ASSERT_TRUE(driver.WaitUntil([] { return Recorded("SHUFFLE"); }, 60));
+  EXPECT_FALSE(screen->BoardArea.BoardTutorialManager->IsTutorialRunning());
+
+  // After another restart neither level shows its tutorial.
+  for (int32_t level : {3, 1}) {
+    ASSERT_TRUE(Restart(driver));
+    screen = OpenLevel(driver, level);
+    ASSERT_TRUE(screen) << level;
+    host.StepFrames(60);
+    EXPECT_FALSE(screen->BoardArea.BoardTutorialManager->IsTutorialRunning()) << level;
+    EXPECT_FALSE(
+        Step(*screen, level == 1 ? "HintTutorial" : "ShuffleTutorial")->GetSceneObject().ActiveSelf());
+  }
+  EXPECT_TRUE(Recorded("HINT_BOOSTER"));
+  EXPECT_TRUE(Recorded("SHUFFLE"));
+  // The offline session's asset errors (the hint's achievement picture) are not the tutorials'.
+  for (const auto& message : host.Log().Messages(Engyn::LogType::Error))
+    if (message.find("utorial") != std::string::npos) ADD_FAILURE() << message;
 }
 
 }  // namespace

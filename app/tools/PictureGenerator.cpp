@@ -1019,6 +1019,13 @@ int main(int argc, char** argv) {
   arrow.Fill(Color32(255, 190, 40, 255), arrowShape(-0.04f));
   ok &= arrow.Write(root / "Board" / "hint_arrow.png");
 
+  // The board tutorials' arrow, pointing down at what to tap: a deep teal rim, a cream fill, so it
+  // reads over the dimmed board and apart from the idle hint's warm arrow.
+  Canvas tutorialArrow(96, 128);
+  tutorialArrow.Fill(Color32(20, 70, 80, 255), arrowShape(0.06f));
+  tutorialArrow.Fill(Color32(255, 248, 225, 255), arrowShape(-0.03f));
+  ok &= tutorialArrow.Write(root / "Tutorials" / "tutorial_arrow.png");
+
   // The board items' pictures: a brown bag tied at its neck, and a soft disc behind icons.
   Canvas bag(192);
   auto bagShape = [](float grow) {

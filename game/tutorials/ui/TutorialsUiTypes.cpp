@@ -1,15 +1,28 @@
 #include "game/tutorials/ui/TutorialsUiTypes.hpp"
 
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
+#include "game/tutorials/ui/BonusWordTutorial.hpp"
 #include "game/tutorials/ui/CalendarPopupTutorialController.hpp"
+#include "game/tutorials/ui/CoinsWordTutorial.hpp"
+#include "game/tutorials/ui/DailyPuzzleTutorial.hpp"
 #include "game/tutorials/ui/GUITutorialController.hpp"
 #include "game/tutorials/ui/ScoreTutorialPopupController.hpp"
+#include "game/tutorials/ui/SelectLetterTutorialStep.hpp"
+#include "game/tutorials/ui/SimpleTutorialSteps.hpp"
 #include "game/tutorials/ui/TournamentTutorialPopupController.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
 
 void RegisterTutorialsUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<BoardTutorialManager>(registry, 0, "game");
+  Engyn::RegisterComponent<EmptyTutorialStep>(registry, 0, "game");
+  Engyn::RegisterComponent<SimpleArrowButtonClickTutorialStep>(registry, 0, "game");
+  Engyn::RegisterComponent<HintAndShuffleTutorialStep>(registry, 0, "game");
+  Engyn::RegisterComponent<RemainingTriesTutorialStep>(registry, 0, "game");
+  Engyn::RegisterComponent<SelectLetterTutorialStep>(registry, 0, "game");
+  Engyn::RegisterComponent<CoinsWordTutorial>(registry, 0, "game");
+  Engyn::RegisterComponent<BonusWordTutorial>(registry, 0, "game");
+  Engyn::RegisterComponent<DailyPuzzleTutorial>(registry, 0, "game");
   Engyn::RegisterComponent<ScoreTutorialPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<CalendarPopupTutorialController>(registry, 0, "game");
   Engyn::RegisterComponent<TournamentTutorialPopupController>(registry, 0, "game");
