@@ -12,11 +12,15 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/connection/tests/peer/DuelService.hpp"
 #include "framework/connection/tests/peer/ScriptedWampPeer.hpp"
+#include "framework/network/tests/backend/AccountStore.hpp"
+#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace ConnectionTests {
 namespace {
@@ -438,6 +442,102 @@ TEST_F(Duels, ALogLineKeepsACallersTextShort) {
   ASSERT_EQ(service->Refusals().size(), 1u);
   EXPECT_LT(service->Refusals()[0].size(), 200u) << "the word clipped";
   EXPECT_EQ(service->RefusalCount(), 1u);
+}
+
+TEST_F(Duels, BlocksAndMatchesAreKeptInTheBackEndsFileAcrossARestart) {
+  Engyn::Testing::TempFolder folder{"mg_duels_kept"};
+  const auto file = folder.Path() / Lanternfold::Network::Testing::AccountStore::FileName;
+  std::string won, cancelled;
+  {
+    Lanternfold::Network::Testing::AccountStore store(file);
+    options.Store = [&store] { return &store; };
+    Make();
+    ASSERT_TRUE(Call(1, "pvp.block_user", R"({"user_id": "33"})")[0].errorUri.empty());
+    // A user id past 63 bits keeps its bits.
+    ASSERT_TRUE(Call(1, "pvp.block_user", R"({"user_id": "18446744073709551615"})")[0].errorUri.empty());
+    ASSERT_TRUE(Call(2, "pvp.block_user", R"({"user_id": "33"})")[0].errorUri.empty());
+    ASSERT_TRUE(Call(2, "pvp.unblock_user", R"({"user_id": "33"})")[0].errorUri.empty());
+    won = Paired();
+    Claim(2, won, "CAT", 3);
+    ASSERT_EQ(EventsOf(Claim(1, won, "TOP"), 511).size(), 2u);
+    cancelled = Paired();
+    EXPECT_EQ(
+        EventsOf(Call(1, "pvp.match.leave", R"({"match_id": ")" + cancelled + R"("})", t0 + 1s), 501).size(),
+        1u);
+    const std::string running = Paired();
+    const auto kept = store.FindMatch(running);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->ended) << "kept from its pairing";
+    EXPECT_EQ(kept->users[0], 11u);
+    EXPECT_EQ(kept->users[1], 22u);
+    EXPECT_EQ(kept->table, "en");
+    service.reset();
+  }
+  // The same file, a new back end: 11 still blocks 33, 22 does not; match ids go on.
+  Lanternfold::Network::Testing::AccountStore store(file);
+  options.Store = [&store] { return &store; };
+  Make();
+  const auto listed = Call(1, "pvp.blocked_users", "{}");
+  const auto blocked = listed[0].kwargs->Get("blocked_users")->AsList();
+  ASSERT_EQ(blocked->Count(), 2);
+  EXPECT_EQ(blocked->Get(0)->AsValue()->ToString(), "33");
+  EXPECT_EQ(blocked->Get(1)->AsValue()->ToString(), "18446744073709551615");
+  Call(3, "pvp.matchmaking.join", R"({"table": "en"})");
+  EXPECT_TRUE(EventsOf(Call(1, "pvp.matchmaking.join", R"({"table": "en"})"), 500).empty())
+      << "the kept block holds at pairing";
+  const auto paired = EventsOf(Call(2, "pvp.matchmaking.join", R"({"table": "en"})"), 500);
+  ASSERT_EQ(paired.size(), 2u);
+  EXPECT_EQ(paired[0].text("match_id"), "m4") << "after the three kept ones";
+
+  const auto first = store.FindMatch(won);
+  ASSERT_TRUE(first && first->ended);
+  EXPECT_EQ(first->winner, 22u);
+  EXPECT_EQ(first->scores[0], 3);
+  EXPECT_EQ(first->scores[1], 6);
+  EXPECT_FALSE(first->opponentLeft || first->cancelled);
+  const auto second = store.FindMatch(cancelled);
+  ASSERT_TRUE(second && second->ended);
+  EXPECT_TRUE(second->cancelled);
+  EXPECT_EQ(second->winner, 0u);
+}
+
+TEST_F(Duels, ABlockTheFileRefusesIsAnErrorAndTheListStaysAsItWas) {
+  Engyn::Testing::TempFolder folder{"mg_duels_unkept"};
+  const auto file = folder.Path() / Lanternfold::Network::Testing::AccountStore::FileName;
+  Lanternfold::Network::Testing::AccountStore store(file);
+  options.Store = [&store] { return &store; };
+  Make();
+  ASSERT_TRUE(Call(1, "pvp.block_user", R"({"user_id": "22"})")[0].errorUri.empty());
+  {
+    // The table goes from under the back end, as a full disk refuses a write.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE duel_blocks", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  for (const char* call : {"pvp.block_user", "pvp.unblock_user"}) {
+    SCOPED_TRACE(call);
+    const auto refused =
+        Call(1, call, std::string(R"({"user_id": ")") + (call[4] == 'b' ? "33" : "22") + "\"}");
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].errorUri, "pvp.error.not_kept");
+    EXPECT_EQ(refused[0].errorCode, 500);
+    EXPECT_NE(service->Refusals().back().find("not kept"), std::string::npos) << service->Refusals().back();
+  }
+  const auto listed = Call(1, "pvp.blocked_users", "{}")[0].kwargs->Get("blocked_users")->AsList();
+  ASSERT_EQ(listed->Count(), 1);
+  EXPECT_EQ(listed->Get(0)->AsValue()->ToString(), "22");
+  // A match the file does not take still plays: its failure is a log line.
+  Call(3, "pvp.matchmaking.join", R"({"table": "en"})");
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE duel_matches", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const auto paired = EventsOf(Call(2, "pvp.matchmaking.join", R"({"table": "en"})"), 500);
+  ASSERT_EQ(paired.size(), 2u);
+  EXPECT_NE(service->Refusals().back().find("not kept"), std::string::npos) << service->Refusals().back();
 }
 
 // A synchronous WAMP client of the test's own over a WebSocket.

@@ -13,6 +13,10 @@
 
 #include "framework/attributes/AttrDic.hpp"
 
+namespace Lanternfold::Network::Testing {
+class AccountStore;
+}
+
 namespace ConnectionTests {
 
 struct DuelServiceOptions {
@@ -40,6 +44,9 @@ struct DuelServiceOptions {
   size_t MaxOnline = 1000;
   size_t MaxMatches = 256;
   size_t MaxRequests = 1000;
+  // The back end's file the block lists and the matches are kept in (none: in memory only). Asked
+  // at each join and call until it gives one, as the back end's accounts may open after the peer.
+  std::function<Lanternfold::Network::Testing::AccountStore*()> Store;
 };
 
 // The server side of duels for the scripted peer: users by connection, the matchmaking tables,
@@ -88,6 +95,7 @@ class DuelService {
   };
   struct Match {
     std::string id;
+    std::string table;
     int32_t seed = 0;
     uint64_t users[2] = {0, 0};
     Clock::time_point startsAt;
@@ -132,6 +140,12 @@ class DuelService {
   const std::vector<Level>* LevelsOf(const std::string& table);
   bool Blocks(uint64_t a, uint64_t b) const;
   void Note(std::string line);
+  // Reads the kept block lists and the last match number once the store is there.
+  void Load();
+  // Writes the match's row at its pairing, and its outcome at its end (a failed write is a log line:
+  // the match goes on).
+  void Keep(const Match& match, int64_t number);
+  void KeepEnd(const Match& match, uint64_t winner, bool opponentLeft, bool cancelled);
   Outgoing Refuse(int connection, const std::string& requestId, int code, const std::string& uri,
                   const std::string& message);
   static Outgoing Result(int connection, const std::string& requestId, const std::string& kwargs = "{}");
@@ -149,6 +163,7 @@ class DuelService {
   uint64_t _refusalCount = 0;
   // Connections of users refused at join: the cap of users online was reached.
   std::set<int> _overflow;
+  Lanternfold::Network::Testing::AccountStore* _store = nullptr;
   int64_t _nextMatch = 1;
   int64_t _nextRequest = 1;
 };
