@@ -149,9 +149,16 @@ class RealtimePlayer {
     _ws.read(in);
     return boost::beast::buffers_to_string(in.data());
   }
+  // The next frame holding `part`, or an ERROR (which then fails the test, not a stall).
   std::string Until(const std::string& part) {
-    for (;;)
-      if (std::string frame = Next(); frame.find(part) != std::string::npos) return frame;
+    for (;;) {
+      std::string frame = Next();
+      if (frame.find(part) != std::string::npos) return frame;
+      if (frame.starts_with("[8,")) {
+        ADD_FAILURE() << "waiting for " << part << ": " << frame;
+        return frame;
+      }
+    }
   }
   const std::string& Welcome() const { return _welcome; }
 
@@ -183,11 +190,11 @@ TEST(LocalBackendTool, ARestartOnTheSameDataKeepsTheBlockListsAndGoesOnWithTheMa
     ASSERT_TRUE(first.Welcome().starts_with("[2,")) << first.Welcome();
     RealtimePlayer second(url, 88);
     if (std::string(run) == "first") {
-      first.Send(R"([48,1,{},"pvp.block_user",[],{"user_id":"99"}])");
+      first.Send(R"([48,1,{},"pvp.block_user",[],{"blocked_user_id":99}])");
       first.Until("[50,1,");
     } else {
       first.Send(R"([48,1,{},"pvp.blocked_users",[],{}])");
-      EXPECT_NE(first.Until("[50,1,").find(R"("blocked_users":["99"])"), std::string::npos);
+      EXPECT_NE(first.Until("[50,1,").find(R"("blocked_users":[{"user_id":"99"}])"), std::string::npos);
     }
     first.Send(R"([48,2,{},"pvp.matchmaking.join",[],{"table":"en"}])");
     first.Until("[50,2,");

@@ -621,5 +621,67 @@ TEST(DuelPeer, ARefusedCallIsAnErrorWithACodeAndALogLine) {
   EXPECT_EQ(refused, 1);
 }
 
+TEST(DuelPeer, AKeptBlockListComesBackAtTheNextJoinAndAWriteTheFileRefusesIsAnError) {
+  Engyn::Testing::TempFolder folder{"mg_duel_peer_kept"};
+  const auto file = folder.Path() / Lanternfold::Network::Testing::AccountStore::FileName;
+  auto start = [&file](Lanternfold::Network::Testing::AccountStore& store) {
+    ScriptedWampPeerOptions options;
+    options.Duels = DuelServiceOptions{};
+    options.Duels->Levels = {{"en", kLevels}};
+    options.Duels->Store = [&store] { return &store; };
+    return std::make_shared<ScriptedWampPeer>(options);
+  };
+  auto answer = [](RawClient& client, const std::string& call) {
+    client.Send(call);
+    return client.Next();
+  };
+  {
+    Lanternfold::Network::Testing::AccountStore store(file);
+    auto peer = start(store);
+    WebSocketTestServer server(peer);
+    RawClient client(server.Port());
+    client.Hello(11);
+    // The game's own keys, as the friends service reads them.
+    EXPECT_EQ(
+        answer(client, R"([48,1,{},"pvp.block_user",[],{"blocked_user_id":22}])")->Get(0)->AsValue()->ToInt(),
+        50);
+    EXPECT_EQ(
+        answer(client, R"([48,2,{},"pvp.block_user",[],{"blocked_user_id":33}])")->Get(0)->AsValue()->ToInt(),
+        50);
+    EXPECT_EQ(answer(client, R"([48,3,{},"pvp.unblock_user",[],{"unblocked_user_id":33}])")
+                  ->Get(0)
+                  ->AsValue()
+                  ->ToInt(),
+              50);
+  }
+  Lanternfold::Network::Testing::AccountStore store(file);
+  auto peer = start(store);
+  WebSocketTestServer server(peer);
+  RawClient client(server.Port());
+  client.Hello(11);
+  const auto listed = answer(client, R"([48,4,{},"pvp.blocked_users",[],{}])");
+  const auto blocked = listed->Get(4)->AsDic()->Get("result")->AsDic()->Get("blocked_users")->AsList();
+  ASSERT_EQ(blocked->Count(), 1) << "kept across the restart";
+  EXPECT_EQ(blocked->Get(0)->AsDic()->GetValue("user_id")->ToString(), "22");
+
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE duel_blocks", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const auto refused = answer(client, R"([48,5,{},"pvp.unblock_user",[],{"unblocked_user_id":22}])");
+  ASSERT_EQ(refused->Get(0)->AsValue()->ToInt(), 8);
+  EXPECT_EQ(refused->Get(2)->AsValue()->ToInt(), 5) << "the caller's request";
+  EXPECT_EQ(refused->Get(4)->AsValue()->ToString(), DuelService::NotKeptUri);
+  const auto still = answer(client, R"([48,6,{},"pvp.blocked_users",[],{}])");
+  EXPECT_EQ(still->Get(4)->AsDic()->Get("result")->AsDic()->Get("blocked_users")->AsList()->Count(), 1)
+      << "the list as it was";
+  int lines = 0;
+  for (const std::string& line : peer->Log())
+    if (line.starts_with(R"({"refused":"pvp.unblock_user: not kept)")) ++lines;
+  EXPECT_EQ(lines, 1);
+}
+
 }  // namespace
 }  // namespace ConnectionTests

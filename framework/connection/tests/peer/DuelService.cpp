@@ -508,7 +508,7 @@ std::vector<DuelService::Outgoing> DuelService::Block(uint64_t userId, int conne
     try {
       _store->SetBlocked(userId, *other, block);
     } catch (const std::exception& e) {
-      return {Refuse(connection, requestId, kNotKept, "pvp.error.not_kept",
+      return {Refuse(connection, requestId, kNotKept, NotKeptUri,
                      procedure + ": not kept (" + Clip(e.what()) + ")")};
     }
   }

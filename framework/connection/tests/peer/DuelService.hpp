@@ -62,6 +62,8 @@ class DuelService {
     std::string text;
   };
   static const std::vector<std::string>& Procedures();
+  // The ERROR's URI of a change the back end's file did not take.
+  static constexpr const char* NotKeptUri = "pvp.error.not_kept";
   // The words of a level's board, as the game reads them: runs of two letters or more.
   static std::vector<std::string> BoardWords(const Lanternfold::Attributes::AttrDic& data);
 
@@ -84,6 +86,11 @@ class DuelService {
     return user != _users.end() && user->second.connection.has_value();
   }
   size_t Waiting() const;
+  // The users the user blocks (also as kept from an earlier run once loaded).
+  std::set<uint64_t> BlockedBy(uint64_t userId) const {
+    const auto user = _users.find(userId);
+    return user == _users.end() ? std::set<uint64_t>() : user->second.blocked;
+  }
   // The log lines of refused calls and joins (the last 256), and how many there were in all.
   const std::vector<std::string>& Refusals() const { return _refusals; }
   uint64_t RefusalCount() const { return _refusalCount; }
