@@ -646,8 +646,10 @@ void DuelService::Load() {
       std::set<uint64_t>& list = _users[user].blocked;
       if (list.size() < _options.MaxUsers) list.insert(blocked);
     }
-    // Match ids stay unique across restarts on one file.
-    _nextMatch = std::max(_nextMatch, store->LastMatchNumber() + 1);
+    // Match ids stay unique across restarts on one file (a file at the last number has its
+    // new matches refused, each a log line, and they still play).
+    const int64_t last = store->LastMatchNumber();
+    if (last < std::numeric_limits<int64_t>::max()) _nextMatch = std::max(_nextMatch, last + 1);
     _store = store;
   } catch (const std::exception& e) {
     Note("the kept duels cannot be read: " + Clip(e.what()));
