@@ -8,11 +8,13 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
@@ -20,7 +22,6 @@
 #include "framework/connection/tests/peer/DuelService.hpp"
 #include "framework/connection/tests/peer/ScriptedWampPeer.hpp"
 #include "framework/network/tests/backend/AccountStore.hpp"
-#include "platform/engyn/testing/TempFolder.hpp"
 
 namespace ConnectionTests {
 namespace {
@@ -66,6 +67,21 @@ std::vector<Frame> Read(const std::vector<DuelService::Outgoing>& out) {
   }
   return frames;
 }
+
+// A folder of the test's own for a back end's file, removed at the end.
+struct Folder {
+  explicit Folder(const std::string& name)
+      : path(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path Path() const { return path; }
+  std::filesystem::path path;
+};
 
 std::vector<Frame> EventsOf(const std::vector<Frame>& frames, int type) {
   std::vector<Frame> out;
@@ -445,7 +461,7 @@ TEST_F(Duels, ALogLineKeepsACallersTextShort) {
 }
 
 TEST_F(Duels, BlocksAndMatchesAreKeptInTheBackEndsFileAcrossARestart) {
-  Engyn::Testing::TempFolder folder{"mg_duels_kept"};
+  Folder folder{"mg_duels_kept"};
   const auto file = folder.Path() / Lanternfold::Network::Testing::AccountStore::FileName;
   std::string won, cancelled;
   {
@@ -502,7 +518,7 @@ TEST_F(Duels, BlocksAndMatchesAreKeptInTheBackEndsFileAcrossARestart) {
 }
 
 TEST_F(Duels, ABlockTheFileRefusesIsAnErrorAndTheListStaysAsItWas) {
-  Engyn::Testing::TempFolder folder{"mg_duels_unkept"};
+  Folder folder{"mg_duels_unkept"};
   const auto file = folder.Path() / Lanternfold::Network::Testing::AccountStore::FileName;
   Lanternfold::Network::Testing::AccountStore store(file);
   options.Store = [&store] { return &store; };
@@ -622,7 +638,7 @@ TEST(DuelPeer, ARefusedCallIsAnErrorWithACodeAndALogLine) {
 }
 
 TEST(DuelPeer, AKeptBlockListComesBackAtTheNextJoinAndAWriteTheFileRefusesIsAnError) {
-  Engyn::Testing::TempFolder folder{"mg_duel_peer_kept"};
+  Folder folder{"mg_duel_peer_kept"};
   const auto file = folder.Path() / Lanternfold::Network::Testing::AccountStore::FileName;
   auto start = [&file](Lanternfold::Network::Testing::AccountStore& store) {
     ScriptedWampPeerOptions options;
