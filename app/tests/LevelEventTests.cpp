@@ -20,6 +20,7 @@
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
+#include "framework/network/tests/backend/LevelEventFixture.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
@@ -298,6 +299,39 @@ TEST_F(LevelEvent, TheMapsReminderOpensTheRunningEventHeadless) {
   ASSERT_TRUE(dynamic_cast<EventLevelModeHandlers*>(map->Bundle().get())) << "the event's bundle";
   EXPECT_EQ(map->Bundle()->Definition().LevelProvider().NextLevel(), 1);
   EXPECT_TRUE(NodeOf(*map, 1) && NodeOf(*map, 10)) << "the event's nodes";
+}
+
+// The event `scripts/play --local-backend --fixtures app/tests/data/local-backend-events` serves: the
+// tool's own merge of its fixture into the shipped game data, timed from the back end's start.
+TEST_F(LevelEvent, TheLocalBackendsEventFixtureRunsItsEventFromTheStart) {
+  std::ifstream in(std::string(MG_SOURCE_DIR) + "/app/tests/data/local-backend-events/events.json",
+                   std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const int64_t startedAt =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count() +
+      Mossglyphs::Testing::kServerAhead;
+  const auto fixture = Lanternfold::Network::Testing::LevelEventFixture::Parse(text, startedAt);
+  Serve(fixture.WithEvents(Mossglyphs::Testing::ShippedGameDocument()));
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  auto model = Services::Resolve<GameModel>();
+  ASSERT_TRUE(model && model->EventsModel());
+  ASSERT_EQ(model->EventsModel()->Events().size(), 1u) << "the fixture's event beside the shipped blueprint";
+  auto event = std::dynamic_pointer_cast<LevelEventModel>(model->EventsModel()->Events().front());
+  ASSERT_TRUE(event);
+  EXPECT_TRUE(event->IsRunning());
+  EXPECT_EQ(event->NumberOfLevels(), 10);
+
+  FirstLevelDriver driver(game->Host());
+  ASSERT_TRUE(driver.WaitForTitle());
+  ASSERT_TRUE(Mossglyphs::Testing::OpenMapAtLevel(driver, 5));
+  auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  Engyn::Ref<EventsPopupController> popup =
+      UIStackControllerExtension::InstantiateAndPushView<EventsPopupController>(
+          *stack, EventsPopupController::LoadPrefab());
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(driver.WaitUntil([&] { return popup->State() == ViewState::Shown; }, 300));
+  EXPECT_EQ(KeyOf(popup->GetParts().StatusText), "event_available") << "the event runs";
 }
 
 }  // namespace

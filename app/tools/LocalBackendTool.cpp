@@ -4,7 +4,8 @@
 // login's game data (the shipped "game" document without one), "definitions.json" the words the
 // dictionary knows, "tournament.json" the tournament every login announces, its times in seconds after the
 // back end's start, and the players ranked beside the real ones (without it, one tournament runs for
-// 7 days from the start); the scores the game sends are kept with the accounts. Prints "READY <port>"
+// 7 days from the start), "events.json" the level events it adds to the game data, their starts in seconds
+// after the back end's start too; the scores the game sends are kept with the accounts. Prints "READY <port>"
 // first, once it listens, then one line per request (method, path, status; never the query, which carries the
 // session). It also takes the game's "exceptions" and "crash" reports. Ends at the end of standard input, on
 // SIGTERM or on SIGINT, or after --idle-seconds (600 by default, 0 for never) without a request or a join.
@@ -48,6 +49,7 @@
 #include "framework/network/tests/backend/DictionaryRoute.hpp"
 #include "framework/network/tests/backend/IdleWatch.hpp"
 #include "framework/network/tests/backend/LegalAgreementRoute.hpp"
+#include "framework/network/tests/backend/LevelEventFixture.hpp"
 #include "framework/network/tests/backend/LinkRoutes.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "framework/network/tests/backend/LoginRoute.hpp"
@@ -72,6 +74,7 @@ using Lanternfold::Network::Testing::CrossPromotionDemoRoute;
 using Lanternfold::Network::Testing::DictionaryRoute;
 using Lanternfold::Network::Testing::IdleWatch;
 using Lanternfold::Network::Testing::LegalAgreementRoute;
+using Lanternfold::Network::Testing::LevelEventFixture;
 using Lanternfold::Network::Testing::LinkRoutes;
 using Lanternfold::Network::Testing::LocalBackend;
 using Lanternfold::Network::Testing::LoginRoute;
@@ -243,6 +246,17 @@ static int Run(int argc, char** argv) {
     return 1;
   }
   options.gameData = tournament->WithEntry(options.gameData);
+  if (!fixtures.empty()) {
+    const fs::path file = fs::path(fixtures) / LevelEventFixture::FileName;
+    if (const std::optional<std::string> text = LevelEventFixture::Read(file)) {
+      try {
+        options.gameData = LevelEventFixture::Parse(*text, startedAt).WithEvents(options.gameData);
+      } catch (const std::exception& e) {
+        std::cerr << "local-backend: " << LevelEventFixture::FileName << ": " << e.what() << "\n";
+        return 1;
+      }
+    }
+  }
   IdleWatch idle(idleLimit);
   // The demo cross-promotion campaign in every login, its pictures from "<fixtures>/xpromo".
   std::unique_ptr<CrossPromotionDemoRoute> xpromo;
@@ -257,6 +271,11 @@ static int Run(int argc, char** argv) {
   std::unique_ptr<DictionaryRoute> dictionary;
   // Takes the tokens the login gave; the peer's thread sees the login once it is made.
   std::atomic<LoginRoute*> tokens{nullptr};
+  // The block lists and matches go with the accounts, so a restart on the same --data keeps them.
+  duels.Store = [&tokens]() -> Lanternfold::Network::Testing::AccountStore* {
+    LoginRoute* route = tokens.load();
+    return route ? &route->Accounts() : nullptr;
+  };
   auto realtime = std::make_unique<ConnectionTests::LocalRealtimePeer>(
       static_cast<uint16_t>(realtimePort), realtimeLog,
       [&tokens](uint64_t userId, const std::string& token) {

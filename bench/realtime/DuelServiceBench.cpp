@@ -1,6 +1,7 @@
 // The local back end's duel service: a word's claim until both sides hold its 510, over loopback
 // sockets; and 100 matches of the virtual opponent at once, every 510 counted.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <boost/asio/connect.hpp>
@@ -8,11 +9,13 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "framework/connection/tests/peer/DuelService.hpp"
 #include "framework/connection/tests/peer/ScriptedWampPeer.hpp"
+#include "framework/network/tests/backend/AccountStore.hpp"
 
 namespace {
 
@@ -54,15 +57,32 @@ class Client {
   boost::beast::websocket::stream<boost::asio::ip::tcp::socket> _ws{_io};
 };
 
+// A folder of its own for a run's accounts file, removed at the end.
+struct Folder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("mg_bench_duels_" + std::to_string(::getpid()));
+  Folder() { std::filesystem::create_directories(path); }
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path File() const { return path / Lanternfold::Network::Testing::AccountStore::FileName; }
+};
+
 std::string MatchId(const std::string& found) {
   const size_t at = found.find("\"match_id\":\"") + 12;
   return found.substr(at, found.find('"', at) - at);
 }
 
+// Argument 1: the matches kept in the back end's file, as the tool runs (the claim that ends a
+// match waits for its row's write).
 void BM_DuelClaimUntilBoth510s(benchmark::State& state) {
+  Folder folder;
+  Lanternfold::Network::Testing::AccountStore store(folder.File());
   ConnectionTests::ScriptedWampPeerOptions options;
   options.Duels = ConnectionTests::DuelServiceOptions{};
   options.Duels->Levels = {{"en", kLevels}};
+  if (state.range(0) != 0) options.Duels->Store = [&store] { return &store; };
   auto peer = std::make_shared<ConnectionTests::ScriptedWampPeer>(options);
   ConnectionTests::WebSocketTestServer server(peer);
   Client first(server.Port(), 11);
@@ -87,17 +107,27 @@ void BM_DuelClaimUntilBoth510s(benchmark::State& state) {
   }
   state.counters["worst_ms"] = worst * 1000;
 }
-BENCHMARK(BM_DuelClaimUntilBoth510s)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_DuelClaimUntilBoth510s)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 // The service alone: 100 players, each alone at a table of its own, paired with the virtual
 // opponent and stepped on a clock of their own until every match ended; a 510 short of a match's
-// two words is a miss.
+// two words is a miss. Argument 1: each match kept in the back end's file, as the tool runs.
 void BM_Duel100VirtualMatches(benchmark::State& state) {
   constexpr int kPlayers = 100;
   const std::string level = R"({"1": {"data": {"board": [["C","A","T"],["","","O"],["","","P"]]}}})";
+  const bool kept = state.range(0) != 0;
+  Folder folder;
+  std::unique_ptr<Lanternfold::Network::Testing::AccountStore> store;
+  if (kept) store = std::make_unique<Lanternfold::Network::Testing::AccountStore>(folder.File());
   int64_t missed = 0;
   for (auto _ : state) {
     ConnectionTests::DuelServiceOptions options;
+    if (store) options.Store = [&store] { return store.get(); };
     for (int i = 0; i < kPlayers; ++i) options.Levels["t" + std::to_string(i)] = level;
     options.VirtualOpponent = true;
     options.PairingTimeout = 1ms;
@@ -119,6 +149,6 @@ void BM_Duel100VirtualMatches(benchmark::State& state) {
   }
   state.counters["missed"] = static_cast<double>(missed);
 }
-BENCHMARK(BM_Duel100VirtualMatches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Duel100VirtualMatches)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

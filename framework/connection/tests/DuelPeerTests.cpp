@@ -8,15 +8,20 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "framework/attributes/AttrList.hpp"
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/connection/tests/peer/DuelService.hpp"
 #include "framework/connection/tests/peer/ScriptedWampPeer.hpp"
+#include "framework/network/tests/backend/AccountStore.hpp"
 
 namespace ConnectionTests {
 namespace {
@@ -62,6 +67,21 @@ std::vector<Frame> Read(const std::vector<DuelService::Outgoing>& out) {
   }
   return frames;
 }
+
+// A folder of the test's own for a back end's file, removed at the end.
+struct Folder {
+  explicit Folder(const std::string& name)
+      : path(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path Path() const { return path; }
+  std::filesystem::path path;
+};
 
 std::vector<Frame> EventsOf(const std::vector<Frame>& frames, int type) {
   std::vector<Frame> out;
@@ -440,6 +460,102 @@ TEST_F(Duels, ALogLineKeepsACallersTextShort) {
   EXPECT_EQ(service->RefusalCount(), 1u);
 }
 
+TEST_F(Duels, BlocksAndMatchesAreKeptInTheBackEndsFileAcrossARestart) {
+  Folder folder{"mg_duels_kept"};
+  const auto file = folder.Path() / Lanternfold::Network::Testing::AccountStore::FileName;
+  std::string won, cancelled;
+  {
+    Lanternfold::Network::Testing::AccountStore store(file);
+    options.Store = [&store] { return &store; };
+    Make();
+    ASSERT_TRUE(Call(1, "pvp.block_user", R"({"user_id": "33"})")[0].errorUri.empty());
+    // A user id past 63 bits keeps its bits.
+    ASSERT_TRUE(Call(1, "pvp.block_user", R"({"user_id": "18446744073709551615"})")[0].errorUri.empty());
+    ASSERT_TRUE(Call(2, "pvp.block_user", R"({"user_id": "33"})")[0].errorUri.empty());
+    ASSERT_TRUE(Call(2, "pvp.unblock_user", R"({"user_id": "33"})")[0].errorUri.empty());
+    won = Paired();
+    Claim(2, won, "CAT", 3);
+    ASSERT_EQ(EventsOf(Claim(1, won, "TOP"), 511).size(), 2u);
+    cancelled = Paired();
+    EXPECT_EQ(
+        EventsOf(Call(1, "pvp.match.leave", R"({"match_id": ")" + cancelled + R"("})", t0 + 1s), 501).size(),
+        1u);
+    const std::string running = Paired();
+    const auto kept = store.FindMatch(running);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->ended) << "kept from its pairing";
+    EXPECT_EQ(kept->users[0], 11u);
+    EXPECT_EQ(kept->users[1], 22u);
+    EXPECT_EQ(kept->table, "en");
+    service.reset();
+  }
+  // The same file, a new back end: 11 still blocks 33, 22 does not; match ids go on.
+  Lanternfold::Network::Testing::AccountStore store(file);
+  options.Store = [&store] { return &store; };
+  Make();
+  const auto listed = Call(1, "pvp.blocked_users", "{}");
+  const auto blocked = listed[0].kwargs->Get("blocked_users")->AsList();
+  ASSERT_EQ(blocked->Count(), 2);
+  EXPECT_EQ(blocked->Get(0)->AsValue()->ToString(), "33");
+  EXPECT_EQ(blocked->Get(1)->AsValue()->ToString(), "18446744073709551615");
+  Call(3, "pvp.matchmaking.join", R"({"table": "en"})");
+  EXPECT_TRUE(EventsOf(Call(1, "pvp.matchmaking.join", R"({"table": "en"})"), 500).empty())
+      << "the kept block holds at pairing";
+  const auto paired = EventsOf(Call(2, "pvp.matchmaking.join", R"({"table": "en"})"), 500);
+  ASSERT_EQ(paired.size(), 2u);
+  EXPECT_EQ(paired[0].text("match_id"), "m4") << "after the three kept ones";
+
+  const auto first = store.FindMatch(won);
+  ASSERT_TRUE(first && first->ended);
+  EXPECT_EQ(first->winner, 22u);
+  EXPECT_EQ(first->scores[0], 3);
+  EXPECT_EQ(first->scores[1], 6);
+  EXPECT_FALSE(first->opponentLeft || first->cancelled);
+  const auto second = store.FindMatch(cancelled);
+  ASSERT_TRUE(second && second->ended);
+  EXPECT_TRUE(second->cancelled);
+  EXPECT_EQ(second->winner, 0u);
+}
+
+TEST_F(Duels, ABlockTheFileRefusesIsAnErrorAndTheListStaysAsItWas) {
+  Folder folder{"mg_duels_unkept"};
+  const auto file = folder.Path() / Lanternfold::Network::Testing::AccountStore::FileName;
+  Lanternfold::Network::Testing::AccountStore store(file);
+  options.Store = [&store] { return &store; };
+  Make();
+  ASSERT_TRUE(Call(1, "pvp.block_user", R"({"user_id": "22"})")[0].errorUri.empty());
+  {
+    // The table goes from under the back end, as a full disk refuses a write.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE duel_blocks", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  for (const char* call : {"pvp.block_user", "pvp.unblock_user"}) {
+    SCOPED_TRACE(call);
+    const auto refused =
+        Call(1, call, std::string(R"({"user_id": ")") + (call[4] == 'b' ? "33" : "22") + "\"}");
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].errorUri, "pvp.error.not_kept");
+    EXPECT_EQ(refused[0].errorCode, 500);
+    EXPECT_NE(service->Refusals().back().find("not kept"), std::string::npos) << service->Refusals().back();
+  }
+  const auto listed = Call(1, "pvp.blocked_users", "{}")[0].kwargs->Get("blocked_users")->AsList();
+  ASSERT_EQ(listed->Count(), 1);
+  EXPECT_EQ(listed->Get(0)->AsValue()->ToString(), "22");
+  // A match the file does not take still plays: its failure is a log line.
+  Call(3, "pvp.matchmaking.join", R"({"table": "en"})");
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE duel_matches", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const auto paired = EventsOf(Call(2, "pvp.matchmaking.join", R"({"table": "en"})"), 500);
+  ASSERT_EQ(paired.size(), 2u);
+  EXPECT_NE(service->Refusals().back().find("not kept"), std::string::npos) << service->Refusals().back();
+}
+
 // A synchronous WAMP client of the test's own over a WebSocket.
 class RawClient {
  public:
@@ -519,6 +635,68 @@ TEST(DuelPeer, ARefusedCallIsAnErrorWithACodeAndALogLine) {
   for (const std::string& line : peer->Log())
     if (line.find(R"({"refused":"resolve_word: no match m9)") == 0) ++refused;
   EXPECT_EQ(refused, 1);
+}
+
+TEST(DuelPeer, AKeptBlockListComesBackAtTheNextJoinAndAWriteTheFileRefusesIsAnError) {
+  Folder folder{"mg_duel_peer_kept"};
+  const auto file = folder.Path() / Lanternfold::Network::Testing::AccountStore::FileName;
+  auto start = [&file](Lanternfold::Network::Testing::AccountStore& store) {
+    ScriptedWampPeerOptions options;
+    options.Duels = DuelServiceOptions{};
+    options.Duels->Levels = {{"en", kLevels}};
+    options.Duels->Store = [&store] { return &store; };
+    return std::make_shared<ScriptedWampPeer>(options);
+  };
+  auto answer = [](RawClient& client, const std::string& call) {
+    client.Send(call);
+    return client.Next();
+  };
+  {
+    Lanternfold::Network::Testing::AccountStore store(file);
+    auto peer = start(store);
+    WebSocketTestServer server(peer);
+    RawClient client(server.Port());
+    client.Hello(11);
+    // The game's own keys, as the friends service reads them.
+    EXPECT_EQ(
+        answer(client, R"([48,1,{},"pvp.block_user",[],{"blocked_user_id":22}])")->Get(0)->AsValue()->ToInt(),
+        50);
+    EXPECT_EQ(
+        answer(client, R"([48,2,{},"pvp.block_user",[],{"blocked_user_id":33}])")->Get(0)->AsValue()->ToInt(),
+        50);
+    EXPECT_EQ(answer(client, R"([48,3,{},"pvp.unblock_user",[],{"unblocked_user_id":33}])")
+                  ->Get(0)
+                  ->AsValue()
+                  ->ToInt(),
+              50);
+  }
+  Lanternfold::Network::Testing::AccountStore store(file);
+  auto peer = start(store);
+  WebSocketTestServer server(peer);
+  RawClient client(server.Port());
+  client.Hello(11);
+  const auto listed = answer(client, R"([48,4,{},"pvp.blocked_users",[],{}])");
+  const auto blocked = listed->Get(4)->AsDic()->Get("result")->AsDic()->Get("blocked_users")->AsList();
+  ASSERT_EQ(blocked->Count(), 1) << "kept across the restart";
+  EXPECT_EQ(blocked->Get(0)->AsDic()->GetValue("user_id")->ToString(), "22");
+
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE duel_blocks", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const auto refused = answer(client, R"([48,5,{},"pvp.unblock_user",[],{"unblocked_user_id":22}])");
+  ASSERT_EQ(refused->Get(0)->AsValue()->ToInt(), 8);
+  EXPECT_EQ(refused->Get(2)->AsValue()->ToInt(), 5) << "the caller's request";
+  EXPECT_EQ(refused->Get(4)->AsValue()->ToString(), DuelService::NotKeptUri);
+  const auto still = answer(client, R"([48,6,{},"pvp.blocked_users",[],{}])");
+  EXPECT_EQ(still->Get(4)->AsDic()->Get("result")->AsDic()->Get("blocked_users")->AsList()->Count(), 1)
+      << "the list as it was";
+  int lines = 0;
+  for (const std::string& line : peer->Log())
+    if (line.starts_with(R"({"refused":"pvp.unblock_user: not kept)")) ++lines;
+  EXPECT_EQ(lines, 1);
 }
 
 }  // namespace

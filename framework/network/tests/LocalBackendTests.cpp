@@ -478,6 +478,69 @@ TEST(LocalBackendAccountsFile, AVersion2FileNeedsItsStoredValuesAndKeepsThemWhen
   EXPECT_EQ(store.Login("5", "t", 2), AccountStore::Outcome::Known);
 }
 
+TEST(LocalBackendAccountsFile, AVersion4FileGainsTheDuelTablesAndKeepsItsRows) {
+  Engyn::Testing::TempFolder folder{"mg_backend_v4"};
+  const auto file = folder.Path() / AccountStore::FileName;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TABLE accounts (id TEXT PRIMARY KEY, token TEXT NOT NULL, registered INTEGER "
+                     "NOT NULL);"
+                     "CREATE TABLE stored_values (user_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT "
+                     "NULL, PRIMARY KEY (user_id, key));"
+                     "CREATE TABLE packets (user_id TEXT NOT NULL, session TEXT NOT NULL, pid INTEGER NOT "
+                     "NULL, answer TEXT NOT NULL, PRIMARY KEY (user_id, session, pid));"
+                     "CREATE TABLE sessions (id TEXT PRIMARY KEY, user_id TEXT NOT NULL, issued INTEGER NOT "
+                     "NULL);"
+                     "CREATE TABLE store_transactions (id TEXT PRIMARY KEY, player TEXT NOT NULL, product "
+                     "TEXT NOT NULL, receipt TEXT NOT NULL, ts INTEGER NOT NULL, finished INTEGER NOT NULL);"
+                     "INSERT INTO accounts VALUES ('5', 't', 1);"
+                     "INSERT INTO stored_values VALUES ('5', 'tournament.score/w', '40');"
+                     "PRAGMA user_version=4;",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+  {
+    AccountStore store(file);
+    EXPECT_EQ(store.StoredValue("5", "tournament.score/w"), "40");
+    EXPECT_EQ(store.Login("5", "t", 2), AccountStore::Outcome::Known);
+    EXPECT_TRUE(store.Blocks().empty());
+    EXPECT_EQ(store.LastMatchNumber(), 0);
+    store.SetBlocked(5, 6, true);
+    Lanternfold::Network::Testing::DuelMatchRecord match;
+    match.id = "m7";
+    match.table = "en";
+    match.seed = -3;
+    match.users[0] = 5;
+    match.users[1] = 6;
+    match.started = 100;
+    store.AddMatch(7, match);
+  }
+  // Opened again, the file is version 5 and keeps what was written.
+  AccountStore store(file);
+  EXPECT_EQ(store.Blocks(), (std::vector<std::pair<uint64_t, uint64_t>>{{5, 6}}));
+  EXPECT_EQ(store.LastMatchNumber(), 7);
+  const auto kept = store.FindMatch("m7");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->seed, -3);
+  EXPECT_FALSE(kept->ended);
+  Lanternfold::Network::Testing::DuelMatchRecord unknown;
+  unknown.id = "m8";
+  EXPECT_FALSE(store.EndMatch(unknown)) << "no such match";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* version = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(version, 0), AccountStore::SchemaVersion);
+  sqlite3_finalize(version);
+  sqlite3_close(db);
+}
+
 TEST(LocalBackendFailures, AFailingDatabaseOnLoginIsAnswered500InOneLineAndTheNextRequestIsServed) {
   Engyn::Testing::TempFolder folder{"mg_backend_failing"};
   Backend backend(folder.Path());

@@ -1,6 +1,7 @@
 #include "framework/connection/tests/peer/DuelService.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <utility>
 
@@ -8,12 +9,15 @@
 #include "framework/attributes/AttrValue.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
+#include "framework/network/tests/backend/AccountStore.hpp"
 #include "framework/network/tests/backend/LocalBackend.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace ConnectionTests {
 
 using namespace Lanternfold::Attributes;
+using Lanternfold::Network::Testing::AccountStore;
+using Lanternfold::Network::Testing::DuelMatchRecord;
 using Lanternfold::Network::Testing::LocalBackend;
 
 namespace {
@@ -44,7 +48,13 @@ enum Code : int {
   kBlockedUser = 422,
   kInMatch = 409,
   kFull = 429,
+  kNotKept = 500,
 };
+
+int64_t WallSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
 
 std::optional<std::string> TextOf(const AttrPtr<AttrDic>& kwargs, std::string_view key) {
   const AttrPtr<Attr> node = kwargs ? kwargs->Get(key) : nullptr;
@@ -163,6 +173,7 @@ size_t DuelService::Waiting() const {
 }
 
 std::vector<DuelService::Outgoing> DuelService::Joined(int connection, uint64_t userId, Clock::time_point) {
+  Load();
   const auto known = _users.find(userId);
   const bool online = known != _users.end() && known->second.connection;
   if (!online && _byConnection.size() >= _options.MaxOnline) {
@@ -215,6 +226,7 @@ std::vector<DuelService::Outgoing> DuelService::Gone(int connection, Clock::time
 std::vector<DuelService::Outgoing> DuelService::Call(int connection, const std::string& requestId,
                                                      const std::string& procedure, const Kwargs& kwargs,
                                                      Clock::time_point now) {
+  Load();
   const auto it = _byConnection.find(connection);
   if (it == _byConnection.end() && _overflow.count(connection))
     return {Refuse(connection, requestId, kFull, "pvp.error.full", procedure + ": too many users online")};
@@ -277,7 +289,9 @@ bool DuelService::Pair(uint64_t first, uint64_t second, const std::string& table
   const std::vector<Level>* levels = LevelsOf(table);
   if (!levels || levels->empty()) return false;
   Match match;
-  match.id = "m" + std::to_string(_nextMatch++);
+  const int64_t number = _nextMatch++;
+  match.id = "m" + std::to_string(number);
+  match.table = table;
   match.seed = static_cast<int32_t>(_random());
   match.level = &(*levels)[_random() % levels->size()];
   match.users[0] = first;
@@ -296,6 +310,7 @@ bool DuelService::Pair(uint64_t first, uint64_t second, const std::string& table
                ",\"opponent_social_data\":" + Social(other) + ",\"data\":" + match.level->dataJson + "}",
            out);
   }
+  Keep(match, number);
   _matches.emplace(match.id, std::move(match));
   return true;
 }
@@ -356,6 +371,7 @@ void DuelService::Finish(Match& match, uint64_t winner, bool opponentLeft, int l
                (opponentLeft ? ",\"opponent_left\":true" : "") + "}",
            out);
   }
+  KeepEnd(match, winner, opponentLeft, false);
   _matches.erase(match.id);
 }
 
@@ -384,6 +400,7 @@ std::vector<DuelService::Outgoing> DuelService::LeaveMatch(uint64_t userId, int 
       if (entry != _users.end()) entry->second.match.clear();
     }
     Notify(other, "{\"type\":501,\"match_id\":" + Quoted(match.id) + "}", out);
+    KeepEnd(match, 0, false, true);
     _matches.erase(found);
     return out;
   }
@@ -483,9 +500,19 @@ std::vector<DuelService::Outgoing> DuelService::Block(uint64_t userId, int conne
   if (!other)
     return {Refuse(connection, requestId, kMalformed, "wamp.error.invalid_argument",
                    procedure + ": no \"user_id\"")};
-  if (procedure == kBlock) {
-    if (user.blocked.size() >= _options.MaxUsers && !user.blocked.count(*other))
-      return {Refuse(connection, requestId, kFull, "pvp.error.full", "block_user: the list is full")};
+  const bool block = procedure == kBlock;
+  if (block && user.blocked.size() >= _options.MaxUsers && !user.blocked.count(*other))
+    return {Refuse(connection, requestId, kFull, "pvp.error.full", "block_user: the list is full")};
+  // Kept first: a list the file did not take stays as it was.
+  if (_store) {
+    try {
+      _store->SetBlocked(userId, *other, block);
+    } catch (const std::exception& e) {
+      return {Refuse(connection, requestId, kNotKept, NotKeptUri,
+                     procedure + ": not kept (" + Clip(e.what()) + ")")};
+    }
+  }
+  if (block) {
     user.blocked.insert(*other);
   } else {
     user.blocked.erase(*other);
@@ -608,6 +635,58 @@ bool DuelService::Blocks(uint64_t a, uint64_t b) const {
   const auto second = _users.find(b);
   return (first != _users.end() && first->second.blocked.count(b)) ||
          (second != _users.end() && second->second.blocked.count(a));
+}
+
+void DuelService::Load() {
+  if (_store || !_options.Store) return;
+  AccountStore* store = _options.Store();
+  if (!store) return;
+  try {
+    for (const auto& [user, blocked] : store->Blocks()) {
+      std::set<uint64_t>& list = _users[user].blocked;
+      if (list.size() < _options.MaxUsers) list.insert(blocked);
+    }
+    // Match ids stay unique across restarts on one file (a file at the last number has its
+    // new matches refused, each a log line, and they still play).
+    const int64_t last = store->LastMatchNumber();
+    if (last < std::numeric_limits<int64_t>::max()) _nextMatch = std::max(_nextMatch, last + 1);
+    _store = store;
+  } catch (const std::exception& e) {
+    Note("the kept duels cannot be read: " + Clip(e.what()));
+  }
+}
+
+void DuelService::Keep(const Match& match, int64_t number) {
+  if (!_store) return;
+  DuelMatchRecord record;
+  record.id = match.id;
+  record.table = match.table;
+  record.seed = match.seed;
+  record.users[0] = match.users[0];
+  record.users[1] = match.users[1];
+  record.started = WallSeconds();
+  try {
+    _store->AddMatch(number, record);
+  } catch (const std::exception& e) {
+    Note(match.id + " not kept: " + Clip(e.what()));
+  }
+}
+
+void DuelService::KeepEnd(const Match& match, uint64_t winner, bool opponentLeft, bool cancelled) {
+  if (!_store) return;
+  DuelMatchRecord record;
+  record.id = match.id;
+  record.scores[0] = match.scores[0];
+  record.scores[1] = match.scores[1];
+  record.ended = WallSeconds();
+  record.winner = winner;
+  record.opponentLeft = opponentLeft;
+  record.cancelled = cancelled;
+  try {
+    _store->EndMatch(record);
+  } catch (const std::exception& e) {
+    Note(match.id + "'s end not kept: " + Clip(e.what()));
+  }
 }
 
 void DuelService::Note(std::string line) {

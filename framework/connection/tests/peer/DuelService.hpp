@@ -13,6 +13,10 @@
 
 #include "framework/attributes/AttrDic.hpp"
 
+namespace Lanternfold::Network::Testing {
+class AccountStore;
+}
+
 namespace ConnectionTests {
 
 struct DuelServiceOptions {
@@ -40,6 +44,9 @@ struct DuelServiceOptions {
   size_t MaxOnline = 1000;
   size_t MaxMatches = 256;
   size_t MaxRequests = 1000;
+  // The back end's file the block lists and the matches are kept in (none: in memory only). Asked
+  // at each join and call until it gives one, as the back end's accounts may open after the peer.
+  std::function<Lanternfold::Network::Testing::AccountStore*()> Store;
 };
 
 // The server side of duels for the scripted peer: users by connection, the matchmaking tables,
@@ -55,6 +62,8 @@ class DuelService {
     std::string text;
   };
   static const std::vector<std::string>& Procedures();
+  // The ERROR's URI of a change the back end's file did not take.
+  static constexpr const char* NotKeptUri = "pvp.error.not_kept";
   // The words of a level's board, as the game reads them: runs of two letters or more.
   static std::vector<std::string> BoardWords(const Lanternfold::Attributes::AttrDic& data);
 
@@ -77,6 +86,11 @@ class DuelService {
     return user != _users.end() && user->second.connection.has_value();
   }
   size_t Waiting() const;
+  // The users the user blocks (also as kept from an earlier run once loaded).
+  std::set<uint64_t> BlockedBy(uint64_t userId) const {
+    const auto user = _users.find(userId);
+    return user == _users.end() ? std::set<uint64_t>() : user->second.blocked;
+  }
   // The log lines of refused calls and joins (the last 256), and how many there were in all.
   const std::vector<std::string>& Refusals() const { return _refusals; }
   uint64_t RefusalCount() const { return _refusalCount; }
@@ -88,6 +102,7 @@ class DuelService {
   };
   struct Match {
     std::string id;
+    std::string table;
     int32_t seed = 0;
     uint64_t users[2] = {0, 0};
     Clock::time_point startsAt;
@@ -132,6 +147,12 @@ class DuelService {
   const std::vector<Level>* LevelsOf(const std::string& table);
   bool Blocks(uint64_t a, uint64_t b) const;
   void Note(std::string line);
+  // Reads the kept block lists and the last match number once the store is there.
+  void Load();
+  // Writes the match's row at its pairing, and its outcome at its end (a failed write is a log line:
+  // the match goes on).
+  void Keep(const Match& match, int64_t number);
+  void KeepEnd(const Match& match, uint64_t winner, bool opponentLeft, bool cancelled);
   Outgoing Refuse(int connection, const std::string& requestId, int code, const std::string& uri,
                   const std::string& message);
   static Outgoing Result(int connection, const std::string& requestId, const std::string& kwargs = "{}");
@@ -149,6 +170,7 @@ class DuelService {
   uint64_t _refusalCount = 0;
   // Connections of users refused at join: the cap of users online was reached.
   std::set<int> _overflow;
+  Lanternfold::Network::Testing::AccountStore* _store = nullptr;
   int64_t _nextMatch = 1;
   int64_t _nextRequest = 1;
 };

@@ -110,6 +110,15 @@ void FriendsService::SetOnline(uint64_t userId, bool online) {
     _options.Online.erase(userId);
 }
 
+void FriendsService::Restore(uint64_t userId, uint64_t other, bool blocked) {
+  if (blocked) {
+    _options.Blocked[userId].insert(other);
+    return;
+  }
+  const auto list = _options.Blocked.find(userId);
+  if (list != _options.Blocked.end()) list->second.erase(other);
+}
+
 const std::set<uint64_t>& FriendsService::BlockedBy(uint64_t userId) const {
   static const std::set<uint64_t> none;
   auto it = _options.Blocked.find(userId);

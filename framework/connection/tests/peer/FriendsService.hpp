@@ -49,6 +49,8 @@ class FriendsService {
               const std::function<bool(uint64_t)>& joined);
 
   void SetOnline(uint64_t userId, bool online);
+  // Sets an entry of a block list as the back end kept it (or back as it was), with no cap check.
+  void Restore(uint64_t userId, uint64_t other, bool blocked);
   // Empty for a user who blocked no one.
   const std::set<uint64_t>& BlockedBy(uint64_t userId) const;
   // The log lines of refused calls, the latest kept.

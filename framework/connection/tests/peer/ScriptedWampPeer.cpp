@@ -399,6 +399,8 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerHello(Session& session, const Att
     Route(session.connection, _duels->Joined(session.connection, *userId, std::chrono::steady_clock::now()));
     WriteRefusals(refusedBefore);
     services += ",\"friendly_match_requests\":" + _duels->PendingRequestsJson(*userId);
+    // The block list kept in the back end's file from an earlier run.
+    for (const uint64_t blocked : _duels->BlockedBy(*userId)) _friends.Restore(*userId, blocked, true);
   }
   // The duel service learns the block list the back end already holds.
   for (const uint64_t blocked : _friends.BlockedBy(*userId)) MirrorBlock(session, blocked, true);
@@ -466,17 +468,33 @@ std::vector<PeerReply> ScriptedWampPeer::AnswerFriends(Session& session, const s
     return false;
   };
   FriendsService::Answer answer = _friends.Call(session.userId, requestId, procedure, kwargs, joined);
-  if (answer.change) MirrorBlock(session, answer.change->first, answer.change->second);
+  if (answer.change) {
+    if (std::optional<std::string> unkept =
+            MirrorBlock(session, answer.change->first, answer.change->second, requestId)) {
+      // The back end's file did not take it: the list stays as it was, and the caller hears so.
+      _friends.Restore(session.userId, answer.change->first, !answer.change->second);
+      return {Out(std::move(*unkept))};
+    }
+  }
   return {Out(std::move(answer.frame))};
 }
 
-void ScriptedWampPeer::MirrorBlock(const Session& session, uint64_t other, bool blocked) {
-  if (!_duels) return;
+std::optional<std::string> ScriptedWampPeer::MirrorBlock(const Session& session, uint64_t other, bool blocked,
+                                                         const std::string& requestId) {
+  if (!_duels) return std::nullopt;
   auto kwargs = MakeAttr<AttrDic>();
   kwargs->SetValue("user_id", std::to_string(other));
-  // Its answer is the friends service's to give: dropped.
-  (void)_duels->Call(session.connection, "0", blocked ? FriendsService::Block : FriendsService::Unblock,
-                     kwargs, std::chrono::steady_clock::now());
+  const uint64_t refusedBefore = _duels->RefusalCount();
+  // Its answer is the friends service's to give, but for a change the back end's file refused.
+  std::vector<DuelService::Outgoing> frames =
+      _duels->Call(session.connection, requestId, blocked ? FriendsService::Block : FriendsService::Unblock,
+                   kwargs, std::chrono::steady_clock::now());
+  WriteRefusals(refusedBefore);
+  for (DuelService::Outgoing& frame : frames)
+    if (!frame.event &&
+        frame.text.find("\"" + std::string(DuelService::NotKeptUri) + "\"") != std::string::npos)
+      return std::move(frame.text);
+  return std::nullopt;
 }
 
 std::vector<PeerReply> ScriptedWampPeer::AnswerControl(Session& session, int64_t requestId,

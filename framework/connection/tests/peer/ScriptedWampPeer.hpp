@@ -123,7 +123,10 @@ class ScriptedWampPeer final : public IPeerScript {
       Session& session, const std::string& requestId, const std::string& procedure,
       const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& kwargs);
   // Hands a block list's change to the duel service, whose pairing and friendly requests honour it.
-  void MirrorBlock(const Session& session, uint64_t other, bool blocked);
+  // Gives the duel service the block list's change; the ERROR to answer when the back end's file
+  // refused it.
+  std::optional<std::string> MirrorBlock(const Session& session, uint64_t other, bool blocked,
+                                         const std::string& requestId = "0");
   void Write(std::string line);
   // Logs the duel service's refusals since it counted `before`.
   void WriteRefusals(uint64_t before);

@@ -28,6 +28,7 @@ class Statement {
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_stmt, column))) : std::string();
   }
   int64_t Int(int column) { return sqlite3_column_int64(_stmt, column); }
+  bool Null(int column) { return sqlite3_column_type(_stmt, column) == SQLITE_NULL; }
 
  private:
   sqlite3_stmt* _stmt = nullptr;
@@ -51,6 +52,7 @@ AccountStore::AccountStore(const std::filesystem::path& file) : _file(file) {
     if (!read || read.Step() != SQLITE_ROW) Fail("has no readable schema version");
     version = read.Int(0);
   }
+  const std::string current = "PRAGMA user_version=" + std::to_string(SchemaVersion);
   if (version == 2) {
     // Version 2 kept its packets by login id alone; those ids are no longer taken, so their
     // packets go. Its stored values must be there.
@@ -58,18 +60,13 @@ AccountStore::AccountStore(const std::filesystem::path& file) : _file(file) {
     Exec("BEGIN IMMEDIATE");
     Exec("DROP TABLE IF EXISTS packets");
     CreateTables();
-    Exec("PRAGMA user_version=4");
+    Exec(current.c_str());
     Exec("COMMIT");
-  } else if (version == 3) {
-    // Version 3 lacks the store's transactions only.
+  } else if (version >= 0 && version < SchemaVersion) {
+    // Versions 3 and 4 lack later tables only; 0 and 1 are new files.
     Exec("BEGIN IMMEDIATE");
     CreateTables();
-    Exec("PRAGMA user_version=4");
-    Exec("COMMIT");
-  } else if (version == 0 || version == 1) {
-    Exec("BEGIN IMMEDIATE");
-    CreateTables();
-    Exec("PRAGMA user_version=4");
+    Exec(current.c_str());
     Exec("COMMIT");
   } else if (version != SchemaVersion) {
     Fail("has schema version " + std::to_string(version) + ", not " + std::to_string(SchemaVersion));
@@ -94,6 +91,14 @@ void AccountStore::CreateTables() {
       "CREATE TABLE IF NOT EXISTS store_transactions (id TEXT PRIMARY KEY, player TEXT NOT NULL, product "
       "TEXT "
       "NOT NULL, receipt TEXT NOT NULL, ts INTEGER NOT NULL, finished INTEGER NOT NULL)");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS duel_blocks (user_id INTEGER NOT NULL, blocked_id INTEGER NOT NULL, "
+      "PRIMARY KEY (user_id, blocked_id))");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS duel_matches (number INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, "
+      "table_name TEXT NOT NULL, seed INTEGER NOT NULL, user_a INTEGER NOT NULL, user_b INTEGER NOT NULL, "
+      "score_a INTEGER NOT NULL, score_b INTEGER NOT NULL, started INTEGER NOT NULL, ended INTEGER, "
+      "winner INTEGER NOT NULL, opponent_left INTEGER NOT NULL, cancelled INTEGER NOT NULL)");
 }
 
 void AccountStore::CheckTable(const char* name, const char* select) {
@@ -111,6 +116,10 @@ void AccountStore::CheckTables() {
   CheckTable("sessions", "SELECT id, user_id, issued FROM sessions");
   CheckTable("store_transactions",
              "SELECT id, player, product, receipt, ts, finished FROM store_transactions");
+  CheckTable("duel_blocks", "SELECT user_id, blocked_id FROM duel_blocks");
+  CheckTable("duel_matches",
+             "SELECT number, id, table_name, seed, user_a, user_b, score_a, score_b, started, ended, winner, "
+             "opponent_left, cancelled FROM duel_matches");
 }
 
 AccountStore::~AccountStore() {
@@ -327,6 +336,107 @@ bool AccountStore::FinishTransaction(const std::string& player, const std::strin
   if (update.Step() != SQLITE_DONE)
     throw std::runtime_error("a transaction cannot be finished: " + std::string(sqlite3_errmsg(_db)));
   return sqlite3_changes(_db) > 0;
+}
+
+namespace {
+// The user ids are 64 unsigned bits; SQLite keeps their bits as signed integers.
+int64_t Stored(uint64_t id) {
+  return static_cast<int64_t>(id);
+}
+uint64_t Loaded(int64_t id) {
+  return static_cast<uint64_t>(id);
+}
+constexpr const char* kMatchColumns =
+    "SELECT id, table_name, seed, user_a, user_b, score_a, score_b, started, ended, winner, opponent_left, "
+    "cancelled FROM duel_matches";
+}  // namespace
+
+void AccountStore::SetBlocked(uint64_t user, uint64_t other, bool blocked) {
+  std::lock_guard lock(_mutex);
+  Statement change(_db, blocked ? "INSERT OR IGNORE INTO duel_blocks (user_id, blocked_id) VALUES (?1, ?2)"
+                                : "DELETE FROM duel_blocks WHERE user_id = ?1 AND blocked_id = ?2");
+  if (!change) throw std::runtime_error("a block list cannot be kept: " + std::string(sqlite3_errmsg(_db)));
+  change.Bind(1, Stored(user));
+  change.Bind(2, Stored(other));
+  if (change.Step() != SQLITE_DONE)
+    throw std::runtime_error("a block list cannot be kept: " + std::string(sqlite3_errmsg(_db)));
+}
+
+std::vector<std::pair<uint64_t, uint64_t>> AccountStore::Blocks() {
+  std::lock_guard lock(_mutex);
+  Statement select(_db, "SELECT user_id, blocked_id FROM duel_blocks ORDER BY user_id, blocked_id");
+  if (!select)
+    throw std::runtime_error("the block lists cannot be read: " + std::string(sqlite3_errmsg(_db)));
+  std::vector<std::pair<uint64_t, uint64_t>> out;
+  while (select.Step() == SQLITE_ROW) out.emplace_back(Loaded(select.Int(0)), Loaded(select.Int(1)));
+  return out;
+}
+
+void AccountStore::AddMatch(int64_t number, const DuelMatchRecord& m) {
+  std::lock_guard lock(_mutex);
+  Statement insert(
+      _db,
+      "INSERT INTO duel_matches (number, id, table_name, seed, user_a, user_b, score_a, score_b, "
+      "started, ended, winner, opponent_left, cancelled) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0, 0, ?7, "
+      "NULL, 0, 0, 0)");
+  if (!insert) throw std::runtime_error("a match cannot be kept: " + std::string(sqlite3_errmsg(_db)));
+  insert.Bind(1, number);
+  insert.Bind(2, m.id);
+  insert.Bind(3, m.table);
+  insert.Bind(4, m.seed);
+  insert.Bind(5, Stored(m.users[0]));
+  insert.Bind(6, Stored(m.users[1]));
+  insert.Bind(7, m.started);
+  if (insert.Step() != SQLITE_DONE)
+    throw std::runtime_error("a match cannot be kept: " + std::string(sqlite3_errmsg(_db)));
+}
+
+bool AccountStore::EndMatch(const DuelMatchRecord& m) {
+  std::lock_guard lock(_mutex);
+  Statement update(_db,
+                   "UPDATE duel_matches SET score_a = ?2, score_b = ?3, ended = ?4, winner = ?5, "
+                   "opponent_left = ?6, cancelled = ?7 WHERE id = ?1");
+  if (!update) throw std::runtime_error("a match cannot be ended: " + std::string(sqlite3_errmsg(_db)));
+  update.Bind(1, m.id);
+  update.Bind(2, m.scores[0]);
+  update.Bind(3, m.scores[1]);
+  update.Bind(4, m.ended.value_or(0));
+  update.Bind(5, Stored(m.winner));
+  update.Bind(6, static_cast<int64_t>(m.opponentLeft ? 1 : 0));
+  update.Bind(7, static_cast<int64_t>(m.cancelled ? 1 : 0));
+  if (update.Step() != SQLITE_DONE)
+    throw std::runtime_error("a match cannot be ended: " + std::string(sqlite3_errmsg(_db)));
+  return sqlite3_changes(_db) > 0;
+}
+
+std::optional<DuelMatchRecord> AccountStore::FindMatch(const std::string& id) {
+  std::lock_guard lock(_mutex);
+  Statement select(_db, (std::string(kMatchColumns) + " WHERE id = ?1").c_str());
+  if (!select) throw std::runtime_error("the matches cannot be read: " + std::string(sqlite3_errmsg(_db)));
+  select.Bind(1, id);
+  if (select.Step() != SQLITE_ROW) return std::nullopt;
+  DuelMatchRecord m;
+  m.id = select.Text(0);
+  m.table = select.Text(1);
+  m.seed = select.Int(2);
+  m.users[0] = Loaded(select.Int(3));
+  m.users[1] = Loaded(select.Int(4));
+  m.scores[0] = select.Int(5);
+  m.scores[1] = select.Int(6);
+  m.started = select.Int(7);
+  if (!select.Null(8)) m.ended = select.Int(8);
+  m.winner = Loaded(select.Int(9));
+  m.opponentLeft = select.Int(10) != 0;
+  m.cancelled = select.Int(11) != 0;
+  return m;
+}
+
+int64_t AccountStore::LastMatchNumber() {
+  std::lock_guard lock(_mutex);
+  Statement select(_db, "SELECT COALESCE(MAX(number), 0) FROM duel_matches");
+  if (!select || select.Step() != SQLITE_ROW)
+    throw std::runtime_error("the matches cannot be read: " + std::string(sqlite3_errmsg(_db)));
+  return select.Int(0);
 }
 
 }  // namespace Lanternfold::Network::Testing

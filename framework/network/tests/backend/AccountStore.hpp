@@ -21,6 +21,20 @@ struct StoreTransaction {
   bool finished = false;
 };
 
+// One duel as the back end keeps it: written at its pairing, completed at its end.
+struct DuelMatchRecord {
+  std::string id;
+  std::string table;
+  int64_t seed = 0;
+  uint64_t users[2] = {0, 0};
+  int64_t scores[2] = {0, 0};
+  int64_t started = 0;           // seconds since 1970
+  std::optional<int64_t> ended;  // none while it runs (or when a restart cut it)
+  uint64_t winner = 0;           // 0: a tie, or none
+  bool opponentLeft = false;
+  bool cancelled = false;  // a side went before the start
+};
+
 struct BackendAccount {
   std::string id;
   std::string token;
@@ -33,8 +47,8 @@ struct BackendAccount {
 class AccountStore {
  public:
   // 3: the login ids issued, and packets kept by player and login id. 4: the test store's
-  // transactions.
-  static constexpr int SchemaVersion = 4;
+  // transactions. 5: the duels' matches and block lists.
+  static constexpr int SchemaVersion = 5;
   static constexpr const char* FileName = "accounts.sqlite";
 
   explicit AccountStore(const std::filesystem::path& file);
@@ -80,6 +94,17 @@ class AccountStore {
   // Marks the player's transaction finished (or, for a test of a lost finish, pending again);
   // false when the player has none of that id.
   bool FinishTransaction(const std::string& player, const std::string& id, bool finished = true);
+
+  // The duels' block lists: (user, the user it blocks), each change in one transaction.
+  void SetBlocked(uint64_t user, uint64_t other, bool blocked);
+  std::vector<std::pair<uint64_t, uint64_t>> Blocks();
+  // A match at its pairing (its number is the one in its id, "m<number>"), then at its end.
+  void AddMatch(int64_t number, const DuelMatchRecord& match);
+  // False when no match of that id was kept.
+  bool EndMatch(const DuelMatchRecord& match);
+  std::optional<DuelMatchRecord> FindMatch(const std::string& id);
+  // The highest match number kept; 0 with none.
+  int64_t LastMatchNumber();
 
   const std::filesystem::path& File() const { return _file; }
 
