@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks a title shot of a first start: a 540x960 PNG with the consent look's Play button in the
-level button's green at the level button's place and the title's home picture around it (its sky
-above, its meadow beside the button)."""
+level button's green at the level button's place and, around it, the picture of the region where a
+new player's first animal is rescued (the meadow's hills: their pale sky above, a hill beside the
+button)."""
 import struct
 import sys
 import zlib
@@ -55,11 +56,11 @@ def near(a, b):
 width, height, pixel = decode(sys.argv[1])
 if (width, height) != (540, 960):
     raise SystemExit(f'shot is {width}x{height}, not 540x960')
-button, sky, meadow = (0x4E, 0x9A, 0x5B), (198, 226, 240), (150, 196, 120)
+button, sky, hill = (0x4E, 0x9A, 0x5B), (243, 233, 200), (185, 163, 95)
 # The consent look's Play lies where the level button does, 300 reference pixels below the centre,
 # 560 x 170: left of its label.
 checks = [((150, 610), button, 'the consent Play button'), ((270, 120), sky, 'the background'),
-          ((40, 630), meadow, 'beside the level button')]
+          ((40, 630), hill, 'beside the level button')]
 for (x, y), want, what in checks:
     got = pixel(x, y)
     if not near(got, want):

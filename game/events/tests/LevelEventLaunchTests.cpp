@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "game/events/tests/LevelEventLaunchSupport.hpp"
+#include "game/map/ui/MapScrollList.hpp"
+#include "platform/engyn/assets/Sprite.hpp"
+#include "platform/engyn/assets/Texture2D.hpp"
 
 namespace {
 
@@ -27,6 +30,21 @@ TEST_F(LevelEventLaunch, TheRunningLevelEventOpensItsMapOverTheScreensWithItsBun
   EXPECT_NE(std::find(queued.begin(), queued.end(), 0), queued.end()) << "the end popup";
   EXPECT_FALSE(Top<ConfirmationPopupController>()) << "not while the event runs";
   EXPECT_EQ(records->SavedEvents().size(), 1u) << "the record made at the first launch";
+}
+
+// The event's map has no coming-soon world: its top item, the event's only world, is open.
+TEST_F(LevelEventLaunch, TheEventsOnlyWorldIsShownInItsColours) {
+  Record()->SetLevel(4);
+  launcher->LaunchEvent();
+  Engyn::Ref<MapViewController> map = Top<MapViewController>();
+  ASSERT_TRUE(map && Settled(map));
+  host.StepFrames(60);
+  ASSERT_TRUE(map->List() && map->List()->Background());
+  EXPECT_FALSE(map->List()->IsLoadingTexture());
+  const Engyn::Ref<Engyn::Sprite>& sprite = map->List()->Background()->GetSprite();
+  ASSERT_TRUE(sprite && sprite->Texture());
+  EXPECT_EQ(sprite->Texture()->Name(), "bg_forest");
+  EXPECT_FALSE(map->List()->Background()->GetMaterial()) << "not drawn grey as a locked world";
 }
 
 TEST_F(LevelEventLaunch, AfterTheLastLevelTheTrophyPopupShowsOnceAndTheTrophyIsListed) {

@@ -475,8 +475,10 @@ void MapScrollList::OnFinishDownloadTexture() {
   _isLoadingTexture = false;
   if (_loadingWorldIndex < 0 || static_cast<size_t>(_loadingWorldIndex) >= _Params.Data.size()) return;
   const std::shared_ptr<MapCellData>& cell = _Params.Data[static_cast<size_t>(_loadingWorldIndex)];
-  const bool unlocked =
-      _loadingWorldIndex != kComingSoonWorldIndex && _mapModel && _mapModel->IsLocationUnlocked(*cell);
+  // Only a coming-soon world is shown locked outright: an event's map has none, and its top item
+  // is the event's own world.
+  const bool comingSoon = _loadingWorldIndex == kComingSoonWorldIndex && cell && cell->IsComingSoon();
+  const bool unlocked = cell && !comingSoon && _mapModel && _mapModel->IsLocationUnlocked(*cell);
   if (_topBackgroundView)
     _topBackgroundView->SetMaterial(unlocked ? Engyn::Ref<Engyn::Material>() : _greyscaleMaterial);
   if (unlocked && !cell->BackgroundParticles().empty() && GetSceneObject().ActiveInHierarchy() &&

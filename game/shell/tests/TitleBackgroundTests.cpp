@@ -176,6 +176,27 @@ TEST_F(TitleBackground, ARegionsPictureFadesInAndEndsBlurredOrPlainAsAsked) {
   EXPECT_FALSE(title->GetSceneObject().GetTransform().Find("Logo")->GetSceneObject().ActiveSelf());
 }
 
+TEST_F(TitleBackground, ASkinsSplashReadBeforeTheTitleIsPushedShowsOnceItIs) {
+  // The start-up enables the title, then pushes it; the skin's splash is read from the device at once.
+  stack->Pop();
+  Settle();
+  Skins(kRunningSkin);
+  RegisterLocalBundle("fox_png", 1);
+  Ref<SceneObject> object = Engyn::Instantiate(tpl);
+  object->SetActive(true);
+  auto title = object->GetComponent<BackgroundLogoController>();
+  EXPECT_EQ(Shown(title), "panel");
+  Ref<SceneObject> view = SceneObject::Create("TitleView");
+  view->SetActive(false);
+  view->AddComponent<Engyn::RectTransform>();
+  auto controller = view->AddComponent<ScreenTest::FakeMap>();
+  view->AddComponent<MainMenuController>()->SetEnabled(false);
+  view->SetActive(true);
+  stack->Push(Ref<Lanternfold::GUIControl::UIViewController>(controller));
+  host.StepFrames(3);
+  EXPECT_EQ(Shown(title), "fox");
+}
+
 TEST_F(TitleBackground, APictureArrivingAfterTheTitleLeftIsDropped) {
   Skins("[]");
   SaveAnimalIn("meadow");

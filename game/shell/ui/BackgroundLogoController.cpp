@@ -1,6 +1,7 @@
 #include "game/shell/ui/BackgroundLogoController.hpp"
 
 #include <optional>
+#include <utility>
 
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/dependency/Services.hpp"
@@ -81,6 +82,11 @@ void BackgroundLogoController::OnEnable() {
   }
 }
 
+void BackgroundLogoController::Start() {
+  _started = true;
+  if (Engyn::Ref<Engyn::Texture2D> pending = std::exchange(_pendingTexture, {})) SaveMainTexture(pending);
+}
+
 void BackgroundLogoController::OnDisable() {
   if (_logoAnimation) _logoAnimation->StopAnimation();
 }
@@ -95,6 +101,8 @@ void BackgroundLogoController::SaveMainTexture(const Engyn::Ref<Engyn::Texture2D
       return;
     }
   }
+  // The title is enabled before it is pushed: a picture from the device can come first.
+  if (!_started) _pendingTexture = texture;
 }
 
 void BackgroundLogoController::LoadImage(const Engyn::Ref<Engyn::Image>& image,

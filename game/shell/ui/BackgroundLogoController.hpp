@@ -61,7 +61,8 @@ class BackgroundLogoController : public Engyn::Behaviour {
   void OnLoadRegionImageBlurSuccess() { SetBlur(true); }
   void OnLoadRegionImageSuccess() { SetBlur(false); }
   void SetBlur(bool active);
-  // The background, while a title screen is on the screen stack; else dropped.
+  // The background, while a title screen is on the screen stack; else dropped. A picture read at
+  // once, while the title is still being put on the stack, waits for the title's first frame.
   void SaveMainTexture(const Engyn::Ref<Engyn::Texture2D>& texture);
   void HideLogo();
 
@@ -71,6 +72,7 @@ class BackgroundLogoController : public Engyn::Behaviour {
 
  protected:
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
  private:
@@ -84,4 +86,6 @@ class BackgroundLogoController : public Engyn::Behaviour {
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<RegionManager> _regions;
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stack;
+  Engyn::Ref<Engyn::Texture2D> _pendingTexture;
+  bool _started = false;
 };
