@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -327,7 +328,12 @@ struct NativeLoopback : testing::Test {
 };
 
 TEST_F(NativeLoopback, TransfersInFlightAreDeliveredInPriorityOrder) {
-  Engyn::Testing::LocalHttpServer server([](const Engyn::Testing::HttpExchange& ex) {
+  // The first answer waits until the other two are queued: a loopback answer can otherwise come
+  // before the next request is sent, and then nothing is in flight together.
+  std::promise<void> othersQueued;
+  std::shared_future<void> queued = othersQueued.get_future().share();
+  Engyn::Testing::LocalHttpServer server([queued](const Engyn::Testing::HttpExchange& ex) {
+    if (ex.target == "/low") queued.wait_for(std::chrono::seconds(20));
     Engyn::Testing::HttpReply reply;
     reply.body = ex.target + " " + ex.Header("X-Seen");
     reply.headers = {{"Date", "Tue, 29 Dec 2026 13:05:09 GMT"}};
@@ -348,6 +354,7 @@ TEST_F(NativeLoopback, TransfersInFlightAreDeliveredInPriorityOrder) {
   send("/low", HttpRequestPriority::Low);
   send("/normal", HttpRequestPriority::Normal);
   send("/high", HttpRequestPriority::High);
+  othersQueued.set_value();
   ASSERT_NO_FATAL_FAILURE(Drain(answers, 3));
   // The first was current when the others came; the rest by priority.
   EXPECT_EQ(order, (std::vector<std::string>{"/low", "/high", "/normal"}));
