@@ -10,7 +10,11 @@
 
 #include "app/tests/BackendGame.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
+#include "framework/app-events/IAppEvents.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
+#include "framework/tutorial/ITutorialManager.hpp"
+#include "framework/utils/IUpdateScheduler.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/ui/TimedOfferButtonWidget.hpp"
@@ -149,6 +153,43 @@ TEST_F(Offers, TheOfferPopupShowsAtTheNextLevelStart) {
   EXPECT_EQ(button->TimeLeftCounter()->EndTimestamp(), static_cast<double>(timed->EndTimeStamp()));
   EXPECT_TRUE(button->TimeLeftCounter()->IsCounting());
   EXPECT_EQ(OfferPopupsShown(seen), 1) << "the title's queue does not show it again";
+}
+
+// A level played with the tutorials watching the screens' stack and the gated offer running: once
+// the game ends nothing of it stays (a tutorial trigger holding the stack, which holds the tutorial
+// manager, kept the player, the offers and the services alive).
+TEST_F(Offers, TheManagerThePlayerAndTheScreensStackGoWithTheGame) {
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  std::vector<std::pair<const char*, std::weak_ptr<const void>>> watched;
+  {
+    FirstLevelDriver driver(game->Host());
+    Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+    ASSERT_TRUE(title);
+    auto offers = Services::Resolve<OfferManager>();
+    auto player = Services::Resolve<PlayerModel>();
+    ASSERT_TRUE(offers && player);
+    player->SetHighestLevelNotCompleted(4);
+    driver.TapPlay(*title);
+    Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+    ASSERT_TRUE(screen && driver.WaitForWheel(*screen));
+    ASSERT_EQ(driver.TraceRemainingWords(*screen).Failed, "");
+    Engyn::Ref<EndLevelPopupController> end = driver.WaitForEndPopup();
+    ASSERT_TRUE(end);
+    ASSERT_TRUE(driver.WaitUntil([&] { return end && end->AlreadyComplete; }, 600));
+    end->OnNextLevel();
+    ASSERT_TRUE(driver.ContinueGetAnimalPopup());
+    ASSERT_TRUE(driver.WaitUntil([&] { return offers->HasRunningOffer(kGated); }, 300));
+    watched.emplace_back("the services' root", Services::Instance()->shared_from_this());
+    watched.emplace_back("the offer manager", offers);
+    watched.emplace_back("the player", player);
+    watched.emplace_back("the screens' stack", Services::Find<Lanternfold::GUIControl::UIStackController>());
+    watched.emplace_back("the tutorial manager", Services::Find<Lanternfold::Tutorial::ITutorialManager>());
+    watched.emplace_back("the update scheduler", Services::Find<Lanternfold::Utils::IUpdateScheduler>());
+    watched.emplace_back("the app events", Services::Find<Lanternfold::AppEvents::IAppEvents>());
+  }
+  for (const auto& [name, weak] : watched) ASSERT_FALSE(weak.expired()) << name << " was made";
+  EndGame();
+  for (const auto& [name, weak] : watched) EXPECT_TRUE(weak.expired()) << name << " outlives the game";
 }
 
 }  // namespace

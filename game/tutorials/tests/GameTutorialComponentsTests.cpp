@@ -219,6 +219,34 @@ TEST_F(Components, TheGamesTrackerSendsTheGamesFunnelButNothingOnAReset) {
   EXPECT_EQ(tracker->Funnels.size(), 2u) << "the framework's tracker does send one";
 }
 
+// The manager owns its triggers and observers and the game's stack holds the manager, so any of
+// them holding the stack strongly keeps the whole game alive after it ends.
+TEST_F(Components, TriggersAndObserversThatReadTheStackDoNotKeepItAlive) {
+  auto map = PushMap();
+  // The container keeps what it resolved: counted before.
+  ASSERT_TRUE(Lanternfold::Dependency::Services::Find<Lanternfold::GUIControl::UIStackController>());
+  const long held = stack.Owner().use_count();
+  PlayerAtScreenTutorialComponent screen;
+  screen._screen = "MapViewController";
+  screen.Start();
+  IsAnimalCollectionTutorialComponent collection;
+  collection.Start();
+  Lanternfold::Tutorial::TutorialConfig config;
+  config._name = AnimalCollectionTutorialObserver::kTutorial;
+  Lanternfold::Tutorial::Tutorial tutorial(config);
+  AnimalCollectionTutorialObserver list;
+  list.OnTriggered(&tutorial);
+  AnimalCompleteTutorialObserver complete;
+  complete.OnStepStarted(&tutorial, nullptr);
+  complete.OnCompleted(&tutorial);
+  EXPECT_EQ(stack.Owner().use_count(), held);
+
+  // Still read through the weak hold: the screen trigger sees the settled map.
+  map->PopupPool().Update();
+  map->OnMapStabilized.Raise();
+  EXPECT_TRUE(screen.Completed());
+}
+
 TEST_F(Components, WithoutAStackedRescuePopupTheCompletionObserverOnlyLogs) {
   AnimalCompleteTutorialObserver observer;
   Lanternfold::Tutorial::TutorialConfig config;

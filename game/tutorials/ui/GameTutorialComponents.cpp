@@ -46,6 +46,10 @@ Engyn::Subscription WatchStack(const std::shared_ptr<UIStackController>& stack, 
   return stack->ActionEvent.Subscribe(std::move(handler));
 }
 
+Engyn::WeakRef<UIStackController> WeakStack(const std::shared_ptr<UIStackController>& stack) {
+  return stack ? Engyn::Ref<UIStackController>(stack.get()) : Engyn::Ref<UIStackController>();
+}
+
 bool TutorialFinished(const std::string& name) {
   auto tutorials = Find<Lanternfold::Tutorial::ITutorialManager>();
   return tutorials && tutorials->HasCompletedTutorial(name);
@@ -83,9 +87,9 @@ void PlayerAtScreenTutorialComponent::Start() {
   _IsMapStabilized = true;
   _NoPopupsAtScreen = true;
   _completed = false;
-  _uiStackController = Find<UIStackController>();
-  _stackEvents = WatchStack(_uiStackController,
-                            StackHandler::Bind(this, &PlayerAtScreenTutorialComponent::OnStackAction));
+  auto stack = Find<UIStackController>();
+  _uiStackController = WeakStack(stack);
+  _stackEvents = WatchStack(stack, StackHandler::Bind(this, &PlayerAtScreenTutorialComponent::OnStackAction));
   Check();
 }
 
@@ -94,8 +98,9 @@ void PlayerAtScreenTutorialComponent::Check() {
 }
 
 bool PlayerAtScreenTutorialComponent::IsWantedScreen() {
-  if (!_uiStackController || _uiStackController->Count() == 0) return false;
-  const auto& controller = _uiStackController->Top()->Controller;
+  Engyn::Ref<UIStackController> stack = _uiStackController.Lock();
+  if (!stack || stack->Count() == 0) return false;
+  const auto& controller = stack->Top()->Controller;
   if (!controller || controller->GetSceneObject().Name().rfind(_screen, 0) != 0) return false;
   auto* map = dynamic_cast<MapViewController*>(controller.Get());
   SetMapViewController(map);
@@ -313,15 +318,16 @@ void PlayerAtMaxLevelTutorialComponent::Start() {
 // --- Rescue and piggy-bank triggers
 
 void StackWatchingTutorialComponent::Start() {
-  _stack = Find<UIStackController>();
-  _stackEvents = WatchStack(_stack, [this](UIViewController&, ActionType, int) { Check(); });
+  auto stack = Find<UIStackController>();
+  _stack = WeakStack(stack);
+  _stackEvents = WatchStack(stack, [this](UIViewController&, ActionType, int) { Check(); });
 }
 
 void IsAnimalCollectionTutorialComponent::Check() {
   auto player = Find<PlayerModel>();
   auto regions = Find<RegionManager>();
   if (!player || !regions || !player->Collection.IsAnimalButtonUnlocked()) return;
-  if (!TopAs<AnimalsListPopupController>(_stack.get())) return;
+  if (!TopAs<AnimalsListPopupController>(_stack.Lock().Get())) return;
   const std::string& region = AnimalsListPopupController::CacheOpeningRegionId;
   if (!region.empty() && regions->GetCountRescuedAnimalsInRegion(region) > 0) _completed = true;
 }

@@ -65,7 +65,8 @@ class PlayerAtScreenTutorialComponent : public GameTutorialComponent {
   Engyn::WeakRef<MapViewController> _mapViewController;
   bool _NoPopupsAtScreen = true;
   PopupPool* _popupPool = nullptr;
-  std::shared_ptr<Lanternfold::GUIControl::UIStackController> _uiStackController;
+  // Weak: the tutorial manager owns this component and the stack holds the manager.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _uiStackController;
   Engyn::Subscription _stackEvents, _mapEvents, _poolEvents;
 };
 
@@ -245,7 +246,8 @@ class StackWatchingTutorialComponent : public GameTutorialComponent {
 
  protected:
   virtual void Check() = 0;
-  std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stack;
+  // Weak: the tutorial manager owns this component and the stack holds the manager.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stack;
 
  private:
   Engyn::Subscription _stackEvents;

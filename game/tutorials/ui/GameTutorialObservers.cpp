@@ -14,8 +14,9 @@ using Lanternfold::GUIControl::UIStackController;
 
 namespace {
 // Observers live in configuration data, out of the container's reach.
-std::shared_ptr<UIStackController> FindStack() {
-  return Lanternfold::Dependency::Services::Find<UIStackController>();
+Engyn::Ref<UIStackController> FindStack() {
+  auto stack = Lanternfold::Dependency::Services::Find<UIStackController>();
+  return stack ? Engyn::Ref<UIStackController>(stack.get()) : Engyn::Ref<UIStackController>();
 }
 }  // namespace
 
@@ -36,16 +37,18 @@ void AnimalCollectionTutorialObserver::OnTriggered(Lanternfold::Tutorial::ITutor
 
 void AnimalCollectionTutorialObserver::OnStepStarted(Lanternfold::Tutorial::ITutorial* tutorial,
                                                      Lanternfold::Tutorial::ITutorialStep* step) {
-  if (!Watched(tutorial, step) || !_stackController) return;
-  if (auto top = _stackController->Top(); top && top->Controller)
+  Engyn::Ref<UIStackController> stack = _stackController.Lock();
+  if (!Watched(tutorial, step) || !stack) return;
+  if (auto top = stack->Top(); top && top->Controller)
     if (auto* list = dynamic_cast<AnimalsListPopupController*>(top->Controller.Get()))
       list->SetAnimalScrollListActive(false);
 }
 
 void AnimalCollectionTutorialObserver::OnStepCompleted(Lanternfold::Tutorial::ITutorial* tutorial,
                                                        Lanternfold::Tutorial::ITutorialStep* step) {
-  if (!Watched(tutorial, step) || !_stackController) return;
-  for (const auto& node : _stackController->Stack()) {
+  Engyn::Ref<UIStackController> stack = _stackController.Lock();
+  if (!Watched(tutorial, step) || !stack) return;
+  for (const auto& node : stack->Stack()) {
     if (!node || !node->Controller) continue;
     if (auto* list = dynamic_cast<AnimalsListPopupController*>(node->Controller.Get())) {
       list->SetAnimalScrollListActive(true);
@@ -56,18 +59,18 @@ void AnimalCollectionTutorialObserver::OnStepCompleted(Lanternfold::Tutorial::IT
 
 void AnimalCompleteTutorialObserver::OnStepStarted(Lanternfold::Tutorial::ITutorial*,
                                                    Lanternfold::Tutorial::ITutorialStep*) {
-  _stackController = FindStack();
+  Engyn::Ref<UIStackController> stack = FindStack();
   Engyn::Ref<GetAnimalPopupController> popup;
-  if (_stackController && UIStackControllerExtension::TryGetStackedController(*_stackController, popup))
+  if (stack && UIStackControllerExtension::TryGetStackedController(*stack, popup))
     GetAnimalPopupController::TutorialHooks::OnAnimalCompleteTutorialStart();
   else
     Lanternfold::Base::Log::e(kNoPopup);
 }
 
 void AnimalCompleteTutorialObserver::OnCompleted(Lanternfold::Tutorial::ITutorial*) {
-  _stackController = FindStack();
+  Engyn::Ref<UIStackController> stack = FindStack();
   Engyn::Ref<GetAnimalPopupController> popup;
-  if (_stackController && UIStackControllerExtension::TryGetStackedController(*_stackController, popup))
+  if (stack && UIStackControllerExtension::TryGetStackedController(*stack, popup))
     GetAnimalPopupController::TutorialHooks::OnAnimalCompleteTutorialCompleted();
   else
     Lanternfold::Base::Log::e(kNoPopup);

@@ -5,6 +5,7 @@
 #include "framework/tutorial/EventTrackerTutorialObserver.hpp"
 #include "framework/tutorial/ITutorialObserver.hpp"
 #include "platform/engyn/core/Object.hpp"
+#include "platform/engyn/scene/Ref.hpp"
 
 namespace Lanternfold::GUIControl {
 class UIStackController;
@@ -35,7 +36,8 @@ class AnimalCollectionTutorialObserver : public Engyn::Object,
 
  private:
   static bool Watched(Lanternfold::Tutorial::ITutorial* tutorial, Lanternfold::Tutorial::ITutorialStep* step);
-  std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stackController;
+  // Weak: the tutorial manager holds this observer and the stack holds the manager.
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stackController;
 };
 
 // Tells the stacked rescue popup that the rescue-completion tutorial starts a step or ends.
@@ -50,7 +52,4 @@ class AnimalCompleteTutorialObserver : public Engyn::Object, public Lanternfold:
   void OnTriggered(Lanternfold::Tutorial::ITutorial*) override {}
   void OnCompleted(Lanternfold::Tutorial::ITutorial* tutorial) override;
   void OnReset(Lanternfold::Tutorial::ITutorial*) override {}
-
- private:
-  std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stackController;
 };
