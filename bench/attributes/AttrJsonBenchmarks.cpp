@@ -569,6 +569,37 @@ void BM_Simdjson_Parse(benchmark::State& state) {
   Label(state, padded.size());
 }
 
+// simdjson picks its kernel for the machine: with AVX-512 (its "icelake" kernel) it parses these
+// documents up to a third faster than with AVX2 alone, so this row pins the AVX2 kernel as a fixed
+// anchor that figures from other hosts can be read against.
+void BM_Simdjson_ParseAvx2(benchmark::State& state) {
+  const simdjson::implementation* avx2 = simdjson::get_available_implementations()["haswell"];
+  if (!avx2 || !avx2->supported_by_runtime_system()) {
+    state.SkipWithError("simdjson's AVX2 kernel is not available here");
+    return;
+  }
+  simdjson::padded_string padded(Text(state));
+  simdjson::dom::parser parser;
+  {
+    // A parser keeps the kernel it was first sized with.
+    const simdjson::implementation* active = simdjson::get_active_implementation();
+    simdjson::get_active_implementation() = avx2;
+    simdjson::dom::element doc;
+    const bool failed = parser.parse(padded).get(doc) != simdjson::SUCCESS;
+    simdjson::get_active_implementation() = active;
+    if (failed) {
+      state.SkipWithError("simdjson parse failed");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    simdjson::dom::element doc;
+    if (parser.parse(padded).get(doc)) state.SkipWithError("simdjson parse failed");
+    benchmark::DoNotOptimize(doc);
+  }
+  Label(state, padded.size());
+}
+
 void BM_Simdjson_ParseWalk(benchmark::State& state) {
   simdjson::padded_string padded(Text(state));
   simdjson::dom::parser parser;
@@ -626,6 +657,8 @@ void PrintRatio(const char* what, double value, bool atLeast, double target) {
 
 void PrintTable() {
   std::printf("\nMedians of paired ratios (speed against the baseline, above 1 is faster):\n");
+  std::printf("simdjson's kernel on this machine: %s\n",
+              simdjson::get_active_implementation()->name().c_str());
   for (int i = 0; i < static_cast<int>(Docs().size()); ++i) {
     const Doc& doc = Docs()[static_cast<size_t>(i)];
     std::printf("%s, %.2f MB\n", doc.name, static_cast<double>(doc.text.size()) / 1e6);
@@ -634,7 +667,9 @@ void PrintTable() {
     };
     ratio("parse (bytes) vs RapidJSON", "BM_RapidJson_Parse", "BM_Parse_Bytes", true, 1.5);
     ratio("parse (string) vs RapidJSON", "BM_RapidJson_Parse", "BM_Parse_String", true, 1.5);
-    ratio("parse (bytes) vs simdjson", "BM_Simdjson_Parse", "BM_Parse_Bytes", true, 0.6);
+    ratio("parse (bytes) vs simdjson", "BM_Simdjson_Parse", "BM_Parse_Bytes", true, 0.65);
+    ratio("parse (bytes) vs simdjson, its AVX2 kernel", "BM_Simdjson_ParseAvx2", "BM_Parse_Bytes", true,
+          0.65);
     ratio("parse + read vs RapidJSON parse + walk", "BM_RapidJson_ParseWalk", "BM_ParseRead", true, 1.0);
     ratio("compact serialize vs Writer", "BM_RapidJson_Writer", "BM_Serialize_Compact", true, 1.2);
     ratio("compact serialize (all read) vs Writer", "BM_RapidJson_Writer", "BM_Serialize_CompactRead", true,
@@ -670,6 +705,7 @@ void Register() {
       {"BM_RapidJson_ParseWalk", BM_RapidJson_ParseWalk},
       {"BM_RapidJson_Writer", BM_RapidJson_Writer},
       {"BM_Simdjson_Parse", BM_Simdjson_Parse},
+      {"BM_Simdjson_ParseAvx2", BM_Simdjson_ParseAvx2},
       {"BM_Simdjson_ParseWalk", BM_Simdjson_ParseWalk},
   };
   for (const auto& [name, fn] : cases) {
