@@ -5,15 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "framework/utils/TimeUtils.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/progression/ui/EditProfilePopupController.hpp"
+#include "game/progression/ui/ProfilePopupController.hpp"
 #include "game/social/InboxDeleteMessageCommand.hpp"
 #include "game/social/RankingDataParser.hpp"
 #include "game/social/tests/SocialScreensSupport.hpp"
+#include "game/social/ui/CountdownFormatter.hpp"
 #include "game/social/ui/InboxCellViews.hpp"
 #include "game/social/ui/InboxPopupController.hpp"
 #include "game/social/ui/InboxScrollList.hpp"
+#include "game/social/ui/ProfileButtonController.hpp"
 #include "game/social/ui/RankingListCell.hpp"
 #include "game/social/ui/RankingListController.hpp"
 #include "game/social/ui/RankingsButtonController.hpp"
@@ -198,6 +202,33 @@ TEST_F(RankingsPopup, TheButtonAsksForANameFirst) {
   button->OnButtonClick();
   Settle();
   EXPECT_TRUE(Top<RankingsPopupController>());
+}
+
+TEST_F(RankingsPopup, TheProfileButtonAsksForANameTheFirstTime) {
+  Start();
+  auto button = Engyn::Instantiate(Engyn::Resources::Load<ProfileButtonController>("Social/ProfileButton"));
+  ASSERT_TRUE(button);
+  host.StepFrames(2);
+  playerData->PlayerName = "M";
+  button->OnPressButton();
+  Settle();
+  auto edit = Top<EditProfilePopupController>();
+  ASSERT_TRUE(edit) << "a name too short";
+  EXPECT_EQ(edit->EditionSource(), PlayerNameEditionSource::FromPlayerProfileFirstTime);
+  edit->Close();
+  host.StepFrames(60);
+  playerData->PlayerName = "Moss";
+  button->OnPressButton();
+  Settle();
+  EXPECT_TRUE(Top<ProfilePopupController>());
+}
+
+TEST(CountdownFormatter, WholeSecondsLeftTheFractionCutOff) {
+  using Lanternfold::Utils::TimeUtils;
+  CountdownFormatter ahead({}, TimeUtils::Now().AddSeconds(5420.9));
+  EXPECT_EQ(ahead.SecondsLeft(), 5420);
+  CountdownFormatter past({}, TimeUtils::Now().AddSeconds(-2.5));
+  EXPECT_EQ(past.SecondsLeft(), -2) << "a negative count once the end has passed";
 }
 
 struct InboxPopup : SocialScreens {
