@@ -1,9 +1,8 @@
 // The tournament answers over any bytes: the ranking answer's reader, the "tournaments" entry
-// reader and the registration answer's reader never throw, number the entries 1..n, keep points
-// within 32 bits, and take an entry only with an identifier.
+// reader and the registration answer's reader never throw, number the entries 1..n, and take an
+// entry only with an identifier.
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -33,9 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int32_t position = 0;
   for (const auto& entry : ranking->GeneralRankingData) {
     FuzzCheck(entry.Position == ++position, "positions out of order");
-    FuzzCheck(entry.Points >= std::numeric_limits<int32_t>::min() &&
-                  entry.Points <= std::numeric_limits<int32_t>::max(),
-              "points past 32 bits");
   }
   const BaseRankingUserData* player = ranking->GetPlayerRankingUserData();
   FuzzCheck(!player || player->Position == ranking->PlayerPosition, "the player's entry at another position");

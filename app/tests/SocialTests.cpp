@@ -4,8 +4,11 @@
 // friend stands on their level's node with their name and their avatar, or the default portrait.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,13 +16,24 @@
 #include "app/tests/FirstLevelDriver.hpp"
 #include "app/tests/MapSteps.hpp"
 #include "framework/dependency/Services.hpp"
+#include "framework/gui/UIStackController.hpp"
 #include "framework/network/tests/backend/LinkRoutes.hpp"
 #include "framework/network/tests/backend/SocialFriendsRoute.hpp"
+#include "framework/server-sync/ICommandQueue.hpp"
 #include "framework/sign-in/facebook/IFacebook.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/NodeUserPortraitController.hpp"
+#include "game/model/IGameSaver.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/social/IGameSocialConnectionController.hpp"
+#include "game/social/InboxManager.hpp"
+#include "game/social/ui/InboxCellViews.hpp"
+#include "game/social/ui/InboxPopupController.hpp"
+#include "game/social/ui/InboxScrollList.hpp"
+#include "game/social/ui/RankingsButtonController.hpp"
+#include "game/social/ui/RankingsPopupController.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
@@ -105,6 +119,101 @@ TEST_F(Social, FriendsStandOnTheMapHeadless) {
   EXPECT_FALSE(byLevel.count(4) && byLevel.at(4)->GetSceneObject().ActiveInHierarchy() &&
                byLevel.at(4)->DisplayingFakeUser())
       << "no made-up player once friends are in";
+}
+
+// The title's rankings button opens the friends tab (the connect invitation, no friends yet) and
+// the local tab with the back end's entries and the player's own row; the inbox query fills the
+// inbox, and a claimed reward reaches the wallet and its remove command the back end.
+TEST_F(Social, RankingsAndInboxHeadless) {
+  std::mutex mutex;
+  std::vector<std::string> removes;
+  for (const char* path : {"query/leaderboard.local", "query/inbox.message.get_all"}) {
+    std::ifstream in(Fixtures() + path + ".json", std::ios::binary);
+    const std::string answer((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    server->AddRoute(
+        path,
+        [answer](const Backend::BackendRequest&) {
+          return Backend::BackendReply{200, "OK", answer};
+        },
+        true, true);
+  }
+  packets->SetResponder("inbox.message.remove", [&](const std::string&, const std::string& command) {
+    std::lock_guard lock(mutex);
+    removes.push_back(command);
+    return std::string("{}");
+  });
+  auto removed = [&] {
+    std::lock_guard lock(mutex);
+    return removes.size();
+  };
+  auto stacked = [](auto tag) {
+    using T = typename decltype(tag)::type;
+    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+    Engyn::Ref<T> found;
+    return stack && UIStackControllerExtension::TryGetStackedController(*stack, found) ? found
+                                                                                       : Engyn::Ref<T>();
+  };
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  {
+    // Past the first map cell, so the title shows its columns rather than playing on.
+    FirstLevelDriver first(game->Host());
+    ASSERT_TRUE(first.WaitForTitle());
+    auto player = Services::Resolve<PlayerModel>();
+    player->SetHighestLevelNotCompleted(25);
+    player->SetName("Moss");
+    Services::Resolve<IGameSaver>()->SaveGame();
+  }
+  game.reset();
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  FirstLevelDriver driver(game->Host());
+  ASSERT_TRUE(driver.WaitForTitle());
+  auto player = Services::Resolve<PlayerModel>();
+  ASSERT_TRUE(player);
+
+  auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  ASSERT_TRUE(stack);
+  Engyn::Ref<RankingsButtonController> button;
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        button = Engyn::SceneObject::FindFirstComponent<RankingsButtonController>();
+        return button && button->GetSceneObject().ActiveInHierarchy();
+      },
+      600))
+      << "the title's side column shows the rankings button";
+  driver.TapObject(button->GetSceneObject());
+  ASSERT_TRUE(
+      StepUntil([&] { return static_cast<bool>(stacked(std::type_identity<RankingsPopupController>{})); }));
+  auto rankings = stacked(std::type_identity<RankingsPopupController>{});
+  game->Host().StepFrames(5);
+  EXPECT_TRUE(rankings->ConnectArea()->ActiveSelf()) << "no friends: the connect invitation";
+  rankings->DisplayLocalRankings();
+  ASSERT_TRUE(StepUntil([&] { return rankings->Ranking(RankingType::Local) != nullptr; }));
+  const RankingData& local = *rankings->Ranking(RankingType::Local);
+  ASSERT_EQ(local.GeneralRankingData.size(), 7u) << "six entries and the player's own row";
+  EXPECT_EQ(local.GeneralRankingData[0].RankingUserData->Name, "Fern");
+  EXPECT_EQ(local.GeneralRankingData.back().RankingUserData->Position, 57);
+  rankings->Close();
+  game->Host().StepFrames(60);
+
+  auto inbox = Services::Resolve<InboxManager>();
+  ASSERT_TRUE(inbox);
+  inbox->RequestAllMessages();
+  ASSERT_TRUE(StepUntil([&] { return inbox->Messages().Count() == 3; }));
+  EXPECT_EQ(inbox->Invites().Count(), 1u);
+  EXPECT_EQ(inbox->Friendship().Count(), 1u);
+  auto popup = UIStackControllerExtension::InstantiateAndPushView(*stack, InboxPopupController::LoadPrefab(),
+                                                                  {}, true);
+  ASSERT_TRUE(popup);
+  game->Host().StepFrames(30);
+  Engyn::Ref<RewardInboxCellView> reward;
+  for (InboxCellViewsHolder* holder : popup->List()->VisibleHolders())
+    if (auto cell = Engyn::Ref<RewardInboxCellView>::FromObject(holder->Cell().Owner())) reward = cell;
+  ASSERT_TRUE(reward);
+  const int64_t gold = player->Resources().Get("gold");
+  reward->OnAcceptPressed();
+  EXPECT_EQ(player->Resources().Get("gold"), gold + 250);
+  Services::Resolve<Lanternfold::ServerSync::ICommandQueue>()->Send(nullptr);
+  EXPECT_TRUE(StepUntil([&] { return removed() == 1; })) << "the remove command reaches the back end";
 }
 
 }  // namespace

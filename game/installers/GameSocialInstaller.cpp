@@ -19,6 +19,7 @@
 #include "game/shell/ui/GameErrorHandler.hpp"
 #include "game/social/FacebookTrackingManager.hpp"
 #include "game/social/FriendsTrackingManager.hpp"
+#include "game/social/RankingTrackingManager.hpp"
 #include "game/social/SocialConnectionController.hpp"
 #include "game/social/SocialUsersManager.hpp"
 
@@ -43,6 +44,9 @@ void GameSocialInstaller::InstallBindings(Lanternfold::Dependency::IBindingConta
     return std::make_shared<FacebookTrackingManager>(c.Resolve<Lanternfold::ServerSync::IEventTracker>());
   });
   container.Bind<IFriendsTrackingManager>().ToSingle<FriendsTrackingManager>();
+  container.Bind<IRankingTrackingManager>().ToMethod([](Lanternfold::Dependency::IResolutionContainer& c) {
+    return std::make_shared<RankingTrackingManager>(c.Resolve<Lanternfold::ServerSync::IEventTracker>());
+  });
   container.Bind<IMultiplayerTrackingManager>().ToSingle<MultiplayerTrackingManager>();
   container.Bind<PlayerMultiplayerModel>().ToMethod([](Lanternfold::Dependency::IResolutionContainer& c) {
     return std::make_shared<PlayerMultiplayerModel>(c.Resolve<GameModel>());

@@ -22,6 +22,7 @@
 #include "game/multiplayer/ui/MultiplayerTypes.hpp"
 #include "game/progression/ui/ProgressionUiTypes.hpp"
 #include "game/shell/ui/ShellTypes.hpp"
+#include "game/social/ui/SocialUiTypes.hpp"
 #include "game/store/ui/StoreUiTypes.hpp"
 #include "game/tutorials/ui/TutorialsUiTypes.hpp"
 #include "platform/engyn/anim/AnimTypes.hpp"
@@ -47,6 +48,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   RegisterBoardScreensTypes(registry);
   RegisterCollectionUiTypes(registry);
   RegisterEventsUiTypes(registry);
+  RegisterSocialUiTypes(registry);
   RegisterFeaturesUiTypes(registry);
   RegisterMapTypes(registry);
   RegisterModelUiTypes(registry);

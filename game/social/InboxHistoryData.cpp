@@ -8,14 +8,14 @@ using namespace Lanternfold::Attributes;
 
 InboxHistoryData::InboxHistoryData(const AttrPtr<Attr>& data) {
   if (!data) return;
-  AttrPtr<AttrList> list = data->AsDic()->Get(kClaimedMessagesKey)->AsList();
-  for (int32_t i = 0; i < list->Count(); ++i) ClaimedMessages.push_back(list->GetValue(i)->ToString());
+  AttrPtr<AttrList> list = data->AsDic()->Get(kClaimedInboxMessagesKey)->AsList();
+  for (int32_t i = 0; i < list->Count(); ++i) ClaimedInboxMessages.push_back(list->GetValue(i)->ToString());
 }
 
 AttrPtr<Attr> InboxHistoryData::Serialize() const {
   auto list = MakeAttr<AttrList>();
-  for (const auto& id : ClaimedMessages) list->AddValue(id);
+  for (const auto& id : ClaimedInboxMessages) list->AddValue(id);
   auto out = MakeAttr<AttrDic>();
-  out->Set(kClaimedMessagesKey, list);
+  out->Set(kClaimedInboxMessagesKey, list);
   return out;
 }

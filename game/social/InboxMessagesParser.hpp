@@ -1,23 +1,11 @@
 #pragma once
-#include "framework/attributes/AttrDic.hpp"
-#include "framework/attributes/AttrList.hpp"
+#include "framework/attributes/Attr.hpp"
 #include "game/model/CustomDataParser.hpp"
+#include "platform/engyn/core/Object.hpp"
 
-// Takes the inbox messages ("messages") of the game-data document; none, or a document without
-// them, changes nothing. Kept here until the inbox manager is built.
+// Hands the login's inbox ("messages") to the inbox manager; no data, or a document without
+// them, changes nothing.
 class InboxMessagesParser : public Engyn::Object, public CustomDataParser {
  public:
-  void Parse(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& gameData) override {
-    if (!gameData || !gameData->IsDic()) return;
-    Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> messages;
-    if (!gameData->AsDic()->TryGet("messages", messages) || !messages) return;
-    _messages = messages->AsList();
-  }
-  // The last messages read; none before.
-  const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList>& Messages() const {
-    return _messages;
-  }
-
- private:
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrList> _messages;
+  void Parse(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& gameData) override;
 };

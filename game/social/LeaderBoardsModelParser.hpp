@@ -3,18 +3,23 @@
 #include <utility>
 
 #include "framework/attributes/Attr.hpp"
+#include "framework/attributes/AttrDic.hpp"
 #include "game/social/LeaderBoardsModel.hpp"
 
-// Reads the leaderboards of the game-data document into its model; none is ignored. The
-// leaderboards' own keys are read by the social features once they are built.
+// Fills the leaderboards model from the login's game data: "leaderboards"/"weekly" (pending
+// rewards, then "end_ts"), "user" (pending rewards), then the top-level "end_ts".
 class LeaderBoardsModelParser : public Engyn::Object {
  public:
   explicit LeaderBoardsModelParser(std::shared_ptr<LeaderBoardsModel> model) : _model(std::move(model)) {}
-  virtual void Parse(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& gameData) {
-    if (!gameData) return;
-  }
+  virtual ~LeaderBoardsModelParser() = default;
+  // The model; none only returns it.
+  virtual std::shared_ptr<LeaderBoardsModel> Parse(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& gameData);
   const std::shared_ptr<LeaderBoardsModel>& Model() const { return _model; }
 
  private:
+  void ReadPendingRewards(const Lanternfold::Attributes::AttrDic& dic);
+  void ReadEndTime(const Lanternfold::Attributes::AttrDic& dic);
+
   std::shared_ptr<LeaderBoardsModel> _model;
 };

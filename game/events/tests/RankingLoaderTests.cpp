@@ -48,14 +48,14 @@ TEST(EventsRankingData, PositionsFollowTheAnswersOrderAndThePlayerIsFoundByPosit
   EXPECT_TRUE(data->GeneralRankingData[2].IsTopPosition());
   EXPECT_TRUE(log->Errors.empty());
 
-  // Entries of the wrong kind are skipped (one line), points saturate at 32 bits, no "user" is 0.
+  // Entries of the wrong kind are skipped (one line), points are read whole (64 bits), no "user" is 0.
   data = EventsRankingData::Deserialize(
       Json(R"({"ranking": {"1": "nobody", "2": {"name": "Big", "points": 9000000000}, "3": [1],
                            "4": {"name": "Low", "points": -9000000000}, "5": null}})")
           ->AsDic(),
       nullptr);
   ASSERT_TRUE(data);
-  EXPECT_EQ(Names(*data), "1:Big=2147483647 2:Low=-2147483648");
+  EXPECT_EQ(Names(*data), "1:Big=9000000000 2:Low=-9000000000");
   EXPECT_EQ(data->PlayerPosition, 0);
   EXPECT_FALSE(data->GetPlayerRankingUserData());
   EXPECT_EQ(log->Errors.size(), 1u);

@@ -18,6 +18,7 @@
 #include "game/social/IGameSocialUserManager.hpp"
 #include "game/social/SocialData.hpp"
 #include "game/social/UserNameUtils.hpp"
+#include "game/social/ui/RankingsPopupController.hpp"
 #include "game/store/SubscriptionsFeatureStatus.hpp"
 #include "game/store/SubscriptionsManager.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -204,6 +205,10 @@ void EditProfilePopupController::ChangeName() {
   auto stack = _stack.Lock();
   if (_editionSource == PlayerNameEditionSource::FromMultiplayer && stack) {
     UIStackControllerExtension::InstantiateAndSwitchTopView(*stack, MultiplayerLobbyController::LoadPrefab());
+    return;
+  }
+  if (_editionSource == PlayerNameEditionSource::FromRankings && stack) {
+    UIStackControllerExtension::InstantiateAndSwitchTopView(*stack, RankingsPopupController::LoadPrefab());
     return;
   }
   if (_editionSource == PlayerNameEditionSource::FromPlayerProfileFirstTime && stack) {

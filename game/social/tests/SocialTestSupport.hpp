@@ -9,6 +9,8 @@
 #include "framework/network/HttpRequest.hpp"
 #include "framework/network/ILoginEndpoint.hpp"
 #include "framework/sign-in/facebook/IFacebook.hpp"
+#include "game/model/ConfigParser.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/model/IGameSyncObserver.hpp"
 #include "game/model/LanguageStoredData.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
@@ -26,6 +28,17 @@ inline Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> Json(cons
 
 inline std::string Text(const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& node) {
   return Lanternfold::Attributes::JsonAttrSerializer().SerializeString(node);
+}
+
+// The configuration's globals, as {"key": value, ...} pairs written as JSON members.
+inline void SetGlobals(GameModel& game, const std::string& members) {
+  std::string list;
+  auto dic = Json("{" + members + "}")->AsDic();
+  for (const auto& [key, value] : *dic)
+    list += (list.empty() ? "" : ",") + std::string(R"({"key": ")") + std::string(key) + R"(", "value": )" +
+            Text(value ? value->Clone() : nullptr) + "}";
+  ConfigParser(game.Config(), nullptr, nullptr, nullptr, nullptr)
+      .Parse(Json(R"({"globals": {"globals": [)" + list + "]}}"));
 }
 
 inline std::shared_ptr<SocialData> Player(const std::string& id, const std::string& name,

@@ -10,3 +10,9 @@ Engyn::Ref<Engyn::Sprite> RankingFrameProvider::GetPositionIcon(int32_t position
   if (position < 1 || static_cast<size_t>(position) > _frames.size()) return {};
   return _frames[static_cast<size_t>(position - 1)];
 }
+
+Engyn::Color RankingColorsProvider::GetColor(int32_t modelPosition, const std::vector<Engyn::Color>& colors,
+                                             const Engyn::Color& defaultColor) {
+  if (modelPosition < 1 || static_cast<size_t>(modelPosition) > colors.size()) return defaultColor;
+  return colors[static_cast<size_t>(modelPosition - 1)];
+}

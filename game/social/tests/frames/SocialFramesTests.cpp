@@ -1,0 +1,70 @@
+// The local rankings and the inbox drawn off-screen for a person to look at, on a phone and on a
+// tall phone. The files go to the test's folder; their paths are printed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/social/tests/SocialScreensSupport.hpp"
+#include "game/social/ui/InboxPopupController.hpp"
+#include "game/social/ui/RankingsPopupController.hpp"
+#include "platform/engyn/app/App.hpp"
+#include "platform/engyn/sdl/SdlHost.hpp"
+#include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
+#include "platform/engyn/sdl/tests/ReviewFrame.hpp"
+
+namespace {
+
+using namespace SocialScreenTest;
+namespace fs = std::filesystem;
+
+struct SocialFrames : SocialScreens, ::testing::WithParamInterface<std::pair<int, int>> {
+  Engyn::SdlHost sdl;
+  SocialFrames()
+      : sdl(host.GetEngine(), Engyn::App::Current(),
+            Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {}
+  std::string Suffix() const { return GetParam().first == 540 ? "" : "-tall"; }
+};
+
+TEST_P(SocialFrames, TheLocalRankingsAroundThePlayer) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  AddFriend("Ada", 900);
+  http->On(kLocalUrl, 200, Answer(30, 6));
+  Start();
+  auto popup = UIStackControllerExtension::InstantiateAndPushView(
+      *stack, RankingsPopupController::LoadPrefab(), {}, true);
+  ASSERT_TRUE(popup);
+  Settle();
+  popup->DisplayLocalRankings();
+  host.StepFrames(30);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "rankings-local" + Suffix());
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+TEST_P(SocialFrames, TheInboxWithOneMessageOfEachKind) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  Start();
+  inbox->ParseMessages(*Json(R"([
+      {"message_id": "r", "creation_ts": 300, "payload": {"message_type": "REWARD", "title_key": "inbox_reward_title",
+       "subject_key": "inbox_reward_body", "accept_button_key": "inbox_reward_claim",
+       "rewards": {"gold": 250, "hint_power_up": 3, "lives": 2, "star": 5}}},
+      {"message_id": "s", "creation_ts": 200, "payload": {"message_type": "SURVEY", "title_key": "inbox_survey_title",
+       "subject_key": "inbox_survey_body", "accept_button_key": "inbox_survey_button", "url": "https://survey.test/?u={0}"}},
+      {"message_id": "t", "creation_ts": 100, "payload": {"message_type": "TEST", "title": "Welcome to the grove",
+       "subject": "A plain message from the team."}}])")
+                            ->AsList());
+  auto popup = UIStackControllerExtension::InstantiateAndPushView(*stack, InboxPopupController::LoadPrefab(),
+                                                                  {}, true);
+  ASSERT_TRUE(popup);
+  Settle();
+  host.StepFrames(30);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "inbox" + Suffix());
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SocialFrames,
+                         ::testing::Values(std::make_pair(540, 960), std::make_pair(1080, 2340)));
+
+}  // namespace

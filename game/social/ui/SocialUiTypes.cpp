@@ -1,0 +1,33 @@
+#include "game/social/ui/SocialUiTypes.hpp"
+
+#include "game/model/ui/RewardInstantPopupController.hpp"
+#include "game/progression/ui/ProfilePopupController.hpp"
+#include "game/social/ui/InboxButtonController.hpp"
+#include "game/social/ui/InboxCellViews.hpp"
+#include "game/social/ui/InboxPopupController.hpp"
+#include "game/social/ui/InboxScrollList.hpp"
+#include "game/social/ui/ProfileButtonController.hpp"
+#include "game/social/ui/RankingListCell.hpp"
+#include "game/social/ui/RankingListController.hpp"
+#include "game/social/ui/RankingProviders.hpp"
+#include "game/social/ui/RankingsButtonController.hpp"
+#include "game/social/ui/RankingsPopupController.hpp"
+#include "game/social/ui/RankingsPortrait.hpp"
+#include "game/store/ui/SimpleResourceWidget.hpp"
+#include "platform/engyn/core/Reflection.hpp"
+#include "platform/engyn/scene/ComponentClass.hpp"
+
+void RegisterSocialUiTypes(Engyn::TypeRegistry& registry) {
+  Engyn::RegisterComponent<RankingsPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<RankingListController>(registry, 0, "game");
+  Engyn::RegisterComponent<RankingListCell>(registry, 0, "game");
+  Engyn::RegisterComponent<RankingColorsProvider>(registry, 0, "game");
+  Engyn::RegisterComponent<RankingsButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<ProfileButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<InboxButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<InboxPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<InboxScrollList>(registry, 0, "game");
+  Engyn::RegisterComponent<SurveyInboxCellView>(registry, 0, "game");
+  Engyn::RegisterComponent<TestMessageInboxCellView>(registry, 0, "game");
+  Engyn::RegisterComponent<RewardInboxCellView>(registry, 0, "game");
+}
