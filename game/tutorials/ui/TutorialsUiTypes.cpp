@@ -5,6 +5,7 @@
 #include "game/tutorials/ui/CalendarPopupTutorialController.hpp"
 #include "game/tutorials/ui/CoinsWordTutorial.hpp"
 #include "game/tutorials/ui/DailyPuzzleTutorial.hpp"
+#include "game/tutorials/ui/FirstLevelTutorialStep.hpp"
 #include "game/tutorials/ui/GUITutorialController.hpp"
 #include "game/tutorials/ui/ScoreTutorialPopupController.hpp"
 #include "game/tutorials/ui/SelectLetterTutorialStep.hpp"
@@ -20,6 +21,7 @@ void RegisterTutorialsUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<HintAndShuffleTutorialStep>(registry, 0, "game");
   Engyn::RegisterComponent<RemainingTriesTutorialStep>(registry, 0, "game");
   Engyn::RegisterComponent<SelectLetterTutorialStep>(registry, 0, "game");
+  Engyn::RegisterComponent<FirstLevelTutorialStep>(registry, 0, "game");
   Engyn::RegisterComponent<CoinsWordTutorial>(registry, 0, "game");
   Engyn::RegisterComponent<BonusWordTutorial>(registry, 0, "game");
   Engyn::RegisterComponent<DailyPuzzleTutorial>(registry, 0, "game");
