@@ -15,6 +15,7 @@
 #include "game/modes/GameModeManager.hpp"
 #include "game/tutorials/ui/BonusWordTutorial.hpp"
 #include "game/tutorials/ui/CoinsWordTutorial.hpp"
+#include "game/tutorials/ui/CollectibleTutoInitializer.hpp"
 #include "game/tutorials/ui/DailyPuzzleTutorial.hpp"
 #include "game/tutorials/ui/SelectLetterTutorialStep.hpp"
 #include "game/tutorials/ui/SimpleTutorialSteps.hpp"
@@ -92,13 +93,16 @@ void BoardTutorialManager::Init(BaseBoardController* boardController,
   TriggerPtr daily = make(Type::FIRST_DAILY_PUZZLE, _dailyPuzzleTutorial);
   daily->WithCondition(std::make_unique<DailyPuzzleLaunched>());
   TryRegisterTriggeredTutorial(daily);
-  // The special-tile step and its initializers are not shipped yet: its field stays empty and
-  // the two triggers are skipped.
+  // One special-tile step serves both: each initializer gives it its tile, text and mode.
   TriggerPtr bomb = make(Type::BOMB, _specialTileTutorial);
-  bomb->WithCondition(std::make_unique<FindCollectible>(Kind::BOMB));
+  bomb->WithCondition(std::make_unique<FindCollectible>(Kind::BOMB))
+      .WithInitializer(
+          std::make_shared<CollectibleTutoInitializer>(boardController, Kind::BOMB, "tutorial_bomb", false));
   TryRegisterTriggeredTutorial(bomb);
   TriggerPtr squirrel = make(Type::SQUIRREL, _specialTileTutorial);
-  squirrel->WithCondition(std::make_unique<FindCollectible>(Kind::SQUIRREL));
+  squirrel->WithCondition(std::make_unique<FindCollectible>(Kind::SQUIRREL))
+      .WithInitializer(std::make_shared<CollectibleTutoInitializer>(boardController, Kind::SQUIRREL,
+                                                                    "tutorial_squirrel", true));
   TryRegisterTriggeredTutorial(squirrel);
   TryRegisterTriggeredTutorial(LevelTrigger(Type::SOCIAL_HELP, _socialHelpTutorial, _kMinLevelForHelpKey));
   TryRegisterTriggeredTutorial(LevelTrigger(Type::SHUFFLE, _shuffleTutorial, _kMinLevelForShuffleKey));
