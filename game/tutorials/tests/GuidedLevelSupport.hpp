@@ -95,6 +95,7 @@ inline Overlay BuildOverlay(Engyn::Transform& parent, const std::string& name) {
                      .Spawn(&at);
   o.message = message->GetComponent<Engyn::CanvasGroup>();
   o.text = message->GetComponentInChildren<Lanternfold::Locale::LocalizedTextMesh>(true);
+  o.elements = Stretched("Elements").Add<Engyn::Canvas>().Spawn(&at)->GetComponent<Engyn::Canvas>();
   auto lines = Stretched("Lines")
                    .Add<Engyn::CanvasGroup>()
                    .Child(Engyn::Build("Dot")
@@ -105,7 +106,6 @@ inline Overlay BuildOverlay(Engyn::Transform& parent, const std::string& name) {
                    .Spawn(&at);
   o.lines = lines->GetComponent<Engyn::CanvasGroup>();
   o.dot = lines->GetTransform().Find("Dot")->GetComponent<Engyn::RectTransform>();
-  o.elements = Stretched("Elements").Add<Engyn::Canvas>().Spawn(&at)->GetComponent<Engyn::Canvas>();
   o.hand = Engyn::Build("Hand")
                .Add<Engyn::RectTransform>([](Engyn::RectTransform& r) {
                  r.SetSizeDelta({90.f, 110.f});
@@ -225,7 +225,10 @@ struct GuidedLevel {
   // told of its start when `start`.
   void Load(const std::string& letters, const std::vector<std::string>& words, int32_t number = 1,
             const std::string& extra = "", bool start = true) {
-    level = WheelFixtures::Wheel::Level(letters, words, number, true, extra);
+    LoadLevel(WheelFixtures::Wheel::Level(letters, words, number, true, extra), start);
+  }
+  void LoadLevel(std::shared_ptr<LevelModel> shown, bool start = true) {
+    level = std::move(shown);
     board->Model().SetLevel(level);
     board->StartChain();
     board->Tiles.BoardGenerator().SetLevel(level);

@@ -8,6 +8,7 @@
 #include "game/board-screens/ICollectible.hpp"
 #include "game/board/ui/BaseBoardAnimationManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/board/ui/BoardConfigData.hpp"
 #include "game/board/ui/EnterLevelTileAnimationManager.hpp"
 #include "game/board/ui/Tile.hpp"
 #include "game/shell/ui/ParentSwaper.hpp"
@@ -159,12 +160,17 @@ void SpecialTileTutorial::Close() {
   } else {
     _tiles.clear();
     _previousParentTiles = {};
+    // The board area as the board screen set it; the object's name only when it has none.
+    const auto& config = board->Config();
+    Engyn::Transform* boardArea =
+        config && config->DefaultBackBoard ? &config->DefaultBackBoard->GetTransform() : nullptr;
     for (const auto& cell : board->Model().TileList()) {
       Tile* tile = board->Tiles.TileView(cell);
       if (!tile) continue;
       _tiles.emplace_back(Engyn::Ref<Engyn::Component>(tile));
       Engyn::Transform* parent = tile->GetTransform().Parent();
-      if (!_previousParentTiles && parent && parent->GetSceneObject().Name() == "DefaultBackBoard")
+      if (!_previousParentTiles && parent &&
+          (boardArea ? parent == boardArea : parent->GetSceneObject().Name() == "DefaultBackBoard"))
         _previousParentTiles = WeakOf(parent);
     }
     if (Engyn::Transform* elements = ElementsTransform()) {
