@@ -75,6 +75,7 @@ TEST_F(FirstLevel, GuidesEachTargetAndCountsOnlyIt) {
   EXPECT_EQ(f.selector->GetTransform().Parent(), wheelHome) << "the wheel is back";
   EXPECT_EQ(f.TileParent(second), Home());
   EXPECT_EQ(std::count(Completed().begin(), Completed().end(), "FIRST_HAND_TUTORIAL"), 1);
+  EXPECT_FALSE(f.overlay.root->ActiveSelf()) << "no darkening left over the next level";
 }
 
 TEST_F(FirstLevel, AFailedLevelPutsEverythingBackAndRecordsIt) {
@@ -88,6 +89,7 @@ TEST_F(FirstLevel, AFailedLevelPutsEverythingBackAndRecordsIt) {
   EXPECT_EQ(f.selector->GetTransform().Parent(), wheelHome);
   EXPECT_EQ(f.TileParent(first), Home());
   EXPECT_EQ(Completed(), std::vector<std::string>{"FIRST_HAND_TUTORIAL"});
+  EXPECT_FALSE(f.overlay.root->ActiveSelf()) << "no darkening left over the next level";
   f.StepFor(1.0);
 }
 

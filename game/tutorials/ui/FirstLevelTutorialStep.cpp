@@ -185,6 +185,8 @@ void FirstLevelTutorialStep::OnLevelCompleted() {
     if (auto parent = _previousParentWheel.Lock()) MoveUnder(_letterSelector->GetTransform(), parent.Get());
   BringTilesToTheirParent();
   SetTopBarActive(true);
+  // The next level plays in the same screen: a darkening left up would cover it.
+  GetSceneObject().SetActive(false);
   TutorialStepCompleted();
 }
 
