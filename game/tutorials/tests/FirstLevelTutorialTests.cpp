@@ -100,6 +100,15 @@ TEST_F(FirstLevel, OnlyOnTheConfiguredLevel) {
   EXPECT_FALSE(step->Running());
 }
 
+// A duel's board (a campaign board's kind) numbers its levels too: its level 1 is not guided.
+TEST_F(FirstLevel, NotOnAnotherGameTypesLevelOne) {
+  f.board->Model().SetCurrentGameType(BoardModel::GameType::MULTIPLAYER);
+  Start("tac", {"cat", "act"}, 1);
+  EXPECT_FALSE(f.manager->CurrentStep());
+  EXPECT_FALSE(f.board->Model().BoardWordsOverride());
+  EXPECT_TRUE(Completed().empty());
+}
+
 // The words left may all be found another way (a power-up revealing a whole word): the target
 // found then is the last, not a draw from an empty list.
 TEST_F(FirstLevel, TheTargetFoundAfterTheRestWasRevealedIsTheLast) {

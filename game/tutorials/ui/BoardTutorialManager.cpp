@@ -14,6 +14,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/modes/GameModeManager.hpp"
 #include "game/tutorials/ui/BonusWordTutorial.hpp"
+#include "game/tutorials/ui/CampaignBoardCondition.hpp"
 #include "game/tutorials/ui/CoinsWordTutorial.hpp"
 #include "game/tutorials/ui/CollectibleTutoInitializer.hpp"
 #include "game/tutorials/ui/DailyPuzzleTutorial.hpp"
@@ -117,8 +118,11 @@ void BoardTutorialManager::Init(BaseBoardController* boardController,
   TryRegisterTriggeredTutorial(failed);
   TryRegisterTriggeredTutorial(
       LevelTrigger(Type::SELECT_HINT_BOOSTER, _selectHintTutorial, _kMinLevelForSelectHintKey));
-  TryRegisterTriggeredTutorial(
-      LevelTrigger(Type::FIRST_HAND_TUTORIAL, _firstLevelHandTutorial, _kMinLevelForFirstHandKey));
+  // The guided level is the campaign's: a duel's level 1 is not it.
+  TriggerPtr firstHand =
+      LevelTrigger(Type::FIRST_HAND_TUTORIAL, _firstLevelHandTutorial, _kMinLevelForFirstHandKey);
+  firstHand->WithCondition(std::make_unique<CampaignBoardCondition>());
+  TryRegisterTriggeredTutorial(firstHand);
 }
 
 BoardTutorialManager::TriggerPtr BoardTutorialManager::LevelTrigger(TriggeredTutorialType type,

@@ -1,0 +1,10 @@
+#include "game/tutorials/ui/CampaignBoardCondition.hpp"
+
+#include "game/board/ui/BaseBoardController.hpp"
+
+CanLaunchTutorial CampaignBoardCondition::OnLevelLoaded(BaseBoardController* boardController,
+                                                        const LevelModel* /*level*/) {
+  return boardController && boardController->Model().CurrentGameType() == BoardModel::GameType::SAGA_MAP
+             ? CanLaunchTutorial::YES
+             : CanLaunchTutorial::NO;
+}
