@@ -102,7 +102,9 @@ TEST_F(FirstLevel, OnlyOnTheConfiguredLevel) {
 
 // A duel's board (a campaign board's kind) numbers its levels too: its level 1 is not guided.
 TEST_F(FirstLevel, NotOnAnotherGameTypesLevelOne) {
-  f.board->Model().SetCurrentGameType(BoardModel::GameType::MULTIPLAYER);
+  GameModeTraits duel = f.board->Model().ModeTraits();
+  duel.GuidesTheFirstLevel = false;
+  f.board->Model().SetModeTraits(duel);
   Start("tac", {"cat", "act"}, 1);
   EXPECT_FALSE(f.manager->CurrentStep());
   EXPECT_FALSE(f.board->Model().BoardWordsOverride());

@@ -4,7 +4,6 @@
 
 CanLaunchTutorial CampaignBoardCondition::OnLevelLoaded(BaseBoardController* boardController,
                                                         const LevelModel* /*level*/) {
-  return boardController && boardController->Model().CurrentGameType() == BoardModel::GameType::SAGA_MAP
-             ? CanLaunchTutorial::YES
-             : CanLaunchTutorial::NO;
+  return boardController && boardController->Model().ModeTraits().GuidesTheFirstLevel ? CanLaunchTutorial::YES
+                                                                                      : CanLaunchTutorial::NO;
 }

@@ -1,8 +1,7 @@
 #pragma once
 #include "game/tutorials/ui/TutorialTriggerCondition.hpp"
 
-// The board plays a campaign level (not a duel, nor infinite content, whose level numbers repeat
-// the campaign's).
+// The board's mode lets the campaign's guided first level play (a duel's level 1 does not).
 class CampaignBoardCondition : public TutorialTriggerCondition {
  public:
   CanLaunchTutorial OnLevelLoaded(BaseBoardController* boardController, const LevelModel* level) override;
