@@ -4,6 +4,8 @@
 // out after its entry (giant.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include <cmath>
@@ -28,6 +30,7 @@
 #include "game/map/tests/ModeHandlerFakes.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelShared.hpp"
+#include "game/model/PlayerModel.hpp"
 #include "game/modes/giant/GiantGameModeManager.hpp"
 #include "game/modes/giant/ui/GiantEnterLevelTileAnimation.hpp"
 #include "game/modes/giant/ui/GiantViewController.hpp"
@@ -76,6 +79,12 @@ class BoardModes : public AppTest {
     parts.levelProvider = std::move(provider);
     parts.gameModeFactory = std::move(modes);
     bundle = parts.Build();
+    // The fixtures play as level 1: the guided first level is not what these runs look at.
+    if (auto player = Services::Resolve<PlayerModel>()) {
+      auto& done = player->Profile.TriggeredTutorialsCompleted();
+      if (std::find(done.begin(), done.end(), "FIRST_HAND_TUTORIAL") == done.end())
+        done.push_back("FIRST_HAND_TUTORIAL");
+    }
     auto prefab = Engyn::Resources::Load<BoardSceneController>("GUI_BoardScene");
     if (!prefab) return {};
     return UIStackControllerExtension::InstantiateAndPushView<BoardSceneController>(
@@ -103,6 +112,8 @@ TEST_F(BoardModes, TheGiantFixturePlaysToItsEndWithAPanAndAHintZoomOut) {
   Engyn::HeadlessHost& host = game->Host();
   FirstLevelDriver driver(host);
   ASSERT_TRUE(driver.WaitForTitle());
+  // A player past level 1: the hint button shows from level 2.
+  Services::Resolve<PlayerModel>()->SetHighestLevelNotCompleted(2);
   Engyn::Ref<BoardSceneController> screen =
       Open(Fixture("giant-level.json", LevelType::GIANT), std::make_unique<StandardGameModeFactory>());
   ASSERT_TRUE(screen);

@@ -155,7 +155,25 @@ class FirstLevelDriver {
     std::string Failed;  // the word that could not be traced or did not count; empty when all did
   };
 
-  // Traces every word not found yet, each waited for until the board counts it.
+  // The guided first level's target while it runs (only that word counts then); "" otherwise.
+  static std::string GuidedTarget(const BaseBoardController& board) {
+    const auto& words = board.Model().BoardWordsOverride();
+    if (!words || words->empty() || board.Model().IsWordAlreadyFound(words->front())) return {};
+    return words->front();
+  }
+
+  // The word to trace next: the guided target, else the first of the level not found yet; "" when
+  // every word is found.
+  static std::string NextWord(const BaseBoardController& board) {
+    std::string next = GuidedTarget(board);
+    if (!next.empty() || !board.Model().Level()) return next;
+    for (const WordData& word : board.Model().Level()->Words())
+      if (!board.Model().IsWordAlreadyFound(word.Word)) return word.Word;
+    return {};
+  }
+
+  // Traces every word not found yet (the guided target first), each waited for until the board
+  // counts it.
   TracedWords TraceRemainingWords(BoardSceneController& screen, int framesPerWord = 300) {
     TracedWords traced;
     auto board = screen.BaseBoardController();
@@ -163,11 +181,13 @@ class FirstLevelDriver {
       traced.Failed = "(no level)";
       return traced;
     }
-    for (const WordData& word : board->Model().Level()->Words()) {
-      if (board->Model().IsWordAlreadyFound(word.Word)) continue;
-      if (!TraceWord(screen, word.Word) ||
-          !WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, framesPerWord)) {
-        traced.Failed = word.Word;
+    const size_t count = board->Model().Level()->Words().size();
+    for (size_t i = 0; i < count; ++i) {
+      const std::string word = NextWord(*board);
+      if (word.empty()) break;
+      if (!TraceWord(screen, word) ||
+          !WaitUntil([&] { return board->Model().IsWordAlreadyFound(word); }, framesPerWord)) {
+        traced.Failed = word;
         return traced;
       }
       ++traced.Count;

@@ -1,9 +1,8 @@
 // The first level played through the real start-up: headless, the title's level button, level 1's
-// board traced word by word with a hint, the level-complete popup, level 2 in the same screen,
-// the way back to the title and the save read again by a restart; and the same road in the
-// desktop window on SDL's invisible driver, driven by SDL's own mouse events, with review shots
-// of the board (two words found), of the second word's combo message and of the level-complete
-// popup.
+// board traced word by word (the word it names first), the level-complete popup, level 2 in the
+// same screen with a hint, the way back to the title and the save read again by a restart; and the
+// same road in the desktop window on SDL's invisible driver, driven by SDL's own mouse events, with review
+// shots of the board (two words found), of the second word's combo message and of the level-complete popup.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -82,7 +81,6 @@ TEST_F(FirstLevel, PlayedHeadless) {
   EXPECT_EQ(board->Model().Level()->Level(), 1);
 
   auto player = Lanternfold::Dependency::Services::Resolve<PlayerModel>();
-  const int64_t hintsBefore = player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT);
   int won = 0;
   auto winCount = board->LevelEnd.OnLevelSuccessBeforeAnimations().Subscribe([&won] { ++won; });
 
@@ -94,7 +92,11 @@ TEST_F(FirstLevel, PlayedHeadless) {
     for (const auto& m : ComboMessages(*screen)) comboKeys.insert(m->Key());
   };
   for (size_t i = 0; i < words.size(); ++i) {
-    const WordData& word = words[i];
+    // Level 1 is guided: the named word first, each time.
+    const std::string next = FirstLevelDriver::GuidedTarget(*board);
+    ASSERT_FALSE(next.empty()) << "level 1 names the word to trace";
+    const WordData& word =
+        *std::find_if(words.begin(), words.end(), [&](const WordData& w) { return w.Word == next; });
     ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
     ASSERT_TRUE(driver.WaitUntil(
         [&] {
@@ -146,13 +148,6 @@ TEST_F(FirstLevel, PlayedHeadless) {
       const auto& saved = player->SavedLevel()->WordsFound;
       EXPECT_NE(std::find(saved.begin(), saved.end(), word.Word), saved.end()) << word.Word;
     }
-    if (i == 0) {
-      // The hint button once: one hint spent, one more tile shown.
-      const size_t shownBefore = driver.ShownTiles(*board);
-      driver.TapPath(driver.PathOf(screen->PowerUps.HintPowerUpButton->GetSceneObject()));
-      ASSERT_TRUE(driver.WaitUntil([&] { return driver.ShownTiles(*board) > shownBefore; }, 300));
-      EXPECT_EQ(player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT), hintsBefore - 1);
-    }
   }
 
   // Won once; the level-complete popup counts the level's travel points into the total, shows
@@ -200,6 +195,14 @@ TEST_F(FirstLevel, PlayedHeadless) {
   EXPECT_EQ(driver.ShownTiles(*board), 0u);
   EXPECT_FALSE(board->Model().TileList().empty());
   ASSERT_TRUE(driver.WaitForWheel(*screen));
+  // The hint button once, where its tutorial points: one hint spent, one more tile shown.
+  {
+    const int64_t hintsBefore = player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT);
+    const size_t shownBefore = driver.ShownTiles(*board);
+    driver.TapPath(driver.PathOf(screen->PowerUps.HintPowerUpButton->GetSceneObject()));
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.ShownTiles(*board) > shownBefore; }, 300));
+    EXPECT_EQ(player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT), hintsBefore - 1);
+  }
 
   // The back button returns to the title, which reads "Level 2".
   driver.TapPath(driver.PathOf(Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)
@@ -311,14 +314,20 @@ TEST_F(FirstLevel, OffscreenShots) {
     messagePixel = PixelAt(message->MessageBackground()->GetSceneObject(), 0.4f, 0.3f);
   };
   for (size_t i = 0; i < 2; ++i) {
-    ASSERT_TRUE(driver.TraceWord(*screen, words[i].Word)) << words[i].Word;
+    // The word the guided level names first.
+    const std::string next = FirstLevelDriver::NextWord(*board);
+    const auto found =
+        std::find_if(words.begin(), words.end(), [&](const WordData& w) { return w.Word == next; });
+    ASSERT_NE(found, words.end()) << next;
+    const WordData& word = *found;
+    ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
     ASSERT_TRUE(driver.WaitUntil(
         [&] {
           shootCombo();
-          return driver.WordShown(*board, words[i]) && (i == 0 || comboShot);
+          return driver.WordShown(*board, word) && (i == 0 || comboShot);
         },
         300))
-        << words[i].Word;
+        << word.Word;
   }
   ASSERT_TRUE(message);
   EXPECT_EQ(message->Key(), "combo_01");

@@ -139,12 +139,12 @@ class ChildGame {
       std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
       ASSERT_TRUE(board && board->Model().Level());
       const int32_t level = board->Model().Level()->Level();
-      for (const WordData& word : board->Model().Level()->Words()) {
-        if (board->Model().IsWordAlreadyFound(word.Word)) continue;
-        ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
-        ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 300))
-            << word.Word;
-        Say("WORD " + std::to_string(level) + " " + word.Word + " " + std::to_string(_frame));
+      // The guided level's named word first, then the level's order.
+      for (std::string word = FirstLevelDriver::NextWord(*board); !word.empty();
+           word = FirstLevelDriver::NextWord(*board)) {
+        ASSERT_TRUE(driver.TraceWord(*screen, word)) << word;
+        ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word); }, 300)) << word;
+        Say("WORD " + std::to_string(level) + " " + word + " " + std::to_string(_frame));
         // The next word once this one's letters have landed.
         ASSERT_TRUE(driver.WaitUntil([&] { return !board->Reveal.WordFoundAnimPlaying(); }, 300));
       }

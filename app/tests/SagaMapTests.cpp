@@ -5,6 +5,8 @@
 // invisible driver, with shots of the map after the back button and of level 2's board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,24 +66,38 @@ Engyn::Ref<NodeLevel> NodeOf(const MapViewController& map, int32_t level) {
   return {};
 }
 
-// Every word of the board's level traced, a hint used after the first.
+// Every word of the board's level traced (the word a guided level names first), a hint used after
+// the first where the hint button is shown (from level 2).
 void PlayLevel(FirstLevelDriver& driver, BoardSceneController& screen) {
   ASSERT_TRUE(driver.WaitForWheel(screen));
   std::shared_ptr<BaseBoardController> board = screen.BaseBoardController();
   ASSERT_TRUE(board && board->Model().Level());
   const std::vector<WordData> words = board->Model().Level()->Words();
   for (size_t i = 0; i < words.size(); ++i) {
-    ASSERT_TRUE(driver.TraceWord(screen, words[i].Word)) << words[i].Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(words[i].Word); }, 300));
-    if (i + 1 < words.size()) {
-      ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, words[i]); }, 300));
+    const std::string next = FirstLevelDriver::NextWord(*board);
+    if (next.empty()) break;
+    const WordData& word =
+        *std::find_if(words.begin(), words.end(), [&](const WordData& w) { return w.Word == next; });
+    ASSERT_TRUE(driver.TraceWord(screen, word.Word)) << word.Word;
+    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 300));
+    if (!FirstLevelDriver::NextWord(*board).empty()) {
+      ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, word); }, 300));
     }
-    if (i == 0) {
+    if (i == 0 && screen.PowerUps.HintPowerUpButton->GetSceneObject().ActiveInHierarchy()) {
       const size_t shownBefore = driver.ShownTiles(*board);
       driver.TapPath(driver.PathOf(screen.PowerUps.HintPowerUpButton->GetSceneObject()));
       ASSERT_TRUE(driver.WaitUntil([&] { return driver.ShownTiles(*board) > shownBefore; }, 300));
     }
   }
+}
+
+// Level 2's hint tutorial points at the hint button, with the top bar hidden: its tap ends it.
+void UseLevelTwosHint(FirstLevelDriver& driver, BoardSceneController& screen) {
+  std::shared_ptr<BaseBoardController> board = screen.BaseBoardController();
+  ASSERT_TRUE(board);
+  const size_t shownBefore = driver.ShownTiles(*board);
+  driver.TapPath(driver.PathOf(screen.PowerUps.HintPowerUpButton->GetSceneObject()));
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.ShownTiles(*board) > shownBefore; }, 300));
 }
 
 TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
@@ -123,6 +139,7 @@ TEST_F(SagaMap, PlaysAlongTheMapHeadless) {
       driver.WaitUntil([&] { return board->Model().Level() && board->Model().Level()->Level() == 2; }, 300));
   ASSERT_TRUE(driver.WaitForWheel(*screen));
   board.reset();
+  UseLevelTwosHint(driver, *screen);
 
   // Back: the map appears centred on level 2, the player's node.
   driver.TapPath(driver.PathOf(Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)
@@ -276,6 +293,7 @@ TEST_F(SagaMap, OffscreenShots) {
       },
       300));
   ASSERT_TRUE(driver.WaitForWheel(*screen));
+  UseLevelTwosHint(driver, *screen);
 
   // Back to the map: the shot once it has settled.
   driver.TapPath(driver.PathOf(Engyn::RefCast<TopBarController>(screen->TopBarArea.TopBar)

@@ -92,21 +92,9 @@ TEST_F(TitleScreen, PlaysLevelOneIntoLevelTwoHeadless) {
   ASSERT_TRUE(board && board->Model().Level());
   EXPECT_EQ(board->Model().Level()->Level(), 1);
 
-  // Every word traced, one hint on the way; Next opens level 2.
-  const int64_t hintsBefore = player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT);
-  const auto words = board->Model().Level()->Words();
-  for (size_t i = 0; i < words.size(); ++i) {
-    if (board->Model().IsWordAlreadyFound(words[i].Word)) continue;
-    ASSERT_TRUE(driver.TraceWord(*screen, words[i].Word)) << words[i].Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(words[i].Word); }, 300));
-    if (i == 0 && i + 1 < words.size()) {
-      ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, words[i]); }, 300));
-      const size_t shownBefore = driver.ShownTiles(*board);
-      driver.TapPath(driver.PathOf(screen->PowerUps.HintPowerUpButton->GetSceneObject()));
-      ASSERT_TRUE(driver.WaitUntil([&] { return driver.ShownTiles(*board) > shownBefore; }, 300));
-    }
-  }
-  EXPECT_EQ(player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT), hintsBefore - 1);
+  // Every word traced (the guided level's named word first); Next opens level 2.
+  const auto traced = driver.TraceRemainingWords(*screen);
+  ASSERT_TRUE(traced.Failed.empty()) << traced.Failed;
   Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
   ASSERT_TRUE(popup);
   ASSERT_TRUE(driver.WaitUntil(
@@ -117,6 +105,12 @@ TEST_F(TitleScreen, PlaysLevelOneIntoLevelTwoHeadless) {
   ASSERT_TRUE(
       driver.WaitUntil([&] { return board->Model().Level() && board->Model().Level()->Level() == 2; }, 300));
   ASSERT_TRUE(driver.WaitForWheel(*screen));
+  // One hint on level 2, where the hint button is shown from.
+  const int64_t hintsBefore = player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT);
+  const size_t shownBefore = driver.ShownTiles(*board);
+  driver.TapPath(driver.PathOf(screen->PowerUps.HintPowerUpButton->GetSceneObject()));
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.ShownTiles(*board) > shownBefore; }, 300));
+  EXPECT_EQ(player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT), hintsBefore - 1);
   board.reset();
   popup = {};
 

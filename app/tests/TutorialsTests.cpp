@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "platform/engyn/headless/Testkit.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
+#include "platform/engyn/ui/TextLabel.hpp"
 
 namespace {
 
@@ -109,9 +111,9 @@ TEST_F(Tutorials, NodeMapTutorialHeadless) {
   for (const auto& message : host.Log().Messages(Engyn::LogType::Error)) ADD_FAILURE() << message;
 }
 
-// The board's tutorials through the real start-up, headless: level 1 opens with the arrow on the
-// hint button, whose tap spends a hint and records the tutorial; level 3 points at the shuffle
-// button the same way; after a restart neither shows again.
+// The board's tutorials through the real start-up, headless: level 1 is guided word by word;
+// level 2 opens with the arrow on the hint button, whose tap spends a hint and records the
+// tutorial; level 3 points at the shuffle button the same way; after a restart none shows again.
 class BoardTutorials : public Mossglyphs::Testing::AppTest {
  protected:
   // The step of that name under the screen's tutorial manager.
@@ -159,8 +161,8 @@ TEST_F(BoardTutorials, HintThenShuffleHeadless) {
   FirstLevelDriver driver(host);
   ASSERT_TRUE(driver.WaitForTitle());
 
-  // Level 1: the hint tutorial, its arrow moving, the shuffle button not yet shown.
-  Engyn::Ref<BoardSceneController> screen = OpenLevel(driver, 1);
+  // Level 2: the hint tutorial, its arrow moving, the shuffle button not yet shown.
+  Engyn::Ref<BoardSceneController> screen = OpenLevel(driver, 2);
   ASSERT_TRUE(screen);
   auto hint = Step(*screen, "HintTutorial");
   ASSERT_TRUE(hint);
@@ -202,18 +204,73 @@ TEST_F(BoardTutorials, HintThenShuffleHeadless) {
   EXPECT_FALSE(screen->BoardArea.BoardTutorialManager->IsTutorialRunning());
 
   // After another restart neither level shows its tutorial.
-  for (int32_t level : {3, 1}) {
+  for (int32_t level : {3, 2}) {
     ASSERT_TRUE(Restart(driver));
     screen = OpenLevel(driver, level);
     ASSERT_TRUE(screen) << level;
     host.StepFrames(60);
     EXPECT_FALSE(screen->BoardArea.BoardTutorialManager->IsTutorialRunning()) << level;
     EXPECT_FALSE(
-        Step(*screen, level == 1 ? "HintTutorial" : "ShuffleTutorial")->GetSceneObject().ActiveSelf());
+        Step(*screen, level == 2 ? "HintTutorial" : "ShuffleTutorial")->GetSceneObject().ActiveSelf());
   }
   EXPECT_TRUE(Recorded("HINT_BOOSTER"));
   EXPECT_TRUE(Recorded("SHUFFLE"));
   // The offline session's asset errors (the hint's achievement picture) are not the tutorials'.
+  for (const auto& message : host.Log().Messages(Engyn::LogType::Error))
+    if (message.find("utorial") != std::string::npos) ADD_FAILURE() << message;
+}
+
+// A new save's level 1: the message names the target in capitals over the darkened board, only
+// that word counts, the next is named after it, and the level's end records the tutorial; after a
+// restart level 1 plays without it.
+TEST_F(BoardTutorials, GuidedFirstLevelHeadless) {
+  ASSERT_TRUE(BootHeadlessUntilLoaded());
+  Engyn::HeadlessHost& host = game->Host();
+  FirstLevelDriver driver(host);
+  Engyn::Ref<BoardSceneController> screen = OpenLevel(driver, 1);
+  ASSERT_TRUE(screen);
+  auto board = screen->BaseBoardController();
+  const auto& manager = screen->BoardArea.BoardTutorialManager;
+  ASSERT_TRUE(manager->CurrentStep());
+  EXPECT_EQ(manager->CurrentStep()->GetSceneObject().Name(), "FirstLevelTutorial");
+  Engyn::Ref<Engyn::Transform> text = manager->GetTransform().Find("FirstLevelTutorial/Message/Text");
+  ASSERT_TRUE(text);
+  auto label = text->GetSceneObject().GetComponent<Engyn::TextLabel>();
+  ASSERT_TRUE(label);
+  auto upper = [](std::string word) {
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word;
+  };
+  const std::string first = FirstLevelDriver::GuidedTarget(*board);
+  ASSERT_FALSE(first.empty());
+  host.StepFrames(2);
+  EXPECT_EQ(label->Text(), "Trace the letters of " + upper(first));
+  const auto& words = board->Model().Level()->Words();
+  ASSERT_EQ(words.size(), 2u) << "the shipped level 1 has two words";
+  const std::string second = words[0].Word == first ? words[1].Word : words[0].Word;
+
+  // The other word does not count while the first is named.
+  ASSERT_TRUE(driver.TraceWord(*screen, second));
+  host.StepFrames(30);
+  EXPECT_FALSE(board->Model().IsWordAlreadyFound(second));
+  ASSERT_TRUE(driver.TraceWord(*screen, first));
+  ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(first); }, 300));
+  host.StepFrames(2);
+  EXPECT_EQ(FirstLevelDriver::GuidedTarget(*board), second);
+  EXPECT_EQ(label->Text(), "Well done! Now find " + upper(second));
+  ASSERT_TRUE(driver.TraceWord(*screen, second));
+  ASSERT_TRUE(driver.WaitForEndPopup());
+  EXPECT_TRUE(Recorded("FIRST_HAND_TUTORIAL"));
+  EXPECT_FALSE(manager->CurrentStep());
+  EXPECT_FALSE(board->Model().BoardWordsOverride());
+
+  // After a restart, level 1 again: no guide.
+  ASSERT_TRUE(Restart(driver));
+  screen = OpenLevel(driver, 1);
+  ASSERT_TRUE(screen);
+  host.StepFrames(60);
+  EXPECT_FALSE(screen->BoardArea.BoardTutorialManager->IsTutorialRunning());
+  EXPECT_FALSE(screen->BaseBoardController()->Model().BoardWordsOverride());
   for (const auto& message : host.Log().Messages(Engyn::LogType::Error))
     if (message.find("utorial") != std::string::npos) ADD_FAILURE() << message;
 }

@@ -1026,6 +1026,32 @@ int main(int argc, char** argv) {
   tutorialArrow.Fill(Color32(255, 248, 225, 255), arrowShape(-0.03f));
   ok &= tutorialArrow.Write(root / "Tutorials" / "tutorial_arrow.png");
 
+  // The first level's guide: a pointing hand (its fingertip at the top, where the step puts the
+  // letter) and one white dot of the dotted line, tinted by the step.
+  Canvas hand(96, 128);
+  auto handShape = [](float grow) {
+    return [grow](float u, float v) {
+      auto ellipse = [grow](float du, float dv, float rx, float ry) {
+        return du * du / ((rx + grow) * (rx + grow)) + dv * dv / ((ry + grow) * (ry + grow)) <= 1.f;
+      };
+      const bool finger = std::fabs(u + 0.2f) <= 0.17f + grow && v >= -0.1f && v <= 0.78f;
+      const bool tip = ellipse(u + 0.2f, v - 0.78f, 0.17f, 0.13f);
+      const bool palm = ellipse(u - 0.08f, v + 0.3f, 0.6f, 0.42f);
+      const bool knuckles =
+          ellipse(u - 0.12f, v - 0.02f, 0.16f, 0.16f) || ellipse(u - 0.42f, v + 0.04f, 0.16f, 0.15f);
+      const bool thumb = ellipse(u + 0.5f, v + 0.18f, 0.24f, 0.14f);
+      return finger || tip || palm || knuckles || thumb;
+    };
+  };
+  hand.Fill(Color32(70, 44, 30, 255), handShape(0.05f));
+  hand.Fill(Color32(255, 226, 192, 255), handShape(0.f));
+  hand.Fill(Color32(40, 120, 150, 255),
+            [](float u, float v) { return std::fabs(u - 0.08f) <= 0.5f && v >= -0.98f && v <= -0.7f; });
+  ok &= hand.Write(root / "Tutorials" / "tutorial_hand.png");
+  Canvas guideDot(32);
+  guideDot.Circle(Color32(255, 255, 255, 255), 0.9f);
+  ok &= guideDot.Write(root / "Tutorials" / "tutorial_dot.png");
+
   // The board items' pictures: a brown bag tied at its neck, and a soft disc behind icons.
   Canvas bag(192);
   auto bagShape = [](float grow) {

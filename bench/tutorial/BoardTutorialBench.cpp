@@ -24,7 +24,7 @@ void BM_WordEvaluationTwelveTriggers(benchmark::State& state) {
   World world;
   world.AddStep<BonusWordTutorial>("_bonusWordTutorial", "BonusWordTutorial");
   world.AddStep<DailyPuzzleTutorial>("_dailyPuzzleTutorial", "DailyPuzzleTutorial");
-  world.AddStep<RecordingStep>("_specialTileTutorial", "SpecialTileTutorial");
+  world.AddStep<RecordingSpecialTile>("_specialTileTutorial", "SpecialTileTutorial");
   world.AddStep<RecordingStep>("_bombDissolveFailedTutorial", "BombFailedTutorial");
   world.AddStep<RecordingStep>("_firstLevelHandTutorial", "FirstHandTutorial");
   world.AddStep<SimpleArrowButtonClickTutorialStep>("_socialHelpTutorial", "HelpTutorial");

@@ -15,4 +15,6 @@ struct GameModeTraits {
   bool ShowsDailyGoalProgress = true;
   // The board is blocked when its last word is found, before the level's end sequence.
   bool BlocksBoardAtLevelEnd = true;
+  // The campaign's guided first level may play here (a duel's levels are numbered too).
+  bool GuidesTheFirstLevel = true;
 };

@@ -195,9 +195,10 @@ TEST_F(PlayerParserTest, AGoldenDocumentComesBackByteForByteButTheDocumentedDiff
   const std::string golden = ReadData("golden.json");
   const std::string written = RoundTrip(golden);
   // Written from the configuration in force; recomputed from the unlock state; the goals come
-  // from the configuration only.
+  // from the configuration only; the older plain popup ids are written as {"id"} entries.
   AttrPtr<AttrDic> expected = Doc(golden);
   expected->SetValue("last_config_version_used", 412);
+  expected->Set("tutorial_popups_history", Doc(R"({"visited_tutorial_popups":[{"id":"p1"}]})"));
   expected->Remove("must_display_collection_unlock_animation");
   expected->Remove("goals");
   EXPECT_EQ(written, Text(expected));

@@ -180,7 +180,7 @@ TEST_F(DuelLobbyScreen, ASearchStartedHereKeepsListeningUnderItsPopup) {
 }
 
 TEST_F(DuelLobbyScreen, TheTutorialShowsOncePerPlayer) {
-  world.player->TutorialPopupsHistory()->Section = RawPlayerSection();
+  *world.player->TutorialPopupsHistory() = TutorialPopupsHistoryModel();
   auto lobby = OpenLobby();
   ASSERT_FALSE(lobby) << "the tutorial popup is on top";
   auto tutorial = Top<MultiplayerTutorialPopupController>();

@@ -7,6 +7,9 @@ MultiplayerBoardController::MultiplayerBoardController(std::shared_ptr<::MatchIn
                                                        ::BoardSceneController* boardSceneController)
     : NormalBoardController(std::move(hintManager), boardSceneController), _matchInfo(std::move(matchInfo)) {
   Model().SetCurrentGameType(GameType::MULTIPLAYER);
+  GameModeTraits traits = Model().ModeTraits();
+  traits.GuidesTheFirstLevel = false;
+  Model().SetModeTraits(traits);
 }
 
 void MultiplayerBoardController::FillGameTrackingInformation(Lanternfold::Attributes::AttrDic& gameData) {

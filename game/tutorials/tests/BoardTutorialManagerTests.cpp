@@ -26,7 +26,8 @@ struct FullWorld : World {
   explicit FullWorld(const std::string& tutorials = kShippedTutorials) : World(tutorials) {
     bonus = AddStep<BonusWordTutorial>("_bonusWordTutorial", "BonusWordTutorial");
     daily = AddStep<DailyPuzzleTutorial>("_dailyPuzzleTutorial", "DailyPuzzleTutorial");
-    special = AddStep<RecordingStep>("_specialTileTutorial", "SpecialTileTutorial");
+    special =
+        AddStep<BoardTutorialsSupport::RecordingSpecialTile>("_specialTileTutorial", "SpecialTileTutorial");
     failed = AddStep<RecordingStep>("_bombDissolveFailedTutorial", "BombFailedTutorial");
     firstHand = AddStep<RecordingStep>("_firstLevelHandTutorial", "FirstHandTutorial");
     help = AddStep<SimpleArrowButtonClickTutorialStep>("_socialHelpTutorial", "HelpTutorial");
@@ -38,7 +39,8 @@ struct FullWorld : World {
   }
   Engyn::Ref<BonusWordTutorial> bonus;
   Engyn::Ref<DailyPuzzleTutorial> daily;
-  Engyn::Ref<RecordingStep> special, failed, firstHand;
+  Engyn::Ref<BoardTutorialsSupport::RecordingSpecialTile> special;
+  Engyn::Ref<RecordingStep> failed, firstHand;
   Engyn::Ref<SimpleArrowButtonClickTutorialStep> help, shuffle, hint, lightning;
   Engyn::Ref<CoinsWordTutorial> coins;
   Engyn::Ref<SelectLetterTutorialStep> select;

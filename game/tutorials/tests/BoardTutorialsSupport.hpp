@@ -17,6 +17,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/modes/trivia/TriviaGameModeManager.hpp"
 #include "game/tutorials/ui/BoardTutorialManager.hpp"
+#include "game/tutorials/ui/SpecialTileTutorial.hpp"
 #include "game/tutorials/ui/TutorialStep.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/headless/SceneBuilder.hpp"
@@ -70,6 +71,16 @@ class RecordingStep : public TutorialStep {
     ++Inits;
     if (CompleteAtStart) TutorialStepCompleted();
   }
+};
+
+// The special-tile step as its initializers see it, recording its start and staying there.
+class RecordingSpecialTile : public SpecialTileTutorial {
+  ENGYN_TYPE(RecordingSpecialTile, (SpecialTileTutorial))
+ public:
+  int32_t Inits = 0;
+
+ protected:
+  void CustomInit() override { ++Inits; }
 };
 
 // The campaign's board, with the services a test gives it.

@@ -14,7 +14,9 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/modes/GameModeManager.hpp"
 #include "game/tutorials/ui/BonusWordTutorial.hpp"
+#include "game/tutorials/ui/CampaignBoardCondition.hpp"
 #include "game/tutorials/ui/CoinsWordTutorial.hpp"
+#include "game/tutorials/ui/CollectibleTutoInitializer.hpp"
 #include "game/tutorials/ui/DailyPuzzleTutorial.hpp"
 #include "game/tutorials/ui/SelectLetterTutorialStep.hpp"
 #include "game/tutorials/ui/SimpleTutorialSteps.hpp"
@@ -107,13 +109,16 @@ void BoardTutorialManager::Init(BaseBoardController* boardController,
   TriggerPtr daily = make(Type::FIRST_DAILY_PUZZLE, _dailyPuzzleTutorial);
   daily->WithCondition(std::make_unique<DailyPuzzleLaunched>());
   reg(daily);
-  // The special-tile step and its initializers are not shipped yet: its field stays empty and
-  // the two triggers are skipped.
+  // One special-tile step serves both: each initializer gives it its tile, text and mode.
   TriggerPtr bomb = make(Type::BOMB, _specialTileTutorial);
-  bomb->WithCondition(std::make_unique<FindCollectible>(Kind::BOMB));
+  bomb->WithCondition(std::make_unique<FindCollectible>(Kind::BOMB))
+      .WithInitializer(
+          std::make_shared<CollectibleTutoInitializer>(boardController, Kind::BOMB, "tutorial_bomb", false));
   reg(bomb);
   TriggerPtr squirrel = make(Type::SQUIRREL, _specialTileTutorial);
-  squirrel->WithCondition(std::make_unique<FindCollectible>(Kind::SQUIRREL));
+  squirrel->WithCondition(std::make_unique<FindCollectible>(Kind::SQUIRREL))
+      .WithInitializer(std::make_shared<CollectibleTutoInitializer>(boardController, Kind::SQUIRREL,
+                                                                    "tutorial_squirrel", true));
   reg(squirrel);
   reg(LevelTrigger(Type::SOCIAL_HELP, _socialHelpTutorial, _kMinLevelForHelpKey));
   reg(LevelTrigger(Type::SHUFFLE, _shuffleTutorial, _kMinLevelForShuffleKey));
@@ -126,7 +131,11 @@ void BoardTutorialManager::Init(BaseBoardController* boardController,
   failed->WithCondition(std::make_unique<CollectibleFailedToCollectTutorialTriggerCondition>(Kind::BOMB));
   reg(failed);
   reg(LevelTrigger(Type::SELECT_HINT_BOOSTER, _selectHintTutorial, _kMinLevelForSelectHintKey));
-  reg(LevelTrigger(Type::FIRST_HAND_TUTORIAL, _firstLevelHandTutorial, _kMinLevelForFirstHandKey));
+  // The guided level is the campaign's: a duel's level 1 is not it.
+  TriggerPtr firstHand =
+      LevelTrigger(Type::FIRST_HAND_TUTORIAL, _firstLevelHandTutorial, _kMinLevelForFirstHandKey);
+  firstHand->WithCondition(std::make_unique<CampaignBoardCondition>());
+  reg(firstHand);
   // Nothing to play them with: never offered, so nothing starts without a step.
   if (!stepless.empty())
     Lanternfold::Base::Log::w(

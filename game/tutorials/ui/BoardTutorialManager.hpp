@@ -111,8 +111,8 @@ class BoardTutorialManager : public Engyn::Behaviour {
   template <class Ask>
   void WalkTriggers(Ask ask);
 
-  // Steps and buttons set in the scene (the first-hand and special-tile steps, and the failed
-  // bomb's, are not shipped yet: any step kind).
+  // Steps and buttons set in the scene (the first-hand, special-tile and failed bomb's fields take
+  // any step kind; the special-tile initializers refuse another).
   Engyn::Ref<TutorialStep> _firstLevelHandTutorial;
   Engyn::Ref<SimpleArrowButtonClickTutorialStep> _shuffleTutorial;
   Engyn::Ref<SimpleArrowButtonClickTutorialStep> _hintBoosterTutorial;

@@ -7,7 +7,7 @@ Engyn::Ref<ScoreTutorialPopupController> ScoreTutorialPopupController::LoadPrefa
   return Engyn::Resources::Load<ScoreTutorialPopupController>(TemplateName);
 }
 
-void ScoreTutorialPopupController::OnClose() {
-  Hide();
+void ScoreTutorialPopupController::Close() {
   SoundPlayer::Play("btn_close");
+  UIViewController::Close();
 }

@@ -6,7 +6,7 @@
 class ScoreTutorialPopupController : public Lanternfold::GUIControl::UIViewController {
   ENGYN_TYPE(ScoreTutorialPopupController, (Lanternfold::GUIControl::UIViewController))
  public:
-  static constexpr const char* TemplateName = "ScoreTutorialPopup";
+  static constexpr const char* TemplateName = "Tutorials/PopupTutorialScoreVariant";
 
   template <class V>
   void Fields(V& v) {
@@ -14,10 +14,11 @@ class ScoreTutorialPopupController : public Lanternfold::GUIControl::UIViewContr
   }
   template <class M>
   static void Methods(M& m) {
-    m("OnClose", &ScoreTutorialPopupController::OnClose);
+    m("Close", &ScoreTutorialPopupController::Close);
   }
 
-  // The controller of the "ScoreTutorialPopup" template; none when it is missing.
+  // The controller of the "Tutorials/PopupTutorialScoreVariant" template; none when it is missing.
   static Engyn::Ref<ScoreTutorialPopupController> LoadPrefab();
-  void OnClose();
+  // Plays the close sound and closes the view.
+  void Close() override;
 };
