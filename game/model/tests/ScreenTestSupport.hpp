@@ -41,6 +41,8 @@
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/Time.hpp"
+#include "platform/engyn/ui/Canvas.hpp"
+#include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/UiTypes.hpp"
 
 namespace ScreenTest {
@@ -250,6 +252,32 @@ struct ScreenFixture : ::testing::Test {
     ASSERT_TRUE(rect) << relative;
     host.Input().TapAt(Engyn::testkit::ScreenPointOf(*rect));
     host.StepFrames(2);
+  }
+
+  // The fixture's stack as the container's screen stack (the screen tests' popups push on it).
+  void BindStack(Lanternfold::Dependency::IBindingContainer& c) {
+    c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
+        [this](Lanternfold::Dependency::IResolutionContainer&) {
+          return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
+        });
+  }
+  // A stand-in map screen pushed under what a frame shows, all of it the map's moss.
+  Ref<Engyn::SceneObject> PushMossScreen() {
+    auto screen = Engyn::SceneObject::Create("Screen");
+    screen->SetActive(false);
+    screen->AddComponent<Engyn::RectTransform>();
+    screen->AddComponent<Engyn::Canvas>();
+    auto backdrop = Engyn::SceneObject::Create("Backdrop");
+    backdrop->GetTransform().SetParent(&screen->GetTransform(), false);
+    auto rect = backdrop->AddComponent<Engyn::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    backdrop->AddComponent<Engyn::Image>()->SetColor(Engyn::Color(0.173f, 0.271f, 0.212f, 1.f));
+    Ref<FakeMap> map = screen->AddComponent<FakeMap>();
+    screen->SetActive(true);
+    stack->Push(Ref<Lanternfold::GUIControl::UIViewController>(map));
+    return screen;
   }
 
   int Played(const std::string& sound) const {

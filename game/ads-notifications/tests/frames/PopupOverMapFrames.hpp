@@ -7,8 +7,6 @@
 #include "platform/engyn/sdl/SdlHost.hpp"
 #include "platform/engyn/sdl/tests/OffscreenOptions.hpp"
 #include "platform/engyn/sdl/tests/ReviewFrame.hpp"
-#include "platform/engyn/ui/Canvas.hpp"
-#include "platform/engyn/ui/Image.hpp"
 
 namespace ScreenTest {
 
@@ -16,29 +14,30 @@ struct PopupOverMapFrames : ScreenFixture {
   Engyn::SdlHost sdl{host.GetEngine(), Engyn::App::Current(), Engyn::OffscreenOptions(540, 960)};
   PopupOverMapFrames() {
     if (!Engyn::ReviewFontsInstalled()) return;
-    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-      c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
-          [this](Lanternfold::Dependency::IResolutionContainer&) {
-            return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
-          });
-    };
+    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) { BindStack(c); };
     StartRoot();
-    auto screen = Engyn::SceneObject::Create("Screen");
-    screen->SetActive(false);
-    screen->AddComponent<Engyn::RectTransform>();
-    screen->AddComponent<Engyn::Canvas>();
-    auto backdrop = Engyn::SceneObject::Create("Backdrop");
-    backdrop->GetTransform().SetParent(&screen->GetTransform(), false);
-    auto rect = backdrop->AddComponent<Engyn::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    backdrop->AddComponent<Engyn::Image>()->SetColor(Engyn::Color(0.173f, 0.271f, 0.212f, 1.f));
-    Engyn::Ref<FakeMap> map = screen->AddComponent<FakeMap>();
-    screen->SetActive(true);
-    stack->Push(Engyn::Ref<Lanternfold::GUIControl::UIViewController>(map));
+    PushMossScreen();
     Settle();
   }
 };
+StartRoot();
+auto screen = Engyn::SceneObject::Create("Screen");
+screen->SetActive(false);
+screen->AddComponent<Engyn::RectTransform>();
+screen->AddComponent<Engyn::Canvas>();
+auto backdrop = Engyn::SceneObject::Create("Backdrop");
+backdrop->GetTransform().SetParent(&screen->GetTransform(), false);
+auto rect = backdrop->AddComponent<Engyn::RectTransform>();
+rect->SetAnchorMin({0, 0});
+rect->SetAnchorMax({1, 1});
+rect->SetSizeDelta({0, 0});
+backdrop->AddComponent<Engyn::Image>()->SetColor(Engyn::Color(0.173f, 0.271f, 0.212f, 1.f));
+Engyn::Ref<FakeMap> map = screen->AddComponent<FakeMap>();
+screen->SetActive(true);
+stack->Push(Engyn::Ref<Lanternfold::GUIControl::UIViewController>(map));
+Settle();
+}
+}
+;
 
 }  // namespace ScreenTest

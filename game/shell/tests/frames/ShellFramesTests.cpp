@@ -79,30 +79,12 @@ struct ShellFrames : ScreenFixture, testing::WithParamInterface<std::pair<int, i
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<RewardedAdsManager>().ToInstance(std::static_pointer_cast<RewardedAdsManager>(ads));
       c.Bind<PlayerModel>().ToInstance(player);
-      c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
-          [this](Lanternfold::Dependency::IResolutionContainer&) {
-            return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
-          });
+      BindStack(c);
     };
     StartRoot();
     Lanternfold::Dependency::Services::Resolve<Lanternfold::AssetBundlesClient::AssetBundleManager>()
         ->SetBundlesFolder(std::string(MG_SOURCE_DIR) + "/game/shell/tests/data/Bundles");
-    // A screen under the popups: the lighter moss of the board area.
-    auto screen = Engyn::SceneObject::Create("Screen");
-    screen->SetActive(false);
-    screen->AddComponent<Engyn::RectTransform>();
-    screen->AddComponent<Engyn::Canvas>();
-    auto backdrop = Engyn::SceneObject::Create("Backdrop");
-    backdrop->GetTransform().SetParent(&screen->GetTransform(), false);
-    auto rect = backdrop->AddComponent<Engyn::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    backdrop->AddComponent<Engyn::Image>()->SetColor(Engyn::Color(0.173f, 0.271f, 0.212f, 1.f));
-    Ref<FakeMap> map = screen->AddComponent<FakeMap>();
-    this->screen = screen;
-    screen->SetActive(true);
-    stack->Push(Ref<Lanternfold::GUIControl::UIViewController>(map));
+    screen = PushMossScreen();
     Settle();
   }
   std::string Write(const std::string& name) { return Engyn::WriteReviewFrame(sdl, host, name); }

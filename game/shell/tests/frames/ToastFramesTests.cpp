@@ -40,28 +40,9 @@ struct ToastFrames : ScreenFixture, testing::WithParamInterface<std::pair<int, i
       : sdl(host.GetEngine(), Engyn::App::Current(),
             Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {
     if (!Engyn::ReviewFontsInstalled()) return;
-    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
-      c.Bind<Lanternfold::GUIControl::UIStackController>().ToMethod(
-          [this](Lanternfold::Dependency::IResolutionContainer&) {
-            return std::shared_ptr<Lanternfold::GUIControl::UIStackController>(stack.Owner(), stack.Get());
-          });
-    };
+    extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) { BindStack(c); };
     StartRoot();
-    // A screen under the toast: the lighter moss of the map's paths.
-    auto screen = Engyn::SceneObject::Create("Screen");
-    screen->SetActive(false);
-    screen->AddComponent<Engyn::RectTransform>();
-    screen->AddComponent<Engyn::Canvas>();
-    auto backdrop = Engyn::SceneObject::Create("Backdrop");
-    backdrop->GetTransform().SetParent(&screen->GetTransform(), false);
-    auto rect = backdrop->AddComponent<Engyn::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    backdrop->AddComponent<Engyn::Image>()->SetColor(Engyn::Color(0.173f, 0.271f, 0.212f, 1.f));
-    Ref<FakeMap> map = screen->AddComponent<FakeMap>();
-    screen->SetActive(true);
-    stack->Push(Ref<Lanternfold::GUIControl::UIViewController>(map));
+    PushMossScreen();
     Settle();
   }
   std::string Write(const std::string& name) { return Engyn::WriteReviewFrame(sdl, host, name); }
