@@ -430,7 +430,9 @@ TEST_F(BoardScreen, TheCoinCounterOpensTheStoreAndTheStarButtonStandsAlone) {
 }
 
 TEST_F(BoardScreen, AGoldPaidHintIsABoosterBoughtThenUsed) {
-  Open();
+  // The hint unlocks at level 2 (level 1 is the guided one).
+  player->SetHighestLevelNotCompleted(2);
+  Open(2);
   player->Resources().Set(QPResourcesUtils::ResourceTypeToName(QPResourcesUtils::ResourceType::POWER_UP_HINT),
                           0);
   std::vector<EconomyTrackData> economy;

@@ -332,12 +332,6 @@ TEST_F(FirstLevel, OffscreenShots) {
   ASSERT_TRUE(message);
   EXPECT_EQ(message->Key(), "combo_01");
   EXPECT_TRUE(Near(messagePixel, messageColor)) << Text(messagePixel) << " for " << Text(messageColor);
-  Frames(2);
-  Shot("board-level1.png");
-  ASSERT_TRUE(lastShot);
-  // The review frame of the top bar's star box: one star, the travel points beside it.
-  Shot("star-box.png");
-
   // A found tile in the tile template's found colour, and the wheel's disc, as drawn.
   auto tiles = board->Model().GetWordTiles(words[0]);
   ASSERT_FALSE(tiles.empty());
@@ -347,6 +341,13 @@ TEST_F(FirstLevel, OffscreenShots) {
   ASSERT_TRUE(filled);
   auto tileImage = filled->GetSceneObject().GetComponent<Engyn::Image>();
   ASSERT_TRUE(tileImage);
+  // The guided level may name this word last: its tiles fade in after the word is shown.
+  ASSERT_TRUE(driver.WaitUntil([&] { return tileImage->GetColor().a >= 0.999f; }, 300));
+  Frames(2);
+  Shot("board-level1.png");
+  ASSERT_TRUE(lastShot);
+  // The review frame of the top bar's star box: one star, the travel points beside it.
+  Shot("star-box.png");
   const Engyn::Color32 tileColor(tileImage->GetColor());
   const Engyn::Color32 tilePixel = PixelAt(tile->GetSceneObject(), 0.35f, 0.35f);
   EXPECT_TRUE(Near(tilePixel, tileColor)) << Text(tilePixel) << " for " << Text(tileColor);

@@ -60,11 +60,9 @@ TEST_F(Rescue, AWonLevelAddsPiecesAndKeepsThem) {
   std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
   ASSERT_TRUE(board && board->Model().Level());
   ASSERT_EQ(board->Model().Level()->Level(), 1);
-  for (const WordData& word : board->Model().Level()->Words()) {
-    ASSERT_TRUE(driver.TraceWord(*screen, word.Word)) << word.Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 300))
-        << word.Word;
-  }
+  // Level 1 is guided: its target goes first.
+  const auto traced = driver.TraceRemainingWords(*screen);
+  ASSERT_TRUE(traced.Failed.empty()) << traced.Failed;
   ASSERT_TRUE(driver.WaitForEndPopup());
   ASSERT_TRUE(driver.WaitUntil([&] { return player->HighestLevelNotCompleted() == 2; }, 300));
 
@@ -98,11 +96,8 @@ void WinLevel(FirstLevelDriver& driver, BoardSceneController& screen) {
   ASSERT_TRUE(driver.WaitForWheel(screen));
   std::shared_ptr<BaseBoardController> board = screen.BaseBoardController();
   ASSERT_TRUE(board && board->Model().Level());
-  for (const WordData& word : board->Model().Level()->Words()) {
-    ASSERT_TRUE(driver.TraceWord(screen, word.Word)) << word.Word;
-    ASSERT_TRUE(driver.WaitUntil([&] { return board->Model().IsWordAlreadyFound(word.Word); }, 300))
-        << word.Word;
-  }
+  const auto traced = driver.TraceRemainingWords(screen);
+  ASSERT_TRUE(traced.Failed.empty()) << traced.Failed;
   Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
   ASSERT_TRUE(popup);
   ASSERT_TRUE(driver.WaitUntil(

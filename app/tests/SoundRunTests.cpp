@@ -91,20 +91,29 @@ TEST_F(SoundRun, TheFirstWordsLettersTickAndTheSoundSwitchSilencesTheNextWord) {
   auto board = screen->BaseBoardController();
   const std::vector<WordData> words = board->Model().Level()->Words();
   ASSERT_GE(words.size(), 2u);
+  // Level 1 is guided: only the word it names counts.
+  auto named = [&] {
+    const std::string next = FirstLevelDriver::NextWord(*board);
+    const auto found =
+        std::find_if(words.begin(), words.end(), [&](const WordData& w) { return w.Word == next; });
+    return found == words.end() ? WordData{} : *found;
+  };
+  const WordData first = named();
+  ASSERT_FALSE(first.Word.empty());
 
   Engyn::CurrentAudioBackend().Clear();
   auto log = std::make_shared<Engyn::CollectingLogSink>();
   Engyn::Testing::ScopedLogSink scoped(log);
   loudest.Settle();
   loudest.rms = 0;
-  ASSERT_TRUE(driver.TraceWord(*screen, words[0].Word));
-  ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, words[0]); }, 300));
+  ASSERT_TRUE(driver.TraceWord(*screen, first.Word));
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, first); }, 300));
   loudest.Settle();
   EXPECT_GT(loudest.rms.load(), 0.02);
   std::vector<std::string> played;
   for (const auto& c : Engyn::CurrentAudioBackend().Calls())
     if (c.op == "play") played.push_back(c.clip);
-  for (size_t i = 1; i <= words[0].Word.size(); ++i) {  // level 1's words are plain letters
+  for (size_t i = 1; i <= first.Word.size(); ++i) {  // level 1's words are plain letters
     const std::string tick = std::string("sfx_letter_select_") + (i < 10 ? "0" : "") + std::to_string(i);
     EXPECT_NE(std::find(played.begin(), played.end(), tick), played.end()) << tick;
   }
@@ -115,8 +124,10 @@ TEST_F(SoundRun, TheFirstWordsLettersTickAndTheSoundSwitchSilencesTheNextWord) {
   SoundUtils::TurnSfxOff();
   loudest.Settle();
   loudest.rms = 0;
-  ASSERT_TRUE(driver.TraceWord(*screen, words[1].Word));
-  ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, words[1]); }, 300));
+  const WordData second = named();
+  ASSERT_FALSE(second.Word.empty());
+  ASSERT_TRUE(driver.TraceWord(*screen, second.Word));
+  ASSERT_TRUE(driver.WaitUntil([&] { return driver.WordShown(*board, second); }, 300));
   loudest.Settle();
   EXPECT_EQ(loudest.rms.load(), 0.0);
 }

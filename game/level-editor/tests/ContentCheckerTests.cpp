@@ -242,7 +242,7 @@ TEST_F(ContentCheckerTest, GameJsonKeysMustSitWhereTheModelReadsThemWithKnownRes
        "\"shuffle_tutorial_level\" in \"tutorials\" is read by nothing"},
       {R"({"key": "min_level_for_select_hint", "value": 12})",
        R"({"key": "min_level_for_select_hint", "value": 1})",
-       "the hint must unlock before the select hint and the super hint (levels 1, 1, 20)"},
+       "the hint must unlock before the select hint and the super hint (levels 2, 1, 20)"},
       {R"("resources": {"gold": 200, "hint_power_up": 3})", R"("resources": {"gold": 200, "hint": 3})",
        "\"user\" \"resources\" names the resource \"hint\", which the game does not know"},
       {R"({"rewards": {"hint_power_up": 1}, "weight": 0.25})", R"({"rewards": {"hints": 1}, "weight": 0.25})",
