@@ -17,12 +17,14 @@
 #include "app/tests/FirstLevelDriver.hpp"
 #include "app/tests/MapSteps.hpp"
 #include "app/tests/OffscreenGame.hpp"
+#include "framework/dependency/Services.hpp"
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board-screens/ui/PowerUpButtonController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/model/LevelModel.hpp"
+#include "game/model/PlayerModel.hpp"
 #include "game/model/WordData.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 #include "game/shell/ui/TopBarController.hpp"
@@ -144,6 +146,30 @@ TEST_P(ReviewFrames, TheBoardThePopupAndTheMap) {
     Frames(90);
     Frame("map-level-" + std::to_string(level));
   }
+}
+
+// A returning player's title (the agreement given, past the early levels): every side column laid
+// out, the social one beside the events one.
+TEST_P(ReviewFrames, TheTitleOfAReturningPlayer) {
+  BootOffscreen(GetParam().first, GetParam().second);
+  ASSERT_TRUE(sdl);
+  FirstLevelDriver driver = SdlDriver();
+  auto agree = [] {
+    auto player = Lanternfold::Dependency::Services::Find<PlayerModel>();
+    if (!player) return false;
+    player->Profile.SetGDPRVersion(1);
+    player->SetHighestLevelNotCompleted(25);
+    return true;
+  };
+  // Every frame until the title is there, so the save's load cannot put the first start back.
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] { return agree() && Engyn::SceneObject::FindFirstComponent<MainMenuController>(true); }, 900));
+  Engyn::Ref<MainMenuController> title = driver.WaitForTitle();
+  ASSERT_TRUE(title);
+  ASSERT_TRUE(driver.WaitUntil([&] { return title->SideButtons.ButtonsReady(); }, 600));
+  EXPECT_FALSE(title->ConsentLook());
+  Frames(120);
+  Frame("title-returning");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReviewFrames, testing::Values(std::pair{540, 960}, std::pair{1080, 2340}),

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/utils/EngynUpdateRunner.hpp"
+#include "framework/utils/ICoroutineRunner.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -25,6 +27,8 @@
 #include "game/social/ui/RankingsPortrait.hpp"
 #include "game/store/ui/SimpleResourceWidget.hpp"
 #include "platform/engyn/app/App.hpp"
+#include "platform/engyn/net/FakeWebTransport.hpp"
+#include "platform/engyn/net/WebRequests.hpp"
 
 namespace {
 
@@ -183,6 +187,85 @@ TEST_F(RankingsPopup, TheListCentresThePlayerOrTheLastRow) {
   }
   popup->List()->SetData(RankingData{});
   EXPECT_FALSE(popup->List()->CentredIndex()) << "an empty list is not scrolled";
+}
+
+// Pictures downloaded over the fake web by the engine's runner, answering frames later.
+struct RankingsPortraits : RankingsPopup {
+  std::shared_ptr<Engyn::FakeWebTransport> web = std::make_shared<Engyn::FakeWebTransport>();
+  Engyn::ScopedWebTransport scopedWeb{web};
+  Engyn::Ref<Engyn::SceneObject> runnerObject = Engyn::SceneObject::Create("Runner");
+
+  RankingsPortraits() {
+    runnerObject->AddComponent<Lanternfold::Utils::EngynUpdateRunner>();
+    extraBindings = [this, screens = extraBindings](Lanternfold::Dependency::IBindingContainer& c) {
+      screens(c);
+      c.Bind<Lanternfold::Utils::ICoroutineRunner>().ToInstance(
+          std::shared_ptr<Lanternfold::Utils::ICoroutineRunner>(
+              std::shared_ptr<void>(),
+              runnerObject->GetComponent<Lanternfold::Utils::EngynUpdateRunner>().Get()));
+    };
+  }
+  static std::string Png(int side) {
+    std::vector<uint8_t> bytes = Engyn::Texture2D::Create(side, side)->EncodeToPNG();
+    return std::string(bytes.begin(), bytes.end());
+  }
+  static RankingCellData Entry(const std::string& name, int32_t position, const std::string& url,
+                               Engyn::Ref<Engyn::Texture2D> portrait = {}) {
+    auto data = std::make_shared<RankingUserData>(name, 1000 - position, 3, "", portrait, "");
+    data->PictureUrl = url;
+    data->Position = position;
+    return RankingCellData{data};
+  }
+  // The width of the picture the first row shows; 0 when it shows none.
+  static int FirstRowPicture(const RankingsPopupController& popup) {
+    const RankingEntryViewsHolder* row = popup.List()->HolderOfItem(0);
+    if (!row || !row->Cell()) return -1;
+    const Engyn::Ref<Engyn::Image>& image = row->Cell()->UserPortrait()->Portrait();
+    if (!image->GetSceneObject().ActiveSelf() || !image->GetSprite()) return 0;
+    return image->GetSprite()->Texture()->Width();
+  }
+};
+
+// A reused row whose first entry's picture is still downloading never shows it once it arrives,
+// whatever picture the new entry has.
+TEST_F(RankingsPortraits, APictureArrivingForTheRowsFormerEntryNeverLands) {
+  web->On("https://cdn.test/a.png", Engyn::FakeWebResponse{.body = Png(4), .delayFrames = 4});
+  web->On("https://cdn.test/b.png", Engyn::FakeWebResponse{.body = Png(6), .delayFrames = 8});
+  AddFriend("Ada", 10);
+  Start();
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  struct Case {
+    const char* what;
+    RankingCellData b;
+    int shown;  // the first row's picture width once both downloads are over
+  };
+  const Case cases[] = {
+      {"B's picture already loaded", Entry("B", 1, "", Engyn::Texture2D::Create(2, 2)), 2},
+      {"B's own download, slower than A's", Entry("B", 1, "https://cdn.test/b.png"), 6},
+      {"B without any picture", Entry("B", 1, ""), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RankingCellData a = Entry("A", 1, "https://cdn.test/a.png");
+    popup->List()->SetItems({a}, 1);
+    host.Step();
+    RankingEntryViewsHolder* row = popup->List()->HolderOfItem(0);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->UserData, a.RankingUserData);
+    ASSERT_TRUE(row->Cell()->UserPortrait()->Spinner()->ActiveSelf()) << "A's picture is pending";
+    ASSERT_EQ(web->Pending(), 1u);
+
+    popup->List()->SetItems({c.b}, 1);
+    ASSERT_EQ(popup->List()->HolderOfItem(0), row) << "the same row, rebound";
+    ASSERT_EQ(row->UserData, c.b.RankingUserData);
+    host.StepFrames(12);
+    EXPECT_EQ(web->Pending(), 0u);
+    EXPECT_EQ(FirstRowPicture(*popup), c.shown);
+    const Engyn::Ref<Engyn::Texture2D>& kept = c.b.RankingUserData->PlayerPortrait;
+    EXPECT_EQ(kept ? kept->Width() : 0, c.shown) << "B's entry keeps B's picture";
+    EXPECT_FALSE(row->Cell()->UserPortrait()->Spinner()->ActiveSelf());
+  }
 }
 
 TEST_F(RankingsPopup, TheButtonAsksForANameFirst) {
