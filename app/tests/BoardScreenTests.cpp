@@ -438,6 +438,12 @@ TEST_F(BoardScreen, AGoldPaidHintIsABoosterBoughtThenUsed) {
   std::vector<EconomyTrackData> economy;
   Services::Resolve<TrackingManager>()->Economy.SetSink(
       [&economy](const EconomyTrackData& d) { economy.push_back(d); });
+  // The sink writes to this frame: it goes with it, also when an assertion leaves early.
+  struct SinkReset {
+    ~SinkReset() {
+      if (auto tracking = Services::Find<TrackingManager>()) tracking->Economy.SetSink({});
+    }
+  } sinkReset;
   std::vector<QPResourcesUtils::ResourceType> used;
   auto s = screen->PowerUpActions.OnPowerUpUsed().Subscribe(
       [&used](QPResourcesUtils::ResourceType t) { used.push_back(t); });
@@ -456,7 +462,6 @@ TEST_F(BoardScreen, AGoldPaidHintIsABoosterBoughtThenUsed) {
   }
   EXPECT_TRUE(paidAsBooster);
   EXPECT_EQ(boosterAmounts, (std::vector<int64_t>{1, -1}));
-  Services::Resolve<TrackingManager>()->Economy.SetSink({});
 }
 
 TEST_F(BoardScreen, SelectModeTogglesAndAChosenTileSpendsOnce) {

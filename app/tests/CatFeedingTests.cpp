@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/tests/AppTest.hpp"
+#include "app/tests/BoardTutorialSteps.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "app/tests/MapSteps.hpp"
 #include "framework/dependency/Services.hpp"
@@ -59,6 +60,8 @@ class CatFeeding : public Mossglyphs::Testing::AppTest {
     ASSERT_TRUE(Services::Resolve<WrennaFeature>()->IsUnlocked());
     ASSERT_TRUE(driver->WaitUntil([&] { return schedule->IsScheduleRunning(); }, 60))
         << "the weekly row always runs";
+    // The cat's food is under test here, not the board's tutorials.
+    ASSERT_TRUE(Mossglyphs::Testing::RecordBoardTutorialsDone());
     screen = driver->PlayFromTitle(*title);
     ASSERT_TRUE(screen);
     board = screen->BaseBoardController();

@@ -29,6 +29,7 @@
 #include "app/Boot.hpp"
 #include "app/TerminalStartup.hpp"
 #include "app/tests/AppTest.hpp"
+#include "app/tests/BoardTutorialSteps.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/attributes/AttrValue.hpp"
@@ -131,6 +132,8 @@ class ChildGame {
         for (const auto& region : regions->GetSelectableRegions(1, {}))
           rescue->ChooseRegion(region->RegionId);
     }
+    // The kills are under test here, not the board's tutorials.
+    ASSERT_TRUE(Mossglyphs::Testing::RecordBoardTutorialsDone());
     driver.TapPlay(*title);
     Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
     ASSERT_TRUE(screen);

@@ -176,9 +176,16 @@ TEST_F(BoardTutorials, HintThenShuffleHeadless) {
   ASSERT_TRUE(shuffleButton);
   EXPECT_FALSE(shuffleButton->GetSceneObject().ActiveSelf()) << "the shuffle button from level 3";
 
-  // The tap on the lifted button: a hint spent, a letter shown, the tutorial recorded.
+  // Only the lifted button takes input while the step runs: a word traced on the wheel is not taken.
   auto player = Services::Resolve<PlayerModel>();
   auto board = screen->BaseBoardController();
+  const std::string blocked = FirstLevelDriver::NextWord(*board);
+  ASSERT_FALSE(blocked.empty());
+  driver.TraceWord(*screen, blocked);
+  host.StepFrames(30);
+  EXPECT_FALSE(board->Model().IsWordAlreadyFound(blocked));
+
+  // The tap on the lifted button: a hint spent, a letter shown, the tutorial recorded.
   const int64_t hintsBefore = player->Resources().Get(QPResourcesUtils::ResourceType::POWER_UP_HINT);
   const size_t shownBefore = driver.ShownTiles(*board);
   driver.TapPath(FirstLevelDriver::PathOf(hintButton));

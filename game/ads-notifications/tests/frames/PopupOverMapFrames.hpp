@@ -20,24 +20,5 @@ struct PopupOverMapFrames : ScreenFixture {
     Settle();
   }
 };
-StartRoot();
-auto screen = Engyn::SceneObject::Create("Screen");
-screen->SetActive(false);
-screen->AddComponent<Engyn::RectTransform>();
-screen->AddComponent<Engyn::Canvas>();
-auto backdrop = Engyn::SceneObject::Create("Backdrop");
-backdrop->GetTransform().SetParent(&screen->GetTransform(), false);
-auto rect = backdrop->AddComponent<Engyn::RectTransform>();
-rect->SetAnchorMin({0, 0});
-rect->SetAnchorMax({1, 1});
-rect->SetSizeDelta({0, 0});
-backdrop->AddComponent<Engyn::Image>()->SetColor(Engyn::Color(0.173f, 0.271f, 0.212f, 1.f));
-Engyn::Ref<FakeMap> map = screen->AddComponent<FakeMap>();
-screen->SetActive(true);
-stack->Push(Engyn::Ref<Lanternfold::GUIControl::UIViewController>(map));
-Settle();
-}
-}
-;
 
 }  // namespace ScreenTest
