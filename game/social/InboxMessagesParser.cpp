@@ -11,6 +11,7 @@ void InboxMessagesParser::Parse(const AttrPtr<Attr>& gameData) {
   if (!gameData || !gameData->IsDic()) return;
   AttrPtr<Attr> messages;
   if (!gameData->AsDic()->TryGet("messages", messages) || !messages) return;
+  // Made by the game loader among its parsers, out of the container's reach.
   const std::shared_ptr<InboxManager> manager = Lanternfold::Dependency::Services::Find<InboxManager>();
   if (manager) manager->ParseMessages(*messages->AsList());
 }
