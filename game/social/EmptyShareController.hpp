@@ -6,6 +6,10 @@
 // share fails.
 class EmptyShareController : public Engyn::Object, public IShareController {
  public:
+  void Share(ShareType type) override {
+    (void)type;
+    OnShareFailed.Raise();
+  }
   void ScreenShotShare(ShareType type, IBoardTrackingInfoHelper* board) override {
     (void)type, (void)board;
     OnShareFailed.Raise();

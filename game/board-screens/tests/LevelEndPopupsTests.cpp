@@ -86,6 +86,7 @@ struct IconProvider : Engyn::Object, IEndLevelInfoIconDataProvider {
 };
 
 struct RecordingShare : Engyn::Object, IShareController {
+  void Share(ShareType type) override { shares.push_back(type); }
   void ScreenShotShare(ShareType type, IBoardTrackingInfoHelper*) override {
     shares.push_back(type);
     if (fail) OnShareFailed.Raise();
