@@ -10,6 +10,7 @@
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
 #include "game/collection/ui/CollectionButtonController.hpp"
 #include "game/collection/ui/GetAnimalPopupController.hpp"
+#include "game/collection/ui/PictureInfoPopupController.hpp"
 #include "game/collection/ui/PuzzlePieceController.hpp"
 #include "game/collection/ui/PuzzlePieceGenerator.hpp"
 #include "game/collection/ui/PuzzlePieceShape.hpp"
@@ -32,6 +33,7 @@ void RegisterCollectionUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<RegionListPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<RegionListItemController>(registry, 0, "game");
   Engyn::RegisterComponent<RegionContainerController>(registry, 0, "game");
+  Engyn::RegisterComponent<PictureInfoPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<RegionInfoPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<RegionScrollList>(registry, 0, "game");
   Engyn::RegisterComponent<AnimalsListPopupController>(registry, 0, "game");
