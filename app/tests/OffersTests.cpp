@@ -46,6 +46,41 @@ int OfferPopupsShown(std::vector<int32_t>& seen) {
   return static_cast<int>(seen.size());
 }
 
+// The level before the gate (4) won from the title: its end popup once complete, else null with
+// the failure said.
+Engyn::Ref<EndLevelPopupController> WinTheLevelBeforeTheGate(FirstLevelDriver& driver,
+                                                             MainMenuController& title, PlayerModel& player) {
+  player.SetHighestLevelNotCompleted(4);
+  driver.TapPlay(title);
+  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
+  if (!screen) {
+    ADD_FAILURE() << "no board; consent look " << title.ConsentLook();
+    return {};
+  }
+  if (!driver.WaitForWheel(*screen)) {
+    ADD_FAILURE() << "the wheel takes no input";
+    return {};
+  }
+  if (const auto failed = driver.TraceRemainingWords(*screen).Failed; !failed.empty()) {
+    ADD_FAILURE() << "tracing failed: " << failed;
+    return {};
+  }
+  Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
+  if (!popup || !driver.WaitUntil([&] { return popup && popup->AlreadyComplete; }, 600)) {
+    ADD_FAILURE() << "no complete end popup";
+    return {};
+  }
+  return popup;
+}
+
+// Going on from the won level: past its rescue pieces, until the gated offer runs.
+bool GoOnUntilTheOfferRuns(FirstLevelDriver& driver, EndLevelPopupController& end, OfferManager& offers) {
+  end.OnNextLevel();
+  // The level's rescue pieces come first; going on from them goes on to the next level.
+  return driver.ContinueGetAnimalPopup() &&
+         driver.WaitUntil([&] { return offers.HasRunningOffer(kGated); }, 300);
+}
+
 TEST_F(Offers, ALevelEndStartsTheGatedOffer) {
   ASSERT_TRUE(BootAgainstBackend()) << terminal;
   FirstLevelDriver driver(game->Host());
@@ -56,21 +91,10 @@ TEST_F(Offers, ALevelEndStartsTheGatedOffer) {
   ASSERT_TRUE(offers && player);
   EXPECT_FALSE(offers->HasRunningOffer()) << "a new player is below the gate";
 
-  // The level before the gate, won.
-  player->SetHighestLevelNotCompleted(4);
-  driver.TapPlay(*title);
-  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
-  ASSERT_TRUE(screen) << "no board; consent look " << title->ConsentLook();
-  ASSERT_TRUE(driver.WaitForWheel(*screen)) << "the wheel takes no input";
-  ASSERT_EQ(driver.TraceRemainingWords(*screen).Failed, "");
-  Engyn::Ref<EndLevelPopupController> popup = driver.WaitForEndPopup();
+  Engyn::Ref<EndLevelPopupController> popup = WinTheLevelBeforeTheGate(driver, *title, *player);
   ASSERT_TRUE(popup);
-  ASSERT_TRUE(driver.WaitUntil([&] { return popup && popup->AlreadyComplete; }, 600));
   EXPECT_FALSE(offers->HasRunningOffer(kGated));
-  popup->OnNextLevel();
-  // The level's rescue pieces come first; going on from them goes on to the next level.
-  ASSERT_TRUE(driver.ContinueGetAnimalPopup());
-  ASSERT_TRUE(driver.WaitUntil([&] { return offers->HasRunningOffer(kGated); }, 300));
+  ASSERT_TRUE(GoOnUntilTheOfferRuns(driver, *popup, *offers));
   EXPECT_EQ(player->GetStoreHistory()->GetHistory(kGated).Shown, 1);
   ASSERT_TRUE(offers->GetLatestTriggeredOfferProductData());
   EXPECT_EQ(offers->GetLatestTriggeredOfferProductData()->Product.Id, kGated);
@@ -94,17 +118,9 @@ TEST_F(Offers, TheOfferPopupShowsAtTheNextLevelStart) {
   ASSERT_TRUE(offers && player);
 
   // The gating level won; going on starts the offer, and the next level's start shows its popup.
-  player->SetHighestLevelNotCompleted(4);
-  driver.TapPlay(*title);
-  Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
-  ASSERT_TRUE(screen && driver.WaitForWheel(*screen));
-  ASSERT_EQ(driver.TraceRemainingWords(*screen).Failed, "");
-  Engyn::Ref<EndLevelPopupController> end = driver.WaitForEndPopup();
+  Engyn::Ref<EndLevelPopupController> end = WinTheLevelBeforeTheGate(driver, *title, *player);
   ASSERT_TRUE(end);
-  ASSERT_TRUE(driver.WaitUntil([&] { return end && end->AlreadyComplete; }, 600));
-  end->OnNextLevel();
-  ASSERT_TRUE(driver.ContinueGetAnimalPopup());
-  ASSERT_TRUE(driver.WaitUntil([&] { return offers->HasRunningOffer(kGated); }, 300));
+  ASSERT_TRUE(GoOnUntilTheOfferRuns(driver, *end, *offers));
   std::vector<int32_t> seen;
   Engyn::Ref<StorePopupController> popup;
   ASSERT_TRUE(driver.WaitUntil(
@@ -132,7 +148,7 @@ TEST_F(Offers, TheOfferPopupShowsAtTheNextLevelStart) {
   // Out to the title of a player past its first levels' fast play (which shows no side columns):
   // the side button of the running offer, counting to its end.
   player->SetHighestLevelNotCompleted(25);
-  screen = Engyn::SceneObject::FindFirstComponent<BoardSceneController>();
+  Engyn::Ref<BoardSceneController> screen = Engyn::SceneObject::FindFirstComponent<BoardSceneController>();
   ASSERT_TRUE(screen);
   screen->Exits.GoToNodeMap();
   title = driver.WaitForTitle();
@@ -168,17 +184,9 @@ TEST_F(Offers, TheManagerThePlayerAndTheScreensStackGoWithTheGame) {
     auto offers = Services::Resolve<OfferManager>();
     auto player = Services::Resolve<PlayerModel>();
     ASSERT_TRUE(offers && player);
-    player->SetHighestLevelNotCompleted(4);
-    driver.TapPlay(*title);
-    Engyn::Ref<BoardSceneController> screen = driver.WaitForBoard();
-    ASSERT_TRUE(screen && driver.WaitForWheel(*screen));
-    ASSERT_EQ(driver.TraceRemainingWords(*screen).Failed, "");
-    Engyn::Ref<EndLevelPopupController> end = driver.WaitForEndPopup();
+    Engyn::Ref<EndLevelPopupController> end = WinTheLevelBeforeTheGate(driver, *title, *player);
     ASSERT_TRUE(end);
-    ASSERT_TRUE(driver.WaitUntil([&] { return end && end->AlreadyComplete; }, 600));
-    end->OnNextLevel();
-    ASSERT_TRUE(driver.ContinueGetAnimalPopup());
-    ASSERT_TRUE(driver.WaitUntil([&] { return offers->HasRunningOffer(kGated); }, 300));
+    ASSERT_TRUE(GoOnUntilTheOfferRuns(driver, *end, *offers));
     watched.emplace_back("the services' root", Services::Instance()->shared_from_this());
     watched.emplace_back("the offer manager", offers);
     watched.emplace_back("the player", player);
