@@ -125,6 +125,21 @@ class LevelEvent : public Mossglyphs::Testing::BackendGame {
     return {};
   }
 
+  // The login's one event, running; null with the failure said otherwise.
+  static std::shared_ptr<LevelEventModel> TheOneRunningEvent() {
+    auto model = Services::Resolve<GameModel>();
+    if (!model || !model->EventsModel() || model->EventsModel()->Events().size() != 1u) {
+      ADD_FAILURE() << "not exactly one event from the login's data";
+      return nullptr;
+    }
+    auto event = std::dynamic_pointer_cast<LevelEventModel>(model->EventsModel()->Events().front());
+    if (!event || !event->IsRunning()) {
+      ADD_FAILURE() << "the event is not a running level event";
+      return nullptr;
+    }
+    return event;
+  }
+
   static bool Settled(const Engyn::Ref<MapViewController>& map) {
     return map && map->State() == ViewState::Shown && !map->Blocked();
   }
@@ -133,13 +148,10 @@ class LevelEvent : public Mossglyphs::Testing::BackendGame {
 TEST_F(LevelEvent, PlaysAnEventLevelHeadless) {
   const int64_t end = ServeTheFixtureEvent();
   ASSERT_TRUE(BootAgainstBackend()) << terminal;
-  auto model = Services::Resolve<GameModel>();
   auto player = Services::Resolve<PlayerModel>();
-  ASSERT_TRUE(model && model->EventsModel() && player);
-  ASSERT_EQ(model->EventsModel()->Events().size(), 1u) << "the fixture's event from the login's data";
-  auto event = std::dynamic_pointer_cast<LevelEventModel>(model->EventsModel()->Events().front());
+  ASSERT_TRUE(player);
+  auto event = TheOneRunningEvent();
   ASSERT_TRUE(event);
-  EXPECT_TRUE(event->IsRunning());
   EXPECT_EQ(event->NumberOfLevels(), 10);
 
   FirstLevelDriver driver(game->Host());
@@ -263,11 +275,8 @@ TEST_F(LevelEvent, PlaysAnEventLevelHeadless) {
 TEST_F(LevelEvent, TheMapsReminderOpensTheRunningEventHeadless) {
   ServeTheFixtureEvent(3);
   ASSERT_TRUE(BootAgainstBackend()) << terminal;
-  auto model = Services::Resolve<GameModel>();
-  ASSERT_TRUE(model && model->EventsModel());
-  ASSERT_EQ(model->EventsModel()->Events().size(), 1u);
-  auto event = std::dynamic_pointer_cast<LevelEventModel>(model->EventsModel()->Events().front());
-  ASSERT_TRUE(event && event->IsRunning());
+  auto event = TheOneRunningEvent();
+  ASSERT_TRUE(event);
 
   FirstLevelDriver driver(game->Host());
   ASSERT_TRUE(driver.WaitForTitle());
@@ -314,12 +323,9 @@ TEST_F(LevelEvent, TheLocalBackendsEventFixtureRunsItsEventFromTheStart) {
   const auto fixture = Lanternfold::Network::Testing::LevelEventFixture::Parse(text, startedAt);
   Serve(fixture.WithEvents(Mossglyphs::Testing::ShippedGameDocument()));
   ASSERT_TRUE(BootAgainstBackend()) << terminal;
-  auto model = Services::Resolve<GameModel>();
-  ASSERT_TRUE(model && model->EventsModel());
-  ASSERT_EQ(model->EventsModel()->Events().size(), 1u) << "the fixture's event beside the shipped blueprint";
-  auto event = std::dynamic_pointer_cast<LevelEventModel>(model->EventsModel()->Events().front());
+  // The fixture's event beside the shipped blueprint.
+  auto event = TheOneRunningEvent();
   ASSERT_TRUE(event);
-  EXPECT_TRUE(event->IsRunning());
   EXPECT_EQ(event->NumberOfLevels(), 10);
 
   FirstLevelDriver driver(game->Host());

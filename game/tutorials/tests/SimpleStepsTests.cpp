@@ -9,23 +9,41 @@
 
 using namespace BoardTutorialsSupport;
 
+namespace {
+
+// A child of the step, with a rect and whatever `add` puts on it.
+template <class Add>
+Engyn::Ref<Engyn::SceneObject> Part(Engyn::Component& step, const char* name, Add add) {
+  auto builder = Engyn::Build(name).Add<Engyn::RectTransform>();
+  add(builder);
+  return builder.Spawn(&step.GetTransform());
+}
+
+// The pieces every fading step has: its background and message groups and the board's blocker,
+// bound to the step's fields.
+struct FadeParts {
+  Engyn::Ref<Engyn::SceneObject> background, message, blocker;
+};
+template <class Step>
+FadeParts AddFadeParts(Step& step) {
+  FadeParts parts{Part(step, "Background", [](auto& b) { b.template Add<Engyn::CanvasGroup>(); }),
+                  Part(step, "Message", [](auto& b) { b.template Add<Engyn::CanvasGroup>(); }),
+                  Part(step, "GameBlocker", [](auto&) {})};
+  SetField(step, "_background", parts.background->GetComponent<Engyn::CanvasGroup>().Owner());
+  SetField(step, "_messageGroup", parts.message->GetComponent<Engyn::CanvasGroup>().Owner());
+  SetField(step, "_gameBlocker", parts.blocker.Owner());
+  return parts;
+}
+
+}  // namespace
+
 TEST(RemainingTriesTutorialStep, ThePressFadesOutThenRestoresTheBlockerAndCompletesWithoutTracking) {
   World world;
   // Named as the hint tutorial: its end calls the callback alone, so nothing is tracked.
   auto step = world.AddStep<RemainingTriesTutorialStep>("_unused", "HintTutorial");
-  auto part = [&](const char* name, auto add) {
-    auto builder = Engyn::Build(name).Add<Engyn::RectTransform>();
-    add(builder);
-    return builder.Spawn(&step->GetTransform());
-  };
-  auto background = part("Background", [](auto& b) { b.template Add<Engyn::CanvasGroup>(); });
-  auto message = part("Message", [](auto& b) { b.template Add<Engyn::CanvasGroup>(); });
-  auto blocker = part("GameBlocker", [](auto&) {});
-  auto blocking = part("Blocking", [](auto& b) { b.template Add<Engyn::Image>(); });
-  auto arrow = part("Arrow", [](auto& b) { b.template Add<Engyn::Image>(); });
-  SetField(*step, "_background", background->GetComponent<Engyn::CanvasGroup>().Owner());
-  SetField(*step, "_messageGroup", message->GetComponent<Engyn::CanvasGroup>().Owner());
-  SetField(*step, "_gameBlocker", blocker.Owner());
+  const auto [background, message, blocker] = AddFadeParts(*step);
+  auto blocking = Part(*step, "Blocking", [](auto& b) { b.template Add<Engyn::Image>(); });
+  auto arrow = Part(*step, "Arrow", [](auto& b) { b.template Add<Engyn::Image>(); });
   SetField(*step, "_blockingImage", blocking->GetComponent<Engyn::Image>().Owner());
   SetField(*step, "_arrow", arrow->GetComponent<Engyn::Image>().Owner());
   auto image = blocking->GetComponent<Engyn::Image>();
@@ -65,23 +83,13 @@ TEST(EmptyTutorialStep, HidesTheBackButtonAndCompletesAtTheLevelsEnd) {
 TEST(HintAndShuffleTutorialStep, ThePressFadesOutThenGivesBothButtonsBackAndCompletesOnce) {
   World world;
   auto step = world.AddStep<HintAndShuffleTutorialStep>("_unused", "HintTutorial");
-  auto part = [&](const char* name, auto add) {
-    auto builder = Engyn::Build(name).Add<Engyn::RectTransform>();
-    add(builder);
-    return builder.Spawn(&step->GetTransform());
-  };
-  auto background = part("Background", [](auto& b) { b.template Add<Engyn::CanvasGroup>(); });
-  auto message = part("Message", [](auto& b) { b.template Add<Engyn::CanvasGroup>(); });
-  auto blocker = part("GameBlocker", [](auto&) {});
-  auto left = part("LeftArrow", [](auto& b) { b.template Add<Engyn::Image>(); });
-  auto right = part("RightArrow", [](auto& b) { b.template Add<Engyn::Image>(); });
+  const auto [background, message, blocker] = AddFadeParts(*step);
+  auto left = Part(*step, "LeftArrow", [](auto& b) { b.template Add<Engyn::Image>(); });
+  auto right = Part(*step, "RightArrow", [](auto& b) { b.template Add<Engyn::Image>(); });
   // The board's two buttons, hidden before the step (the shuffle one below its level).
   auto hint = Engyn::Build("HintButton").Add<Engyn::RectTransform>().Add<Engyn::Button>().Spawn();
   auto shuffle = Engyn::Build("ShuffleButton").Add<Engyn::RectTransform>().Add<Engyn::Button>().Spawn();
   shuffle->SetActive(false);
-  SetField(*step, "_background", background->GetComponent<Engyn::CanvasGroup>().Owner());
-  SetField(*step, "_messageGroup", message->GetComponent<Engyn::CanvasGroup>().Owner());
-  SetField(*step, "_gameBlocker", blocker.Owner());
   SetField(*step, "_lefArrow", left->GetComponent<Engyn::Image>().Owner());
   SetField(*step, "_rightArrow", right->GetComponent<Engyn::Image>().Owner());
   SetField(*step, "_hintButton", hint->GetComponent<Engyn::Button>().Owner());
