@@ -61,6 +61,17 @@ int64_t Now() {
       .count();
 }
 
+// A login to the tool once its "READY <port>" line has come, at `ready` (empty when it did not come).
+std::string FirstLogin(Engyn::Testing::ChildProcess& tool, int64_t& ready) {
+  const std::string first = tool.ReadLine();
+  if (!first.starts_with("READY ")) {
+    ADD_FAILURE() << "the tool's first line: " << first;
+    return "";
+  }
+  ready = Now();
+  return Post(std::stoi(first.substr(6)), "/api/v3/77/dev/user/login", "security_token=t");
+}
+
 TEST(LocalBackendTool, EveryLoginAnnouncesTheFixturesTournamentTimedFromTheToolsStart) {
   Engyn::Testing::TempFolder folder{"mg_local_backend_tournament"};
   const auto fixtures = folder.Path() / "fixtures";
@@ -68,11 +79,9 @@ TEST(LocalBackendTool, EveryLoginAnnouncesTheFixturesTournamentTimedFromTheTools
   std::ofstream(fixtures / "tournament.json") << R"({"tournaments": {"id": "t-9", "start": 60, "end": 120}})";
   const int64_t before = Now();
   Engyn::Testing::ChildProcess tool({MG_LOCAL_BACKEND_EXE, "--port", "0", "--fixtures", fixtures.string()});
-  const std::string first = tool.ReadLine();
-  ASSERT_TRUE(first.starts_with("READY ")) << first;
-  const int64_t after = Now();
-  const std::string answer =
-      Post(std::stoi(first.substr(6)), "/api/v3/77/dev/user/login", "security_token=t");
+  int64_t after = 0;
+  const std::string answer = FirstLogin(tool, after);
+  ASSERT_FALSE(answer.empty());
   const size_t at = answer.find(R"("tournaments":{"id":"t-9","start":)");
   ASSERT_NE(at, std::string::npos) << answer;
   const int64_t start =
@@ -100,11 +109,9 @@ TEST(LocalBackendTool, TheFixturesLevelEventIsInEveryLoginTimedFromTheToolsStart
       fixtures / "events.json");
   const int64_t before = Now();
   Engyn::Testing::ChildProcess tool({MG_LOCAL_BACKEND_EXE, "--port", "0", "--fixtures", fixtures.string()});
-  const std::string first = tool.ReadLine();
-  ASSERT_TRUE(first.starts_with("READY ")) << first;
-  const int64_t after = Now();
-  const std::string answer =
-      Post(std::stoi(first.substr(6)), "/api/v3/77/dev/user/login", "security_token=t");
+  int64_t after = 0;
+  const std::string answer = FirstLogin(tool, after);
+  ASSERT_FALSE(answer.empty());
   const std::string row = R"("id":"forest_walk_1","type":"LEVELS","config_name":"forest_walk",)";
   const size_t at = answer.find(row);
   ASSERT_NE(at, std::string::npos) << answer.substr(0, 400);
