@@ -24,7 +24,8 @@ void InboxButtonController::Start() {
 }
 
 bool InboxButtonController::IsInboxActive() {
-  if (!_inboxManager) _inboxManager = Lanternfold::Dependency::Services::Find<InboxManager>();
+  // The container's expanding may ask before this button has started.
+  if (!_inboxManager) Lanternfold::Dependency::Services::Inject(*this);
   return _inboxManager && _inboxManager->IsInboxActiveAndHasMessages();
 }
 

@@ -40,14 +40,19 @@ std::string SurveyInboxCellView::FormatUrl(const std::string& url, const std::st
   return out;
 }
 
+void SurveyInboxCellView::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<SurveyInboxCellView>& d) {
+  d.Field(&SurveyInboxCellView::_playerData, Lanternfold::Dependency::OptionalDependency());
+}
+
 void SurveyInboxCellView::SetupItem() {
+  Services::Inject(*this);
   auto* survey = dynamic_cast<SurveyInboxMessage*>(_data.Message.get());
   if (!survey) return;
   if (_title) _title->SetTextKey(survey->TitleTid);
   if (_description) _description->SetTextKey(survey->BodyTid);
   if (_acceptButton) _acceptButton->SetTextKey(survey->AcceptButtonTid);
-  std::shared_ptr<Lanternfold::Base::IPlayerData> player = Services::Find<Lanternfold::Base::IPlayerData>();
-  _surveyUrl = FormatUrl(survey->Url, player ? player->Id() : std::string());
+  _surveyUrl = FormatUrl(survey->Url, _playerData ? _playerData->Id() : std::string());
 }
 
 void SurveyInboxCellView::OnAcceptPressed() {
@@ -96,18 +101,25 @@ void RewardInboxCellView::SetupItem() {
     if (_resourceWidgets[i]) _resourceWidgets[i]->GetSceneObject().SetActive(false);
 }
 
+void RewardInboxCellView::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<RewardInboxCellView>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&RewardInboxCellView::_playerModel, OptionalDependency());
+  d.WeakField(&RewardInboxCellView::_stackController, OptionalDependency());
+}
+
 void RewardInboxCellView::OnAcceptPressed() {
   if (!_rewardInboxMessage) return;
+  Services::Inject(*this);
   // The claim rebuilds the list, which may rebind this cell to another message: what is given is
   // the copy taken before it.
   const ResourcePool rewards = _rewardInboxMessage->Rewards;
   const std::string source = _rewardInboxMessage->Source;
   DeleteMessage();
-  if (std::shared_ptr<PlayerModel> player = Services::Find<PlayerModel>())
-    QPResourcesUtils::GiveRewardOrPayCost(*player, rewards, true, EconomyTracking::FromRoot(), source, "", "",
-                                          false);
-  std::shared_ptr<Lanternfold::GUIControl::UIStackController> stack =
-      Services::Find<Lanternfold::GUIControl::UIStackController>();
+  if (_playerModel)
+    QPResourcesUtils::GiveRewardOrPayCost(*_playerModel, rewards, true, EconomyTracking::FromRoot(), source,
+                                          "", "", false);
+  Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack = _stackController.Lock();
   Engyn::Ref<RewardInstantPopupController> popup =
       _successPopup
           ? _successPopup

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/locale/LocalizedTextMesh.hpp"
 #include "game/social/BaseInboxMessage.hpp"
 #include "game/social/InboxMessageKinds.hpp"
@@ -12,8 +13,15 @@
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
 
+class PlayerModel;
 class RewardInstantPopupController;
 class SimpleResourceWidget;
+namespace Lanternfold::Base {
+class IPlayerData;
+}
+namespace Lanternfold::GUIControl {
+class UIStackController;
+}
 
 // One listed message; newer ones sort first.
 struct InboxListData {
@@ -59,11 +67,14 @@ class SurveyInboxCellView : public BaseInboxCellView {
   // Every "{0}" of the address replaced by the id, nothing else touched.
   static std::string FormatUrl(const std::string& url, const std::string& playerId);
 
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<SurveyInboxCellView>& d);
+
  private:
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _title;
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _description;
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _acceptButton;
   std::string _surveyUrl;
+  std::shared_ptr<Lanternfold::Base::IPlayerData> _playerData;
 };
 
 // A test message's plain texts.
@@ -107,6 +118,8 @@ class RewardInboxCellView : public BaseInboxCellView {
   const std::vector<Engyn::Ref<SimpleResourceWidget>>& ResourceWidgets() const { return _resourceWidgets; }
   const Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh>& MoreLabel() const { return _moreLabel; }
 
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<RewardInboxCellView>& d);
+
  private:
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _title;
   Engyn::Ref<Lanternfold::Locale::LocalizedTextMesh> _description;
@@ -115,4 +128,6 @@ class RewardInboxCellView : public BaseInboxCellView {
   std::vector<Engyn::Ref<SimpleResourceWidget>> _resourceWidgets;
   Engyn::Ref<RewardInstantPopupController> _successPopup;
   std::shared_ptr<RewardInboxMessage> _rewardInboxMessage;
+  std::shared_ptr<PlayerModel> _playerModel;
+  Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stackController;
 };

@@ -22,9 +22,13 @@ bool InboxCellViewsHolder::IsRecyclable(MessageType newCellType) const {
   return _cell && _cell->DataType() == newCellType;
 }
 
+void InboxScrollList::DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<InboxScrollList>& d) {
+  d.Field(&InboxScrollList::_inboxManager, Lanternfold::Dependency::OptionalDependency());
+}
+
 void InboxScrollList::Start() {
   ListAdapter::Start();
-  _inboxManager = Lanternfold::Dependency::Services::Find<InboxManager>();
+  Lanternfold::Dependency::Services::Inject(*this);
   for (const auto* prefab :
        {&_Params.itemPrefab, &_Params.RewardCellPrefab, &_Params.SurveyCellPrefab, &_Params.TestCellPrefab})
     if (*prefab) (*prefab)->SetActive(false);

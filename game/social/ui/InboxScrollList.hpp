@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/social/ui/InboxCellViews.hpp"
 #include "platform/engyn/controls/ListAdapter.hpp"
 #include "platform/engyn/controls/ListParams.hpp"
@@ -46,6 +47,8 @@ class InboxScrollList : public Engyn::ListAdapter<InboxListParams, InboxCellView
   void RetrieveDataAndUpdate();
   void DeleteMessage(const std::string& messageId);
   const std::vector<InboxListData>& Items() const { return _Params.Data; }
+
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<InboxScrollList>& d);
 
  protected:
   void Start() override;

@@ -16,7 +16,11 @@ using Lanternfold::Dependency::Services;
 
 void ProfileButtonController::DescribeDependencies(
     Lanternfold::Dependency::InjectionDescriptor<ProfileButtonController>& d) {
-  d.WeakField(&ProfileButtonController::_stackController, Lanternfold::Dependency::OptionalDependency());
+  using Lanternfold::Dependency::OptionalDependency;
+  d.WeakField(&ProfileButtonController::_stackController, OptionalDependency());
+  d.Field(&ProfileButtonController::_playerModel, OptionalDependency());
+  d.Field(&ProfileButtonController::_socialUserManager, OptionalDependency());
+  d.Field(&ProfileButtonController::_playerData, OptionalDependency());
 }
 
 void ProfileButtonController::Start() {
@@ -32,20 +36,17 @@ void ProfileButtonController::OnDestroy() {
 }
 
 void ProfileButtonController::SetImage() {
-  std::shared_ptr<PlayerModel> player = Services::Find<PlayerModel>();
-  if (!player || !_profileImage) return;
-  std::shared_ptr<IGameSocialUserManager> social = Services::Find<IGameSocialUserManager>();
-  AvatarHelper::LoadUserAvatar(_profileImage, player->Profile.AvatarId(), social.get(),
-                               player->HighestLevelNotCompleted(), player->CampaignLanguage(), nullptr);
+  if (!_playerModel || !_profileImage) return;
+  AvatarHelper::LoadUserAvatar(_profileImage, _playerModel->Profile.AvatarId(), _socialUserManager.get(),
+                               _playerModel->HighestLevelNotCompleted(), _playerModel->CampaignLanguage(),
+                               nullptr);
 }
 
 void ProfileButtonController::OnPressButton() {
   SoundPlayer::Play("btn_main");
   Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack = _stackController.Lock();
   if (!stack) return;
-  std::shared_ptr<Lanternfold::Base::IPlayerData> playerData =
-      Services::Find<Lanternfold::Base::IPlayerData>();
-  if (playerData && UserNameUtils::IsValidName(playerData->Name())) {
+  if (_playerData && UserNameUtils::IsValidName(_playerData->Name())) {
     Engyn::Ref<ProfilePopupController> popup =
         _profilePopup ? _profilePopup : ProfilePopupController::LoadPrefab();
     if (popup) UIStackControllerExtension::InstantiateAndPushView(*stack, popup, {}, true);

@@ -1,11 +1,18 @@
 #pragma once
+#include <memory>
+
 #include "framework/dependency/ServiceDependency.hpp"
 #include "game/shell/ui/BaseMainButtonController.hpp"
 #include "platform/engyn/core/Action.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/Image.hpp"
 
+class IGameSocialUserManager;
+class PlayerModel;
 class ProfilePopupController;
+namespace Lanternfold::Base {
+class IPlayerData;
+}
 namespace Lanternfold::GUIControl {
 class UIStackController;
 }
@@ -45,4 +52,7 @@ class ProfileButtonController : public BaseMainButtonController {
   Engyn::Ref<ProfilePopupController> _profilePopup;
   Engyn::WeakRef<Lanternfold::GUIControl::UIStackController> _stackController;
   Engyn::Action<> _onImageChange;
+  std::shared_ptr<PlayerModel> _playerModel;
+  std::shared_ptr<IGameSocialUserManager> _socialUserManager;
+  std::shared_ptr<Lanternfold::Base::IPlayerData> _playerData;
 };

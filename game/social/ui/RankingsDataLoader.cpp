@@ -21,12 +21,18 @@ using namespace Lanternfold::Attributes;
 using Lanternfold::Dependency::Services;
 using Lanternfold::Network::HttpResponse;
 
-RankingsDataLoader::RankingsDataLoader()
-    : _gameModel(Services::Find<GameModel>()),
-      _sessionWatcher(Services::Find<Lanternfold::Connectivity::ISessionWatcher>()),
-      _httpClient(Services::Find<Lanternfold::Network::IHttpClient>()),
-      _loginEndpoint(Services::Find<Lanternfold::Login::ILoginEndpoint>()),
-      _tracking(Services::Find<IRankingTrackingManager>()) {
+void RankingsDataLoader::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<RankingsDataLoader>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&RankingsDataLoader::_gameModel, OptionalDependency());
+  d.Field(&RankingsDataLoader::_sessionWatcher, OptionalDependency());
+  d.Field(&RankingsDataLoader::_httpClient, OptionalDependency());
+  d.Field(&RankingsDataLoader::_loginEndpoint, OptionalDependency());
+  d.Field(&RankingsDataLoader::_tracking, OptionalDependency());
+}
+
+RankingsDataLoader::RankingsDataLoader() {
+  Services::Inject(*this);
   if (_gameModel && _gameModel->Config())
     _rankingLimit = _gameModel->Config()->GetGlobal("ranking_limit")->AsValue()->ToInt();
 }

@@ -5,6 +5,7 @@
 
 #include "framework/attributes/AttrDic.hpp"
 #include "framework/base/Liveness.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/social/RankingType.hpp"
 #include "game/social/RankingUserData.hpp"
 #include "platform/engyn/core/Object.hpp"
@@ -36,6 +37,8 @@ class RankingsDataLoader : public Engyn::Object {
   // The services come from the services root.
   RankingsDataLoader();
   ~RankingsDataLoader() override;
+
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<RankingsDataLoader>& d);
 
   void Load(RankingType type, SuccessCallback successCallback);
   bool ShowingErrorPopup() const { return _showingErrorPopup; }

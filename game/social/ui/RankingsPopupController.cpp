@@ -33,11 +33,17 @@ void RankingsPopupController::OnStart() {
   Init();
 }
 
+void RankingsPopupController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<RankingsPopupController>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&RankingsPopupController::_socialUserManager, OptionalDependency());
+  d.Field(&RankingsPopupController::_playerModel, OptionalDependency());
+  d.Field(&RankingsPopupController::_facebook, OptionalDependency());
+  d.Field(&RankingsPopupController::_connectionController, OptionalDependency());
+}
+
 void RankingsPopupController::Init() {
-  _socialUserManager = Services::Find<IGameSocialUserManager>();
-  _playerModel = Services::Find<PlayerModel>();
-  _facebook = Services::Find<Lanternfold::Facebook::IFacebook>();
-  _connectionController = Services::Find<IGameSocialConnectionController>();
+  Services::Inject(*this);
   _rankingsDataLoader = std::make_unique<RankingsDataLoader>();
   LoadFriendsData();
 }

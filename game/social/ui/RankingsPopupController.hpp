@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/base/Liveness.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/social/FacebookAndSocialData.hpp"
 #include "game/social/RankingType.hpp"
@@ -81,6 +82,8 @@ class RankingsPopupController : public Lanternfold::GUIControl::UIViewController
   const Engyn::Ref<Engyn::SceneObject>& NoFriends() const { return _noFriends; }
   const Engyn::Ref<Engyn::SceneObject>& LoadingView() const { return _loadingRankingView; }
   const Engyn::Ref<Engyn::RectTransform>& RankingArea() const { return _rankingArea; }
+
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<RankingsPopupController>& d);
 
  protected:
   void OnStart() override;

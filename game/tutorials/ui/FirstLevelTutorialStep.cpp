@@ -31,10 +31,16 @@ Engyn::Transform* FirstLevelTutorialStep::ElementsTransform() const {
   return _elementsCanvas ? &_elementsCanvas->GetTransform() : nullptr;
 }
 
+void FirstLevelTutorialStep::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<FirstLevelTutorialStep>& d) {
+  d.Field(&FirstLevelTutorialStep::_trackingManager, Lanternfold::Dependency::OptionalDependency());
+}
+
 void FirstLevelTutorialStep::CustomInit() {
+  Lanternfold::Dependency::Services::Inject(*this);
+  // The board's own tracking, when it was given one, over the root's.
   auto* board = _boardController.Get();
-  if (board) _trackingManager = board->Given().Tracking;
-  if (!_trackingManager) _trackingManager = Lanternfold::Dependency::Services::Find<TrackingManager>();
+  if (board && board->Given().Tracking) _trackingManager = board->Given().Tracking;
   Engyn::WeakRef<FirstLevelTutorialStep> self{Engyn::Ref<FirstLevelTutorialStep>(this)};
   if (_letterSelector)
     _inputStart = _letterSelector->OnInputStart().Subscribe([self] {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/locale/LocalizedTextBase.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/tutorials/ui/TutorialStep.hpp"
@@ -58,6 +59,8 @@ class FirstLevelTutorialStep : public TutorialStep {
  protected:
   void CustomInit() override;
   void OnDestroy() override;
+
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<FirstLevelTutorialStep>& d);
 
  private:
   void GetNextWord(const char* key);

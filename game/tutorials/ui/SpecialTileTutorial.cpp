@@ -57,6 +57,7 @@ void SpecialTileTutorial::CustomInit(Tile& tile, const Tid& tid, bool secondStep
 }
 
 void SpecialTileTutorial::CustomInit() {
+  Lanternfold::Dependency::Services::Inject(*this);
   _forcing = false;
   _finished = false;
   _forcedWord.clear();
@@ -78,6 +79,11 @@ void SpecialTileTutorial::CustomInit() {
     return;
   }
   StartTutorial();
+}
+
+void SpecialTileTutorial::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<SpecialTileTutorial>& d) {
+  d.Field(&SpecialTileTutorial::_layersController, Lanternfold::Dependency::OptionalDependency());
 }
 
 void SpecialTileTutorial::StartTutorial() {
@@ -266,10 +272,8 @@ void SpecialTileTutorial::FinishTutorial() {
 }
 
 void SpecialTileTutorial::RefreshCameras() const {
-  std::shared_ptr<Lanternfold::GUIControl::UILayersController> layers =
-      Lanternfold::Dependency::Services::Find<Lanternfold::GUIControl::UILayersController>();
-  if (layers) {
-    layers->RefreshCameras();
+  if (_layersController) {
+    _layersController->RefreshCameras();
     return;
   }
   if (auto& provider = Lanternfold::GUIControl::UIViewController::LayersControllerProvider())

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/locale/LocalizedTextBase.hpp"
 #include "game/board/ui/LetterSelector.hpp"
 #include "game/shell/Tid.hpp"
@@ -12,6 +14,9 @@
 
 class ICollectible;
 class Tile;
+namespace Lanternfold::GUIControl {
+class UILayersController;
+}
 
 // One item's tile shown above the darkened board with a bobbing arrow and an explanation, closed
 // by its button. With the forced word (the squirrel), the player then writes the word through the
@@ -61,6 +66,8 @@ class SpecialTileTutorial : public TutorialStep {
   void CustomInit() override;
   void OnDestroy() override;
 
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<SpecialTileTutorial>& d);
+
  private:
   void StartTutorial();
   void OnFadedIn();
@@ -70,6 +77,7 @@ class SpecialTileTutorial : public TutorialStep {
   Engyn::Routine AfterAFrame(WordValidationResult result);
   Tile* CurrentTile() const;
   void RefreshCameras() const;
+  std::shared_ptr<Lanternfold::GUIControl::UILayersController> _layersController;
   Engyn::Transform* ElementsTransform() const;
 
   Engyn::Ref<LetterSelector> _letterSelector;
