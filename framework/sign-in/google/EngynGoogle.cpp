@@ -333,7 +333,7 @@ void EngynGoogle::ResetAchievement(const GoogleAchievement& achi, GoogleAchievem
   auto request =
       std::make_shared<Network::HttpRequest>(host + ResetPathPrefix + PathSegment(achi.Id) + ResetPathSuffix,
                                              Network::HttpRequest::MethodType::POST);
-  request->AddParam(AccessTokenField, _accessToken);
+  request->AddBodyParam(AccessTokenField, _accessToken);
   const LifeGuard guard = _life.Guard();
   _httpClient->Send(request, [guard, achi,
                               cbk = std::move(cbk)](const std::shared_ptr<Network::HttpResponse>& resp) {
