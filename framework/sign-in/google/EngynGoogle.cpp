@@ -125,7 +125,7 @@ void EngynGoogle::Login(Base::ErrorDelegate cbk, bool silent) {
   if (_connecting) return;
   if (!_platform) {
     _connecting = true;
-    EndLogin(Base::Error(std::string(CannotConnectText) + "no platform"));
+    EndLogin(Base::Error(std::string(GoogleTexts::CannotConnectText) + "no platform"));
     return;
   }
   _connecting = true;
@@ -151,7 +151,7 @@ void EngynGoogle::OnLoginAnswer() {
   }
   if (!_connecting) return;  // an answer no sign-in waits for
   if (!success) {
-    EndLogin(Base::Error(CannotConnectText + error));
+    EndLogin(Base::Error(GoogleTexts::CannotConnectText + error));
     return;
   }
   ReadPlayer();
@@ -161,7 +161,7 @@ void EngynGoogle::ReadPlayer() {
   const Engyn::SignIn::PlayGamesPlayer player = _platform->LocalPlayer();
   if (!player.Authenticated) {
     _user.reset();
-    EndLogin(Base::Error(CouldNotLoginText));
+    EndLogin(Base::Error(GoogleTexts::CouldNotLoginText));
     return;
   }
   _user = std::make_shared<GoogleUser>(player.Id, player.UserName, player.ImageUrl,
@@ -172,7 +172,7 @@ void EngynGoogle::ReadPlayer() {
   });
   const std::string code = _platform->ServerAuthCode();
   if (code.empty()) {
-    EndLogin(Base::Error(NoAccessTokenText));
+    EndLogin(Base::Error(GoogleTexts::NoAccessTokenText));
     return;
   }
   _accessToken = code;
@@ -227,7 +227,7 @@ void EngynGoogle::OnStats(const Engyn::SignIn::PlayGamesStats& stats) {
   user->SetValue("spend_probability", -1.0f);
   auto data = Attributes::MakeAttr<Attributes::AttrDic>();
   data->Set("user", user);
-  _eventTracker->TrackSystemEvent(StatsEventName, data, {});
+  _eventTracker->TrackSystemEvent(GoogleTexts::StatsEventName, data, {});
 }
 
 void EngynGoogle::Logout(Base::ErrorDelegate cbk) {
@@ -245,7 +245,7 @@ std::vector<GoogleAchievement> EngynGoogle::Achievements() {
 
 void EngynGoogle::DownloadAchievements(Base::ErrorDelegate cbk) {
   if (!IsConnected()) {
-    if (cbk) cbk(Base::Error(NotLoggedInText));
+    if (cbk) cbk(Base::Error(GoogleTexts::NotLoggedInText));
     return;
   }
   LoadAchievements(std::move(cbk));
@@ -271,7 +271,7 @@ void EngynGoogle::LoadAchievements(Base::ErrorDelegate cbk) {
 
 void EngynGoogle::UpdateAchievement(const GoogleAchievement& achievement, GoogleAchievementDelegate cbk) {
   if (!IsConnected()) {
-    if (cbk) cbk(achievement, Base::Error(NotLoggedInText));
+    if (cbk) cbk(achievement, Base::Error(GoogleTexts::NotLoggedInText));
     return;
   }
   const LifeGuard guard = _life.Guard();
@@ -296,7 +296,9 @@ void EngynGoogle::StepAchievement(const GoogleAchievement& achi, GoogleAchieveme
   auto done = [this, guard, achi, incremental, cbk = std::move(cbk)](bool success) {
     if (!guard) return;
     if (!success) {
-      if (cbk) cbk(achi, Base::Error(incremental ? IncrementFailedText : UnlockFailedText));
+      if (cbk)
+        cbk(achi,
+            Base::Error(incremental ? GoogleTexts::IncrementFailedText : GoogleTexts::UnlockFailedText));
       return;
     }
     DownloadAchievements([guard, achi, cbk](const OptionalError& err) {
@@ -306,21 +308,21 @@ void EngynGoogle::StepAchievement(const GoogleAchievement& achi, GoogleAchieveme
   if (incremental)
     _platform->IncrementAchievement(achi.Id, static_cast<int32_t>(steps), std::move(done));
   else
-    _platform->ReportProgress(achi.Id, UnlockedProgress, std::move(done));
+    _platform->ReportProgress(achi.Id, GoogleTexts::UnlockedProgress, std::move(done));
 }
 
 void EngynGoogle::ResetAchievement(const GoogleAchievement& achi, GoogleAchievementDelegate cbk) {
   if (!IsConnected()) {
-    if (cbk) cbk(achi, Base::Error(NotLoggedInText));
+    if (cbk) cbk(achi, Base::Error(GoogleTexts::NotLoggedInText));
     return;
   }
   // The code is empty here: the message never carries a credential.
   if (_accessToken.empty()) {
-    if (cbk) cbk(achi, Base::Error(InvalidAccessTokenText));
+    if (cbk) cbk(achi, Base::Error(GoogleTexts::InvalidAccessTokenText));
     return;
   }
   if (!_httpClient) {
-    if (cbk) cbk(achi, Base::Error(NoHttpClientText));
+    if (cbk) cbk(achi, Base::Error(GoogleTexts::NoHttpClientText));
     return;
   }
   // The code goes only to an https host, in the form body.
@@ -330,10 +332,10 @@ void EngynGoogle::ResetAchievement(const GoogleAchievement& achi, GoogleAchievem
   }
   std::string host = ApisHost;
   while (host.ends_with('/')) host.pop_back();
-  auto request =
-      std::make_shared<Network::HttpRequest>(host + ResetPathPrefix + PathSegment(achi.Id) + ResetPathSuffix,
-                                             Network::HttpRequest::MethodType::POST);
-  request->AddBodyParam(AccessTokenField, _accessToken);
+  auto request = std::make_shared<Network::HttpRequest>(
+      host + GoogleTexts::ResetPathPrefix + PathSegment(achi.Id) + GoogleTexts::ResetPathSuffix,
+      Network::HttpRequest::MethodType::POST);
+  request->AddBodyParam(GoogleTexts::AccessTokenField, _accessToken);
   const LifeGuard guard = _life.Guard();
   _httpClient->Send(request, [guard, achi,
                               cbk = std::move(cbk)](const std::shared_ptr<Network::HttpResponse>& resp) {
@@ -356,7 +358,7 @@ void EngynGoogle::ShowAchievementsUI() {
 void EngynGoogle::LoadLeaderboard(const GoogleLeaderboard& ldb, uint32_t rowCount,
                                   GoogleLeaderboardDelegate cbk) {
   if (!IsConnected()) {
-    if (cbk) cbk(std::make_shared<GoogleLeaderboard>(ldb), Base::Error(NotLoggedInText));
+    if (cbk) cbk(std::make_shared<GoogleLeaderboard>(ldb), Base::Error(GoogleTexts::NotLoggedInText));
     return;
   }
   const auto rows = static_cast<int32_t>(std::min<uint32_t>(rowCount, std::numeric_limits<int32_t>::max()));
@@ -367,7 +369,7 @@ void EngynGoogle::LoadLeaderboard(const GoogleLeaderboard& ldb, uint32_t rowCoun
       [this, guard, asked = ldb, cbk = std::move(cbk)](const Engyn::SignIn::PlayGamesScorePage& page) {
         if (!guard || !cbk) return;
         if (!page.Valid) {
-          cbk(nullptr, Base::Error(ScoresNotValidText));
+          cbk(nullptr, Base::Error(GoogleTexts::ScoresNotValidText));
           return;
         }
         auto board = std::make_shared<GoogleLeaderboard>(
@@ -394,13 +396,13 @@ void EngynGoogle::LoadLeaderboard(const GoogleLeaderboard& ldb, uint32_t rowCoun
 void EngynGoogle::UpdateLeaderboard(const GoogleLeaderboard& ldb, GoogleLeaderboardDelegate cbk) {
   auto board = std::make_shared<GoogleLeaderboard>(ldb);
   if (!IsConnected()) {
-    if (cbk) cbk(board, Base::Error(NotLoggedInText));
+    if (cbk) cbk(board, Base::Error(GoogleTexts::NotLoggedInText));
     return;
   }
   const LifeGuard guard = _life.Guard();
   _platform->ReportScore(ldb.UserScore, ldb.Id, [guard, board, cbk = std::move(cbk)](bool success) {
     if (!guard || !cbk) return;
-    cbk(board, success ? OptionalError() : OptionalError(Base::Error(ReportFailedText)));
+    cbk(board, success ? OptionalError() : OptionalError(Base::Error(GoogleTexts::ReportFailedText)));
   });
 }
 

@@ -22,15 +22,8 @@
 
 namespace Lanternfold::Google {
 
-// Play Games over the platform's client. The sign-in answer may come on another thread: it is
-// only stored, under a lock, and the rest of the sign-in runs in the next frame's Update. Every
-// caller of a sign-in under way is answered once, in order, when it ends.
-class EngynGoogle : public Engyn::Object,
-                    public IGoogle,
-                    public Utils::IUpdateable,
-                    public virtual Engyn::IDisposable {
- public:
-  static constexpr const char* GooglePlayLoginCancelledKey = "google_play_login_cancelled";
+// The service's fixed texts: its errors, the statistics event and the reset request.
+struct GoogleTexts {
   static constexpr const char* StatsEventName = "user.google_player_stats";
   static constexpr const char* CannotConnectText = "Cannot connect to Google Play Games: ";
   static constexpr const char* CouldNotLoginText = "Could not login.";
@@ -46,6 +39,17 @@ class EngynGoogle : public Engyn::Object,
   static constexpr const char* ResetPathSuffix = "/reset";
   static constexpr const char* AccessTokenField = "access_token";
   static constexpr double UnlockedProgress = 100.0;
+};
+
+// Play Games over the platform's client. The sign-in answer may come on another thread: it is
+// only stored, under a lock, and the rest of the sign-in runs in the next frame's Update. Every
+// caller of a sign-in under way is answered once, in order, when it ends.
+class EngynGoogle : public Engyn::Object,
+                    public IGoogle,
+                    public Utils::IUpdateable,
+                    public virtual Engyn::IDisposable {
+ public:
+  static constexpr const char* GooglePlayLoginCancelledKey = "google_play_login_cancelled";
 
   explicit EngynGoogle(std::shared_ptr<Engyn::SignIn::IPlayGamesPlatform> platform);
   ~EngynGoogle() override;
