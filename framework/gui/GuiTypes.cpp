@@ -18,6 +18,7 @@
 #include "framework/gui/FacebookButtons.hpp"
 #include "framework/gui/FadeAnimation.hpp"
 #include "framework/gui/GUIInstaller.hpp"
+#include "framework/gui/GooglePlayButtons.hpp"
 #include "framework/gui/HUDNotification.hpp"
 #include "framework/gui/HUDNotificationsController.hpp"
 #include "framework/gui/HUDSyncIndicator.hpp"
@@ -93,6 +94,9 @@ void RegisterGuiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<LoginButtons::FacebookButtonState>(registry, 0, "orlath");
   Engyn::RegisterComponent<LoginButtons::FacebookButtonAvailability>(registry, 0, "orlath");
   Engyn::RegisterType<LoginButtons::FacebookLoginController>(registry, "orlath");
+  Engyn::RegisterComponent<LoginButtons::GooglePlayButtonState>(registry, 0, "orlath");
+  Engyn::RegisterComponent<LoginButtons::GooglePlayButtonAvailability>(registry, 0, "orlath");
+  Engyn::RegisterType<LoginButtons::GooglePlayLoginController>(registry, "orlath");
   Engyn::RegisterComponent<CrossPromotion::CrossPromoPopupController>(registry, 0, "orlath");
   Engyn::RegisterComponent<CrossPromotion::CrossPromoCellController>(registry, 0, "orlath");
   Engyn::RegisterComponent<CrossPromotion::CrossPromoButtonController>(registry, 0, "orlath");
