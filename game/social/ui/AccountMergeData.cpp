@@ -2,23 +2,15 @@
 
 #include <string>
 
-#include "framework/attributes/AttrDic.hpp"
-#include "framework/attributes/AttrValue.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
+#include "game/social/AccountMergeInfo.hpp"
 
 namespace {
 
 void Show(const Engyn::Ref<Engyn::TextLabel>& label, std::string text) {
   if (label) label->SetText(std::move(text));
-}
-
-// A value's text; a dictionary or list under the key is no value and reads empty.
-std::string ValueText(const Lanternfold::Attributes::AttrDic* info, const char* key) {
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> node;
-  if (!info || !info->TryGet(key, node) || !node || !node->IsValue()) return {};
-  return node->AsValue()->ToString();
 }
 
 }  // namespace
@@ -38,18 +30,10 @@ void AccountMergeData::SetDataFromPlayer(PlayerModel* player) {
 
 void AccountMergeData::SetDataFromAttr(
     const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr>& data) {
-  const Lanternfold::Attributes::AttrDic* info = nullptr;
-  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> held;
-  if (data && data->IsDic()) {
-    Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::Attr> node;
-    if (data->AsDic()->TryGet("user_info", node) && node && node->IsDic()) {
-      held = node->AsDic();
-      info = held.get();
-    }
-  }
-  Show(_level, ValueText(info, "level"));
-  Show(_gold, ValueText(info, "gold"));
-  Show(_flowers, ValueText(info, "points"));
-  Show(_trophies, ValueText(info, "trophies"));
-  Show(_stars, ValueText(info, "stars"));
+  AccountMergeInfo info = AccountMergeInfo::FromLinkData(data);
+  Show(_level, std::move(info.Level));
+  Show(_gold, std::move(info.Gold));
+  Show(_flowers, std::move(info.Points));
+  Show(_trophies, std::move(info.Trophies));
+  Show(_stars, std::move(info.Stars));
 }
