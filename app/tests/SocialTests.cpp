@@ -4,6 +4,7 @@
 // friend stands on their level's node with their name and their avatar, or the default portrait.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -21,14 +22,18 @@
 #include "framework/network/tests/backend/SocialFriendsRoute.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
 #include "framework/sign-in/facebook/IFacebook.hpp"
+#include "game/map/ui/FacebookButtonController.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/NodeUserPortraitController.hpp"
 #include "game/model/IGameSaver.hpp"
+#include "game/model/PlayerLinks.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/ui/RewardPopupController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/social/IGameSocialConnectionController.hpp"
 #include "game/social/InboxManager.hpp"
+#include "game/social/ui/FacebookConnectPopupController.hpp"
 #include "game/social/ui/InboxCellViews.hpp"
 #include "game/social/ui/InboxPopupController.hpp"
 #include "game/social/ui/InboxScrollList.hpp"
@@ -119,6 +124,111 @@ TEST_F(Social, FriendsStandOnTheMapHeadless) {
   EXPECT_FALSE(byLevel.count(4) && byLevel.at(4)->GetSceneObject().ActiveInHierarchy() &&
                byLevel.at(4)->DisplayingFakeUser())
       << "no made-up player once friends are in";
+}
+
+// The map's connect button: a first connection goes through the connect popup and its reward, the
+// account is linked without its token reaching a log, the friends stand on their levels and in the
+// rankings' friends tab, and the save keeps the link across a restart.
+TEST_F(Social, ConnectsFromTheMapHeadless) {
+  auto stacked = [](auto tag) {
+    using T = typename decltype(tag)::type;
+    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+    Engyn::Ref<T> found;
+    return stack && UIStackControllerExtension::TryGetStackedController(*stack, found) ? found
+                                                                                       : Engyn::Ref<T>();
+  };
+  devSignIn = Fixtures() + "facebook-profile.json";
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  {
+    FirstLevelDriver driver(game->Host());
+    ASSERT_TRUE(driver.WaitForTitle());
+    auto player = Services::Resolve<PlayerModel>();
+    auto controller = Services::Resolve<IGameSocialConnectionController>();
+    auto friends = Services::Resolve<FriendsManager>();
+    ASSERT_TRUE(player && controller && friends);
+    ASSERT_FALSE(controller->HasConnectedBefore());
+
+    Engyn::Ref<MapViewController> map = OpenMapAtLevel(driver, 12);
+    ASSERT_TRUE(map);
+    auto button = map->GetSceneObject().GetComponentInChildren<FacebookButtonController>();
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->GetSceneObject().ActiveInHierarchy()) << "the map shows its connect button";
+    EXPECT_TRUE(button->DisconnectedContainer()->ActiveSelf());
+    EXPECT_TRUE(button->RewardContainer()->ActiveSelf()) << "a first connection is rewarded";
+    EXPECT_TRUE(button->Pulsing());
+
+    driver.TapObject(button->GetSceneObject());
+    ASSERT_TRUE(StepUntil(
+        [&] { return static_cast<bool>(stacked(std::type_identity<FacebookConnectPopupController>{})); },
+        300))
+        << "the connect popup";
+    auto popup = stacked(std::type_identity<FacebookConnectPopupController>{});
+    game->Host().StepFrames(20);
+    ASSERT_TRUE(popup->CoinAmountText());
+    EXPECT_EQ(popup->CoinAmountText()->Text(), "+100");
+    const int64_t gold = player->Resources().Get("gold");
+    popup->Connect();
+    ASSERT_TRUE(StepUntil([&] { return controller->IsConnected() && friends->Friends().size() == 3; }))
+        << friends->Friends().size() << " friends";
+
+    ASSERT_TRUE(StepUntil(
+        [&] { return static_cast<bool>(stacked(std::type_identity<RewardPopupController>{})); }, 300))
+        << "the reward popup after the first connection";
+    EXPECT_EQ(player->Resources().Get("gold"), gold + 100) << "the connect reward, given once";
+    auto reward = stacked(std::type_identity<RewardPopupController>{});
+    ASSERT_TRUE(reward && reward->ClaimButton());
+    game->Host().StepFrames(20);
+    reward->ClaimButton()->OnClick().Invoke();
+    game->Host().StepFrames(60);
+    EXPECT_TRUE(button->ConnectedContainer()->ActiveSelf());
+    EXPECT_FALSE(button->RewardContainer()->ActiveSelf());
+
+    ASSERT_FALSE(Requests(Backend::LinkRoutes::LinkPath).empty()) << "\"user/link\" posted";
+    EXPECT_TRUE(links.Owner("fb", "100001"));
+    const std::string log = terminal + game->Host().Log().Text();
+    EXPECT_EQ(log.find("dev-facebook-token"), std::string::npos) << "no token in the log";
+
+    // The map opened next binds its nodes with the friends in place.
+    map->Close();
+    game->Host().StepFrames(60);
+    map = OpenMapAtLevel(driver, 12);
+    ASSERT_TRUE(map);
+    game->Host().StepFrames(10);
+    std::map<int32_t, std::string> names;
+    for (const auto& node : map->GetSceneObject().GetComponentsInChildren<NodeUserPortraitController>(true))
+      if (node->GetSceneObject().ActiveInHierarchy() && node->UserName() &&
+          node->UserName()->GetSceneObject().ActiveInHierarchy())
+        names[node->LevelNumber()] = node->UserName()->Text();
+    EXPECT_EQ(names[3], "Ash Lichen");
+    EXPECT_EQ(names[6], "Birch Fern");
+    EXPECT_EQ(names[9], "Cedar Bloom");
+
+    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+    auto rankings = UIStackControllerExtension::InstantiateAndPushView(
+        *stack, RankingsPopupController::LoadPrefab(), {}, true);
+    ASSERT_TRUE(rankings);
+    game->Host().StepFrames(10);
+    rankings->DisplayFriendsRankings();
+    ASSERT_TRUE(StepUntil([&] { return rankings->Ranking(RankingType::Friends) != nullptr; }, 300));
+    std::vector<std::string> rows;
+    for (const auto& row : rankings->Ranking(RankingType::Friends)->GeneralRankingData)
+      rows.push_back(row.RankingUserData->Name);
+    for (const char* name : {"Ash Lichen", "Birch Fern", "Cedar Bloom"})
+      EXPECT_NE(std::find(rows.begin(), rows.end(), name), rows.end()) << name << " in the friends tab";
+
+    ASSERT_TRUE(player->Links());
+    EXPECT_EQ(player->Links()->GetFacebookLinksEnumerator(), std::vector<std::string>{"100001"});
+    Services::Resolve<IGameSaver>()->SaveGame();
+  }
+  game.reset();
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  FirstLevelDriver driver(game->Host());
+  ASSERT_TRUE(driver.WaitForTitle());
+  auto player = Services::Resolve<PlayerModel>();
+  ASSERT_TRUE(player && player->Links());
+  EXPECT_EQ(player->Links()->GetFacebookLinksEnumerator(), std::vector<std::string>{"100001"})
+      << "the save holds the \"fb\" link";
+  EXPECT_TRUE(Services::Resolve<IGameSocialConnectionController>()->HasConnectedBefore());
 }
 
 // The title's rankings button opens the friends tab (the connect invitation, no friends yet) and

@@ -10,6 +10,7 @@
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
 #include "game/events/TournamentParser.hpp"
+#include "game/installers/PersistentTemplateCopy.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IPlayerSection.hpp"
 #include "game/model/RootServices.hpp"
@@ -22,6 +23,7 @@
 #include "game/social/RankingTrackingManager.hpp"
 #include "game/social/SocialConnectionController.hpp"
 #include "game/social/SocialUsersManager.hpp"
+#include "game/social/ui/FacebookConnectUIFlowHelper.hpp"
 
 std::shared_ptr<SocialConnectionController> GameSocialInstaller::CreateSocialConnectionController(
     Lanternfold::Dependency::IResolutionContainer& c) {
@@ -36,10 +38,17 @@ std::shared_ptr<SocialConnectionController> GameSocialInstaller::CreateSocialCon
   return std::make_shared<SocialConnectionController>(std::move(in));
 }
 
+std::shared_ptr<IFacebookConnectUIFlowHelper> GameSocialInstaller::CreateFacebookUIFlowHelper(
+    Lanternfold::Dependency::IResolutionContainer&) {
+  return PersistentTemplateCopy::Make<FacebookConnectUIFlowHelper>(kFacebookUIFlowHelperTemplate,
+                                                                   kFacebookUIFlowHelperMissingText);
+}
+
 void GameSocialInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
   container.Bind<IGameSocialConnectionController>().ToMethod(
       &GameSocialInstaller::CreateSocialConnectionController);
   container.Bind<IGameSocialUserManager>().ToSingle<SocialUsersManager>();
+  container.Bind<IFacebookConnectUIFlowHelper>().ToMethod(&GameSocialInstaller::CreateFacebookUIFlowHelper);
   container.Bind<IFacebookTrackingManager>().ToMethod([](Lanternfold::Dependency::IResolutionContainer& c) {
     return std::make_shared<FacebookTrackingManager>(c.Resolve<Lanternfold::ServerSync::IEventTracker>());
   });

@@ -3,6 +3,7 @@
 
 #include "framework/dependency/SubInstaller.hpp"
 
+class IFacebookConnectUIFlowHelper;
 class SocialConnectionController;
 namespace Lanternfold::Dependency {
 class IResolutionContainer;
@@ -18,5 +19,12 @@ class GameSocialInstaller : public Lanternfold::Dependency::SubInstaller {
   // The Facebook service and the runner now; the login, the player and the achievements at first
   // use, since the achievements model depends on the controller.
   static std::shared_ptr<SocialConnectionController> CreateSocialConnectionController(
+      Lanternfold::Dependency::IResolutionContainer& c);
+
+  // The social login's flow object: one copy of its built-in template, kept across scene loads.
+  static constexpr const char* kFacebookUIFlowHelperTemplate = "FacebookUIFlowHelper";
+  static constexpr const char* kFacebookUIFlowHelperMissingText =
+      "Could not load FacebookUIFlowHelper prefab.";
+  static std::shared_ptr<IFacebookConnectUIFlowHelper> CreateFacebookUIFlowHelper(
       Lanternfold::Dependency::IResolutionContainer& c);
 };

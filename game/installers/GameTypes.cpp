@@ -14,6 +14,7 @@
 #include "game/installers/GameModelDefaultsInstaller.hpp"
 #include "game/installers/GameServicesInstaller.hpp"
 #include "game/installers/GameUpdateInstaller.hpp"
+#include "game/installers/LinkingInstaller.hpp"
 #include "game/map/MapDataTypes.hpp"
 #include "game/map/ui/MapTypes.hpp"
 #include "game/model/ui/GameLocalizationKeys.hpp"
@@ -40,6 +41,7 @@ void RegisterGameTypes(Engyn::TypeRegistry& registry) {
   RegisterGameInstallerTypes(registry);
   RegisterGameUpdateInstallerTypes(registry);
   RegisterGUITutorialInstallerTypes(registry);
+  RegisterLinkingInstallerTypes(registry);
   RegisterMapDataTypes(registry);
   GameLocalizationKeys::Register();
   // The scene components, one function per ui folder.

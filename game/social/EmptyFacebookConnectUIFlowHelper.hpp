@@ -7,4 +7,5 @@
 class EmptyFacebookConnectUIFlowHelper : public Engyn::Object, public IFacebookConnectUIFlowHelper {
  public:
   void ConnectWithUIPopup(FacebookActionSource) override {}
+  void DisconnectWithUIPopup(FacebookActionSource) override {}
 };

@@ -20,4 +20,5 @@ class IFacebookConnectUIFlowHelper {
  public:
   virtual ~IFacebookConnectUIFlowHelper() = default;
   virtual void ConnectWithUIPopup(FacebookActionSource source) = 0;
+  virtual void DisconnectWithUIPopup(FacebookActionSource source) = 0;
 };

@@ -60,6 +60,7 @@ struct PortraitModifier : ModeFakes::FakeMapModifier {
 
 struct FakeConnectFlow : Engyn::Object, IFacebookConnectUIFlowHelper {
   void ConnectWithUIPopup(FacebookActionSource source) override { asked.push_back(source); }
+  void DisconnectWithUIPopup(FacebookActionSource) override {}
   std::vector<FacebookActionSource> asked;
 };
 

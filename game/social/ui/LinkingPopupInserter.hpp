@@ -1,9 +1,21 @@
 #pragma once
+#include <memory>
+
 #include "game/shell/ui/PopupInserter.hpp"
 
-// The title's pending account-merge popup. No account link is kept pending, so it is done at once.
+class LinkingManager;
+
+// The title's postponed account-merge confirmation: ready while one is pending, never done (the
+// title makes a new one each time it appears).
 class LinkingPopupInserter : public PopupInserter {
+ public:
+  LinkingPopupInserter();
+
  protected:
-  Engyn::Ref<UIViewController> StartImpl() override { return {}; }
-  bool IsDone() override { return true; }
+  Engyn::Ref<UIViewController> StartImpl() override;
+  bool IsDone() override { return false; }
+  bool IsNotReady() override;
+
+ private:
+  std::shared_ptr<LinkingManager> _linkingManager;
 };

@@ -2,10 +2,17 @@
 
 #include "game/model/ui/RewardInstantPopupController.hpp"
 #include "game/progression/ui/ProfilePopupController.hpp"
+#include "game/social/ui/AccountMergeData.hpp"
+#include "game/social/ui/AccountMergePopupController.hpp"
+#include "game/social/ui/AppleSignInButtonController.hpp"
+#include "game/social/ui/FacebookCommunityPopupController.hpp"
+#include "game/social/ui/FacebookConnectPopupController.hpp"
+#include "game/social/ui/FacebookConnectUIFlowHelper.hpp"
 #include "game/social/ui/InboxButtonController.hpp"
 #include "game/social/ui/InboxCellViews.hpp"
 #include "game/social/ui/InboxPopupController.hpp"
 #include "game/social/ui/InboxScrollList.hpp"
+#include "game/social/ui/NewBadgeAnimationController.hpp"
 #include "game/social/ui/ProfileButtonController.hpp"
 #include "game/social/ui/RankingListCell.hpp"
 #include "game/social/ui/RankingListController.hpp"
@@ -18,6 +25,14 @@
 #include "platform/engyn/scene/ComponentClass.hpp"
 
 void RegisterSocialUiTypes(Engyn::TypeRegistry& registry) {
+  // The social login's screens and the account merge.
+  Engyn::RegisterComponent<AccountMergeData>(registry, 0, "game");
+  Engyn::RegisterComponent<AccountMergePopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<FacebookConnectUIFlowHelper>(registry, 0, "game");
+  Engyn::RegisterComponent<FacebookConnectPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<AppleSignInButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<FacebookCommunityPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<NewBadgeAnimationController>(registry, 0, "game");
   Engyn::RegisterComponent<RankingsPopupController>(registry, 0, "game");
   Engyn::RegisterComponent<RankingListController>(registry, 0, "game");
   Engyn::RegisterComponent<RankingListCell>(registry, 0, "game");

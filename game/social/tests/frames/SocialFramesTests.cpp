@@ -5,7 +5,14 @@
 #include <filesystem>
 #include <string>
 
+#include "game/model/QPResourcesUtils.hpp"
+#include "game/social/LinkingManager.hpp"
+#include "game/social/tests/LinkingSupport.hpp"
 #include "game/social/tests/SocialScreensSupport.hpp"
+#include "game/social/ui/AccountMergePopupController.hpp"
+#include "game/social/ui/AccountMergePopupPresenter.hpp"
+#include "game/social/ui/FacebookCommunityPopupController.hpp"
+#include "game/social/ui/FacebookConnectPopupController.hpp"
 #include "game/social/ui/InboxPopupController.hpp"
 #include "game/social/ui/RankingsPopupController.hpp"
 #include "platform/engyn/app/App.hpp"
@@ -65,6 +72,72 @@ TEST_P(SocialFrames, TheInboxWithOneMessageOfEachKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SocialFrames,
+                         ::testing::Values(std::make_pair(540, 960), std::make_pair(1080, 2340)));
+
+// The account merge and the connect popup over the map's moss.
+struct LinkingFrames : LinkingTest::LinkingScreens, ::testing::WithParamInterface<std::pair<int, int>> {
+  Engyn::SdlHost sdl;
+  LinkingFrames()
+      : sdl(host.GetEngine(), Engyn::App::Current(),
+            Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {}
+  std::string Suffix() const { return GetParam().first == 540 ? "" : "-tall"; }
+};
+
+TEST_P(LinkingFrames, TheAccountMergePopup) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  SocialTest::InitPlayer(*playerModel, {{"en", 42}}, "Moss");
+  using Type = QPResourcesUtils::ResourceType;
+  QPResourcesUtils::SetResource(*playerModel, Type::GOLD, 1250);
+  QPResourcesUtils::SetResource(*playerModel, Type::TRAVEL_POINTS, 340);
+  QPResourcesUtils::SetResource(*playerModel, Type::MULTI_PLAYER_TROPHIES, 17);
+  QPResourcesUtils::SetResource(*playerModel, Type::STAR, 96);
+  Start();
+  PushMossScreen();
+  Settle();
+  LinkingManager manager(
+      std::make_shared<AccountMergePopupPresenter>(AccountMergePopupController::LoadTemplate()), false);
+  Lanternfold::Dependency::ObjectPtr provided[] = {playerModel};
+  Lanternfold::Dependency::ServiceDependency::Populate(manager, provided);
+  ASSERT_TRUE(manager.ShowLink(
+      Json(R"({"user_info": {"level": 118, "gold": 20480, "points": 5600, "trophies": 240, "stars": 1105}})"),
+      [](Lanternfold::Login::LinkConfirmDecision) {}));
+  Settle();
+  host.StepFrames(30);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "merge-popup" + Suffix());
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+TEST_P(LinkingFrames, TheConnectPopupWithItsReward) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  Start();
+  PushMossScreen();
+  Settle();
+  ASSERT_TRUE(UIStackControllerExtension::InstantiateAndPushView<FacebookConnectPopupController>(
+      *stack, FacebookConnectPopupController::LoadTemplate(), {}, true));
+  Settle();
+  host.StepFrames(30);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "connect-popup" + Suffix());
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+TEST_P(LinkingFrames, TheCommunityPopup) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  Start();
+  PushMossScreen();
+  Settle();
+  auto source = Engyn::Resources::Load<FacebookCommunityPopupController>("FacebookCommunityPopup");
+  ASSERT_TRUE(UIStackControllerExtension::InstantiateAndPushView<FacebookCommunityPopupController>(
+      *stack, source, {}, true));
+  Settle();
+  host.StepFrames(30);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "community-popup" + Suffix());
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, LinkingFrames,
                          ::testing::Values(std::make_pair(540, 960), std::make_pair(1080, 2340)));
 
 }  // namespace
