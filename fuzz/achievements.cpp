@@ -3,9 +3,11 @@
 // claimable goals claimed. An entry that cannot be read is left out; nothing may throw; the list
 // stays sorted, every kept achievement is active and has its record, and the cleanup leaves no
 // goal listening.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "framework/script-events/ScriptEventProcessor.hpp"
@@ -37,7 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   init.PlayerStatistics = std::make_shared<PlayerStatistics>(player.get());
   init.LanguagesProgressionData = std::make_shared<LanguagesProgressionData>();
   init.InviteHistory = std::make_shared<InviteHistoryModel>();
-  init.InviteHistory->SetInvitedPlayersCount(document->GetValue("invites")->ToInt());
+  // Bounded: each invited player is a message of its own.
+  const int32_t invited = std::clamp(document->GetValue("invites")->ToInt(), 0, 4096);
+  for (int32_t i = 0; i < invited; ++i)
+    init.InviteHistory->AddInviteData(std::make_shared<InviteInboxMessage>(std::to_string(i + 1)));
   player->Init(std::move(init));
   auto records = std::make_shared<PlayerAchievementsModel>(*document->Get("saved")->AsDic());
   player->Sections.Register(records);

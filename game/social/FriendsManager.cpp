@@ -390,22 +390,10 @@ void FriendsManager::AddLoss(const std::string& id) {
 void FriendsManager::ImportInvited() {
   if (_friendsModel.ImportedInvited()) return;
   const auto invites = Use(_in.InviteHistory);
-  const std::shared_ptr<InviteHistoryModel> history = invites ? invites->InviteHistory() : nullptr;
-  const AttrPtr<Attr> section = history ? history->Section.Value() : nullptr;
-  if (section && section->IsDic()) {
-    const AttrPtr<AttrDic> dic = section->AsDic();
-    const AttrPtr<Attr> invited = dic->Get("invited_players");
-    if (invited && invited->IsList()) {
-      const AttrPtr<AttrList> list = invited->AsList();
-      for (int32_t i = 0; i < list->Count(); ++i) {
-        const AttrPtr<Attr> entry = list->Get(i);
-        if (!entry || !entry->IsDic()) continue;
-        const std::string id = entry->AsDic()->GetValue("player_id")->ToString();
-        if (!id.empty()) AppendOnce(_friendsModel.CustomFriendIds(), id);
-      }
-    }
-    const std::string referrer = dic->GetValue("referrer_id")->ToString();
-    if (!referrer.empty()) AppendOnce(_friendsModel.CustomFriendIds(), referrer);
+  if (const std::shared_ptr<InviteHistoryModel> history = invites ? invites->InviteHistory() : nullptr) {
+    for (const auto& [id, message] : *history)
+      if (!id.empty()) AppendOnce(_friendsModel.CustomFriendIds(), id);
+    if (!history->ReferrerId.empty()) AppendOnce(_friendsModel.CustomFriendIds(), history->ReferrerId);
   }
   _friendsModel.SetImportedInvited(true);
 }

@@ -70,7 +70,7 @@ struct GameParserFixture {
 
 constexpr const char* kConfig = R"({
   "globals": {"globals": [{"key": "a", "value": 1}, {"key": "b", "value": 10},
-                          {"key": "invite_friends_milestones", "value": [3, 5]}]},
+                          {"key": "invite_friends_milestones", "value": [{"amount": 5}, {"amount": 3}]}]},
   "daily_puzzles_v2": {"config": [{"words_amount": 4, "reward_data": [1, 2, 3]}]},
   "resource_achievements": {"resource_achievements": [{"resource_type": "gold", "amount": 10, "reward": {"gold": 1}}]},
   "map_v3": {"map": [{"background_image": "forest", "ambiance_music": "birds"}]},
@@ -105,7 +105,7 @@ TEST(GameParserTest, EachContentModelReadsItsOwnTable) {
   EXPECT_TRUE(g.GameModelRewardStacks());
   EXPECT_TRUE(g.RankedRewards());
   EXPECT_EQ(g.Avatars()->AvatarsCollection().size(), 2u);
-  EXPECT_EQ(g.InviteRewardConfig()->Milestones()->AsList()->Count(), 2);
+  EXPECT_EQ(g.InviteRewardConfig()->MaxMilestone(), 5);
   EXPECT_EQ(g.EventsModel()->Rows().size(), 1u);
   EXPECT_EQ(g.MultiplayerModel()->Table()->Count(), 1);
   EXPECT_TRUE(g.LanguageModelCollection()->Get("en"));
@@ -186,7 +186,7 @@ TEST(GameParserTest, AnEmptyConfigurationGivesEmptyModelsAndASecondParseReplaces
   EXPECT_TRUE(g.RegionCollection()->RegionDataModels().empty());
   EXPECT_TRUE(g.InfiniteContent()->Models().empty());
   EXPECT_EQ(g.MapConfig()->GetCells().size(), 0u);
-  EXPECT_TRUE(g.InviteRewardConfig()->Milestones());
+  EXPECT_TRUE(g.InviteRewardConfig()->InviteMilestoneRewards().empty());
 
   auto configModel = g.Config();
   auto player = g.Player();

@@ -130,7 +130,7 @@ TEST(PlayerSubModels, EveryForeignSectionIsWrittenBackUnchanged) {
     "lives":{"last_refill_ts":123,"extra":[1]},
     "daily_rewards":{"date":{"year":2025,"month":12,"day":30},"ads_date_key":{"year":2025,"month":12,"day":29}},
     "store_history":{"products":[{"id":"p","history":{"purchase_amount":1,"shown":2,"last_purchase_ts":3,"last_offer_ts":4,"last_offer_trigger_ts":5}}],"transactions":["t1"]},
-    "invited_players":{"invited_players":[{"player_id":"x","payload":"y"}],"referrer_id":"r","last_reward_milestone":2},
+    "invited_players":{"invited_players":[{"player_id":"x","payload":{"creation_ts":5,"message_id":"m","payload":{"message_type":"INVITE","invited_user_id":"x"}}}],"referrer_id":"r","last_reward_milestone":2},
     "tutorial_popups_history":{"visited_tutorial_popups":[{"id":"a"}]},
     "achievements":{"achievements":[{"achievement_id":"a","completed":false,"goals":[]}],"must_display_unlock_animation":false},
     "game_notification":{"rewarded":true,"timestamp_to_appear":9,"level_to_appear":4},

@@ -180,7 +180,8 @@ TEST_F(AchievementsConfig, SavedFlagsRestoreGoals) {
 }
 
 TEST_F(AchievementsModel, RetroactivePass) {
-  invites->SetInvitedPlayersCount(3);
+  for (int i = 0; i < 3; ++i)
+    invites->AddInviteData(std::make_shared<InviteInboxMessage>(std::to_string(100 + i)));
   social->ConnectedBefore = true;
   appEvents->TriggerGameWasLoaded();
   Init(Table("[" + Entry("inv", "invitation_accepted", "[1, 2, 5]") + "," +
@@ -279,7 +280,8 @@ TEST_F(AchievementsModel, StaleRecord) {
             R"({"achievement_id":"a2","goals":[{"goal_id":"0","progress":7},{"goal_id":"1","progress":7},)"
             R"({"goal_id":"5","progress":9}]}]}})")
            ->AsDic());
-  invites->SetInvitedPlayersCount(2);
+  for (int i = 0; i < 2; ++i)
+    invites->AddInviteData(std::make_shared<InviteInboxMessage>(std::to_string(100 + i)));
   Init(Table("[" + Entry("a2", "send_invitation", "[5, 10]") + "," +
              Entry("inv", "invitation_accepted", "[2]") + "]"));
   const auto a2 = model->GetAchievementById("a2");

@@ -16,6 +16,7 @@
 #include "game/social/FriendsTrackingManager.hpp"
 #include "game/social/IInviteHistoryModelProvider.hpp"
 #include "game/social/InviteHistoryModel.hpp"
+#include "game/social/InviteHistoryModelParser.hpp"
 #include "game/social/tests/SocialTestSupport.hpp"
 
 namespace {
@@ -268,7 +269,7 @@ TEST(FriendsManagerScores, OnlyFriendsAreCountedAndAScoreAskedForIsKept) {
 
 TEST(FriendsManagerSave, InvitedPlayersAreImportedOnceAndOldSectionsKeepTheirKeys) {
   FriendsWorld w;
-  w.invites->History->Section = RawPlayerSection(
+  w.invites->History = InviteHistoryModelParser::Deserialize(
       Json(R"({"invited_players": [{"player_id": "300"}, {"player_id": "301"}, 7], "referrer_id": "302"})"));
   w.friends->Read(
       *Json(R"({"friends": {"custom_friends": ["301"], "blocked_users": ["5"], "later": {"k": 1}}})")
@@ -284,7 +285,8 @@ TEST(FriendsManagerSave, InvitedPlayersAreImportedOnceAndOldSectionsKeepTheirKey
             R"({"custom_friends":["301","300","302"],"blocked_users":["5"],"match_history":{},)"
             R"("imported_invited":true,"recorded_friends":[],"later":{"k":1}})");
   // Once per player: the next load with more invites adds none.
-  w.invites->History->Section = RawPlayerSection(Json(R"({"invited_players": [{"player_id": "400"}]})"));
+  w.invites->History =
+      InviteHistoryModelParser::Deserialize(Json(R"({"invited_players": [{"player_id": "400"}]})"));
   w.friends->Read(*save);
   w.friends->OnGameLoaded();
   EXPECT_EQ(w.friends->Model().CustomFriendIds(), (Ids{"301", "300", "302"}));
