@@ -12,6 +12,7 @@
 #include "game/progression/EmptyAchievementsModel.hpp"
 #include "game/social/IInviteManager.hpp"
 #include "game/social/IInviteTrackingManager.hpp"
+#include "game/social/InboxMessageKinds.hpp"
 #include "game/social/InviteHistoryModel.hpp"
 #include "game/social/InviteRewardConfig.hpp"
 
@@ -89,8 +90,8 @@ class FakeBoard : public IBoardTrackingInfoHelper {
   int32_t Level = 7;
 };
 
-// The invite manager as the popups see it: milestones, the invited count and the last claimed
-// milestone set by the test; claims recorded.
+// The invite manager as the popups see it: the history and the waiting invites set by the test;
+// claims recorded.
 class FakeInviteManager : public Engyn::Object, public IInviteManager {
  public:
   bool HasPendingIndividualClaim() const override { return PendingCount > 0; }
@@ -99,7 +100,8 @@ class FakeInviteManager : public Engyn::Object, public IInviteManager {
   std::vector<std::shared_ptr<InviteReward>> PendingMilestoneClaims() const override {
     std::vector<std::shared_ptr<InviteReward>> pending;
     for (const auto& m : Milestones)
-      if (m->InviteAmount() <= History->InvitedPlayersCount() && m->InviteAmount() > LastRewardMilestone)
+      if (m->InviteAmount() <= History->InvitedPlayersCount() &&
+          m->InviteAmount() > History->LastRewardMilestone)
         pending.push_back(m);
     return pending;
   }
@@ -115,12 +117,16 @@ class FakeInviteManager : public Engyn::Object, public IInviteManager {
   }
   void ClaimMilestone(const InviteReward& milestone) override {
     ClaimedMilestones.push_back(milestone.InviteAmount());
-    LastRewardMilestone = milestone.InviteAmount();
+    History->LastRewardMilestone = milestone.InviteAmount();
+  }
+  void Invite(int players) {
+    for (int i = 0; i < players; ++i)
+      History->AddInviteData(
+          std::make_shared<InviteInboxMessage>(std::to_string(1000 + History->InvitedPlayersCount())));
   }
 
   std::shared_ptr<InviteHistoryModel> History = std::make_shared<InviteHistoryModel>();
   std::vector<std::shared_ptr<InviteReward>> Milestones;
-  int32_t LastRewardMilestone = 0;
   int32_t PendingCount = 0;
   int IndividualClaims = 0;
   std::vector<int32_t> ClaimedMilestones;
