@@ -1,10 +1,16 @@
 #include "game/installers/GameSocialInstaller.hpp"
 
+#include "framework/app-events/IAppEvents.hpp"
+#include "framework/base/IPlayerData.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
+#include "framework/hardware/INativeUtils.hpp"
+#include "framework/locale/ILocalizationManager.hpp"
+#include "framework/marketing/IMarketingTracker.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
 #include "framework/sign-in/facebook/IFacebook.hpp"
 #include "framework/utils/ICoroutineRunner.hpp"
+#include "framework/utils/IUpdateScheduler.hpp"
 #include "game/board/ITilesModifier.hpp"
 #include "game/events/EventsTrackingManager.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
@@ -19,7 +25,11 @@
 #include "game/shell/ui/GameErrorHandler.hpp"
 #include "game/social/FacebookTrackingManager.hpp"
 #include "game/social/FriendsTrackingManager.hpp"
+#include "game/social/InviteManager.hpp"
+#include "game/social/InviteTrackingManager.hpp"
 #include "game/social/RankingTrackingManager.hpp"
+#include "game/social/ShareConfigProvider.hpp"
+#include "game/social/ShareController.hpp"
 #include "game/social/SocialConnectionController.hpp"
 #include "game/social/SocialUsersManager.hpp"
 
@@ -36,7 +46,25 @@ std::shared_ptr<SocialConnectionController> GameSocialInstaller::CreateSocialCon
   return std::make_shared<SocialConnectionController>(std::move(in));
 }
 
+std::shared_ptr<ShareController> GameSocialInstaller::CreateShareController(
+    Lanternfold::Dependency::IResolutionContainer& c) {
+  ShareController::Dependencies in;
+  in.ConfigProvider = c.Resolve<IShareConfigProvider>();
+  in.PlayerData = c.Resolve<Lanternfold::Base::IPlayerData>();
+  in.SocialUserManager = c.Resolve<IGameSocialUserManager>();
+  in.NativeUtils = c.Resolve<Lanternfold::Hardware::INativeUtils>();
+  in.MarketingTracker = c.Resolve<Lanternfold::Marketing::IMarketingTracker>();
+  in.InviteTrackingManager = c.Resolve<IInviteTrackingManager>();
+  in.LocalizationManager = c.Resolve<Lanternfold::Locale::ILocalizationManager>();
+  if (auto game = c.Resolve<GameModel>()) in.Config = game->Config();
+  in.Scheduler = c.Resolve<Lanternfold::Utils::IUpdateScheduler>();
+  // The achievements are looked up at each invite: their model is made after the social services.
+  return std::make_shared<ShareController>(std::move(in));
+}
+
 void GameSocialInstaller::InstallBindings(Lanternfold::Dependency::IBindingContainer& container) {
+  container.Bind<Lanternfold::Dependency::IInitializable>().ToInstance(
+      std::static_pointer_cast<Lanternfold::Dependency::IInitializable>(shared_from_this()));
   container.Bind<IGameSocialConnectionController>().ToMethod(
       &GameSocialInstaller::CreateSocialConnectionController);
   container.Bind<IGameSocialUserManager>().ToSingle<SocialUsersManager>();
@@ -60,4 +88,24 @@ void GameSocialInstaller::InstallBindings(Lanternfold::Dependency::IBindingConta
   container.Bind<IPlayerSection>().ToLookup<PlayerEventsModel>();
   container.Bind<PlayerEventRankingSection>().ToSingle<PlayerEventRankingSection>();
   container.Bind<IPlayerSection>().ToLookup<PlayerEventRankingSection>();
+  container.Bind<IShareConfigProvider>().ToMethod([](Lanternfold::Dependency::IResolutionContainer& c) {
+    auto game = c.Resolve<GameModel>();
+    return std::make_shared<ShareConfigProvider>(game ? game->Config() : nullptr,
+                                                 c.Resolve<Lanternfold::AppEvents::IAppEvents>());
+  });
+  container.Bind<IShareController>().ToMethod(&GameSocialInstaller::CreateShareController);
+  container.Bind<IInviteTrackingManager>().ToMethod([](Lanternfold::Dependency::IResolutionContainer& c) {
+    return std::make_shared<InviteTrackingManager>(c.Resolve<Lanternfold::ServerSync::IEventTracker>(),
+                                                   c.Resolve<Lanternfold::Base::IPlayerData>());
+  });
+  container.Bind<InviteManager>().ToSingle<InviteManager>();
+  container.Bind<IInviteManager>().ToLookup<InviteManager>();
+  container.Bind<IInviteAttributionManager>().ToLookup<InviteManager>();
+  container.Bind<IInviteMessageManager>().ToLookup<InviteManager>();
+  container.Bind<IInviteManagerAdmin>().ToLookup<InviteManager>();
+}
+
+void GameSocialInstaller::Initialize(Lanternfold::Dependency::IResolutionContainer& container) {
+  (void)container.Resolve<IShareConfigProvider>();
+  (void)container.Resolve<InviteManager>();
 }
