@@ -97,7 +97,8 @@ TEST_F(InviteFriendsPopup, RowsShowEachMilestoneInOrderWithTheCountAgainstTheLas
   EXPECT_FALSE(Shown(0, "RewardAmount")) << "a collected milestone hides its reward";
   EXPECT_TRUE(Shown(0, "Completed"));
   EXPECT_TRUE(Shown(1, "Collect"));
-  EXPECT_TRUE(Shown(1, "Needed/Achieved"));
+  EXPECT_TRUE(Shown(1, "Achieved"));
+  EXPECT_FALSE(Shown(0, "Achieved"));
   EXPECT_FALSE(Shown(2, "Collect"));
   EXPECT_EQ(Text(2, "RewardAmount"), "300");
   if (popup->RewardDetails().size() > 3) {
