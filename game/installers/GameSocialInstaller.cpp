@@ -2,6 +2,7 @@
 
 #include "framework/app-events/IAppEvents.hpp"
 #include "framework/base/IPlayerData.hpp"
+#include "framework/base/Log.hpp"
 #include "framework/dependency/IBindingContainer.hpp"
 #include "framework/dependency/IResolutionContainer.hpp"
 #include "framework/hardware/INativeUtils.hpp"
@@ -105,7 +106,21 @@ void GameSocialInstaller::InstallBindings(Lanternfold::Dependency::IBindingConta
   container.Bind<IInviteManagerAdmin>().ToLookup<InviteManager>();
 }
 
+namespace {
+// The invite manager waits for the command queue, which is still being made while the
+// initialisers run; one frame later everything is made, long before the game's first load.
+Engyn::Routine MakeInviteManagerNextFrame() {
+  co_yield nullptr;
+  try {
+    (void)RootServices::TryResolve<InviteManager>();
+  } catch (const std::exception& e) {
+    Lanternfold::Base::Log::e(std::string("The invite manager could not be made: ") + e.what());
+  }
+}
+}  // namespace
+
 void GameSocialInstaller::Initialize(Lanternfold::Dependency::IResolutionContainer& container) {
   (void)container.Resolve<IShareConfigProvider>();
-  (void)container.Resolve<InviteManager>();
+  if (auto runner = container.Resolve<Lanternfold::Utils::ICoroutineRunner>())
+    runner->StartCoroutine(MakeInviteManagerNextFrame());
 }
