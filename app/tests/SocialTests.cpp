@@ -211,7 +211,19 @@ TEST_F(Social, RankingsAndInboxHeadless) {
   inbox->RequestAllMessages();
   ASSERT_TRUE(StepUntil([&] { return inbox->Messages().Count() == 3; }));
   EXPECT_EQ(inbox->Invites().Count(), 1u);
-  EXPECT_EQ(inbox->Friendship().Count(), 1u);
+  EXPECT_EQ(inbox->Friendship().Count(), 0u) << "the invite manager accepts the friendship and deletes it";
+  EXPECT_TRUE(Services::Resolve<FriendsManager>()->IsCustomFriend("78"));
+  // The waiting invite: the title queues its reward popup, collected here.
+  ASSERT_TRUE(StepUntil(
+      [&] { return static_cast<bool>(stacked(std::type_identity<InviteRewardPopupControllerSingle>{})); },
+      1200));
+  auto invite = stacked(std::type_identity<InviteRewardPopupControllerSingle>{});
+  StepUntil([&] { return !invite->Reward().IsEmpty(); }, 600);
+  invite->ChoiceButton()->SelectButton()->OnClick().Invoke();
+  ASSERT_TRUE(StepUntil([&] { return invite->CollectButton()->GetSceneObject().ActiveInHierarchy(); }, 600));
+  invite->CollectButton()->OnClick().Invoke();
+  ASSERT_TRUE(
+      StepUntil([&] { return !stacked(std::type_identity<InviteRewardPopupControllerSingle>{}); }, 600));
   auto popup = UIStackControllerExtension::InstantiateAndPushView(*stack, InboxPopupController::LoadPrefab(),
                                                                   {}, true);
   ASSERT_TRUE(popup);
@@ -224,7 +236,8 @@ TEST_F(Social, RankingsAndInboxHeadless) {
   reward->OnAcceptPressed();
   EXPECT_EQ(player->Resources().Get("gold"), gold + 250);
   Services::Resolve<Lanternfold::ServerSync::ICommandQueue>()->Send(nullptr);
-  EXPECT_TRUE(StepUntil([&] { return removed() == 1; })) << "the remove command reaches the back end";
+  // The reward's, the accepted friendship's and the claimed invite's.
+  EXPECT_TRUE(StepUntil([&] { return removed() == 3; })) << "the remove commands reach the back end";
 }
 
 // The title's invite button opens the invite-friends popup; an invite asks the attribution tracker
