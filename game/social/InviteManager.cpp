@@ -110,7 +110,7 @@ std::string InviteManager::OwnId() const {
 }
 
 bool InviteManager::IsOtherPlayerId(const std::string& id) const {
-  return ParseInviteUserId(id).has_value() && id != OwnId();
+  return IsInviteUserId(id) && id != OwnId();
 }
 
 bool InviteManager::IsOffline() const {
@@ -201,7 +201,7 @@ void InviteManager::TrackInviteInstall(const std::string& referrerId) {
 }
 
 void InviteManager::TrackInviteInstall(const std::string& referrerId, const std::string& invitedId) {
-  if (!ParseInviteUserId(referrerId) || referrerId == invitedId) {
+  if (!IsInviteUserId(referrerId) || referrerId == invitedId) {
     Log::e("Invites: the referrer is no other player's id, no install reported: " +
            Engyn::LoggedText(referrerId));
     return;

@@ -13,3 +13,9 @@ inline std::optional<int64_t> ParseInviteUserId(std::string_view text) {
   if (ec != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
   return value;
 }
+
+// An id in its one written form (no leading zero), so ids compare as texts: what the invite
+// manager takes from links, attribution data and messages.
+inline bool IsInviteUserId(std::string_view text) {
+  return ParseInviteUserId(text).has_value() && text.front() != '0';
+}

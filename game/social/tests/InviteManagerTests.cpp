@@ -194,7 +194,7 @@ TEST(InviteManagerReferral, AReferredInstallReportsItselfOnceWhenLoadedAndOnline
 }
 
 TEST(InviteManagerReferral, AReferrerThatIsNoOtherPlayersIdIsIgnored) {
-  for (const char* referrer : {"abc", "0", "-17", kOwnId, "9223372036854775808", "17 "}) {
+  for (const char* referrer : {"abc", "0", "-17", "017", kOwnId, "9223372036854775808", "17 "}) {
     SCOPED_TRACE(referrer);
     InviteWorld w(referrer);
     w.Load();
@@ -349,6 +349,7 @@ TEST(InviteManagerLinks, OnlyARecognisedLinkFromAnotherPlayerMakesFriends) {
       {"mossglyphs://open?referrerUID=60", ""},
       {"mossglyphs://open?campaign=invite&referrerUID=4242", ""},
       {"mossglyphs://open?campaign=invite&referrerUID=0", ""},
+      {"mossglyphs://open?campaign=invite&referrerUID=04242", ""},
       {"mossglyphs://open?campaign=invite&referrerUID=6x0", ""},
       {"mossglyphs://open?campaign=invite&referrerUID=%2B60", ""},
   };
