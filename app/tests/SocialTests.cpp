@@ -18,6 +18,8 @@
 #include "app/tests/MapSteps.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
+#include "framework/marketing/IMarketingTracker.hpp"
+#include "framework/marketing/MarketingInstallers.hpp"
 #include "framework/network/tests/backend/LinkRoutes.hpp"
 #include "framework/network/tests/backend/SocialFriendsRoute.hpp"
 #include "framework/server-sync/ICommandQueue.hpp"
@@ -25,20 +27,29 @@
 #include "game/map/ui/FacebookButtonController.hpp"
 #include "game/map/ui/MapViewController.hpp"
 #include "game/map/ui/NodeUserPortraitController.hpp"
+#include "game/model/IEconomyManager.hpp"
 #include "game/model/IGameSaver.hpp"
 #include "game/model/PlayerLinks.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/QPEconomy.hpp"
 #include "game/model/ui/RewardPopupController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/social/IGameSocialConnectionController.hpp"
+#include "game/social/IInviteManager.hpp"
+#include "game/social/IShareController.hpp"
 #include "game/social/InboxManager.hpp"
 #include "game/social/ui/FacebookConnectPopupController.hpp"
 #include "game/social/ui/InboxCellViews.hpp"
 #include "game/social/ui/InboxPopupController.hpp"
 #include "game/social/ui/InboxScrollList.hpp"
+#include "game/social/ui/InviteFriendsPopupController.hpp"
+#include "game/social/ui/InviteRewardPopupControllerSingle.hpp"
 #include "game/social/ui/RankingsButtonController.hpp"
 #include "game/social/ui/RankingsPopupController.hpp"
+#include "game/social/ui/ShareButtonController.hpp"
+#include "platform/engyn/controls/Button.hpp"
+#include "platform/engyn/headless/Testkit.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/Image.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
@@ -310,7 +321,19 @@ TEST_F(Social, RankingsAndInboxHeadless) {
   inbox->RequestAllMessages();
   ASSERT_TRUE(StepUntil([&] { return inbox->Messages().Count() == 3; }));
   EXPECT_EQ(inbox->Invites().Count(), 1u);
-  EXPECT_EQ(inbox->Friendship().Count(), 1u);
+  EXPECT_EQ(inbox->Friendship().Count(), 0u) << "the invite manager accepts the friendship and deletes it";
+  EXPECT_TRUE(Services::Resolve<FriendsManager>()->IsCustomFriend("78"));
+  // The waiting invite: the title queues its reward popup, collected here.
+  ASSERT_TRUE(StepUntil(
+      [&] { return static_cast<bool>(stacked(std::type_identity<InviteRewardPopupControllerSingle>{})); },
+      1200));
+  auto invite = stacked(std::type_identity<InviteRewardPopupControllerSingle>{});
+  StepUntil([&] { return !invite->Reward().IsEmpty(); }, 600);
+  invite->ChoiceButton()->SelectButton()->OnClick().Invoke();
+  ASSERT_TRUE(StepUntil([&] { return invite->CollectButton()->GetSceneObject().ActiveInHierarchy(); }, 600));
+  invite->CollectButton()->OnClick().Invoke();
+  ASSERT_TRUE(
+      StepUntil([&] { return !stacked(std::type_identity<InviteRewardPopupControllerSingle>{}); }, 600));
   auto popup = UIStackControllerExtension::InstantiateAndPushView(*stack, InboxPopupController::LoadPrefab(),
                                                                   {}, true);
   ASSERT_TRUE(popup);
@@ -323,7 +346,135 @@ TEST_F(Social, RankingsAndInboxHeadless) {
   reward->OnAcceptPressed();
   EXPECT_EQ(player->Resources().Get("gold"), gold + 250);
   Services::Resolve<Lanternfold::ServerSync::ICommandQueue>()->Send(nullptr);
-  EXPECT_TRUE(StepUntil([&] { return removed() == 1; })) << "the remove command reaches the back end";
+  // The reward's, the accepted friendship's and the claimed invite's.
+  EXPECT_TRUE(StepUntil([&] { return removed() == 3; })) << "the remove commands reach the back end";
+}
+
+// The title's invite button opens the invite-friends popup; an invite asks the attribution tracker
+// for the player's link (the desktop's tracker leaves the answer to the test, as the service would
+// give it) and hands the text with that link to the device's share function, which on the desktop
+// logs it; two invite messages for one invited player pay one invite reward and are both removed.
+TEST_F(Social, InviteFriendsPopupHeadless) {
+  struct Attribution {
+    explicit Attribution(const std::string& fixture) {
+      Lanternfold::Marketing::AppsFlyerInstaller::SetDesktopFixture(fixture);
+    }
+    ~Attribution() { Lanternfold::Marketing::AppsFlyerInstaller::SetDesktopFixture(std::nullopt); }
+  } attribution(Fixtures() + "attribution-organic.json");
+  std::mutex mutex;
+  std::vector<std::string> removes;
+  server->AddRoute(
+      "query/inbox.message.get_all",
+      [](const Backend::BackendRequest&) {
+        return Backend::BackendReply{
+            200, "OK",
+            R"([{"message_id": "invite-a", "creation_ts": 90, "payload": {"message_type": "INVITE", "invited_user_id": "77"}},
+                {"message_id": "invite-b", "creation_ts": 95, "payload": {"message_type": "INVITE", "invited_user_id": "77"}}])"};
+      },
+      true, true);
+  packets->SetResponder("inbox.message.remove", [&](const std::string&, const std::string& command) {
+    std::lock_guard lock(mutex);
+    removes.push_back(command);
+    return std::string("{}");
+  });
+  auto removed = [&] {
+    std::lock_guard lock(mutex);
+    return removes.size();
+  };
+  auto stacked = [](auto tag) {
+    using T = typename decltype(tag)::type;
+    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+    Engyn::Ref<T> found;
+    return stack && UIStackControllerExtension::TryGetStackedController(*stack, found) ? found
+                                                                                       : Engyn::Ref<T>();
+  };
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  {
+    FirstLevelDriver first(game->Host());
+    ASSERT_TRUE(first.WaitForTitle());
+    auto player = Services::Resolve<PlayerModel>();
+    player->SetHighestLevelNotCompleted(25);
+    player->SetName("Moss");
+    Services::Resolve<IGameSaver>()->SaveGame();
+  }
+  game.reset();
+  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  FirstLevelDriver driver(game->Host());
+  ASSERT_TRUE(driver.WaitForTitle());
+  auto player = Services::Resolve<PlayerModel>();
+  ASSERT_TRUE(player);
+
+  // The invite: the title's button, the popup, the link, the share.
+  Engyn::Ref<ShareButtonController> button;
+  ASSERT_TRUE(driver.WaitUntil(
+      [&] {
+        button = Engyn::SceneObject::FindFirstComponent<ShareButtonController>();
+        // Started: its click is bound.
+        return button && button->GetSceneObject().ActiveInHierarchy() && button->IsPulsing();
+      },
+      600))
+      << "the title's social column shows the invite button";
+  // The title's own popups (an offer) first: the button is tapped on the bare title.
+  auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+  ASSERT_TRUE(stack);
+  game->Host().StepFrames(60);
+  for (int i = 0; i < 5 && stack->Stack().size() > 1; ++i) {
+    stack->Stack().back()->Controller->Close();
+    game->Host().StepFrames(60);
+  }
+  ASSERT_TRUE(Engyn::testkit::IsVisible(button->GetSceneObject()));
+  driver.TapObject(button->GetSceneObject());
+  ASSERT_TRUE(StepUntil(
+      [&] { return static_cast<bool>(stacked(std::type_identity<InviteFriendsPopupController>{})); }));
+  auto popup = stacked(std::type_identity<InviteFriendsPopupController>{});
+  game->Host().StepFrames(30);
+  auto share = Services::Resolve<IShareController>();
+  auto tracker = Services::Resolve<Lanternfold::Marketing::IMarketingTracker>();
+  ASSERT_TRUE(share && tracker);
+  int ready = 0, failed = 0;
+  auto readySub = share->OnShareReady.Subscribe([&] { ++ready; });
+  auto failedSub = share->OnShareFailed.Subscribe([&] { ++failed; });
+  auto all = popup->GetSceneObject().GetTransform().Find("Panel/Share/All");
+  ASSERT_TRUE(all);
+  driver.TapObject(all->GetSceneObject());
+  game->Host().StepFrames(5);
+  EXPECT_TRUE(popup->IsWaiting()) << "the popup waits for the link";
+  EXPECT_EQ(failed, 0);
+  const std::string link = "https://mossglyphs.test/invite/Xy12";
+  tracker->UserInviteLinkGenerated().Raise(link);
+  EXPECT_EQ(ready, 1);
+  EXPECT_EQ(failed, 0) << "the desktop's share function took the invite";
+  ASSERT_TRUE(StepUntil([&] { return !stacked(std::type_identity<InviteFriendsPopupController>{}); }, 600))
+      << "a share sent closes the popup";
+
+  // Two invite messages for one invited player: one reward.
+  auto inbox = Services::Resolve<InboxManager>();
+  auto invites = Services::Resolve<IInviteManager>();
+  ASSERT_TRUE(inbox && invites);
+  inbox->RequestAllMessages();
+  ASSERT_TRUE(StepUntil([&] { return inbox->Invites().Count() == 2; }));
+  EXPECT_EQ(invites->PendingIndividualClaimCount(), 1);
+  // The title, shown again once the invite popup has gone, queues the invite reward popup.
+  ASSERT_TRUE(StepUntil(
+      [&] { return static_cast<bool>(stacked(std::type_identity<InviteRewardPopupControllerSingle>{})); },
+      1200));
+  auto reward = stacked(std::type_identity<InviteRewardPopupControllerSingle>{});
+  StepUntil([&] { return !reward->Reward().IsEmpty(); }, 600);
+  ResourcePool one;
+  ASSERT_TRUE(
+      Services::Resolve<IEconomyManager>()->TryGetReward(QPEconomy::RewardType::InviteFriendReward, one));
+  EXPECT_EQ(reward->Reward().Get("gold"), one.Get("gold")) << "one invited player, one invite reward";
+  EXPECT_GT(one.Get("gold"), 0);
+  const int64_t gold = player->Resources().Get("gold");
+  driver.TapObject(reward->ChoiceButton()->GetSceneObject());
+  ASSERT_TRUE(StepUntil([&] { return reward->CollectButton()->GetSceneObject().ActiveInHierarchy(); }, 600));
+  game->Host().StepFrames(30);
+  driver.TapObject(reward->CollectButton()->GetSceneObject());
+  game->Host().StepFrames(5);
+  EXPECT_EQ(player->Resources().Get("gold"), gold + one.Get("gold"));
+  EXPECT_EQ(invites->PendingIndividualClaimCount(), 0);
+  Services::Resolve<Lanternfold::ServerSync::ICommandQueue>()->Send(nullptr);
+  EXPECT_TRUE(StepUntil([&] { return removed() == 2; })) << "both messages are removed on the back end";
 }
 
 }  // namespace

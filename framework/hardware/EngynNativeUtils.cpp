@@ -8,8 +8,9 @@
 namespace Lanternfold::Hardware {
 
 namespace {
-void NotAvailable(const char* call) {
-  Base::Log::w(std::string(EngynNativeUtils::ShareNotAvailable) + call);
+// The desktop has no share sheet: what would have been shared is logged instead.
+void NotAvailable(const char* call, const std::string& text) {
+  Base::Log::w(std::string(EngynNativeUtils::ShareNotAvailable) + call + ": " + text);
 }
 }  // namespace
 
@@ -25,22 +26,22 @@ void EngynNativeUtils::DisplayReviewDialog() {
   throw Engyn::NotImplementedError("The in-app review dialog is not implemented.");
 }
 
-void EngynNativeUtils::Share(const std::string&, const std::string&, float, float, const std::string&) {
-  NotAvailable("Share");
+void EngynNativeUtils::Share(const std::string& text, const std::string&, float, float, const std::string&) {
+  NotAvailable("Share", text);
 }
-void EngynNativeUtils::ShareByMail(const std::string&, const std::string&, const std::string&,
+void EngynNativeUtils::ShareByMail(const std::string& subject, const std::string& body, const std::string&,
                                    const std::string&) {
-  NotAvailable("ShareByMail");
+  NotAvailable("ShareByMail", subject + "\n" + body);
 }
-void EngynNativeUtils::ShareBySMS(const std::string&, const std::string&, const std::string&) {
-  NotAvailable("ShareBySMS");
+void EngynNativeUtils::ShareBySMS(const std::string& subject, const std::string& body, const std::string&) {
+  NotAvailable("ShareBySMS", subject + "\n" + body);
 }
-bool EngynNativeUtils::ShareByWhatsapp(const std::string&) {
-  NotAvailable("ShareByWhatsapp");
+bool EngynNativeUtils::ShareByWhatsapp(const std::string& text) {
+  NotAvailable("ShareByWhatsapp", text);
   return false;
 }
-bool EngynNativeUtils::ShareLinkByFBMessenger(const std::string&) {
-  NotAvailable("ShareLinkByFBMessenger");
+bool EngynNativeUtils::ShareLinkByFBMessenger(const std::string& link) {
+  NotAvailable("ShareLinkByFBMessenger", link);
   return false;
 }
 

@@ -86,6 +86,11 @@
 #include "game/progression/IModelCondition.hpp"
 #include "game/shell/ui/GameErrorHandler.hpp"
 #include "game/social/FriendsManager.hpp"
+#include "game/social/IInviteManager.hpp"
+#include "game/social/IInviteTrackingManager.hpp"
+#include "game/social/IShareConfigProvider.hpp"
+#include "game/social/IShareController.hpp"
+#include "game/social/InviteManager.hpp"
 #include "game/social/LeaderBoardsModelParser.hpp"
 #include "game/store/PiggyBankStorageManager.hpp"
 #include "game/store/StoreModel.hpp"
@@ -185,7 +190,8 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
                                                 "AchievementsInstaller",
                                                 "DailyPuzzleInstaller"}));
   // The social installer's rows (the duel tracking, the duel state's section and its item adder, the events'
-  // tracking, the tournaments' reader and the events' two sections), then the error handler's and the
+  // tracking, the tournaments' reader and the events' two sections, the share settings and controller,
+  // the invite tracking and the invite manager with its four faces), then the error handler's and the
   // loader's rows, before the lives installer.
   auto at = [&](const std::string& line) {
     return std::find(container.Log.begin(), container.Log.end(), line) - container.Log.begin();
@@ -204,6 +210,14 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
       "bind " + N<IPlayerSection>() + " -> " + N<PlayerEventsModel>(),
       "bind " + N<PlayerEventRankingSection>(),
       "bind " + N<IPlayerSection>() + " -> " + N<PlayerEventRankingSection>(),
+      "bind " + N<IShareConfigProvider>(),
+      "bind " + N<IShareController>(),
+      "bind " + N<IInviteTrackingManager>(),
+      "bind " + N<InviteManager>(),
+      "bind " + N<IInviteManager>() + " -> " + N<InviteManager>(),
+      "bind " + N<IInviteAttributionManager>() + " -> " + N<InviteManager>(),
+      "bind " + N<IInviteMessageManager>() + " -> " + N<InviteManager>(),
+      "bind " + N<IInviteManagerAdmin>() + " -> " + N<InviteManager>(),
       "bind " + N<GameErrorHandler>(),
       "bind " + N<Lanternfold::GameLoading::IGlobalErrorHandler>() + " -> " + N<GameErrorHandler>(),
       "bind " + N<GameLoader>(),

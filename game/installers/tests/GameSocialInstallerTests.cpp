@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "framework/app-events/FakeAppEvents.hpp"
 #include "framework/dependency/DependencyContainer.hpp"
 #include "framework/dependency/DependencyContainerExtensions.hpp"
+#include "framework/marketing/FakeMarketingTracker.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
 #include "game/events/EventsTrackingManager.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
@@ -15,6 +17,10 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/IPlayerSection.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
+#include "game/social/EmptyGameSocialUserManager.hpp"
+#include "game/social/IInviteTrackingManager.hpp"
+#include "game/social/IShareConfigProvider.hpp"
+#include "game/social/ShareController.hpp"
 
 namespace {
 
@@ -26,7 +32,7 @@ TEST(GameSocialInstallerTest, TheEventsSectionsAndTrackingAreBoundOnce) {
   auto tracker = std::make_shared<ServerSync::FakeEventTracker>();
   container.Bind<GameModel>().ToInstance(game);
   container.Bind<ServerSync::IEventTracker>().ToInstance(tracker);
-  GameSocialInstaller().InstallBindings(container);
+  std::make_shared<GameSocialInstaller>()->InstallBindings(container);
 
   auto records = container.Resolve<PlayerEventsModel>();
   auto ranking = container.Resolve<PlayerEventRankingSection>();
@@ -50,6 +56,34 @@ TEST(GameSocialInstallerTest, TheEventsSectionsAndTrackingAreBoundOnce) {
   tracking->TrackEventsStart();
   ASSERT_EQ(tracker->Events.size(), 1u);
   EXPECT_EQ(tracker->Events[0].Name, "events.start");
+}
+
+TEST(GameSocialInstallerTest, OneShareControllerOverTheShareSettingsReadAtGameLoad) {
+  Dependency::DependencyContainer container;
+  auto game = std::make_shared<GameModel>();
+  auto appEvents = std::make_shared<AppEvents::FakeAppEvents>();
+  auto tracker = std::make_shared<Marketing::FakeMarketingTracker>();
+  container.Bind<GameModel>().ToInstance(game);
+  container.Bind<AppEvents::IAppEvents>().ToInstance(appEvents);
+  container.Bind<Marketing::IMarketingTracker>().ToInstance(tracker);
+  container.Bind<IGameSocialUserManager>().ToInstance(std::make_shared<EmptyGameSocialUserManager>());
+  container.Bind<ServerSync::IEventTracker>().ToInstance(std::make_shared<ServerSync::FakeEventTracker>());
+  std::make_shared<GameSocialInstaller>()->InstallBindings(container);
+
+  auto config = container.Resolve<IShareConfigProvider>();
+  ASSERT_TRUE(config);
+  EXPECT_EQ(container.Resolve<IShareConfigProvider>(), config);
+  int loads = 0;
+  auto loaded = config->Loaded().Subscribe([&] { ++loads; });
+  appEvents->TriggerGameWasLoaded();
+  EXPECT_EQ(loads, 1) << "the settings hear the game load";
+
+  auto share = container.Resolve<IShareController>();
+  ASSERT_TRUE(std::dynamic_pointer_cast<ShareController>(share));
+  EXPECT_EQ(container.Resolve<IShareController>(), share) << "one share at a time needs one controller";
+  share->Share(ShareType::ALL);
+  EXPECT_EQ(tracker->LinkRequests.size(), 1u) << "the bound tracker is asked for the link";
+  EXPECT_EQ(container.Resolve<IInviteTrackingManager>(), container.Resolve<IInviteTrackingManager>());
 }
 
 TEST(TournamentPreviewInstallerTest, OneEmptyPreviewListForTheApp) {

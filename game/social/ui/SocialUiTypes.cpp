@@ -12,6 +12,9 @@
 #include "game/social/ui/InboxCellViews.hpp"
 #include "game/social/ui/InboxPopupController.hpp"
 #include "game/social/ui/InboxScrollList.hpp"
+#include "game/social/ui/InviteFriendsPopupController.hpp"
+#include "game/social/ui/InviteFriendsRewardDetail.hpp"
+#include "game/social/ui/InviteRewardPopupControllerSingle.hpp"
 #include "game/social/ui/NewBadgeAnimationController.hpp"
 #include "game/social/ui/ProfileButtonController.hpp"
 #include "game/social/ui/RankingListCell.hpp"
@@ -20,6 +23,8 @@
 #include "game/social/ui/RankingsButtonController.hpp"
 #include "game/social/ui/RankingsPopupController.hpp"
 #include "game/social/ui/RankingsPortrait.hpp"
+#include "game/social/ui/ShareButtonController.hpp"
+#include "game/social/ui/ShareButtonFxController.hpp"
 #include "game/store/ui/SimpleResourceWidget.hpp"
 #include "platform/engyn/core/Reflection.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
@@ -45,4 +50,9 @@ void RegisterSocialUiTypes(Engyn::TypeRegistry& registry) {
   Engyn::RegisterComponent<SurveyInboxCellView>(registry, 0, "game");
   Engyn::RegisterComponent<TestMessageInboxCellView>(registry, 0, "game");
   Engyn::RegisterComponent<RewardInboxCellView>(registry, 0, "game");
+  Engyn::RegisterComponent<InviteFriendsPopupController>(registry, 0, "game");
+  Engyn::RegisterComponent<InviteFriendsRewardDetail>(registry, 0, "game");
+  Engyn::RegisterComponent<InviteRewardPopupControllerSingle>(registry, 0, "game");
+  Engyn::RegisterComponent<ShareButtonController>(registry, 0, "game");
+  Engyn::RegisterComponent<ShareButtonFxController>(registry, 0, "game");
 }

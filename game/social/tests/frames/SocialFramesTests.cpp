@@ -7,6 +7,7 @@
 
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/social/LinkingManager.hpp"
+#include "game/social/tests/InviteScreensSupport.hpp"
 #include "game/social/tests/LinkingSupport.hpp"
 #include "game/social/tests/SocialScreensSupport.hpp"
 #include "game/social/ui/AccountMergePopupController.hpp"
@@ -14,6 +15,8 @@
 #include "game/social/ui/FacebookCommunityPopupController.hpp"
 #include "game/social/ui/FacebookConnectPopupController.hpp"
 #include "game/social/ui/InboxPopupController.hpp"
+#include "game/social/ui/InviteFriendsPopupController.hpp"
+#include "game/social/ui/InviteRewardPopupControllerSingle.hpp"
 #include "game/social/ui/RankingsPopupController.hpp"
 #include "platform/engyn/app/App.hpp"
 #include "platform/engyn/sdl/SdlHost.hpp"
@@ -70,6 +73,54 @@ TEST_P(SocialFrames, TheInboxWithOneMessageOfEachKind) {
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u) << file;
 }
+
+struct InviteFrames : InviteScreenTest::InviteScreens, ::testing::WithParamInterface<std::pair<int, int>> {
+  Engyn::SdlHost sdl;
+  InviteFrames()
+      : sdl(host.GetEngine(), Engyn::App::Current(),
+            Engyn::OffscreenOptions(GetParam().first, GetParam().second)) {}
+  std::string Suffix() const { return GetParam().first == 540 ? "" : "-tall"; }
+};
+
+// Four of five friends brought in: the first milestone collected, the second to collect, the
+// third on its way, the last two ahead.
+TEST_P(InviteFrames, TheInviteFriendsPopupWithEachRowState) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  Configure(R"([{"amount": 1, "reward": {"gold": 100}}, {"amount": 3, "reward": {"hint_power_up": 3}},
+                {"amount": 5, "reward": {"gold": 300}}, {"amount": 10, "reward": {"no_ads": 1}},
+                {"amount": 20, "reward": {"gold": 1000}}])");
+  invites->Invite(4);
+  invites->History->LastRewardMilestone = 1;
+  Start();
+  PushMossScreen();
+  auto popup = UIStackControllerExtension::InstantiateAndPushView(
+      *stack, InviteFriendsPopupController::LoadPrefab(), {}, true);
+  ASSERT_TRUE(popup);
+  Settle();
+  host.StepFrames(30);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "invite-friends" + Suffix());
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+// Three friends joined: the gift box before it is opened.
+TEST_P(InviteFrames, TheInviteRewardPopup) {
+  if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  invites->PendingCount = 3;
+  Start();
+  PushMossScreen();
+  auto popup = UIStackControllerExtension::InstantiateAndPushView(
+      *stack, InviteRewardPopupControllerSingle::LoadPrefab(), {}, true);
+  ASSERT_TRUE(popup);
+  Settle();
+  host.StepFrames(30);
+  const std::string file = Engyn::WriteReviewFrame(sdl, host, "invite-reward" + Suffix());
+  ASSERT_FALSE(file.empty());
+  EXPECT_GT(fs::file_size(file), 1000u) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, InviteFrames,
+                         ::testing::Values(std::make_pair(540, 960), std::make_pair(1080, 2340)));
 
 INSTANTIATE_TEST_SUITE_P(Phones, SocialFrames,
                          ::testing::Values(std::make_pair(540, 960), std::make_pair(1080, 2340)));
