@@ -217,11 +217,11 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData,
   _placed.resize(_plan.size());
   for (size_t i = 0; i < _plan.size(); ++i) {
     const Step& step = _plan[i];
-    Placed& at = _placed[i];
+    StepPlace& at = _placed[i];
     if (step.parent < 0) {
       at = {t.LocalToWorldMatrix(), rt ? rt->GetRect() : Rect(), blocks};
     } else {
-      const Placed& above = _placed[static_cast<size_t>(step.parent)];
+      const StepPlace& above = _placed[static_cast<size_t>(step.parent)];
       const Transform& st = *step.transform;
       at.matrix = above.matrix.ThenTRS(st.LocalPosition(), st.LocalRotation(), st.LocalScale());
       at.rect = step.rect ? step.rect->RectIn(above.rect) : Rect();

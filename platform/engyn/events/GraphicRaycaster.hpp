@@ -54,7 +54,7 @@ class GraphicRaycaster final : public BaseRaycaster {
     uint32_t groupsBegin, groupsEnd;  // its canvas groups in _groups, in component order
   };
   // Where a step's object is this cast.
-  struct Placed {
+  struct StepPlace {
     Matrix4x4 matrix;
     Rect rect;
     bool blocks;
@@ -66,7 +66,7 @@ class GraphicRaycaster final : public BaseRaycaster {
   std::vector<Candidate> _candidates;
   std::vector<Step> _plan;
   std::vector<CanvasGroup*> _groups;
-  std::vector<Placed> _placed;
+  std::vector<StepPlace> _placed;
   std::vector<bool> _leads;  // while planning: the step leads to an enabled raycast target
   const Canvas* _planCanvas = nullptr;
   uint64_t _planStamp = 0;
