@@ -13,8 +13,11 @@
 #include <stdexcept>
 
 #include "app/tests/AppTest.hpp"
+#include "app/tests/BoardTutorialSteps.hpp"
 #include "app/tests/FirstLevelDriver.hpp"
 #include "bench/FrameStats.hpp"
+#include "framework/dependency/Services.hpp"
+#include "framework/server-sync/ICommandQueue.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/map/ui/MapScrollList.hpp"
 #include "game/map/ui/MapViewController.hpp"
@@ -61,6 +64,8 @@ struct MapScreen : Mossglyphs::Testing::AppTest {
     driver = std::make_unique<FirstLevelDriver>(game->Host());
     Engyn::Ref<MainMenuController> title = driver->WaitForTitle();
     if (!title) throw std::runtime_error("no title");
+    // A returning player: level 1's guided tutorial would hide the board's top bar and its back.
+    if (!Mossglyphs::Testing::RecordBoardTutorialsDone()) throw std::runtime_error("no player");
     // Fast play: level 1 opens over the map, whose screen stays under the board.
     driver->TapPath(FirstLevelDriver::PathOf(title->GetSceneObject()) + "/Middle/MapButton");
     Engyn::Ref<BoardSceneController> board = WaitForBoardReady();
@@ -262,6 +267,9 @@ void ScriptedScroll(benchmark::State& state, bool window) {
     MapScreen screen(window);
     if (window && screen.sdl->SoftwareRenderer()) return state.SkipWithError("the window has no GL renderer");
     for (int i = 0; i < 90; ++i) screen.Frame();
+    // One automatic sync in the warm-up: a run's first social save serialises the player's social
+    // data (none was sent before); the steady frames' syncs find it unchanged.
+    Lanternfold::Dependency::Services::Resolve<Lanternfold::ServerSync::ICommandQueue>()->Send(nullptr);
     MapScrollList& list = *screen.map->List();
     const int top = list.CellIndexFromLevel(500);
     const int bottom = list.CellIndexFromLevel(1);

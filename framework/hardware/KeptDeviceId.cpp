@@ -9,6 +9,12 @@
 namespace Lanternfold::Hardware {
 
 std::string KeptDeviceId::NewGuid() {
+  std::string text;
+  NewGuid(text);
+  return text;
+}
+
+void KeptDeviceId::NewGuid(std::string& text) {
   // The system's source, not the game's generator: ids of two devices must not follow each other.
   std::random_device source;
   std::array<uint8_t, 16> bytes{};
@@ -19,14 +25,13 @@ std::string KeptDeviceId::NewGuid() {
   bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
   bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
+  text.clear();
   text.reserve(36);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
     text += kDigits[bytes[i] >> 4];
     text += kDigits[bytes[i] & 0x0F];
   }
-  return text;
 }
 
 std::string KeptDeviceId::Read() {

@@ -15,6 +15,9 @@ class KeptDeviceId {
   static std::string Read();
   // A random (version 4) GUID: 32 lower-case hexadecimal digits in groups of 8-4-4-4-12.
   static std::string NewGuid();
+  // The same, written over `text` (its storage reused, so a kept string takes a new id without
+  // allocating).
+  static void NewGuid(std::string& text);
 };
 
 }  // namespace Lanternfold::Hardware

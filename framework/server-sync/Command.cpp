@@ -22,6 +22,11 @@ Command::Command(std::string name, AttrPtr<Attr> args, bool unique, bool atomic)
       _atomic(atomic),
       _arguments(std::move(args)) {}
 
+void Command::Renew() {
+  Hardware::KeptDeviceId::NewGuid(_id);
+  _timestamp = Utils::TimeUtils::Timestamp();
+}
+
 Command::Command(const AttrPtr<Attr>& data) {
   FromAttr(data);
 }

@@ -51,6 +51,9 @@ class Command {
 
  protected:
   void SetArguments(Attributes::AttrPtr<Attributes::Attr> args) { _arguments = std::move(args); }
+  // A new id (written over the old one's storage) and the server clock's time stamp, for an
+  // object that is queued again as a new command once the queue has let it go.
+  void Renew();
 
  private:
   std::string _id;

@@ -18,11 +18,14 @@
 #include "game/model/AvatarsModelCollection.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IGameSyncObserver.hpp"
+#include "game/model/LanguageModelCollection.hpp"
 #include "game/model/LanguageStoredData.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/QPResourcesUtils.hpp"
 #include "game/multiplayer/MultiplayerModel.hpp"
 #include "game/progression/VanityManager.hpp"
+#include "game/progression/VanityPlayerData.hpp"
 #include "game/social/FriendsManager.hpp"
 #include "game/social/IGameSocialConnectionController.hpp"
 #include "game/social/LocalSocialData.hpp"
@@ -111,7 +114,61 @@ void SocialUsersManager::OnSocialLogin() {
 }
 
 void SocialUsersManager::SaveLocalSocialData() {
-  _cmdQueue->Add(std::make_shared<SocialDataSaveCommand>(*LocalPlayerSocialData()), nullptr);
+  // Every sync sends a save of its own; an unchanged player's shares the arguments serialised last.
+  const std::shared_ptr<SocialData> local = LocalPlayerSocialData();
+  ReadSavedValues(_readValues);
+  if (!_savedArguments || _readValues != _savedValues) {
+    _savedArguments = SocialDataSerializer::Serialize(*local);
+    // A copy, not a swap: the read's storage stays sized for the next read.
+    _savedValues = _readValues;
+  }
+  _cmdQueue->Add(SaveCommand(_savedArguments), nullptr);
+}
+
+void SocialUsersManager::ReadSavedValues(SavedValues& values) {
+  // As LocalSocialData's getters read them, into storage kept from the last read.
+  const std::string none;
+  values.Id.assign(_localPlayerSocialData->ID);
+  values.Name.assign(_playerModel ? _playerModel->Name() : none);
+  values.AvatarId.assign(_playerModel ? _playerModel->Profile.AvatarId() : none);
+  const auto& vanity = _vanityManager ? _vanityManager->PlayerData() : nullptr;
+  values.CustomTile.assign(vanity ? vanity->Tile() : none);
+  values.CustomBackground.assign(vanity ? vanity->Background() : none);
+  values.MaxLevel = _playerModel ? _playerModel->GetLanguagesProgressionData().MaxLevel() : 0;
+  values.Points =
+      _playerModel ? _playerModel->Resources().Get(QPResourcesUtils::ResourceType::TRAVEL_POINTS) : 0;
+  values.MultiplayerPoints =
+      _playerModel ? _playerModel->Resources().Get(QPResourcesUtils::ResourceType::MULTI_PLAYER_TROPHIES) : 0;
+  size_t count = 0;
+  auto& levels = values.LevelByLanguage;
+  if (_playerModel && _gameModel && _gameModel->LanguageModelCollection()) {
+    for (const auto& [id, language] : _gameModel->LanguageModelCollection()->LanguageModels()) {
+      const auto stored = _playerModel->GetLanguagesProgressionData().GetLanguageStoredData(id);
+      const int32_t level = stored ? stored->Level : 1;
+      if (count < levels.size()) {
+        levels[count].first.assign(id);
+        levels[count].second = level;
+      } else {
+        levels.emplace_back(id, level);
+      }
+      ++count;
+    }
+  }
+  levels.resize(count);
+}
+
+std::shared_ptr<SocialDataSaveCommand> SocialUsersManager::SaveCommand(const AttrPtr<AttrDic>& arguments) {
+  for (auto& command : _savePool) {
+    if (command.use_count() != 1) continue;
+    command->Reuse(arguments);
+    return command;
+  }
+  auto command = std::make_shared<SocialDataSaveCommand>(arguments);
+  if (_savePool.size() < kPooledSaves) {
+    _savePool.reserve(kPooledSaves);
+    _savePool.push_back(command);
+  }
+  return command;
 }
 
 void SocialUsersManager::RequestFriendsSocialData() {

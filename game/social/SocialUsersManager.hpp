@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/attributes/AttrDic.hpp"
 #include "framework/base/Liveness.hpp"
 #include "framework/dependency/ServiceDependency.hpp"
 #include "framework/sign-in/facebook/FacebookUser.hpp"
@@ -14,6 +15,7 @@
 #include "platform/engyn/scene/Routine.hpp"
 
 class FriendsManager;
+class SocialDataSaveCommand;
 class GameModel;
 class PlayerModel;
 class VanityManager;
@@ -76,6 +78,19 @@ class SocialUsersManager : public Engyn::Object, public IGameSocialUserManager {
   void OnDependencyReady();
 
  private:
+  // What the local player's save sends, read from the models the local social data reads (its
+  // getters return copies): telling an unchanged player from a changed one allocates nothing.
+  struct SavedValues {
+    std::string Id, Name, AvatarId, CustomTile, CustomBackground;
+    int32_t MaxLevel = 0;
+    int64_t Points = 0;
+    int64_t MultiplayerPoints = 0;
+    std::vector<std::pair<std::string, int32_t>> LevelByLanguage;
+    bool operator==(const SavedValues&) const = default;
+  };
+  // Saves the queue may still hold; one it has let go is reused for the next save.
+  static constexpr size_t kPooledSaves = 4;
+
   struct Shown {
     std::shared_ptr<SocialData> Data;
     std::string FacebookUserId;
@@ -84,6 +99,9 @@ class SocialUsersManager : public Engyn::Object, public IGameSocialUserManager {
 
   void OnSocialLogin();
   void SaveLocalSocialData();
+  void ReadSavedValues(SavedValues& values);
+  std::shared_ptr<SocialDataSaveCommand> SaveCommand(
+      const Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic>& arguments);
   void RequestFriendsSocialData();
   void OnFriendsReply(const std::shared_ptr<Lanternfold::Network::HttpResponse>& response);
   std::vector<FacebookAndSocialData> GetFriendsList() const;
@@ -115,6 +133,10 @@ class SocialUsersManager : public Engyn::Object, public IGameSocialUserManager {
   std::map<int32_t, std::vector<ImageCallback>> _levelUserImageCallbacks;
   std::vector<FriendsAction> _pendingActionsWithAllFriends;
   std::map<std::string, Lanternfold::Facebook::FacebookUser> _userIdToFacebookUser;
+  SavedValues _savedValues;
+  SavedValues _readValues;
+  Lanternfold::Attributes::AttrPtr<Lanternfold::Attributes::AttrDic> _savedArguments;
+  std::vector<std::shared_ptr<SocialDataSaveCommand>> _savePool;
   bool _requestingFacebookFriends = false;
   Engyn::Action<> _onLogin;
   Engyn::Action<> _onLogout;

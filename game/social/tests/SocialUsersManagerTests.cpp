@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,9 +12,15 @@
 #include "framework/utils/FrameCoroutineRunner.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IGameSyncObserver.hpp"
+#include "game/model/LanguageStoredData.hpp"
+#include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/QPResourcesUtils.hpp"
 #include "game/model/tests/ModelTestSupport.hpp"
+#include "game/progression/VanityManager.hpp"
+#include "game/progression/VanityPlayerData.hpp"
 #include "game/social/FriendsManager.hpp"
+#include "game/social/LocalSocialData.hpp"
 #include "game/social/SocialConnectionController.hpp"
 #include "game/social/SocialDataFriendsRequest.hpp"
 #include "game/social/SocialDataSaveCommand.hpp"
@@ -45,6 +53,8 @@ struct UsersWorld {
   std::shared_ptr<FriendsManager> friends = std::make_shared<FriendsManager>();
   std::shared_ptr<SocialConnectionController> controller;
   std::shared_ptr<SocialUsersManager> users = std::make_shared<SocialUsersManager>();
+  // Optional: the cosmetics the save sends, where a test gives them.
+  std::shared_ptr<VanityManager> vanity;
   ModelTest::ScopedLogCapture logs;
 
   UsersWorld() {
@@ -61,8 +71,9 @@ struct UsersWorld {
     controller = std::make_shared<SocialConnectionController>(std::move(in));
   }
   void Start() {
-    Lanternfold::Dependency::ObjectPtr provided[] = {queue,   sync, runner,   controller, facebook,
-                                                     friends, http, endpoint, game,       player};
+    std::vector<Lanternfold::Dependency::ObjectPtr> provided = {queue,   sync, runner,   controller, facebook,
+                                                                friends, http, endpoint, game,       player};
+    if (vanity) provided.push_back(vanity);
     Lanternfold::Dependency::ServiceDependency::Populate(*users, provided);
   }
   // Friends 2, 3 and 4 of the social login with this social data each (by social-login id).
@@ -123,6 +134,80 @@ TEST(SocialUsersManager, ALoginSavesTheDataAndRequestsTheFriendsByProvider) {
   login();
   EXPECT_TRUE(w.Names().empty());
   EXPECT_FALSE(w.users->TryGetSocialData(12, "en", data));
+}
+
+// Each automatic sync queues a save of its own with what the local social data serialises to at
+// that moment. An unchanged player's save shares the arguments serialised last (no allocation on
+// the frame), so every kind of change must still reach the next save, one made in place included.
+TEST(SocialUsersManager, EverySyncSendsTheCurrentSocialDataAsACommandOfItsOwn) {
+  UsersWorld w;
+  w.game->Parse(Json(R"({"languages": {"languages": [
+      {"id": "en", "enabled_ui": true, "enabled_campaign": true, "tid": "tid_language_en", "config": "en_config"},
+      {"id": "fr", "enabled_ui": true, "enabled_campaign": true, "tid": "tid_language_fr", "config": "fr_config"},
+      {"id": "de", "enabled_ui": true, "enabled_campaign": true, "tid": "tid_language_de", "config": "de_config"}]}})"));
+  w.vanity = std::make_shared<VanityManager>();
+  w.vanity->Read(*Json("{}")->AsDic());
+  w.Start();
+  const LocalSocialData fresh(w.player, w.game, w.vanity);
+  using Resource = QPResourcesUtils::ResourceType;
+  auto setResource = [&w](Resource type, int64_t amount) {
+    w.player->Resources().Set(QPResourcesUtils::ResourceTypeToName(type), amount);
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}},
+      {"the name", [&] { w.player->SetName("Lichen"); }},
+      {"a language's level, in place",
+       [&] { w.player->GetLanguagesProgressionData().GetLanguageStoredData("fr")->Level = 31; }},
+      {"a language the player starts",
+       [&] { w.player->GetLanguagesProgressionData().GetLanguageStoredData("de")->Level = 2; }},
+      {"the points", [&] { setResource(Resource::TRAVEL_POINTS, 70); }},
+      {"the trophies", [&] { setResource(Resource::MULTI_PLAYER_TROPHIES, 9); }},
+      {"the avatar", [&] { w.player->Profile.SetAvatarId("a1"); }},
+      {"the tile", [&] { w.vanity->PlayerData()->SetTile("tile_moss"); }},
+      {"the background", [&] { w.vanity->PlayerData()->SetBackground("background_fern"); }},
+      {"a name as long as it was", [&] { w.player->SetName("Lichei"); }},
+      {"nothing, again", [] {}},
+  };
+  auto sync = [&w] {
+    w.sync->Sync.Raise();
+    return w.queue->Commands.back().Cmd;
+  };
+  std::set<std::string> ids;
+  std::shared_ptr<Lanternfold::ServerSync::Command> last = sync();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const std::string before = Text(last->Arguments());
+    const size_t queued = w.queue->Commands.size();
+    c.apply();
+    std::shared_ptr<Lanternfold::ServerSync::Command> command = sync();
+    EXPECT_EQ(w.queue->Commands.size(), queued + 1) << "one save for every sync";
+    EXPECT_EQ(command->Name(), "social.data.save");
+    EXPECT_EQ(Text(command->Arguments()), Text(SocialDataSerializer::Serialize(fresh)));
+    EXPECT_EQ(Text(command->Arguments()) == before, std::string_view(c.change).starts_with("nothing"));
+    EXPECT_TRUE(ids.insert(command->Id()).second) << "every save is a command of its own";
+    last = command;
+  }
+
+  // Once the queue has let its saves go, the next one goes out under a new id and time stamp,
+  // the same request as a save made anew.
+  const std::string lastId = last->Id();
+  for (auto& queued : w.queue->Commands) queued.Cmd->SetTimestamp(0);
+  last.reset();
+  w.queue->Commands.clear();
+  const std::shared_ptr<Lanternfold::ServerSync::Command> again = sync();
+  EXPECT_NE(again->Id(), lastId);
+  EXPECT_FALSE(ids.count(again->Id()));
+  EXPECT_EQ(again->Id().size(), 36u);
+  EXPECT_GT(again->Timestamp(), 0);
+  SocialDataSaveCommand reference(fresh);
+  reference.SetTimestamp(again->Timestamp());
+  auto request = reference.ToRequestAttr();
+  request->SetValue(Lanternfold::ServerSync::Command::AttrKeyId, again->Id());
+  EXPECT_EQ(Text(again->ToRequestAttr()), Text(request));
 }
 
 TEST(SocialUsersManager, OneFriendPerLevelTheFirstWinsAndThePlayerBeatsThemAll) {

@@ -9,6 +9,7 @@
 #include "platform/engyn/core/Rect.hpp"
 #include "platform/engyn/scene/Camera.hpp"
 #include "platform/engyn/scene/ComponentClass.hpp"
+#include "platform/engyn/scene/HierarchyStamp.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/RectUtil.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
@@ -26,6 +27,12 @@ const TypeInfo* const _transformType = &TypeOf<Transform>();
 const TypeInfo* const _rectTransformType = &TypeOf<RectTransform>();
 const TypeInfo* const _canvasType = &TypeOf<Canvas>();
 const TypeInfo* const _groupType = &TypeOf<CanvasGroup>();
+
+// The renumbering of a plan's steps; its room is kept between plans.
+std::vector<int>& Scratch() {
+  static std::vector<int> renumbered;
+  return renumbered;
+}
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -135,40 +142,61 @@ int GraphicRaycaster::RenderOrderPriority() const {
   return SortOrderPriority() == INT_MIN ? INT_MIN : 0;
 }
 
-void GraphicRaycaster::Walk(Transform& t, const Matrix4x4& m, const Rect& rect, bool blocks, bool top,
-                            Vector2 point, const Camera* camera, const Projection* projection) {
+void GraphicRaycaster::Visit(Transform& t, int parent, bool top) {
   SceneObject& o = t.GetSceneObject();
   if (!o.ActiveInHierarchy()) return;
   Graphic* graphic = nullptr;
+  const auto groupsBegin = static_cast<uint32_t>(_groups.size());
   for (const auto& c : o.Components()) {
     Component* comp = c.get();
     const TypeInfo* type = comp->Class().type;
     if (type == _transformType || type == _rectTransformType) continue;
     if (type == _canvasType) {
       // A nested canvas's graphics are its own raycaster's.
-      if (!top && static_cast<Canvas*>(comp)->IsActiveAndEnabled()) return;
+      if (!top && static_cast<Canvas*>(comp)->IsActiveAndEnabled()) {
+        _groups.resize(groupsBegin);
+        return;
+      }
       continue;
     }
     if (type == _groupType) {
-      auto* g = static_cast<CanvasGroup*>(comp);
-      if (g->IsActiveAndEnabled()) blocks = (g->IgnoreParentGroups() ? true : blocks) && g->BlocksRaycasts();
+      _groups.push_back(static_cast<CanvasGroup*>(comp));
       continue;
     }
     if (!graphic) graphic = ComponentAs<Graphic>(*comp);
   }
+  const int self = static_cast<int>(_plan.size());
+  _plan.push_back({&t, ComponentAs<RectTransform>(t), graphic, parent, _walkOrder++, groupsBegin,
+                   static_cast<uint32_t>(_groups.size())});
+  _leads.push_back(graphic && graphic->RaycastTarget() && graphic->IsActiveAndEnabled());
+  for (const auto& child : t.Children())
+    if (child->ActiveInHierarchy()) Visit(child->GetTransform(), self, false);
+  // Children come after their parent: a step that leads somewhere makes its parent lead too.
+  if (_leads[self] && parent >= 0) _leads[parent] = true;
+}
 
-  if (graphic && blocks && graphic->RaycastTarget() && graphic->IsActiveAndEnabled() &&
-      Hits(m, rect, point, projection) && !(g_clipTest && g_clipTest(*graphic, point, camera)))
-    _candidates.push_back({graphic, graphic->Depth(), _walkOrder});
-  ++_walkOrder;
-
-  for (const auto& child : t.Children()) {
-    if (!child->ActiveInHierarchy()) continue;
-    Transform& ct = child->GetTransform();
-    Matrix4x4 cm = m.ThenTRS(ct.LocalPosition(), ct.LocalRotation(), ct.LocalScale());
-    auto* crt = ComponentAs<RectTransform>(ct);
-    Walk(ct, cm, crt ? crt->RectIn(rect) : Rect(), blocks, false, point, camera, projection);
+void GraphicRaycaster::MakePlan(Canvas& canvas) {
+  _plan.clear();
+  _groups.clear();
+  _leads.clear();
+  _walkOrder = 0;
+  Visit(canvas.GetTransform(), -1, true);
+  // Only the steps that lead to an enabled raycast target stay (their order kept): whatever would
+  // change that (an object switched, added, moved elsewhere or destroyed, a graphic made a target
+  // or no longer one) moves the stamp.
+  std::vector<int>& renumbered = Scratch();
+  renumbered.assign(_plan.size(), -1);
+  size_t kept = 0;
+  for (size_t i = 0; i < _plan.size(); ++i) {
+    if (!_leads[i] && i != 0) continue;
+    Step step = _plan[i];
+    if (step.parent >= 0) step.parent = renumbered[static_cast<size_t>(step.parent)];
+    renumbered[i] = static_cast<int>(kept);
+    _plan[kept++] = step;
   }
+  _plan.resize(kept);
+  _planCanvas = &canvas;
+  _planStamp = HierarchyStamp::Value();
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData,
@@ -182,11 +210,34 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData,
   const Transform* parent = t.Parent();
   bool blocks = parent ? CanvasGroup::EffectiveBlocksRaycasts(parent->GetSceneObject()) : true;
 
+  if (_planCanvas != canvas || _planStamp != HierarchyStamp::Value()) MakePlan(*canvas);
   _candidates.clear();
-  _walkOrder = 0;
   const std::optional<Projection> projection = camera ? std::optional<Projection>(*camera) : std::nullopt;
-  Walk(t, t.LocalToWorldMatrix(), rt ? rt->GetRect() : Rect(), blocks, true, eventData.position, camera,
-       projection ? &*projection : nullptr);
+  const Vector2 point = eventData.position;
+  _placed.resize(_plan.size());
+  for (size_t i = 0; i < _plan.size(); ++i) {
+    const Step& step = _plan[i];
+    StepPlace& at = _placed[i];
+    if (step.parent < 0) {
+      at = {t.LocalToWorldMatrix(), rt ? rt->GetRect() : Rect(), blocks};
+    } else {
+      const StepPlace& above = _placed[static_cast<size_t>(step.parent)];
+      const Transform& st = *step.transform;
+      at.matrix = above.matrix.ThenTRS(st.LocalPosition(), st.LocalRotation(), st.LocalScale());
+      at.rect = step.rect ? step.rect->RectIn(above.rect) : Rect();
+      at.blocks = above.blocks;
+    }
+    for (uint32_t g = step.groupsBegin; g < step.groupsEnd; ++g) {
+      const CanvasGroup* group = _groups[g];
+      if (group->IsActiveAndEnabled())
+        at.blocks = (group->IgnoreParentGroups() ? true : at.blocks) && group->BlocksRaycasts();
+    }
+    Graphic* graphic = step.graphic;
+    if (graphic && at.blocks && graphic->RaycastTarget() && graphic->IsActiveAndEnabled() &&
+        Hits(at.matrix, at.rect, point, projection ? &*projection : nullptr) &&
+        !(g_clipTest && g_clipTest(*graphic, point, camera)))
+      _candidates.push_back({graphic, graphic->Depth(), step.order});
+  }
   // Drawn last first; not yet drawn (-1) after, in reverse hierarchy order.
   std::sort(_candidates.begin(), _candidates.end(), [](const Candidate& a, const Candidate& b) {
     if (a.depth != b.depth) return a.depth > b.depth;

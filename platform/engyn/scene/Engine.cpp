@@ -7,6 +7,7 @@
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/ComponentRefs.hpp"
+#include "platform/engyn/scene/HierarchyStamp.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/scene/SceneTypes.hpp"
@@ -394,6 +395,7 @@ void Engine::DestroyNow(EngineObject& object) {
 }
 
 void Engine::DestroyTree(SceneObject& root) {
+  HierarchyStamp::Move();
   std::vector<std::shared_ptr<SceneObject>> objects;
   std::vector<std::shared_ptr<Behaviour>> behaviours;
   root.VisitSubtree(true, [&](const SceneObject& o) {
@@ -430,6 +432,7 @@ void Engine::DestroyComponent(Component& component) {
     return;
   }
   std::shared_ptr<Component> keep = Shared(component);
+  HierarchyStamp::Move();
   if (component._class->isBehaviour) {
     auto& b = static_cast<Behaviour&>(component);
     Disable(b);

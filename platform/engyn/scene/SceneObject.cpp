@@ -9,6 +9,7 @@
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/ComponentRefs.hpp"
 #include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/HierarchyStamp.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/Transform.hpp"
 
@@ -162,6 +163,7 @@ void SceneObject::RefreshHierarchy(Scene* scene) {
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> c, const ComponentClass& cls) {
+  HierarchyStamp::Move();
   if (auto t = std::dynamic_pointer_cast<Transform>(c)) {  // a RectTransform takes the transform's place
     Transform::Replace(*this, std::move(t), cls);
     return;
@@ -279,6 +281,7 @@ void Behaviour::SetEnabled(bool enabled) {
   if (IsDestroyed()) detail::ThrowDestroyed(*this);
   if (_enabled == enabled) return;
   _enabled = enabled;
+  HierarchyStamp::Move();
   // Before Awake the activation under way (or a later one) reads the flag.
   if (!_awakened || !_object || !_object->IsLiveActive()) return;
   Engine* engine = _object->GetEngine();

@@ -5,6 +5,7 @@
 #include "platform/engyn/core/Debug.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/scene/Engine.hpp"
+#include "platform/engyn/scene/HierarchyStamp.hpp"
 #include "platform/engyn/scene/Scene.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 
@@ -27,6 +28,10 @@ bool Same(const Quaternion& a, const Quaternion& b) {
 }  // namespace
 
 void Transform::NoteChange(TransformChange change) {
+  constexpr uint8_t structural =
+      static_cast<uint8_t>(TransformChange::Parent) | static_cast<uint8_t>(TransformChange::SiblingOrder) |
+      static_cast<uint8_t>(TransformChange::Active) | static_cast<uint8_t>(TransformChange::Drawing);
+  if (static_cast<uint8_t>(change) & structural) HierarchyStamp::Move();
   SceneObject* o = _object;
   if (!o || !o->_scene) return;  // templates are never drawn
   if (_changes == 0) o->_scene->_engine->NoteTransformChanged(*this);
@@ -200,6 +205,7 @@ void Transform::Replace(SceneObject& object, std::shared_ptr<Transform> next, co
   old._parent = nullptr;
   old._object = nullptr;
   EngineAccess::MarkDestroyed(Engine::Key(), old);
+  HierarchyStamp::Move();
   next->OnReplacedTransform();
   next->NoteChange(TransformChange::Rect);
 }

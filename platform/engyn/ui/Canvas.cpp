@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engyn/scene/HierarchyStamp.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/CanvasPass.hpp"
 
@@ -129,10 +130,12 @@ std::vector<Ref<Canvas>> Canvas::AllCanvases() {
 }
 
 void Canvas::OnEnable() {
+  HierarchyStamp::Move();
   CanvasPass::Current().Register(*this);
 }
 
 void Canvas::OnDisable() {
+  HierarchyStamp::Move();
   CanvasPass::Current().Unregister(*this);
 }
 

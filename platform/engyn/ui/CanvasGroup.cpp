@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engyn/scene/HierarchyStamp.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/CanvasPass.hpp"
 
@@ -52,10 +53,12 @@ void CanvasGroup::SetIgnoreParentGroups(bool v) {
 }
 
 void CanvasGroup::OnEnable() {
+  HierarchyStamp::Move();
   CanvasPass::Current().MarkDirtyAround(GetTransform());
 }
 
 void CanvasGroup::OnDisable() {
+  HierarchyStamp::Move();
   CanvasPass::Current().MarkDirtyAround(GetTransform());
 }
 

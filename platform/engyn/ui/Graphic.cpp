@@ -1,5 +1,6 @@
 #include "platform/engyn/ui/Graphic.hpp"
 
+#include "platform/engyn/scene/HierarchyStamp.hpp"
 #include "platform/engyn/scene/RectTransform.hpp"
 #include "platform/engyn/scene/SceneObject.hpp"
 #include "platform/engyn/ui/Canvas.hpp"
@@ -10,6 +11,12 @@ namespace Engyn {
 void Graphic::SetVerticesDirty() {
   _meshDirty = true;
   if (!IsDestroyed() && IsActiveAndEnabled()) CanvasPass::Current().MarkDirtyFrom(GetTransform());
+}
+
+void Graphic::SetRaycastTarget(bool v) {
+  if (v == _raycastTarget) return;
+  _raycastTarget = v;
+  HierarchyStamp::Move();
 }
 
 void Graphic::SetColor(const Engyn::Color& c) {
@@ -37,11 +44,13 @@ RectTransform* Graphic::GetRectTransform() const {
 }
 
 void Graphic::OnEnable() {
+  HierarchyStamp::Move();
   _meshDirty = true;
   CanvasPass::Current().MarkDirtyFrom(GetTransform());
 }
 
 void Graphic::OnDisable() {
+  HierarchyStamp::Move();
   _depth = -1;
   CanvasPass::Current().MarkDirtyFrom(GetTransform());
 }

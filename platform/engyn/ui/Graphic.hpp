@@ -37,7 +37,8 @@ class Graphic : public Behaviour {
   const Engyn::Color& GetColor() const { return _color; }
   void SetColor(const Engyn::Color& c);
   bool RaycastTarget() const { return _raycastTarget; }
-  void SetRaycastTarget(bool v) { _raycastTarget = v; }
+  // A change moves the hierarchy's stamp: the raycasters keep walks of their targets only.
+  void SetRaycastTarget(bool v);
   // What it draws with; none: the default. A label answers its font's shared material then.
   virtual Ref<Material> GetMaterial() const { return _material; }
   void SetMaterial(const Ref<Material>& m);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/engyn/events/BaseInputModule.hpp"
@@ -47,6 +48,16 @@ struct Raycasts : ::testing::Test {
   }
   std::string Hits(Vector2 p) {
     host.Step();
+    PointerEventData data(system.Get());
+    data.position = p;
+    std::vector<RaycastResult> results;
+    system->RaycastAll(data, results);
+    std::vector<std::string> names;
+    for (const auto& r : results) names.push_back(r.gameObject->Name());
+    return Joined(names);
+  }
+  // A cast with no frame before it: what changed since the last one is not yet drawn.
+  std::string HitsNow(Vector2 p) {
     PointerEventData data(system.Get());
     data.position = p;
     std::vector<RaycastResult> results;
@@ -137,6 +148,91 @@ TEST_F(Raycasts, NestedCanvasNeedsItsOwnRaycaster) {
   EXPECT_EQ(Hits({500, 500}), "Outer");
   nested->GetSceneObject().AddComponent<GraphicRaycaster>();
   EXPECT_EQ(Hits({500, 500}), "Inner Outer");
+}
+
+// A raycaster keeps its canvas's walk between casts: every change of what it may hit must reach
+// the next cast, also one made after the last frame (no canvas pass between).
+TEST_F(Raycasts, TheKeptWalkFollowsEveryChangeOfWhatCanBeHit) {
+  Ref<Canvas> canvas = Overlay("Canvas");
+  Transform& ct = canvas->GetTransform();
+  Ref<SceneObject> list = SceneObject::Create("List", ct);
+  list->AddComponent<RectTransform>();
+  Ref<Image> a = Square("A", list->GetTransform(), {200, 200});
+  Ref<Image> b = Square("B", list->GetTransform(), {500, 500});
+  Ref<Canvas> other = Overlay("Other", 1);
+  host.Step();
+  Ref<Image> c;
+  Ref<CanvasGroup> group;
+  auto at = [](const Ref<Image>& image, Vector2 centre) {
+    dynamic_cast<RectTransform&>(image->GetTransform()).SetAnchoredPosition({centre.x - 540, centre.y - 960});
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    Vector2 point;
+    const char* hits;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, {200, 200}, "A"},
+      {"a target added",
+       [&] {
+         c = Square("C", list->GetTransform(), {800, 800});
+       },
+       {800, 800},
+       "C"},
+      {"a target moved",
+       [&] {
+         at(c, {800, 300});
+       },
+       {800, 300},
+       "C"},
+      {"... not where it was", [] {}, {800, 800}, ""},
+      {"the list scrolled under the pointer",
+       [&] {
+         dynamic_cast<RectTransform&>(list->GetTransform()).SetAnchoredPosition({0, 300});
+       },
+       {200, 500},
+       "A"},
+      {"the list back",
+       [&] {
+         dynamic_cast<RectTransform&>(list->GetTransform()).SetAnchoredPosition({0, 0});
+       },
+       {200, 200},
+       "A"},
+      {"a target deactivated", [&] { a->GetSceneObject().SetActive(false); }, {200, 200}, ""},
+      {"... and activated", [&] { a->GetSceneObject().SetActive(true); }, {200, 200}, "A"},
+      {"its parent deactivated", [&] { list->SetActive(false); }, {500, 500}, ""},
+      {"... and activated", [&] { list->SetActive(true); }, {500, 500}, "B"},
+      {"a target disabled", [&] { b->SetEnabled(false); }, {500, 500}, ""},
+      {"... and enabled", [&] { b->SetEnabled(true); }, {500, 500}, "B"},
+      {"no longer a raycast target", [&] { b->SetRaycastTarget(false); }, {500, 500}, ""},
+      {"... and one again", [&] { b->SetRaycastTarget(true); }, {500, 500}, "B"},
+      {"hidden under a group that blocks nothing",
+       [&] {
+         group = list->AddComponent<CanvasGroup>();
+         group->SetBlocksRaycasts(false);
+       },
+       {500, 500},
+       ""},
+      {"the group blocks again", [&] { group->SetBlocksRaycasts(true); }, {500, 500}, "B"},
+      {"the group removed", [&] { DestroyImmediate(group.Get()); }, {500, 500}, "B"},
+      {"a target moved to another canvas",
+       [&] { b->GetTransform().SetParent(&other->GetTransform(), true); },
+       {500, 500},
+       "B"},
+      {"its own canvas on a target", [&] { c->GetSceneObject().AddComponent<Canvas>(); }, {800, 300}, ""},
+      {"a target destroyed", [&] { DestroyImmediate(&a->GetSceneObject()); }, {200, 200}, ""},
+      {"the canvas's raycaster alone",
+       [&] { DestroyImmediate(other->GetSceneObject().GetComponent<GraphicRaycaster>().Get()); },
+       {500, 500},
+       ""},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.change);
+    k.apply();
+    EXPECT_EQ(HitsNow(k.point), k.hits);
+    EXPECT_EQ(Hits(k.point), k.hits) << "after a frame";
+  }
 }
 
 bool ClipLeftHalf(const Graphic& g, Vector2 p, const Camera*) {
