@@ -7,6 +7,7 @@
 #include "framework/dependency/DependencyContainerExtensions.hpp"
 #include "framework/marketing/FakeMarketingTracker.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
+#include "game/board/ITilesModifier.hpp"
 #include "game/events/EventsTrackingManager.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
@@ -16,15 +17,53 @@
 #include "game/installers/TournamentPreviewInstaller.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IPlayerSection.hpp"
+#include "game/modes/duel/MultiplayerCollectibleAdder.hpp"
+#include "game/multiplayer/IMultiplayerTrackingManager.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/social/EmptyGameSocialUserManager.hpp"
+#include "game/social/FacebookTrackingManager.hpp"
+#include "game/social/FriendsTrackingManager.hpp"
+#include "game/social/IFacebookConnectUIFlowHelper.hpp"
+#include "game/social/IGameSocialConnectionController.hpp"
+#include "game/social/IInviteManager.hpp"
 #include "game/social/IInviteTrackingManager.hpp"
 #include "game/social/IShareConfigProvider.hpp"
+#include "game/social/InviteManager.hpp"
+#include "game/social/RankingTrackingManager.hpp"
 #include "game/social/ShareController.hpp"
 
 namespace {
 
 using namespace Lanternfold;
+
+// Every service the installer promises is bound, each under its own key.
+TEST(GameSocialInstallerTest, EveryRowIsBound) {
+  Dependency::DependencyContainer container;
+  std::make_shared<GameSocialInstaller>()->InstallBindings(container);
+  const std::pair<const char*, bool> rows[] = {
+      {"IInitializable", container.HasBinding<Dependency::IInitializable>()},
+      {"IGameSocialConnectionController", container.HasBinding<IGameSocialConnectionController>()},
+      {"IGameSocialUserManager", container.HasBinding<IGameSocialUserManager>()},
+      {"IFacebookConnectUIFlowHelper", container.HasBinding<IFacebookConnectUIFlowHelper>()},
+      {"IShareController", container.HasBinding<IShareController>()},
+      {"IShareConfigProvider", container.HasBinding<IShareConfigProvider>()},
+      {"InviteManager", container.HasBinding<InviteManager>()},
+      {"IInviteManager", container.HasBinding<IInviteManager>()},
+      {"IInviteAttributionManager", container.HasBinding<IInviteAttributionManager>()},
+      {"IInviteMessageManager", container.HasBinding<IInviteMessageManager>()},
+      {"IInviteManagerAdmin", container.HasBinding<IInviteManagerAdmin>()},
+      {"IInviteTrackingManager", container.HasBinding<IInviteTrackingManager>()},
+      {"IRankingTrackingManager", container.HasBinding<IRankingTrackingManager>()},
+      {"IFacebookTrackingManager", container.HasBinding<IFacebookTrackingManager>()},
+      {"IMultiplayerTrackingManager", container.HasBinding<IMultiplayerTrackingManager>()},
+      {"IFriendsTrackingManager", container.HasBinding<IFriendsTrackingManager>()},
+      {"MultiplayerCollectibleAdder", container.HasBinding<MultiplayerCollectibleAdder>()},
+      {"ITilesModifier", container.HasBinding<ITilesModifier>()},
+      {"TournamentParser", container.HasBinding<TournamentParser>()},
+      {"EventsTrackingManager", container.HasBinding<EventsTrackingManager>()},
+  };
+  for (const auto& [name, bound] : rows) EXPECT_TRUE(bound) << name;
+}
 
 TEST(GameSocialInstallerTest, TheEventsSectionsAndTrackingAreBoundOnce) {
   Dependency::DependencyContainer container;
