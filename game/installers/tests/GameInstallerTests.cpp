@@ -85,13 +85,16 @@
 #include "game/progression/GoalsTypeModel.hpp"
 #include "game/progression/IModelCondition.hpp"
 #include "game/shell/ui/GameErrorHandler.hpp"
+#include "game/social/FacebookTrackingManager.hpp"
 #include "game/social/FriendsManager.hpp"
+#include "game/social/FriendsTrackingManager.hpp"
 #include "game/social/IInviteManager.hpp"
 #include "game/social/IInviteTrackingManager.hpp"
 #include "game/social/IShareConfigProvider.hpp"
 #include "game/social/IShareController.hpp"
 #include "game/social/InviteManager.hpp"
 #include "game/social/LeaderBoardsModelParser.hpp"
+#include "game/social/RankingTrackingManager.hpp"
 #include "game/store/PiggyBankStorageManager.hpp"
 #include "game/store/StoreModel.hpp"
 #include "game/store/ui/OfferPopupUIHandler.hpp"
@@ -189,35 +192,38 @@ TEST(GameInstallerTest, TheRowsBindInTheirOrder) {
                                                 "TriviaFeatureInstaller",
                                                 "AchievementsInstaller",
                                                 "DailyPuzzleInstaller"}));
-  // The social installer's rows (the duel tracking, the duel state's section and its item adder, the events'
-  // tracking, the tournaments' reader and the events' two sections, the share settings and controller,
-  // the invite tracking and the invite manager with its four faces), then the error handler's and the
-  // loader's rows, before the lives installer.
+  // The social installer's rows from the share controller on (the share controller and settings, the invite
+  // manager with its four faces, the invite, ranking, Facebook, duel and friends tracking, the duel item
+  // adder, the tournaments' reader, the events' tracking, then the duel and event player sections), then the
+  // error handler's and the loader's rows, before the lives installer.
   auto at = [&](const std::string& line) {
     return std::find(container.Log.begin(), container.Log.end(), line) - container.Log.begin();
   };
   const auto social = at("install GameSocialInstaller");
   const auto lives = at("install LivesSystemInstaller");
   const std::string loaderRows[] = {
-      "bind " + N<IMultiplayerTrackingManager>(),
-      "bind " + N<PlayerMultiplayerModel>(),
-      "bind " + N<IPlayerSection>() + " -> " + N<PlayerMultiplayerModel>(),
-      "bind " + N<MultiplayerCollectibleAdder>(),
-      "bind " + N<ITilesModifier>() + " -> " + N<MultiplayerCollectibleAdder>(),
-      "bind " + N<EventsTrackingManager>(),
-      "bind " + N<TournamentParser>(),
-      "bind " + N<PlayerEventsModel>(),
-      "bind " + N<IPlayerSection>() + " -> " + N<PlayerEventsModel>(),
-      "bind " + N<PlayerEventRankingSection>(),
-      "bind " + N<IPlayerSection>() + " -> " + N<PlayerEventRankingSection>(),
-      "bind " + N<IShareConfigProvider>(),
       "bind " + N<IShareController>(),
-      "bind " + N<IInviteTrackingManager>(),
+      "bind " + N<IShareConfigProvider>(),
       "bind " + N<InviteManager>(),
       "bind " + N<IInviteManager>() + " -> " + N<InviteManager>(),
       "bind " + N<IInviteAttributionManager>() + " -> " + N<InviteManager>(),
       "bind " + N<IInviteMessageManager>() + " -> " + N<InviteManager>(),
       "bind " + N<IInviteManagerAdmin>() + " -> " + N<InviteManager>(),
+      "bind " + N<IInviteTrackingManager>(),
+      "bind " + N<IRankingTrackingManager>(),
+      "bind " + N<IFacebookTrackingManager>(),
+      "bind " + N<IMultiplayerTrackingManager>(),
+      "bind " + N<IFriendsTrackingManager>(),
+      "bind " + N<MultiplayerCollectibleAdder>(),
+      "bind " + N<ITilesModifier>() + " -> " + N<MultiplayerCollectibleAdder>(),
+      "bind " + N<TournamentParser>(),
+      "bind " + N<EventsTrackingManager>(),
+      "bind " + N<PlayerMultiplayerModel>(),
+      "bind " + N<IPlayerSection>() + " -> " + N<PlayerMultiplayerModel>(),
+      "bind " + N<PlayerEventsModel>(),
+      "bind " + N<IPlayerSection>() + " -> " + N<PlayerEventsModel>(),
+      "bind " + N<PlayerEventRankingSection>(),
+      "bind " + N<IPlayerSection>() + " -> " + N<PlayerEventRankingSection>(),
       "bind " + N<GameErrorHandler>(),
       "bind " + N<Lanternfold::GameLoading::IGlobalErrorHandler>() + " -> " + N<GameErrorHandler>(),
       "bind " + N<GameLoader>(),
