@@ -1,4 +1,5 @@
 #include "game/shell/ui/GenericRewardPopupController.hpp"
+#include "game/shell/ui/CollectButtonShrink.hpp"
 
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
@@ -121,16 +122,8 @@ void GenericRewardPopupController::OnCollect() {
   _highlightSubscription.Reset();
   if (_collectButton) _collectButton->OnClick().RemoveAllListeners();
   Give();
-  if (!_collectButton || !_collectButton->GetSceneObject().ActiveInHierarchy()) {
-    FinishCollect();
-    return;
-  }
   Engyn::WeakRef<GenericRewardPopupController> self(Engyn::Ref<GenericRewardPopupController>(this));
-  auto shrink =
-      Engyn::tween::LocalScale(_collectButton->GetTransform(), 0.f, _kCollectButtonDisappearDuration);
-  shrink->SetEase(Engyn::Ease::InOutSine);
-  // Ended any way (completed, or the button went with the popup): the claim still completes.
-  shrink->SetOwnerHook([self](Engyn::tween::EndReason) {
+  ShrinkCollectButton(_collectButton, _kCollectButtonDisappearDuration, [self] {
     if (auto popup = self.Lock()) popup->FinishCollect();
   });
 }

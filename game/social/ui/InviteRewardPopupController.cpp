@@ -1,4 +1,5 @@
 #include "game/social/ui/InviteRewardPopupController.hpp"
+#include "game/shell/ui/CollectButtonShrink.hpp"
 
 #include "framework/dependency/Services.hpp"
 #include "game/analytics/TrackingManager.hpp"
@@ -82,16 +83,8 @@ void InviteRewardPopupController::OnClaimButton() {
     QPResourcesUtils::GiveRewardOrPayCost(*_playerModel, _reward, true, EconomyTracking::FromRoot(),
                                           TrackCategory(), "", "", false);
   DoClaim();
-  if (!_collectButton || !_collectButton->GetSceneObject().ActiveInHierarchy()) {
-    OnShrinkDone();
-    return;
-  }
   Engyn::WeakRef<InviteRewardPopupController> self(Engyn::Ref<InviteRewardPopupController>(this));
-  auto shrink =
-      Engyn::tween::LocalScale(_collectButton->GetTransform(), 0.f, _kCollectButtonDisappearDuration);
-  shrink->SetEase(Engyn::Ease::InOutSine);
-  // Ended any way (completed, or the button went with the popup): the popup still leaves.
-  shrink->SetOwnerHook([self](Engyn::tween::EndReason) {
+  ShrinkCollectButton(_collectButton, _kCollectButtonDisappearDuration, [self] {
     if (auto popup = self.Lock()) popup->OnShrinkDone();
   });
 }
