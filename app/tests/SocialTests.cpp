@@ -78,8 +78,48 @@ class Social : public Mossglyphs::Testing::BackendGame {
     return out;
   }
 
+  // The controller of that type on the screens' stack, if any.
+  template <class T>
+  static Engyn::Ref<T> Stacked() {
+    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
+    Engyn::Ref<T> found;
+    return stack && UIStackControllerExtension::TryGetStackedController(*stack, found) ? found
+                                                                                       : Engyn::Ref<T>();
+  }
+  // The "inbox.message.remove" commands the back end receives, counted.
+  void RecordRemoves() {
+    packets->SetResponder("inbox.message.remove", [this](const std::string&, const std::string& command) {
+      std::lock_guard lock(_removesMutex);
+      _removes.push_back(command);
+      return std::string("{}");
+    });
+  }
+  size_t Removed() {
+    std::lock_guard lock(_removesMutex);
+    return _removes.size();
+  }
+  // Booted once to save a named player past the first map cell (so the title shows its columns
+  // rather than playing on), then booted again on that save.
+  bool BootAsReturningPlayer() {
+    if (!BootAgainstBackend()) return false;
+    {
+      FirstLevelDriver first(game->Host());
+      if (!first.WaitForTitle()) return false;
+      auto player = Services::Resolve<PlayerModel>();
+      player->SetHighestLevelNotCompleted(25);
+      player->SetName("Moss");
+      Services::Resolve<IGameSaver>()->SaveGame();
+    }
+    game.reset();
+    return BootAgainstBackend();
+  }
+
   Backend::LinkRoutes links;
   Backend::SocialFriendsRoute friendsRoute;
+
+ private:
+  std::mutex _removesMutex;
+  std::vector<std::string> _removes;
 };
 
 TEST_F(Social, FriendsStandOnTheMapHeadless) {
@@ -141,13 +181,6 @@ TEST_F(Social, FriendsStandOnTheMapHeadless) {
 // account is linked without its token reaching a log, the friends stand on their levels and in the
 // rankings' friends tab, and the save keeps the link across a restart.
 TEST_F(Social, ConnectsFromTheMapHeadless) {
-  auto stacked = [](auto tag) {
-    using T = typename decltype(tag)::type;
-    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
-    Engyn::Ref<T> found;
-    return stack && UIStackControllerExtension::TryGetStackedController(*stack, found) ? found
-                                                                                       : Engyn::Ref<T>();
-  };
   devSignIn = Fixtures() + "facebook-profile.json";
   ASSERT_TRUE(BootAgainstBackend()) << terminal;
   {
@@ -169,11 +202,9 @@ TEST_F(Social, ConnectsFromTheMapHeadless) {
     EXPECT_TRUE(button->Pulsing());
 
     driver.TapObject(button->GetSceneObject());
-    ASSERT_TRUE(StepUntil(
-        [&] { return static_cast<bool>(stacked(std::type_identity<FacebookConnectPopupController>{})); },
-        300))
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Stacked<FacebookConnectPopupController>()); }, 300))
         << "the connect popup";
-    auto popup = stacked(std::type_identity<FacebookConnectPopupController>{});
+    auto popup = Stacked<FacebookConnectPopupController>();
     game->Host().StepFrames(20);
     ASSERT_TRUE(popup->CoinAmountText());
     EXPECT_EQ(popup->CoinAmountText()->Text(), "+100");
@@ -182,11 +213,10 @@ TEST_F(Social, ConnectsFromTheMapHeadless) {
     ASSERT_TRUE(StepUntil([&] { return controller->IsConnected() && friends->Friends().size() == 3; }))
         << friends->Friends().size() << " friends";
 
-    ASSERT_TRUE(StepUntil(
-        [&] { return static_cast<bool>(stacked(std::type_identity<RewardPopupController>{})); }, 300))
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Stacked<RewardPopupController>()); }, 300))
         << "the reward popup after the first connection";
     EXPECT_EQ(player->Resources().Get("gold"), gold + 100) << "the connect reward, given once";
-    auto reward = stacked(std::type_identity<RewardPopupController>{});
+    auto reward = Stacked<RewardPopupController>();
     ASSERT_TRUE(reward && reward->ClaimButton());
     game->Host().StepFrames(20);
     reward->ClaimButton()->OnClick().Invoke();
@@ -246,8 +276,6 @@ TEST_F(Social, ConnectsFromTheMapHeadless) {
 // the local tab with the back end's entries and the player's own row; the inbox query fills the
 // inbox, and a claimed reward reaches the wallet and its remove command the back end.
 TEST_F(Social, RankingsAndInboxHeadless) {
-  std::mutex mutex;
-  std::vector<std::string> removes;
   for (const char* path : {"query/leaderboard.local", "query/inbox.message.get_all"}) {
     std::ifstream in(Fixtures() + path + ".json", std::ios::binary);
     const std::string answer((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -258,34 +286,8 @@ TEST_F(Social, RankingsAndInboxHeadless) {
         },
         true, true);
   }
-  packets->SetResponder("inbox.message.remove", [&](const std::string&, const std::string& command) {
-    std::lock_guard lock(mutex);
-    removes.push_back(command);
-    return std::string("{}");
-  });
-  auto removed = [&] {
-    std::lock_guard lock(mutex);
-    return removes.size();
-  };
-  auto stacked = [](auto tag) {
-    using T = typename decltype(tag)::type;
-    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
-    Engyn::Ref<T> found;
-    return stack && UIStackControllerExtension::TryGetStackedController(*stack, found) ? found
-                                                                                       : Engyn::Ref<T>();
-  };
-  ASSERT_TRUE(BootAgainstBackend()) << terminal;
-  {
-    // Past the first map cell, so the title shows its columns rather than playing on.
-    FirstLevelDriver first(game->Host());
-    ASSERT_TRUE(first.WaitForTitle());
-    auto player = Services::Resolve<PlayerModel>();
-    player->SetHighestLevelNotCompleted(25);
-    player->SetName("Moss");
-    Services::Resolve<IGameSaver>()->SaveGame();
-  }
-  game.reset();
-  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  RecordRemoves();
+  ASSERT_TRUE(BootAsReturningPlayer()) << terminal;
   FirstLevelDriver driver(game->Host());
   ASSERT_TRUE(driver.WaitForTitle());
   auto player = Services::Resolve<PlayerModel>();
@@ -302,9 +304,8 @@ TEST_F(Social, RankingsAndInboxHeadless) {
       600))
       << "the title's side column shows the rankings button";
   driver.TapObject(button->GetSceneObject());
-  ASSERT_TRUE(
-      StepUntil([&] { return static_cast<bool>(stacked(std::type_identity<RankingsPopupController>{})); }));
-  auto rankings = stacked(std::type_identity<RankingsPopupController>{});
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Stacked<RankingsPopupController>()); }));
+  auto rankings = Stacked<RankingsPopupController>();
   game->Host().StepFrames(5);
   EXPECT_TRUE(rankings->ConnectArea()->ActiveSelf()) << "no friends: the connect invitation";
   rankings->DisplayLocalRankings();
@@ -324,16 +325,14 @@ TEST_F(Social, RankingsAndInboxHeadless) {
   EXPECT_EQ(inbox->Friendship().Count(), 0u) << "the invite manager accepts the friendship and deletes it";
   EXPECT_TRUE(Services::Resolve<FriendsManager>()->IsCustomFriend("78"));
   // The waiting invite: the title queues its reward popup, collected here.
-  ASSERT_TRUE(StepUntil(
-      [&] { return static_cast<bool>(stacked(std::type_identity<InviteRewardPopupControllerSingle>{})); },
-      1200));
-  auto invite = stacked(std::type_identity<InviteRewardPopupControllerSingle>{});
+  ASSERT_TRUE(
+      StepUntil([&] { return static_cast<bool>(Stacked<InviteRewardPopupControllerSingle>()); }, 1200));
+  auto invite = Stacked<InviteRewardPopupControllerSingle>();
   StepUntil([&] { return !invite->Reward().IsEmpty(); }, 600);
   invite->ChoiceButton()->SelectButton()->OnClick().Invoke();
   ASSERT_TRUE(StepUntil([&] { return invite->CollectButton()->GetSceneObject().ActiveInHierarchy(); }, 600));
   invite->CollectButton()->OnClick().Invoke();
-  ASSERT_TRUE(
-      StepUntil([&] { return !stacked(std::type_identity<InviteRewardPopupControllerSingle>{}); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return !Stacked<InviteRewardPopupControllerSingle>(); }, 600));
   auto popup = UIStackControllerExtension::InstantiateAndPushView(*stack, InboxPopupController::LoadPrefab(),
                                                                   {}, true);
   ASSERT_TRUE(popup);
@@ -347,7 +346,7 @@ TEST_F(Social, RankingsAndInboxHeadless) {
   EXPECT_EQ(player->Resources().Get("gold"), gold + 250);
   Services::Resolve<Lanternfold::ServerSync::ICommandQueue>()->Send(nullptr);
   // The reward's, the accepted friendship's and the claimed invite's.
-  EXPECT_TRUE(StepUntil([&] { return removed() == 3; })) << "the remove commands reach the back end";
+  EXPECT_TRUE(StepUntil([&] { return Removed() == 3; })) << "the remove commands reach the back end";
 }
 
 // The title's invite button opens the invite-friends popup; an invite asks the attribution tracker
@@ -361,8 +360,6 @@ TEST_F(Social, InviteFriendsPopupHeadless) {
     }
     ~Attribution() { Lanternfold::Marketing::AppsFlyerInstaller::SetDesktopFixture(std::nullopt); }
   } attribution(Fixtures() + "attribution-organic.json");
-  std::mutex mutex;
-  std::vector<std::string> removes;
   server->AddRoute(
       "query/inbox.message.get_all",
       [](const Backend::BackendRequest&) {
@@ -372,33 +369,8 @@ TEST_F(Social, InviteFriendsPopupHeadless) {
                 {"message_id": "invite-b", "creation_ts": 95, "payload": {"message_type": "INVITE", "invited_user_id": "77"}}])"};
       },
       true, true);
-  packets->SetResponder("inbox.message.remove", [&](const std::string&, const std::string& command) {
-    std::lock_guard lock(mutex);
-    removes.push_back(command);
-    return std::string("{}");
-  });
-  auto removed = [&] {
-    std::lock_guard lock(mutex);
-    return removes.size();
-  };
-  auto stacked = [](auto tag) {
-    using T = typename decltype(tag)::type;
-    auto stack = Services::Resolve<Lanternfold::GUIControl::UIStackController>();
-    Engyn::Ref<T> found;
-    return stack && UIStackControllerExtension::TryGetStackedController(*stack, found) ? found
-                                                                                       : Engyn::Ref<T>();
-  };
-  ASSERT_TRUE(BootAgainstBackend()) << terminal;
-  {
-    FirstLevelDriver first(game->Host());
-    ASSERT_TRUE(first.WaitForTitle());
-    auto player = Services::Resolve<PlayerModel>();
-    player->SetHighestLevelNotCompleted(25);
-    player->SetName("Moss");
-    Services::Resolve<IGameSaver>()->SaveGame();
-  }
-  game.reset();
-  ASSERT_TRUE(BootAgainstBackend()) << terminal;
+  RecordRemoves();
+  ASSERT_TRUE(BootAsReturningPlayer()) << terminal;
   FirstLevelDriver driver(game->Host());
   ASSERT_TRUE(driver.WaitForTitle());
   auto player = Services::Resolve<PlayerModel>();
@@ -424,9 +396,8 @@ TEST_F(Social, InviteFriendsPopupHeadless) {
   }
   ASSERT_TRUE(Engyn::testkit::IsVisible(button->GetSceneObject()));
   driver.TapObject(button->GetSceneObject());
-  ASSERT_TRUE(StepUntil(
-      [&] { return static_cast<bool>(stacked(std::type_identity<InviteFriendsPopupController>{})); }));
-  auto popup = stacked(std::type_identity<InviteFriendsPopupController>{});
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Stacked<InviteFriendsPopupController>()); }));
+  auto popup = Stacked<InviteFriendsPopupController>();
   game->Host().StepFrames(30);
   auto share = Services::Resolve<IShareController>();
   auto tracker = Services::Resolve<Lanternfold::Marketing::IMarketingTracker>();
@@ -444,7 +415,7 @@ TEST_F(Social, InviteFriendsPopupHeadless) {
   tracker->UserInviteLinkGenerated().Raise(link);
   EXPECT_EQ(ready, 1);
   EXPECT_EQ(failed, 0) << "the desktop's share function took the invite";
-  ASSERT_TRUE(StepUntil([&] { return !stacked(std::type_identity<InviteFriendsPopupController>{}); }, 600))
+  ASSERT_TRUE(StepUntil([&] { return !Stacked<InviteFriendsPopupController>(); }, 600))
       << "a share sent closes the popup";
 
   // Two invite messages for one invited player: one reward.
@@ -455,10 +426,9 @@ TEST_F(Social, InviteFriendsPopupHeadless) {
   ASSERT_TRUE(StepUntil([&] { return inbox->Invites().Count() == 2; }));
   EXPECT_EQ(invites->PendingIndividualClaimCount(), 1);
   // The title, shown again once the invite popup has gone, queues the invite reward popup.
-  ASSERT_TRUE(StepUntil(
-      [&] { return static_cast<bool>(stacked(std::type_identity<InviteRewardPopupControllerSingle>{})); },
-      1200));
-  auto reward = stacked(std::type_identity<InviteRewardPopupControllerSingle>{});
+  ASSERT_TRUE(
+      StepUntil([&] { return static_cast<bool>(Stacked<InviteRewardPopupControllerSingle>()); }, 1200));
+  auto reward = Stacked<InviteRewardPopupControllerSingle>();
   StepUntil([&] { return !reward->Reward().IsEmpty(); }, 600);
   ResourcePool one;
   ASSERT_TRUE(
@@ -474,7 +444,7 @@ TEST_F(Social, InviteFriendsPopupHeadless) {
   EXPECT_EQ(player->Resources().Get("gold"), gold + one.Get("gold"));
   EXPECT_EQ(invites->PendingIndividualClaimCount(), 0);
   Services::Resolve<Lanternfold::ServerSync::ICommandQueue>()->Send(nullptr);
-  EXPECT_TRUE(StepUntil([&] { return removed() == 2; })) << "both messages are removed on the back end";
+  EXPECT_TRUE(StepUntil([&] { return Removed() == 2; })) << "both messages are removed on the back end";
 }
 
 }  // namespace
