@@ -211,8 +211,18 @@ TEST_F(OnlineDuel, TwoClientsOneMatch) {
   const std::string userA = traceA->GetValue("user_id")->ToString();
   const std::string userB = traceB->GetValue("user_id")->ToString();
   ASSERT_NE(userA, userB) << traces();
-  for (const char* key : {"match_id", "seed", "placement", "resolved", "winner_user_id", "first_word"})
+  for (const char* key : {"match_id", "seed", "placement", "winner_user_id", "first_word"})
     EXPECT_EQ(text(traceA, key), text(traceB, key)) << key << traces();
+  // The same words to the same players on both sides; two claims answered in one frame may be taken
+  // in either order on a side (its own claim's answer and the other's event come apart).
+  auto claims = [&](const AttrPtr<AttrDic>& trace) {
+    std::vector<std::string> out;
+    for (const auto& entry : *trace->Get("resolved")->AsList())
+      out.push_back(Lanternfold::Attributes::JsonAttrSerializer().SerializeString(entry));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(claims(traceA), claims(traceB)) << traces();
   EXPECT_GT(traceA->Get("placement")->AsList()->Count(), 0) << "the seeded extra-score items" << traces();
 
   // Every word went once, to one of the two, the first (claimed by both) as on the back end.
