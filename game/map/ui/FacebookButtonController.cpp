@@ -1,7 +1,7 @@
 #include "game/map/ui/FacebookButtonController.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "game/map/ui/UISetActiveController.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/RewardButtonAnimator.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 
@@ -22,9 +22,15 @@ IGameSocialConnectionController::Callback FacebookButtonController::ChangeCallba
   return IGameSocialConnectionController::Callback::Bind(this, &FacebookButtonController::OnChange);
 }
 
+void FacebookButtonController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<FacebookButtonController>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&FacebookButtonController::_socialConnectionController, OptionalDependency());
+  d.Field(&FacebookButtonController::_facebookConnectUiFlowHelper, OptionalDependency());
+}
+
 void FacebookButtonController::Start() {
-  _socialConnectionController = RootServices::TryResolve<IGameSocialConnectionController>();
-  _facebookConnectUiFlowHelper = RootServices::TryResolve<IFacebookConnectUIFlowHelper>();
+  Lanternfold::Dependency::Services::Inject(*this);
   _started = true;
   if (!_socialConnectionController) {
     UpdateVisualState();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/social/IFacebookConnectUIFlowHelper.hpp"
 #include "game/social/IGameSocialConnectionController.hpp"
 #include "platform/engyn/anim/Tween.hpp"
@@ -50,6 +51,9 @@ class FacebookButtonController : public Engyn::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+ public:
+  static void DescribeDependencies(Lanternfold::Dependency::InjectionDescriptor<FacebookButtonController>& d);
 
  private:
   void SetVisualState(bool connected);

@@ -2,15 +2,20 @@
 
 #include "framework/base/Format.hpp"
 #include "framework/base/Log.hpp"
+#include "framework/dependency/Services.hpp"
 #include "framework/sign-in/apple-sign-in/IAppleSignIn.hpp"
 #include "game/map/ui/UISetActiveController.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/RewardButtonAnimator.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 
+void AppleSignInButtonController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<AppleSignInButtonController>& d) {
+  d.Field(&AppleSignInButtonController::_appleSignIn, Lanternfold::Dependency::OptionalDependency());
+}
+
 void AppleSignInButtonController::Init() {
   _activeController = GetSceneObject().GetComponent<UISetActiveController>();
-  _appleSignIn = RootServices::TryResolve<Lanternfold::AppleSignIn::IAppleSignIn>();
+  Lanternfold::Dependency::Services::Inject(*this);
   if (!_appleSignIn || !_appleSignIn->IsAvailable()) GetSceneObject().SetActive(false);
   UpdateVisualState();
 }

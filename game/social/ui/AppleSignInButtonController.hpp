@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/base/Error.hpp"
+#include "framework/dependency/ServiceDependency.hpp"
 #include "platform/engyn/anim/Tween.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 #include "platform/engyn/scene/Ref.hpp"
@@ -51,6 +52,10 @@ class AppleSignInButtonController : public Engyn::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+ public:
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<AppleSignInButtonController>& d);
 
  private:
   void SetVisualState(bool connected);

@@ -5,7 +5,6 @@
 #include "framework/gui/FadeAnimation.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/progression/AchievementType.hpp"
 #include "game/progression/IAchievementsModel.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
@@ -15,6 +14,7 @@ void FacebookCommunityPopupController::DescribeDependencies(
     Lanternfold::Dependency::InjectionDescriptor<FacebookCommunityPopupController>& d) {
   d.Field(&FacebookCommunityPopupController::_achievementsModel,
           Lanternfold::Dependency::OptionalDependency());
+  d.Field(&FacebookCommunityPopupController::_gameModel, Lanternfold::Dependency::OptionalDependency());
 }
 
 void FacebookCommunityPopupController::OnAwake() {
@@ -25,8 +25,7 @@ void FacebookCommunityPopupController::OnAwake() {
 
 void FacebookCommunityPopupController::OnStart() {
   Lanternfold::Dependency::Services::Inject(*this);
-  auto game = RootServices::TryResolve<GameModel>();
-  const auto& config = game ? game->Config() : nullptr;
+  const auto& config = _gameModel ? _gameModel->Config() : nullptr;
   _communityUrl = config ? config->GetGlobal(kCommunityUrlKey)->AsValue()->ToString() : std::string();
   if (_visitButton) {
     _visitButton->OnClick().RemoveAllListeners();

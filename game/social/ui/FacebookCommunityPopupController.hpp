@@ -7,6 +7,7 @@
 #include "platform/engyn/controls/Button.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 
+class GameModel;
 class IAchievementsModel;
 
 // Sends the player to the game's community page ("community_url"), counted by its achievement.
@@ -39,4 +40,5 @@ class FacebookCommunityPopupController : public Lanternfold::GUIControl::UIViewC
   Engyn::Ref<Engyn::Button> _closeButton;
   std::string _communityUrl;
   std::shared_ptr<IAchievementsModel> _achievementsModel;
+  std::shared_ptr<GameModel> _gameModel;
 };

@@ -1,8 +1,8 @@
 #include "game/social/ui/FacebookConnectPopupController.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "game/model/IEconomyManager.hpp"
 #include "game/model/QPEconomy.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
 #include "game/social/IGameSocialConnectionController.hpp"
 #include "platform/engyn/assets/Resources.hpp"
@@ -11,17 +11,25 @@ Engyn::Ref<FacebookConnectPopupController> FacebookConnectPopupController::LoadT
   return Engyn::Resources::Load<FacebookConnectPopupController>(TemplateName);
 }
 
+void FacebookConnectPopupController::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<FacebookConnectPopupController>& d) {
+  using Lanternfold::Dependency::OptionalDependency;
+  d.Field(&FacebookConnectPopupController::_economyManager, OptionalDependency());
+  d.Field(&FacebookConnectPopupController::_socialConnectionController, OptionalDependency());
+}
+
 void FacebookConnectPopupController::OnStart() {
   UIViewController::OnStart();
-  auto economy = RootServices::TryResolve<IEconomyManager>();
+  Lanternfold::Dependency::Services::Inject(*this);
   if (_coinAmountText)
     _coinAmountText->SetText(
-        economy ? economy->GetGoldRewardAmount(QPEconomy::RewardType::FacebookConnectReward) : std::string());
+        _economyManager ? _economyManager->GetGoldRewardAmount(QPEconomy::RewardType::FacebookConnectReward)
+                        : std::string());
 }
 
 void FacebookConnectPopupController::Connect() {
-  if (auto controller = RootServices::TryResolve<IGameSocialConnectionController>())
-    controller->Login(_openSource);
+  Lanternfold::Dependency::Services::Inject(*this);
+  if (_socialConnectionController) _socialConnectionController->Login(_openSource);
   Close();
 }
 

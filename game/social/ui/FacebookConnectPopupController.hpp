@@ -1,8 +1,14 @@
 #pragma once
+#include <memory>
+
+#include "framework/dependency/ServiceDependency.hpp"
 #include "framework/gui/UIViewController.hpp"
 #include "game/social/IFacebookConnectUIFlowHelper.hpp"
 #include "platform/engyn/scene/Ref.hpp"
 #include "platform/engyn/ui/TextLabel.hpp"
+
+class IEconomyManager;
+class IGameSocialConnectionController;
 
 // Offers the first social connection with its reward ("+" and the gold).
 class FacebookConnectPopupController : public Lanternfold::GUIControl::UIViewController {
@@ -30,10 +36,15 @@ class FacebookConnectPopupController : public Lanternfold::GUIControl::UIViewCon
   FacebookActionSource OpenSource() const { return _openSource; }
   const Engyn::Ref<Engyn::TextLabel>& CoinAmountText() const { return _coinAmountText; }
 
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<FacebookConnectPopupController>& d);
+
  protected:
   void OnStart() override;
 
  private:
   Engyn::Ref<Engyn::TextLabel> _coinAmountText;
   FacebookActionSource _openSource = FacebookActionSource::Unknown;
+  std::shared_ptr<IEconomyManager> _economyManager;
+  std::shared_ptr<IGameSocialConnectionController> _socialConnectionController;
 };
