@@ -35,7 +35,7 @@ TEST_F(CollectionScreens, TheFirstTimeToastComesTwoSecondsAfterAppearingOncePerP
     Start(3);
     auto button = Button();
     host.StepFrames(150);
-    EXPECT_EQ(Child(button, "Icon")->ChildCount(), 0) << "locked: no toast";
+    EXPECT_EQ(Child(button, "ToastAnchor")->ChildCount(), 0) << "locked: no toast";
     EXPECT_TRUE(game->Player()->Collection.ShouldShowRegionListToastMsg) << "and the flag stays";
     Engyn::Destroy(&button->GetSceneObject());
   }
@@ -43,7 +43,7 @@ TEST_F(CollectionScreens, TheFirstTimeToastComesTwoSecondsAfterAppearingOncePerP
   record->Level = 5;
   auto button = Button();
   ASSERT_TRUE(button->IsGameTypeUnlocked());
-  auto icon = Child(button, "Icon");
+  auto icon = Child(button, "ToastAnchor");
   host.StepFrames(30);
   EXPECT_EQ(icon->ChildCount(), 0) << "not before two seconds";
   host.StepFrames(120);

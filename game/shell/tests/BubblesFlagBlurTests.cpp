@@ -150,6 +150,36 @@ TEST_F(BubbleTest, ACanvasBubbleDrawsAtOrder100AndTheArrowFormMovesBodyAndArrow)
   EXPECT_FLOAT_EQ(bubble->ArrowTransform()->Position().y, arrow.y) << "its own y is kept";
 }
 
+// A bubble by the screen's edge slides inside it, its arrow still on the element it points at.
+TEST_F(BubbleTest, ABubbleByTheEdgeSlidesInsideTheScreenAndItsArrowStaysOnTheElement) {
+  struct Case {
+    float anchorX;
+    bool withOffset;
+    float left, right;  // the body's edges expected, from the screen's middle
+  };
+  const Case cases[] = {
+      {0.f, false, -280.f, 280.f},  {-500.f, false, -524.f, 36.f}, {500.f, false, -36.f, 524.f},
+      {-530.f, true, -524.f, 36.f}, {530.f, true, -36.f, 524.f},   {200.f, false, -80.f, 480.f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.anchorX);
+    anchor->GetTransform().SetLocalPosition({c.anchorX, 300, 0});
+    ToastMessageManager toasts;
+    auto bubble = c.withOffset
+                      ? toasts.Init(&anchor->GetTransform(), "hint", {0, 110, 0}, false, -1.f, false, false)
+                      : toasts.Init(true, &anchor->GetTransform(), "hint", -1.f, false, false);
+    ASSERT_TRUE(bubble);
+    const auto edges = dynamic_cast<Engyn::RectTransform&>(screen->GetTransform()).GetWorldCorners();
+    const float middle = (edges[0].x + edges[2].x) / 2.f;
+    const auto body = bubble->RectBackground()->GetWorldCorners();
+    EXPECT_NEAR(body[0].x - middle, c.left, 0.01f);
+    EXPECT_NEAR(body[2].x - middle, c.right, 0.01f);
+    EXPECT_NEAR(bubble->ArrowTransform()->Position().x, anchor->GetTransform().Position().x, 0.01f);
+    Engyn::Destroy(&bubble->GetSceneObject());
+    host.Step();
+  }
+}
+
 struct SaleFlagTest : ScreenTest::ScreenFixture {
   std::shared_ptr<FakeOffers> offers = std::make_shared<FakeOffers>();
   std::shared_ptr<ModelTest::FakeProductProvider> products =

@@ -43,6 +43,8 @@
 #include "game/shell/GameFlowHelper.hpp"
 #include "game/shell/tests/ShellPlayerSupport.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
+#include "game/shell/ui/ToastMessageItemController.hpp"
+#include "game/shell/ui/ToastMessageManager.hpp"
 #include "game/social/LinkingManager.hpp"
 #include "game/store/IGameStoreLoader.hpp"
 #include "game/tutorials/ITutorialManager.hpp"
@@ -588,7 +590,7 @@ TEST_F(TitleTest, ADailyGoalRectangleWithoutABottomLeftColumnKeepsItsPlace) {
   Open();
   auto rect = At("DailyGoalRect")->GetComponent<Engyn::RectTransform>();
   EXPECT_TRUE(rect->GetSceneObject().ActiveSelf());
-  EXPECT_EQ(rect->AnchoredPosition().y, -460.f) << "the shipped \"button_hud\" has no bottom-left column";
+  EXPECT_EQ(rect->AnchoredPosition().y, -300.f) << "the shipped \"button_hud\" has no bottom-left column";
   // Where it stands, the button with its countdown is clear of the title's other buttons.
   host.Step();
   auto box = [&](const std::string& path) {
@@ -604,6 +606,18 @@ TEST_F(TitleTest, ADailyGoalRectangleWithoutABottomLeftColumnKeepsItsPlace) {
     EXPECT_TRUE(goalHigh.x <= low.x || goalLow.x >= high.x || goalHigh.y <= low.y || goalLow.y >= high.y)
         << "the daily goal's button overlaps " << other;
   }
+  // The region list's first tip, a bubble over the collection button, is not hidden by it either.
+  ToastMessageManager toasts;
+  auto tip = toasts.Init(true, &At("Middle/CollectionButton/ToastAnchor")->GetTransform(), "tip", -1.f, false,
+                         false);
+  ASSERT_TRUE(tip);
+  const auto body = tip->RectBackground()->GetWorldCorners();
+  const auto [button, buttonHigh] = box("Middle/CollectionButton");
+  EXPECT_GE(body[0].y, buttonHigh.y) << "the tip lies over the button, not on it";
+  EXPECT_TRUE(goalHigh.x <= body[0].x || goalLow.x >= body[2].x || goalHigh.y <= body[0].y ||
+              goalLow.y >= body[2].y)
+      << "the daily goal's button overlaps the region list's tip";
+  Engyn::Destroy(&tip->GetSceneObject());
   game->Parse(Attributes::JsonAttrParser().ParseString(
       R"({"button_hud": {"button_hud": [{"id": "left", "position": "BottomLeft",)"
       R"( "type": "Button", "buttonIds": [], "position_y": 420}]}})"));

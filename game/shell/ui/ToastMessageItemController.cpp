@@ -17,10 +17,48 @@ void ToastMessageItemController::Init(const std::string& text, float closeAfter,
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(kCanvasSortingOrder);
   }
+  KeepInsideScreen();
 }
 
 void ToastMessageItemController::UpdateMessageOffset(float x, float y, float z) {
   if (_rectBackground) _rectBackground->SetLocalPosition({x, y, z});
+  KeepInsideScreen();
+}
+
+void ToastMessageItemController::KeepInsideScreen() {
+  if (!_rectBackground) return;
+  const Engyn::Ref<Engyn::Canvas> canvas = GetComponentInParent<Engyn::Canvas>(true);
+  const Engyn::Ref<Engyn::Canvas> root = canvas ? canvas->RootCanvas() : Engyn::Ref<Engyn::Canvas>();
+  const Engyn::RectTransform* screen =
+      root ? dynamic_cast<const Engyn::RectTransform*>(&root->GetTransform()) : nullptr;
+  if (!screen) return;
+  const auto edges = screen->GetWorldCorners();
+  const auto body = _rectBackground->GetWorldCorners();
+  const float screenWidth = edges[2].x - edges[0].x;
+  const float canvasWidth = screen->GetRect().width;
+  if (screenWidth <= 0.f || canvasWidth <= 0.f) return;
+  const float margin = kScreenMargin * screenWidth / canvasWidth;
+  float shift = 0.f;
+  if (body[2].x - body[0].x > screenWidth - 2.f * margin) {
+    shift = (edges[0].x + edges[2].x) / 2.f - (body[0].x + body[2].x) / 2.f;
+  } else if (body[0].x < edges[0].x + margin) {
+    shift = edges[0].x + margin - body[0].x;
+  } else if (body[2].x > edges[2].x - margin) {
+    shift = edges[2].x - margin - body[2].x;
+  }
+  if (_arrowTransform) {
+    // Back where the template has it first, so a second placement does not add to the first.
+    if (!_arrowHomeX) _arrowHomeX = _arrowTransform->LocalPosition().x;
+    Engyn::Vector3 home = _arrowTransform->LocalPosition();
+    home.x = *_arrowHomeX;
+    _arrowTransform->SetLocalPosition(home);
+  }
+  if (shift == 0.f) return;
+  const Engyn::Vector3 arrow = _arrowTransform ? _arrowTransform->Position() : Engyn::Vector3::zero();
+  Engyn::Vector3 p = _rectBackground->Position();
+  p.x += shift;
+  _rectBackground->SetPosition(p);
+  if (_arrowTransform) _arrowTransform->SetPosition(arrow);
 }
 
 void ToastMessageItemController::UpdateArrowPosition(const Engyn::Vector3& position) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/engyn/anim/Animator.hpp"
@@ -16,6 +17,8 @@ class ToastMessageItemController : public Engyn::Behaviour {
   static constexpr const char* AppearTrigger = "Appear";
   static constexpr const char* DisappearTrigger = "Disappear";
   static constexpr int kCanvasSortingOrder = 100;
+  // Room kept between a bubble and the screen's edge, in canvas units.
+  static constexpr float kScreenMargin = 16.f;
 
   template <class V>
   void Fields(V& v) {
@@ -34,7 +37,7 @@ class ToastMessageItemController : public Engyn::Behaviour {
 
   // `closeAfter` negative: the bubble stays. `useCanvas`: drawn above the screens.
   void Init(const std::string& text, float closeAfter, bool useCanvas);
-  // The body's local position.
+  // The body's local position (then kept inside the screen).
   void UpdateMessageOffset(float x, float y, float z);
   // The arrow's world x follows `position`; its own y and z are kept.
   void UpdateArrowPosition(const Engyn::Vector3& position);
@@ -51,6 +54,9 @@ class ToastMessageItemController : public Engyn::Behaviour {
 
  private:
   Engyn::Routine AutoClose(float after);
+  // Slides the body sideways until it lies inside the root canvas; the arrow keeps pointing
+  // where it pointed.
+  void KeepInsideScreen();
 
   Engyn::Ref<Engyn::RectTransform> _rectBackground;
   Engyn::Ref<Engyn::TextLabel> _textContent;
@@ -58,4 +64,5 @@ class ToastMessageItemController : public Engyn::Behaviour {
   Engyn::Ref<Engyn::RectTransform> _arrowTransform;
   float _autoCloseAfter = 2.f;
   Engyn::Routine _autoCloseRoutine;
+  std::optional<float> _arrowHomeX;
 };
