@@ -83,7 +83,7 @@ struct InviteFrames : InviteScreenTest::InviteScreens, ::testing::WithParamInter
 };
 
 // Four of five friends brought in: the first milestone collected, the second to collect, the
-// third on its way, the last two ahead.
+// third on its way, the last two ahead; then the same popup waiting for a share.
 TEST_P(InviteFrames, TheInviteFriendsPopupWithEachRowState) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
   Configure(R"([{"amount": 1, "reward": {"gold": 100}}, {"amount": 3, "reward": {"hint_power_up": 3}},
@@ -101,6 +101,13 @@ TEST_P(InviteFrames, TheInviteFriendsPopupWithEachRowState) {
   const std::string file = Engyn::WriteReviewFrame(sdl, host, "invite-friends" + Suffix());
   ASSERT_FALSE(file.empty());
   EXPECT_GT(fs::file_size(file), 1000u) << file;
+  // A share asked for and not answered yet: the waiting look.
+  popup->Share();
+  ASSERT_TRUE(popup->IsWaiting());
+  host.StepFrames(30);
+  const std::string waiting = Engyn::WriteReviewFrame(sdl, host, "invite-friends-waiting" + Suffix());
+  ASSERT_FALSE(waiting.empty());
+  EXPECT_GT(fs::file_size(waiting), 1000u) << waiting;
 }
 
 // Three friends joined: the gift box before it is opened.
