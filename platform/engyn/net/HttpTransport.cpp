@@ -34,6 +34,13 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+// Seconds as a timer's duration; far limits are capped where the clock's range ends.
+Clock::duration Seconds(double seconds) {
+  constexpr double Longest = 1e8;  // about three years
+  return std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(std::min(seconds, Longest)));
+}
+
 char Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
@@ -299,8 +306,7 @@ WebResponse Failure(std::string error, long code = 0) {
 // Idle kept-alive connections, by where they lead. I/O thread only.
 class Pool {
  public:
-  explicit Pool(double keepAliveSeconds)
-      : _keep(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(keepAliveSeconds))) {}
+  explicit Pool(double keepAliveSeconds) : _keep(Seconds(keepAliveSeconds)) {}
 
   std::optional<tcp::socket> Take(const std::string& key) {
     const auto now = Clock::now();
@@ -362,8 +368,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
 
   void Start() {
     auto self = shared_from_this();
-    _deadline.expires_after(
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_plan.timeout)));
+    _deadline.expires_after(Seconds(_plan.timeout));
     _deadline.async_wait([self](boost::system::error_code ec) {
       if (!ec) self->Fail(WebRequest::TimeoutError);
     });
@@ -388,16 +393,20 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   void Touch() {
     if (_plan.activityTimeout <= 0 || _finished) return;
     auto self = shared_from_this();
-    _activity.expires_after(
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_plan.activityTimeout)));
+    _activity.expires_after(Seconds(_plan.activityTimeout));
     _activity.async_wait([self](boost::system::error_code ec) {
       if (!ec) self->Fail(WebRequest::TimeoutError);
     });
   }
 
+  // Handlers of an earlier attempt (a closed kept connection, a redirect's previous hop) are stale.
+  bool Stale(unsigned attempt) const { return _finished || attempt != _attempt; }
+
   void Connect() {
+    ++_attempt;
     _reader = std::make_unique<HttpResponseReader>(_plan.method == "HEAD", _plan.maxBody);
     _reused = false;
+    _written = false;
     if (_pool) {
       if (auto kept = _pool->Take(_plan.ConnectionKey())) {
         _socket = std::move(*kept);
@@ -421,8 +430,9 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     auto self = shared_from_this();
     _resolver.async_resolve(
         host, std::to_string(port),
-        [self, host, port, proxied](boost::system::error_code ec, tcp::resolver::results_type found) {
-          if (self->_finished) return;
+        [self, host, port, proxied, attempt = _attempt](boost::system::error_code ec,
+                                                        tcp::resolver::results_type found) {
+          if (self->Stale(attempt)) return;
           if (ec || found.empty()) {
             self->Fail((proxied ? "Could not resolve proxy: " : "Could not resolve host: ") + host);
             return;
@@ -435,18 +445,19 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
 
   void ConnectTo(std::vector<tcp::endpoint> endpoints, std::string host, uint16_t port) {
     auto self = shared_from_this();
-    net::async_connect(_socket, endpoints,
-                       [self, host, port](boost::system::error_code ec, const tcp::endpoint&) {
-                         if (self->_finished) return;
-                         if (ec) {
-                           self->Fail("Failed to connect to " + host + " port " + std::to_string(port) +
-                                      ": " + ec.message());
-                           return;
-                         }
-                         boost::system::error_code ignored;
-                         self->_socket.set_option(tcp::no_delay(true), ignored);
-                         self->Write();
-                       });
+    net::async_connect(
+        _socket, endpoints,
+        [self, host, port, attempt = _attempt](boost::system::error_code ec, const tcp::endpoint&) {
+          if (self->Stale(attempt)) return;
+          if (ec) {
+            self->Fail("Failed to connect to " + host + " port " + std::to_string(port) + ": " +
+                       ec.message());
+            return;
+          }
+          boost::system::error_code ignored;
+          self->_socket.set_option(tcp::no_delay(true), ignored);
+          self->Write();
+        });
   }
 
   // A kept connection the peer had closed: once, the request goes again on a new one.
@@ -469,49 +480,56 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     Touch();
     std::array<net::const_buffer, 2> buffers{net::buffer(_head), net::buffer(_plan.body)};
     auto self = shared_from_this();
-    net::async_write(_socket, buffers, [self](boost::system::error_code ec, size_t written) {
-      if (self->_finished) return;
-      if (ec) {
-        if (!self->RetryFresh()) self->Fail("Failed sending the request: " + ec.message());
-        return;
-      }
-      self->_progress->up = static_cast<int64_t>(written);
-      self->Read();
-    });
+    net::async_write(_socket, buffers,
+                     [self, attempt = _attempt](boost::system::error_code ec, size_t written) {
+                       if (self->Stale(attempt)) return;
+                       if (ec) {
+                         // A server may answer (a refusal, say) before it has read the whole request: its
+                         // answer counts.
+                         if (self->_reader->ReceivedAny()) return;
+                         if (!self->RetryFresh()) self->Fail("Failed sending the request: " + ec.message());
+                         return;
+                       }
+                       self->_written = true;
+                       self->_progress->up = static_cast<int64_t>(written);
+                     });
+    // Read while writing, so that an early answer is taken.
+    Read();
   }
 
   void Read() {
     Touch();
     auto self = shared_from_this();
-    _socket.async_read_some(net::buffer(_buffer), [self](boost::system::error_code ec, size_t n) {
-      if (self->_finished) return;
-      HttpResponseReader& reader = *self->_reader;
-      HttpResponseReader::State state;
-      if (ec == net::error::eof) {
-        if (self->RetryFresh()) return;
-        state = reader.End();
-      } else if (ec) {
-        if (self->RetryFresh()) return;
-        self->Fail("Failure when receiving data from the peer: " + ec.message(),
-                   reader.HasHeader() ? reader.Status() : 0);
-        return;
-      } else {
-        state = reader.Feed(std::span<const uint8_t>(self->_buffer.data(), n));
-      }
-      if (reader.HasHeader()) {
-        self->_progress->downTotal = reader.DeclaredLength();
-        self->_progress->down = static_cast<int64_t>(reader.BodyReceived());
-      }
-      if (state == HttpResponseReader::State::Reading) {
-        self->Read();
-      } else if (state == HttpResponseReader::State::Done) {
-        self->OnAnswer();
-      } else {
-        WebResponse r = Failure(reader.Error(), reader.HasHeader() ? reader.Status() : 0);
-        if (reader.BodyTooLarge()) r.result = WebRequestResult::DataProcessingError;
-        self->Finish(std::move(r));
-      }
-    });
+    _socket.async_read_some(
+        net::buffer(_buffer), [self, attempt = _attempt](boost::system::error_code ec, size_t n) {
+          if (self->Stale(attempt)) return;
+          HttpResponseReader& reader = *self->_reader;
+          HttpResponseReader::State state;
+          if (ec == net::error::eof) {
+            if (self->RetryFresh()) return;
+            state = reader.End();
+          } else if (ec) {
+            if (self->RetryFresh()) return;
+            self->Fail("Failure when receiving data from the peer: " + ec.message(),
+                       reader.HasHeader() ? reader.Status() : 0);
+            return;
+          } else {
+            state = reader.Feed(std::span<const uint8_t>(self->_buffer.data(), n));
+          }
+          if (reader.HasHeader()) {
+            self->_progress->downTotal = reader.DeclaredLength();
+            self->_progress->down = static_cast<int64_t>(reader.BodyReceived());
+          }
+          if (state == HttpResponseReader::State::Reading) {
+            self->Read();
+          } else if (state == HttpResponseReader::State::Done) {
+            self->OnAnswer();
+          } else {
+            WebResponse r = Failure(reader.Error(), reader.HasHeader() ? reader.Status() : 0);
+            if (reader.BodyTooLarge()) r.result = WebRequestResult::DataProcessingError;
+            self->Finish(std::move(r));
+          }
+        });
   }
 
   static bool Redirects(int status) {
@@ -521,7 +539,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   void OnAnswer() {
     HttpResponseReader& reader = *_reader;
     const int status = reader.Status();
-    if (reader.KeepAlive() && _pool) {
+    if (reader.KeepAlive() && _written && _pool) {
       _pool->Put(_plan.ConnectionKey(), std::move(_socket));
       _socket = tcp::socket(_io);
     } else {
@@ -615,8 +633,10 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   std::unique_ptr<HttpResponseReader> _reader;
   std::string _head;
   std::array<uint8_t, 64 * 1024> _buffer{};
+  unsigned _attempt = 0;
   bool _reused = false;
   bool _retried = false;
+  bool _written = false;
   bool _finished = false;
 };
 
@@ -806,7 +826,11 @@ void HttpTransport::Poll() {
   // Completion handlers may send new requests; the tables are settled by now.
   for (auto& [request, outcome] : ending) {
     if (outcome.hop) {
-      _impl->Curl().BeginAt(request, *outcome.hop);
+      try {
+        _impl->Curl().BeginAt(request, *outcome.hop);
+      } catch (const std::exception& e) {  // libcurl cannot be loaded
+        Finish(*request, Failure(e.what()));
+      }
     } else {
       Finish(*request, std::move(outcome.response));
     }

@@ -257,6 +257,21 @@ TEST_F(Http, ChunkedAndSizedAnswersLargeOrPastTheirLimit) {
     }
 }
 
+TEST_F(Http, AnAnswerThatComesBeforeTheWholeBodyWasSentCounts) {
+  Engyn::Testing::HttpLimits limits;
+  limits.maxBody = 1000;
+  LocalHttpServer server(&Echo, nullptr, 0, limits);
+  for (bool blocking : {false, true}) {
+    auto request = WebRequest::Post(server.Url("/upload"), std::vector<uint8_t>(16 << 20, 'u'));
+    Send(request, blocking);
+    EXPECT_EQ(request->Result(), WebRequestResult::ProtocolError) << request->Error();
+    EXPECT_EQ(request->ResponseCode(), 413);
+  }
+  auto after = WebRequest::Get(server.Url("/after"));
+  Send(after, false);
+  EXPECT_EQ(after->Text(), "GET /after ");
+}
+
 TEST_F(Http, ASilentServerRunsIntoTheTimeOuts) {
   LocalHttpServer server(&Echo);
   auto whole = WebRequest::Get(server.Url("/silent"));
