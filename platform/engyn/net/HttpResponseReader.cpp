@@ -22,6 +22,10 @@ struct HttpResponseReader::Parser {
 
 namespace {
 
+std::string_view View(boost::beast::string_view s) {
+  return {s.data(), s.size()};
+}
+
 char Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
@@ -57,11 +61,11 @@ void HttpResponseReader::TakeHeader() {
   const unsigned version = message.version();
   _statusLine = "HTTP/" + std::to_string(version / 10) + "." + std::to_string(version % 10) + " " +
                 std::to_string(_status);
-  if (!message.reason().empty()) _statusLine.append(" ").append(message.reason());
+  if (!message.reason().empty()) _statusLine.append(" ").append(View(message.reason()));
   _headers.clear();
   for (const auto& field : message) {
-    const std::string_view name = field.name_string();
-    const std::string_view value = field.value();
+    const std::string_view name = View(field.name_string());
+    const std::string_view value = View(field.value());
     bool joined = false;
     for (auto& [n, v] : _headers)
       if (EqualsNoCase(n, name)) {
