@@ -83,21 +83,13 @@ void HttpResponseReader::TakeHeader() {
 HttpResponseReader::State HttpResponseReader::Run() {
   auto& parser = _parser->p;
   while (_state == State::Reading) {
-    boost::system::error_code ec;
-    size_t used = 0;
-    if (!_pending.empty()) used = parser->put(boost::asio::buffer(_pending.data(), _pending.size()), ec);
-    _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(used));
-    if (ec == http::error::body_limit) {
-      _bodyTooLarge = true;
-      Fail("Response body larger than the limit of " + std::to_string(_maxBody) + " bytes");
-      break;
-    }
-    if (ec && ec != http::error::need_more) {
-      Fail("Malformed answer: " + ec.message());
-      break;
-    }
     if (parser->is_header_done() && !_hasHeader) {
       const unsigned status = parser->get().result_int();
+      // The parser takes any three digits; below 100 is no status at all.
+      if (status < 100) {
+        Fail("Malformed answer: status " + std::to_string(status));
+        break;
+      }
       // An interim answer (not a protocol switch) is followed by the real one.
       if (status >= 100 && status < 200 && status != 101) {
         parser.reset();
@@ -108,12 +100,27 @@ HttpResponseReader::State HttpResponseReader::Run() {
       parser->eager(true);
       continue;
     }
+    // A finished parser takes no more bytes: what is left over spoils the connection, not the answer.
     if (parser->is_done()) {
       _keepAlive = parser->get().keep_alive() && _pending.empty() && _status != 101;
       _state = State::Done;
       break;
     }
-    if (ec == http::error::need_more || used == 0) break;
+    if (_pending.empty()) break;
+    boost::system::error_code ec;
+    const size_t used = parser->put(boost::asio::buffer(_pending.data(), _pending.size()), ec);
+    _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(used));
+    if (ec == http::error::body_limit) {
+      _bodyTooLarge = true;
+      Fail("Response body larger than the limit of " + std::to_string(_maxBody) + " bytes");
+      break;
+    }
+    if (ec == http::error::need_more) break;
+    if (ec) {
+      Fail("Malformed answer: " + ec.message());
+      break;
+    }
+    if (used == 0) break;
   }
   return _state;
 }

@@ -63,6 +63,8 @@ HttpReply Echo(const HttpExchange& ex) {
   if (ex.target == "/to-close") return {.raw = "HTTP/1.1 200 OK\r\nX-Kind: to-close\r\n\r\nuntil the close"};
   if (ex.target == "/cut") return {.raw = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc"};
   if (ex.target == "/garbage") return {.raw = "SMTP ready\r\n\r\n"};
+  if (ex.target == "/low-status") return {.raw = "HTTP/1.1 020 OK\r\nContent-Length: 0\r\n\r\n"};
+  if (ex.target == "/trailing") return {.raw = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nokEXTRA"};
   if (ex.target == "/empty") return {.dropConnection = true};
   // An answer whose connection closes although it said nothing of it.
   if (ex.target == "/quiet-close") return {.raw = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nqc"};
@@ -169,6 +171,7 @@ TEST_F(Http, StatusCodesRedirectsAndWhatCannotBeFollowed) {
       {"/to-ftp", "GET", WebRequestResult::ConnectionError, 302, "Unsupported protocol", ""},
       {"/interim", "GET", WebRequestResult::Success, 200, "", "ok"},
       {"/to-close", "GET", WebRequestResult::Success, 200, "", "until the close"},
+      {"/trailing", "GET", WebRequestResult::Success, 200, "", "ok"},
   };
   for (bool blocking : {false, true})
     for (const auto& c : cases) {
@@ -197,8 +200,14 @@ TEST_F(Http, BrokenAnswersAndUnreachableServersAreConnectionErrors) {
     long code;
   };
   const Case cases[] = {
-      {server.Url("/cut"), 200},      {server.Url("/garbage"), 0}, {server.Url("/empty"), 0}, {refused, 0},
-      {"http://127.0.0.1:99999/", 0}, {"http:///nohost", 0},       {"http://bad host/", 0},
+      {server.Url("/cut"), 200},
+      {server.Url("/garbage"), 0},
+      {server.Url("/low-status"), 0},
+      {server.Url("/empty"), 0},
+      {refused, 0},
+      {"http://127.0.0.1:99999/", 0},
+      {"http:///nohost", 0},
+      {"http://bad host/", 0},
   };
   for (bool blocking : {false, true})
     for (const auto& c : cases) {
