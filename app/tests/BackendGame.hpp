@@ -25,7 +25,7 @@
 #include "framework/network/tests/backend/StoreRoute.hpp"
 #include "framework/utils/TimeUtils.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
-#include "platform/engyn/net/CurlTransport.hpp"
+#include "platform/engyn/net/HttpTransport.hpp"
 #include "platform/engyn/net/WebRequests.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
 
@@ -146,7 +146,7 @@ class BackendGame : public AppTest {
   std::string backendUrl;
   // The next boot's `--dev-sign-in` profile file.
   std::optional<std::string> devSignIn;
-  std::shared_ptr<Engyn::CurlTransport> transport = std::make_shared<Engyn::CurlTransport>();
+  std::shared_ptr<Engyn::HttpTransport> transport = std::make_shared<Engyn::HttpTransport>();
   Engyn::ScopedWebTransport scopedTransport{transport};
   Engyn::Testing::TempFolder accounts{"mg_backend"};
   std::unique_ptr<Backend::LocalBackend> server = std::make_unique<Backend::LocalBackend>();

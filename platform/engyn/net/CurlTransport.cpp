@@ -222,7 +222,7 @@ struct CurlTransport::Impl {
   }
 
   // Sets up `t` for its request; false with the response filled when that cannot be done.
-  bool Configure(Transfer& t, double timeoutSeconds) {
+  bool Configure(Transfer& t, double timeoutSeconds, const CurlHop* hop = nullptr) {
     const WebRequest& req = *t.request;
     t.easy = Curl().easy_init();
     if (!t.easy) {
@@ -234,12 +234,12 @@ struct CurlTransport::Impl {
       if (rc == CURLE_OK) rc = Curl().easy_setopt(t.easy, option, value);
     };
     const bool pinned = req.GetCertificateCheck() && req.Scheme() == "https";
-    set(CURLOPT_URL, req.Url().c_str());
+    set(CURLOPT_URL, hop ? hop->url.c_str() : req.Url().c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https,file");
     // A redirect never leads to a local file, and a checked request never leaves TLS.
     set(CURLOPT_REDIR_PROTOCOLS_STR, pinned ? "https" : "http,https");
     set(CURLOPT_FOLLOWLOCATION, req.FollowRedirects() ? 1L : 0L);
-    if (req.FollowRedirects()) set(CURLOPT_MAXREDIRS, options.maxRedirects);
+    if (req.FollowRedirects()) set(CURLOPT_MAXREDIRS, hop ? hop->redirectsLeft : options.maxRedirects);
     if (!req.ContentDecoding()) set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
     if (req.Proxy()) {
       set(CURLOPT_PROXY, req.Proxy()->c_str());
@@ -265,8 +265,9 @@ struct CurlTransport::Impl {
     if (req.MaxBodySize() < static_cast<size_t>(std::numeric_limits<curl_off_t>::max()))
       set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.MaxBodySize()));
 
-    const std::string& method = req.Method();
-    const auto& body = req.Body();
+    const std::string& method = hop ? hop->method : req.Method();
+    static const std::vector<uint8_t> none;
+    const auto& body = hop && hop->dropBody ? none : req.Body();
     const bool sendsBody = !body.empty() || method == "POST" || method == "PUT";
     if (method == "HEAD") {
       set(CURLOPT_NOBODY, 1L);
@@ -376,10 +377,18 @@ CurlTransport::~CurlTransport() {
 }
 
 void CurlTransport::Begin(const std::shared_ptr<WebRequest>& request) {
+  BeginAt(request, nullptr);
+}
+
+void CurlTransport::BeginAt(const std::shared_ptr<WebRequest>& request, const CurlHop& hop) {
+  BeginAt(request, &hop);
+}
+
+void CurlTransport::BeginAt(const std::shared_ptr<WebRequest>& request, const CurlHop* hop) {
   auto t = std::make_unique<Impl::Transfer>();
   t->request = request;
   const double timeout = request->Timeout() > 0 ? request->Timeout() : _impl->options.defaultTimeoutSeconds;
-  if (!_impl->Configure(*t, timeout)) {
+  if (!_impl->Configure(*t, timeout, hop)) {
     Finish(*request, std::move(t->response));
     return;
   }
@@ -426,9 +435,19 @@ size_t CurlTransport::Running() const {
 }
 
 void CurlTransport::Perform(const std::shared_ptr<WebRequest>& request, double timeoutSeconds) {
+  PerformAt(request, nullptr, timeoutSeconds);
+}
+
+void CurlTransport::PerformAt(const std::shared_ptr<WebRequest>& request, const CurlHop& hop,
+                              double timeoutSeconds) {
+  PerformAt(request, &hop, timeoutSeconds);
+}
+
+void CurlTransport::PerformAt(const std::shared_ptr<WebRequest>& request, const CurlHop* hop,
+                              double timeoutSeconds) {
   Impl::Transfer t;
   t.request = request;
-  if (!_impl->Configure(t, timeoutSeconds)) {
+  if (!_impl->Configure(t, timeoutSeconds, hop)) {
     Finish(*request, std::move(t.response));
     return;
   }

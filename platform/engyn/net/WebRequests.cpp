@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "platform/engyn/net/CurlTransport.hpp"
+#include "platform/engyn/net/HttpTransport.hpp"
 
 namespace Engyn {
 
@@ -16,8 +16,9 @@ std::shared_ptr<IWebTransport>& Slot() {
 std::shared_ptr<IWebTransport> WebRequests::Transport() {
   auto current = std::atomic_load(&Slot());
   if (current) return current;
-  // Made at first use: a run that sends nothing never starts libcurl.
-  auto made = std::static_pointer_cast<IWebTransport>(std::make_shared<CurlTransport>());
+  // Made at first use. Plain http:// goes on its own sockets; libcurl is opened only for what
+  // needs it (https://, file:// URLs), so a run that talks to a plain back end never loads it.
+  auto made = std::static_pointer_cast<IWebTransport>(std::make_shared<HttpTransport>());
   std::shared_ptr<IWebTransport> expected;
   if (std::atomic_compare_exchange_strong(&Slot(), &expected, made)) return made;
   return expected;

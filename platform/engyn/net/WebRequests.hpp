@@ -5,12 +5,13 @@
 
 namespace Engyn {
 
-// The web transport the engine uses: libcurl unless one is set (a fake in tests). The frame
+// The web transport the engine uses: HttpTransport (libcurl behind it for https:// and file://
+// URLs) unless one is set (a fake in tests). The frame
 // loop calls Poll() once per frame, on the main thread.
 class WebRequests {
  public:
   static std::shared_ptr<IWebTransport> Transport();
-  // Returns the previous one. nullptr goes back to a fresh libcurl transport. Requests already
+  // Returns the previous one. nullptr goes back to a fresh default transport. Requests already
   // running stay on the transport they were sent on.
   static std::shared_ptr<IWebTransport> SetTransport(std::shared_ptr<IWebTransport> transport);
   static void Poll();
