@@ -162,13 +162,19 @@ bool CrossPromotionCache::Write(std::string_view url, const std::vector<uint8_t>
   const std::optional<fs::path> path = PathFor(url);
   if (!path || bytes.size() > MaxFileBytes) return false;
   try {
-    Engyn::AtomicFile::Write(*path,
-                             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    Engyn::AtomicFile::WriteUnflushed(
+        *path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return true;
   } catch (const std::exception& e) {
     Base::Log::w(Tag, std::string("cannot cache a picture: ") + e.what());
     return false;
   }
+}
+
+bool CrossPromotionCache::Remove(std::string_view url) const {
+  const std::optional<fs::path> path = PathFor(url);
+  std::error_code ec;
+  return path && fs::remove(*path, ec);
 }
 
 size_t CrossPromotionCache::Prune(const std::vector<std::string>& keep) const {

@@ -32,8 +32,11 @@ class CrossPromotionCache {
   bool Has(std::string_view url) const;
   // False for a missing, unreadable or oversized file.
   bool Read(std::string_view url, std::vector<uint8_t>& bytes) const;
-  // Written beside its target and renamed over it; false (logged) when it cannot be.
+  // Written beside its target and renamed over it, not flushed to the disk (a file a crash of the
+  // machine cut is found when read back); false (logged) when it cannot be.
   bool Write(std::string_view url, const std::vector<uint8_t>& bytes) const;
+  // Removes the URL's file; false when there was none.
+  bool Remove(std::string_view url) const;
   // Removes the cache files no URL of `keep` names; other files of the folder stay. How many went.
   size_t Prune(const std::vector<std::string>& keep) const;
 

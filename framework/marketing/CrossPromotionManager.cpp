@@ -189,8 +189,14 @@ void CrossPromotionManager::DownloadAllAssets() {
 
 Engyn::Routine CrossPromotionManager::LoadAsset(std::string url) {
   if (_cache.Has(url)) {
-    OnAssetDownloaded(url, true);
-    co_return;
+    std::vector<uint8_t> cached;
+    if (_cache.Read(url, cached) && UsableBody(url, cached)) {
+      OnAssetDownloaded(url, true);
+      co_return;
+    }
+    // Cache files are not flushed to the disk: one a crash of the machine cut is fetched again.
+    Base::Log::w(Tag, "a cached picture is damaged; it is downloaded again");
+    _cache.Remove(url);
   }
   std::shared_ptr<Engyn::WebRequest> request = Engyn::WebRequest::Get(url);
   request->SetMaxBodySize(CrossPromotionCache::MaxFileBytes);

@@ -62,6 +62,33 @@ TEST(CrossPromotionManager, DownloadsEachPictureOnceAndShowsTheIcon) {
   EXPECT_EQ(f.web->Requests().size(), 9u) << "nothing downloaded again";
 }
 
+// Cache files are not flushed to the disk, so a crash of the machine may leave one cut or empty: the
+// next session finds it damaged and fetches that picture again, and only that one.
+TEST(CrossPromotionManager, ACachedPictureCutOrEmptiedIsFetchedAgain) {
+  ManagerFixture f("cut");
+  f.ServePictures();
+  f.Receive(Campaign(3));
+  f.manager->Start();
+  f.Frames();
+  ASSERT_TRUE(f.manager->AreAssetsReady());
+  const size_t fetched = f.web->Requests().size();
+  const auto cut = *f.manager->Cache().PathFor("http://cdn/bg1.png");
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+  const auto emptied = *f.manager->Cache().PathFor("http://cdn/bg2.png");
+  std::filesystem::resize_file(emptied, 0);
+
+  f.manager->Reset();
+  f.Receive(Campaign(3));
+  f.manager->Start();
+  f.Frames();
+  EXPECT_TRUE(f.manager->AreAssetsReady());
+  EXPECT_EQ(f.web->Requests().size(), fetched + 2) << "the two damaged pictures, nothing else";
+  EXPECT_EQ(f.Fetches("http://cdn/bg1.png"), 2);
+  EXPECT_EQ(f.Fetches("http://cdn/bg2.png"), 2);
+  EXPECT_EQ(f.tracker->Count("cross.failed"), 0);
+  EXPECT_TRUE(f.manager->GetTexture2DForPopupImage("http://cdn/bg1.png"));
+}
+
 TEST(CrossPromotionManager, AFailedDownloadIsTrackedOnceAndTheRunNeverGetsReady) {
   struct Case {
     const char* name;

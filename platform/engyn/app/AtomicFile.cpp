@@ -105,6 +105,15 @@ std::error_code AtomicFile::CreateFolders(const fs::path& dir) {
 
 void AtomicFile::Write(const fs::path& target, std::string_view bytes, fs::perms mode,
                        const BeforeRename& beforeRename) {
+  Replace(target, bytes, mode, beforeRename, true);
+}
+
+void AtomicFile::WriteUnflushed(const fs::path& target, std::string_view bytes) {
+  Replace(target, bytes, fs::perms::owner_read | fs::perms::owner_write, {}, false);
+}
+
+void AtomicFile::Replace(const fs::path& target, std::string_view bytes, fs::perms mode,
+                         const BeforeRename& beforeRename, bool flush) {
   const fs::path dir = target.parent_path();
   if (auto ec = CreateFolders(dir)) Fail("Cannot create the folder", dir, ec.value());
   if (DataFolderLock::FirstWriteInto(dir)) RemoveStaleTemporaries(dir);
@@ -131,7 +140,7 @@ void AtomicFile::Write(const fs::path& target, std::string_view bytes, fs::perms
   try {
     if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) Fail("Cannot set the mode of", temporary, errno);
     WriteAll(fd, bytes, temporary);
-    if (::fsync(fd) != 0) Fail("Cannot flush", temporary, errno);
+    if (flush && ::fsync(fd) != 0) Fail("Cannot flush", temporary, errno);
     int closed = ::close(fd);
     fd = -1;
     if (closed != 0) Fail("Cannot close", temporary, errno);
@@ -142,7 +151,7 @@ void AtomicFile::Write(const fs::path& target, std::string_view bytes, fs::perms
     ::unlink(temporary.c_str());
     throw;
   }
-  SyncFolder(dir);
+  if (flush) SyncFolder(dir);
 }
 
 }  // namespace Engyn

@@ -43,6 +43,11 @@ struct AtomicFile {
                                                   std::filesystem::perms::owner_write,
                     const BeforeRename& beforeRename = {});
 
+  // The same replacement without the flushes to the disk: readers still see the old or the new
+  // content, but a crash of the machine (not of the process) may leave the file empty or cut.
+  // For caches whose files are checked when read back.
+  static void WriteUnflushed(const std::filesystem::path& target, std::string_view bytes);
+
   // A name Write gives its temporaries (or gave them in earlier versions: ".<name>.tmpXXXXXX").
   static bool IsTemporaryName(std::string_view fileName);
   // Removes the temporaries directly in `folder` that no write of this process is using, when
@@ -51,6 +56,10 @@ struct AtomicFile {
 
   // Makes the missing folders of `dir`, each readable by the user alone (0700).
   static std::error_code CreateFolders(const std::filesystem::path& dir);
+
+ private:
+  static void Replace(const std::filesystem::path& target, std::string_view bytes,
+                      std::filesystem::perms mode, const BeforeRename& beforeRename, bool flush);
 };
 
 }  // namespace Engyn

@@ -156,7 +156,14 @@ std::string Prefs::Serialize() const {
 
 void Prefs::Save() {
   if (_file.empty()) return;
-  AtomicFile::Write(_file, Serialize(), fs::perms::owner_read | fs::perms::owner_write, _beforeRename);
+  std::string bytes = Serialize();
+  // Each write is flushed to the disk twice over; a save that changes nothing skips it (the
+  // start saves a dozen times, most of them unchanged).
+  std::error_code ec;
+  if (bytes == _onDisk && fs::exists(_file, ec)) return;
+  _onDisk.clear();
+  AtomicFile::Write(_file, bytes, fs::perms::owner_read | fs::perms::owner_write, _beforeRename);
+  _onDisk = std::move(bytes);
 }
 
 void Prefs::SetAside() const {
@@ -255,6 +262,10 @@ void Prefs::Load() {
   if (skipped > 0)
     Debug::LogWarning("Preferences file '" + _file.string() + "': " + std::to_string(skipped) +
                       " entries of the wrong kind were dropped");
+  else if ((fs::status(_file, ec).permissions() & (fs::perms::group_all | fs::perms::others_all)) ==
+               fs::perms::none &&
+           !ec)
+    _onDisk = Serialize();  // a file open to others is rewritten at the next save, for the user alone
 }
 
 }  // namespace Engyn

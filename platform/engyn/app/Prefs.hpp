@@ -47,7 +47,8 @@ class Prefs {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Writes the file now (nothing in memory-only mode). Throws IOError; the old file then stays.
+  // Writes the file now (nothing in memory-only mode, nor when the file already holds exactly
+  // these values). Throws IOError; the old file then stays.
   void Save();
 
   // Empty in memory-only mode.
@@ -64,6 +65,8 @@ class Prefs {
   std::map<std::string, Value, std::less<>> _values;
   std::set<std::string, std::less<>> _unsaved;
   std::filesystem::path _file;
+  // What the file holds, as this store last wrote or read it; empty when unknown.
+  std::string _onDisk;
   AtomicFile::BeforeRename _beforeRename;
 };
 

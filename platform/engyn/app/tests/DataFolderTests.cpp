@@ -110,6 +110,17 @@ TEST(DataFolder, TheFirstWriteIntoAFolderSweepsIt) {
   EXPECT_EQ(std::distance(fs::directory_iterator(sub), fs::directory_iterator()), 1);
 }
 
+// The unflushed form replaces the same way: new folders, the user alone, no temporary left.
+TEST(DataFolder, AnUnflushedWriteReplacesTheFileAsAFlushedOneDoes) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "cache" / "picture.png";
+  AtomicFile::WriteUnflushed(file, "first");
+  AtomicFile::WriteUnflushed(file, "second");
+  EXPECT_EQ(ReadFile(file), "second");
+  EXPECT_EQ(ModeOf(file), 0600u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+}
+
 TEST(DataFolder, TheDesktopDataFolderIsMadeForTheUserAlone) {
   // The folders the app makes; one that exists keeps its mode.
   TempFolder folder;

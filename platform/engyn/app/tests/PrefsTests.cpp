@@ -188,6 +188,57 @@ TEST(Prefs, EntriesOfTheWrongKindAreDroppedAndTheRestKept) {
   EXPECT_EQ(log->Count(Engyn::LogType::Warning), 1u);
 }
 
+// Each write costs two flushes to the disk: a save that would write what the file already holds
+// writes nothing, but a change, a file gone, one open to others or a failed write is written.
+TEST(Prefs, ASaveThatChangesNothingWritesNothing) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "prefs.json";
+  int writes = 0;
+  auto open = [&] {
+    auto prefs = Prefs::Open(folder.Path());
+    prefs->SetBeforeRename([&](const fs::path&) { ++writes; });
+    return prefs;
+  };
+  auto prefs = open();
+  prefs->SetInt("level", 3);
+  prefs->Save();
+  prefs->Save();
+  EXPECT_EQ(writes, 1) << "the second save changed nothing";
+  prefs->SetInt("level", 3);
+  prefs->Save();
+  EXPECT_EQ(writes, 1) << "set to the value it had";
+  prefs->SetInt("level", 4);
+  prefs->Save();
+  EXPECT_EQ(writes, 2);
+  prefs->SetUnsavedString("token", "secret");
+  prefs->Save();
+  EXPECT_EQ(writes, 2) << "an unsaved text is not in the file";
+
+  fs::remove(file);
+  prefs->Save();
+  EXPECT_EQ(writes, 3) << "the file was gone";
+  EXPECT_EQ(open()->GetInt("level"), 4);
+
+  auto reopened = open();
+  reopened->Save();
+  EXPECT_EQ(writes, 3) << "read from the file, unchanged";
+
+  fs::permissions(file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  auto widened = open();
+  widened->Save();
+  EXPECT_EQ(writes, 4) << "a file open to others is written again for the user alone";
+  EXPECT_EQ(ModeOf(file), 0600u);
+
+  widened->SetInt("level", 5);
+  widened->SetBeforeRename([](const fs::path&) { throw Engyn::IOError("crash before the rename"); });
+  EXPECT_THROW(widened->Save(), Engyn::IOError);
+  widened->SetBeforeRename([&](const fs::path&) { ++writes; });
+  widened->SetInt("level", 4);
+  widened->Save();
+  EXPECT_EQ(writes, 5) << "after a failed write the file's content is not assumed";
+  EXPECT_EQ(open()->GetInt("level"), 4);
+}
+
 TEST(Prefs, SaveIntoAMissingFolderMakesItForTheUserAlone) {
   TempFolder folder;
   auto prefs = Prefs::Open(folder.Path() / "a" / "b");
