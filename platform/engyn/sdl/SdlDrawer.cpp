@@ -284,6 +284,12 @@ bool SdlDrawer::Bounds(const DrawList& list, const DrawCommand& c, const SDL_Rec
     y0 = std::min(y0, y), y1 = std::max(y1, y);
   }
   if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return false;
+  // Wholly outside its clip (a list's cells scrolled away) it draws nothing. A label's rendered
+  // lines may stand a little past its glyph boxes: it is given its height around them.
+  const float margin = c.text ? y1 - y0 : 0.f;
+  if (x1 + margin <= static_cast<float>(clip.x) || x0 - margin >= static_cast<float>(clip.x + clip.w) ||
+      y1 + margin <= static_cast<float>(clip.y) || y0 - margin >= static_cast<float>(clip.y + clip.h))
+    return false;
   reach = Reach(x0, y0, x1, y1, clip);
   return true;
 }

@@ -172,7 +172,8 @@ class SdlDrawer {
   void DrawQuads(const DrawList& list, const DrawCommand& c, const Prepared& p, const SDL_FRect& bounds);
   std::optional<RectCopy> AsRect(const DrawVertex* v, int tw, int th) const;
   void CopyRect(const RectCopy& r, SDL_Texture* texture, Color32 tint);
-  // Where the command may touch the output, when its vertices span at least half a pixel each way.
+  // Where the command may touch the output, when its vertices span at least half a pixel each way
+  // and it is not wholly outside its clip.
   bool Bounds(const DrawList& list, const DrawCommand& c, const SDL_Rect& clip, SDL_FRect& reach) const;
   void DrawTriangles(const DrawList& list, const DrawCommand& c, const Prepared& p, const SDL_FRect& bounds);
   void DrawText(const DrawList& list, const DrawCommand& c, const Prepared& p);

@@ -263,5 +263,42 @@ TEST(SdlTextPages, FillEmptyTheOldestAndNeverOneInUse) {
   EXPECT_LE(cache.Bytes(), cache.ByteBound());
 }
 
+// A list's cells scrolled out of its clip draw nothing and are not counted as drawn; one across
+// the clip's edge is drawn inside it.
+TEST(SdlJoinedBatches, ACommandWhollyOutsideItsClipIsNotDrawn) {
+  HeadlessHost host{HeadlessOptions{.screen = {540, 960}}};
+  SdlHost sdl{host.GetEngine(), App::Current(), OffscreenOptions()};
+  sdl.BeginFrame();
+  DrawList list;
+  const Rect clip = Rect::MinMaxRect(100, 100, 300, 300);
+  auto add = [&list, &clip](float x0, float y0, float x1, float y1, Color32 color) {
+    DrawCommand c;
+    c.kind = DrawKind::Triangles;
+    c.firstVertex = static_cast<uint32_t>(list.vertices.size());
+    c.vertexCount = 4;
+    for (const Vector2& p : {Vector2{x0, y0}, Vector2{x0, y1}, Vector2{x1, y1}, Vector2{x1, y0}})
+      list.vertices.push_back({p, {0, 0}, color});
+    c.firstIndex = static_cast<uint32_t>(list.indices.size());
+    c.indexCount = 6;
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) list.indices.push_back(i);
+    c.clipped = true;
+    c.clipRect = clip;
+    list.commands.push_back(std::move(c));
+  };
+  const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255);
+  add(120, 120, 180, 180, red);    // inside
+  add(250, 250, 350, 350, green);  // across the edge
+  add(320, 100, 400, 300, blue);   // right of the clip
+  add(100, 300, 300, 360, blue);   // just above it
+  const uint64_t before = sdl.Drawer().CommandsDrawn();
+  sdl.Drawer().Draw(list, sdl.Area());
+  Ref<Texture2D> shot = sdl.Capture();  // off-screen the frame is drawn when read
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(sdl.Drawer().CommandsDrawn() - before, 2u);
+  EXPECT_EQ(shot->GetPixel32(150, 150), red);
+  EXPECT_EQ(shot->GetPixel32(280, 280), green);
+  EXPECT_EQ(shot->GetPixel32(320, 320), Color32(0, 0, 0, 255));  // outside the clip
+}
+
 }  // namespace
 }  // namespace Engyn
