@@ -73,7 +73,6 @@ SdlDrawer::~SdlDrawer() {
 
 void SdlDrawer::SetTextPageSide(int side, size_t byteBound) {
   if (!_text) return;
-  _waiting = false;  // a kept frame may draw from the lines that go
   _textCache = std::make_unique<SdlTextCache>(_renderer, *_text, byteBound, side);
 }
 
