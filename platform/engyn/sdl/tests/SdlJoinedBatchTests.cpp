@@ -32,6 +32,14 @@
 namespace Engyn {
 namespace {
 
+// Under the address sanitizer the GL cases are left out: its slow unwinding of malloc's callers and
+// the software GL's compiler, registering its unwind tables, take the same lock in turn and hang.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 void RegisterTypes() {
   static TypeRegistry registry;
   static bool registered = (RegisterUiTypes(registry), true);
@@ -162,6 +170,7 @@ TEST(SdlJoinedBatches, TheMapLikePictureIsTheOneDrawnCommandAfterCommand) {
                         {"opengl", 128, 2 * 2 * 128 * 128 * 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.renderer << ", pages of " << c.pageSide);
+    if (kSanitized && std::strcmp(c.renderer, "software") != 0) continue;
     Output joined(c.renderer, layout), plain(c.renderer, layout);
     if (!joined.drawer || !plain.drawer) {
       std::printf("  (no %s renderer here)\n", c.renderer);
