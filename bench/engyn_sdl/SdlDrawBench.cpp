@@ -278,25 +278,37 @@ struct MapScreen {
 };
 
 // A frame of the map's steady scroll, pump to present; arg 0 off-screen, 1 in a window; arg 1 keeps
-// the layer (1) or draws every command (0).
+// the layer (1) or draws every command (0); arg 2 joins a command to an earlier batch it can go
+// in and draws the lines from shared pages (1), or batches only consecutive commands and draws
+// each line from a texture of its own (0, the comparison).
 void BM_MapScrollFrame(benchmark::State& state) {
   const bool window = state.range(0) == 1;
   if (window && !std::getenv("DISPLAY")) return state.SkipWithError("no X server (DISPLAY is not set)");
   MapScreen s(window);
   if (window && s.sdl.SoftwareRenderer()) return state.SkipWithError("the window has no GL renderer");
   s.sdl.Drawer().KeepLayers(state.range(1) == 1);
-  const uint64_t drawn = s.sdl.CommandsDrawn();
+  const bool joined = state.range(2) == 1;
+  s.sdl.Drawer().JoinBatches(joined);
+  if (!joined) s.sdl.Drawer().SetTextPageSide(0);
+  for (int i = 0; i < 3; ++i) s.Step();  // warm again after the switches
+  const uint64_t drawn = s.sdl.CommandsDrawn(), batches = s.sdl.BatchesDrawn();
   for (auto _ : state) s.Step();
-  state.counters["drawn"] = benchmark::Counter(static_cast<double>(s.sdl.CommandsDrawn() - drawn) /
-                                               static_cast<double>(state.iterations()));
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["drawn"] =
+      benchmark::Counter(static_cast<double>(s.sdl.CommandsDrawn() - drawn) / iterations);
+  state.counters["batches"] =
+      benchmark::Counter(static_cast<double>(s.sdl.BatchesDrawn() - batches) / iterations);
   state.SetLabel(std::string(window ? "window" : "off-screen") +
-                 (state.range(1) ? ", layer kept" : ", all drawn") + "; target: frame CPU within 2 ms");
+                 (state.range(1) ? ", layer kept" : ", all drawn") + (joined ? ", joined" : ", consecutive") +
+                 "; target: frame CPU within 2 ms");
 }
 BENCHMARK(BM_MapScrollFrame)
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({1, 1})
+    ->Args({0, 0, 1})
+    ->Args({0, 1, 0})
+    ->Args({0, 1, 1})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

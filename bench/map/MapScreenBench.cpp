@@ -278,6 +278,7 @@ void ScriptedScroll(benchmark::State& state, bool window) {
     int64_t frames = 0;
     const uint64_t drawn = window ? screen.sdl->FramesDrawn() : 0;
     const uint64_t commands = window ? screen.sdl->CommandsDrawn() : 0;
+    const uint64_t batches = window ? screen.sdl->BatchesDrawn() : 0;
     const MapScreen::Parts parts = screen.parts;
     double firstPassBytes = 0, firstPassAll = 0;
     for (int pass = 0; pass < kScriptPasses; ++pass) {
@@ -304,6 +305,8 @@ void ScriptedScroll(benchmark::State& state, bool window) {
       state.counters["drawn"] = static_cast<double>(screen.sdl->FramesDrawn() - drawn);
       state.counters["commands"] =
           static_cast<double>(screen.sdl->CommandsDrawn() - commands) / static_cast<double>(frames);
+      state.counters["batches"] =
+          static_cast<double>(screen.sdl->BatchesDrawn() - batches) / static_cast<double>(frames);
       const auto perFrame = [frames](double s) { return s * 1e3 / static_cast<double>(frames); };
       state.counters["step_ms"] = perFrame(screen.parts.step - parts.step);
       state.counters["draw_ms"] = perFrame(screen.parts.draw - parts.draw);

@@ -8,6 +8,7 @@ namespace Engyn {
 
 // clang-format off
 #define ENGYN_SDL_FUNCTIONS(X)    \
+  X(SDL_ConvertSurfaceFormat)     \
   X(SDL_CreateRenderer)           \
   X(SDL_CreateTexture)            \
   X(SDL_CreateTextureFromSurface) \

@@ -71,6 +71,11 @@ SdlDrawer::~SdlDrawer() {
   }
 }
 
+void SdlDrawer::SetTextPageSide(int side, size_t byteBound) {
+  if (!_text) return;
+  _textCache = std::make_unique<SdlTextCache>(_renderer, *_text, byteBound, side);
+}
+
 void SdlDrawer::RendererDestroyed() {
   if (_textCache) _textCache->RendererDestroyed();
   _textures.clear();
@@ -261,7 +266,8 @@ void SdlDrawer::Prepare(const DrawList& list) {
   }
 }
 
-bool SdlDrawer::CoversAPixel(const DrawList& list, const DrawCommand& c) const {
+bool SdlDrawer::Bounds(const DrawList& list, const DrawCommand& c, const SDL_Rect& clip,
+                       SDL_FRect& reach) const {
   // A graphic scaled to nothing (a widget waiting at scale 0) would still leave a speck.
   if (c.vertexCount == 0) return false;
   float x0 = 0.f, x1 = 0.f, y0 = 0.f, y1 = 0.f;
@@ -276,7 +282,15 @@ bool SdlDrawer::CoversAPixel(const DrawList& list, const DrawCommand& c) const {
     x0 = std::min(x0, x), x1 = std::max(x1, x);
     y0 = std::min(y0, y), y1 = std::max(y1, y);
   }
-  return x1 - x0 >= 0.5f && y1 - y0 >= 0.5f;
+  if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return false;
+  // Wholly outside its clip (a list's cells scrolled away) it draws nothing. A label's rendered
+  // lines may stand a little past its glyph boxes: it is given its height around them.
+  const float margin = c.text ? y1 - y0 : 0.f;
+  if (x1 + margin <= static_cast<float>(clip.x) || x0 - margin >= static_cast<float>(clip.x + clip.w) ||
+      y1 + margin <= static_cast<float>(clip.y) || y0 - margin >= static_cast<float>(clip.y + clip.h))
+    return false;
+  reach = Reach(x0, y0, x1, y1, clip);
+  return true;
 }
 
 void SdlDrawer::DrawBase() {
@@ -293,40 +307,119 @@ void SdlDrawer::DrawRange(const DrawList& list, size_t from, size_t to) {
   for (size_t i = from; i < to && i < list.commands.size() && i < _prepared.size(); ++i) {
     const DrawCommand& c = list.commands[i];
     const Prepared& p = _prepared[i];
-    if (!p.draw || !CoversAPixel(list, c)) continue;
+    if (!p.draw) continue;
+    SDL_FRect bounds{};
+    if (!Bounds(list, c, p.clip, bounds)) continue;
     ++_commandsDrawn;
     if (c.text) {
-      SubmitBatch();
-      Sdl().SDL_RenderSetClipRect(_renderer, &p.clip);
       DrawText(list, c, p);
-      SubmitBatch();
       continue;
     }
-    SDL_Texture* texture = c.kind == DrawKind::Triangles ? nullptr : p.texture;
-    const SDL_Rect& clip = _batch.clip;
-    if (_batch.open && (_batch.texture != texture || clip.x != p.clip.x || clip.y != p.clip.y ||
-                        clip.w != p.clip.w || clip.h != p.clip.h))
-      SubmitBatch();
-    _batch = {true, texture, p.clip};
     if (c.kind == DrawKind::Triangles)
-      DrawTriangles(list, c, p.grey);
+      DrawTriangles(list, c, p, bounds);
     else
-      DrawQuads(list, c, p.texture, p.grey);
+      DrawQuads(list, c, p, bounds);
   }
-  SubmitBatch();
+  SubmitBatches();
   Sdl().SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
-void SdlDrawer::SubmitBatch() {
-  if (_batch.open && !_indices.empty()) {
-    Sdl().SDL_RenderSetClipRect(_renderer, &_batch.clip);
-    Submit(_batch.texture);
+namespace {
+
+bool Overlap(const SDL_FRect& a, const SDL_FRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool SameClip(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+}  // namespace
+
+// Where a command or a piece of it may touch the output: its box inside its clip, a pixel wider
+// each way (a triangle's edge covers the pixels whose centres it holds).
+SDL_FRect SdlDrawer::Reach(float x0, float y0, float x1, float y1, const SDL_Rect& clip) {
+  x0 = std::max(x0, static_cast<float>(clip.x));
+  y0 = std::max(y0, static_cast<float>(clip.y));
+  x1 = std::min(x1, static_cast<float>(clip.x + clip.w));
+  y1 = std::min(y1, static_cast<float>(clip.y + clip.h));
+  return {x0 - 1.f, y0 - 1.f, std::max(0.f, x1 - x0) + 2.f, std::max(0.f, y1 - y0) + 2.f};
+}
+
+SdlDrawer::Batch& SdlDrawer::Place(SDL_Texture* texture, const SDL_Rect& clip, const SDL_FRect& reach,
+                                   bool copy) {
+  // Drawn before what came since, it must touch nothing of it: the batches after the one it joins
+  // are looked through from the newest, and the first that it overlaps ends the search.
+  size_t join = _open;
+  if (!copy) {
+    const size_t oldest =
+        _joinBatches ? (_open > kLookBack ? _open - kLookBack : 0) : (_open ? _open - 1 : 0);
+    for (size_t b = _open; b-- > oldest;) {
+      const Batch& batch = _batches[b];
+      if (!batch.copy && batch.texture == texture && SameClip(batch.clip, clip)) {
+        join = b;
+        break;
+      }
+      if (!_joinBatches || !Overlap(reach, batch.reach)) continue;
+      bool overlaps = false;
+      for (uint32_t piece = batch.firstPiece; piece != kNoPiece && !overlaps; piece = _pieces[piece].next)
+        overlaps = Overlap(reach, _pieces[piece].reach);
+      if (overlaps) break;
+    }
   }
-  _batch.open = false;
-  _xy.clear();
-  _uv.clear();
-  _colors.clear();
-  _indices.clear();
+  if (join == _open && _open == kMaxOpenBatches) {
+    SubmitBatches();
+    join = 0;
+  }
+  const uint32_t piece = static_cast<uint32_t>(_pieces.size());
+  _pieces.push_back({reach, kNoPiece, static_cast<uint32_t>(_pending.colors.size()),
+                     static_cast<uint32_t>(_pending.indices.size())});
+  if (join == _open) {
+    if (_open == _batches.size()) _batches.emplace_back();
+    Batch& fresh = _batches[_open++];
+    fresh = Batch{texture, clip, copy, {}, {}, reach, piece, piece};
+    return fresh;
+  }
+  Batch& batch = _batches[join];
+  const float x0 = std::min(batch.reach.x, reach.x), y0 = std::min(batch.reach.y, reach.y);
+  const float x1 = std::max(batch.reach.x + batch.reach.w, reach.x + reach.w);
+  const float y1 = std::max(batch.reach.y + batch.reach.h, reach.y + reach.h);
+  batch.reach = {x0, y0, x1 - x0, y1 - y0};
+  _pieces[batch.lastPiece].next = piece;
+  batch.lastPiece = piece;
+  return batch;
+}
+
+void SdlDrawer::SubmitBatches() {
+  for (size_t b = 0; b < _open; ++b) {
+    const Batch& batch = _batches[b];
+    Sdl().SDL_RenderSetClipRect(_renderer, &batch.clip);
+    ++_batchesDrawn;
+    if (batch.copy) {
+      CopyRect(batch.rect, batch.texture, batch.tint);
+      continue;
+    }
+    _gathered.Clear();
+    for (uint32_t p = batch.firstPiece; p != kNoPiece; p = _pieces[p].next) {
+      const Piece& piece = _pieces[p];
+      const bool last = p + 1 == _pieces.size();
+      const size_t vertexEnd = last ? _pending.colors.size() : _pieces[p + 1].firstVertex;
+      const size_t indexEnd = last ? _pending.indices.size() : _pieces[p + 1].firstIndex;
+      const int shift = static_cast<int>(_gathered.colors.size()) - static_cast<int>(piece.firstVertex);
+      _gathered.xy.insert(_gathered.xy.end(), _pending.xy.begin() + 2 * piece.firstVertex,
+                          _pending.xy.begin() + static_cast<ptrdiff_t>(2 * vertexEnd));
+      _gathered.uv.insert(_gathered.uv.end(), _pending.uv.begin() + 2 * piece.firstVertex,
+                          _pending.uv.begin() + static_cast<ptrdiff_t>(2 * vertexEnd));
+      _gathered.colors.insert(_gathered.colors.end(), _pending.colors.begin() + piece.firstVertex,
+                              _pending.colors.begin() + static_cast<ptrdiff_t>(vertexEnd));
+      for (size_t i = piece.firstIndex; i < indexEnd; ++i)
+        _gathered.indices.push_back(_pending.indices[i] + shift);
+    }
+    if (!_gathered.indices.empty()) Submit(batch.texture, _gathered);
+  }
+  _open = 0;
+  _pieces.clear();
+  _pending.Clear();
 }
 
 void SdlDrawer::DropLayer() {
@@ -370,6 +463,7 @@ void SdlDrawer::CopyLayer() {
 }
 
 void SdlDrawer::Replay(const DrawList& list) {
+  if (_textCache) _textCache->NextFrame();
   size_t from = 0;
   if (_keepLayers) {
     // A longer run shared twice in a row than the layer holds: the layer is drawn again up to it.
@@ -388,32 +482,43 @@ void SdlDrawer::Replay(const DrawList& list) {
   DrawRange(list, from, list.commands.size());
 }
 
-void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, bool grey) {
+void SdlDrawer::DrawQuads(const DrawList& list, const DrawCommand& c, const Prepared& p,
+                          const SDL_FRect& bounds) {
+  SDL_Texture* texture = p.texture;
   const uint32_t quads = c.vertexCount / 4;
   int tw = 0, th = 0;
   const bool copies =
       _softwareRaster && (!texture || Sdl().SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0);
+  // The whole command in one batch; on the software renderer each quad finds its own, since some
+  // are copied as rectangles.
+  if (!copies) Place(texture, p.clip, bounds, false);
+  Geometry& g = _pending;
   for (uint32_t q = 0; q < quads; ++q) {
     const DrawVertex* v = &list.vertices[c.firstVertex + q * 4];
     if (copies) {
+      float x0 = OutX(v[0].position.x), x1 = x0, y0 = OutY(v[0].position.y), y1 = y0;
+      for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, OutX(v[i].position.x)), x1 = std::max(x1, OutX(v[i].position.x));
+        y0 = std::min(y0, OutY(v[i].position.y)), y1 = std::max(y1, OutY(v[i].position.y));
+      }
+      const SDL_FRect reach = Reach(x0, y0, x1, y1, p.clip);
       if (auto rect = AsRect(v, tw, th)) {
-        const Batch batch = _batch;
-        SubmitBatch();  // what came before it goes first
-        Sdl().SDL_RenderSetClipRect(_renderer, &batch.clip);
-        CopyRect(*rect, texture, grey ? ImageEffects::Grey(v[0].color) : v[0].color);
-        _batch = batch;
+        Batch& copy = Place(texture, p.clip, reach, true);
+        copy.rect = *rect;
+        copy.tint = p.grey ? ImageEffects::Grey(v[0].color) : v[0].color;
         continue;
       }
+      Place(texture, p.clip, reach, false);
     }
-    const int b = static_cast<int>(_colors.size());
+    const int b = static_cast<int>(g.colors.size());
     for (int i = 0; i < 4; ++i) {
-      _xy.push_back(OutX(v[i].position.x));
-      _xy.push_back(OutY(v[i].position.y));
-      _uv.push_back(v[i].uv.x);
-      _uv.push_back(1.f - v[i].uv.y);
-      _colors.push_back(Pack(grey ? ImageEffects::Grey(v[i].color) : v[i].color));
+      g.xy.push_back(OutX(v[i].position.x));
+      g.xy.push_back(OutY(v[i].position.y));
+      g.uv.push_back(v[i].uv.x);
+      g.uv.push_back(1.f - v[i].uv.y);
+      g.colors.push_back(Pack(p.grey ? ImageEffects::Grey(v[i].color) : v[i].color));
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(b + i);
+    for (int i : {0, 1, 2, 0, 2, 3}) g.indices.push_back(b + i);
   }
 }
 
@@ -484,42 +589,49 @@ void SdlDrawer::CopyRect(const RectCopy& r, SDL_Texture* texture, Color32 tint) 
 
 // Untextured: it joins a batch of plain-colour quads (their texture coordinates unused), and
 // blends by the renderer's draw mode, so vertex alpha holds.
-void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c, bool grey) {
-  const int base = static_cast<int>(_colors.size());
+void SdlDrawer::DrawTriangles(const DrawList& list, const DrawCommand& c, const Prepared& p,
+                              const SDL_FRect& bounds) {
+  Place(nullptr, p.clip, bounds, false);
+  Geometry& g = _pending;
+  const int base = static_cast<int>(g.colors.size());
   for (uint32_t i = 0; i < c.vertexCount; ++i) {
     const DrawVertex& v = list.vertices[c.firstVertex + i];
-    _xy.push_back(OutX(v.position.x));
-    _xy.push_back(OutY(v.position.y));
-    _uv.push_back(0.f);
-    _uv.push_back(0.f);
-    _colors.push_back(Pack(grey ? ImageEffects::Grey(v.color) : v.color));
+    g.xy.push_back(OutX(v.position.x));
+    g.xy.push_back(OutY(v.position.y));
+    g.uv.push_back(0.f);
+    g.uv.push_back(0.f);
+    g.colors.push_back(Pack(p.grey ? ImageEffects::Grey(v.color) : v.color));
   }
   for (uint32_t i = 0; i < c.indexCount; ++i)
-    _indices.push_back(base + static_cast<int>(list.indices[c.firstIndex + i]));
+    g.indices.push_back(base + static_cast<int>(list.indices[c.firstIndex + i]));
 }
 
-void SdlDrawer::Submit(SDL_Texture* texture) {
-  if (texture && _softwareRaster) SplitLargeTriangles(texture);
+void SdlDrawer::Submit(SDL_Texture* texture, Geometry& g) {
+  if (texture && _softwareRaster) SplitLargeTriangles(texture, g);
   Sdl().SDL_RenderGeometryRaw(
-      _renderer, texture, _xy.data(), 2 * sizeof(float), reinterpret_cast<const SDL_Color*>(_colors.data()),
-      sizeof(int), texture ? _uv.data() : nullptr, 2 * sizeof(float), static_cast<int>(_colors.size()),
-      _indices.data(), static_cast<int>(_indices.size()), sizeof(int));
+      _renderer, texture, g.xy.data(), 2 * sizeof(float), reinterpret_cast<const SDL_Color*>(g.colors.data()),
+      sizeof(int), texture ? g.uv.data() : nullptr, 2 * sizeof(float), static_cast<int>(g.colors.size()),
+      g.indices.data(), static_cast<int>(g.indices.size()), sizeof(int));
 }
 
 // SDL's software rasteriser finds a texel from the triangle's doubled area times the texture's
 // side in 32-bit arithmetic: past about 2^29 it reads outside the texture (a picture stretched over
 // a 1080 x 1920 window drew as one broken triangle, then crashed). Such triangles are drawn as a
 // grid of smaller ones with the same corners, texture coordinates and colours.
-void SdlDrawer::SplitLargeTriangles(SDL_Texture* texture) {
+void SdlDrawer::SplitLargeTriangles(SDL_Texture* texture, Geometry& g) {
   int tw = 0, th = 0;
   if (Sdl().SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return;
+  std::vector<float>& xy = g.xy;
+  std::vector<float>& uv = g.uv;
+  std::vector<int>& colors = g.colors;
+  std::vector<int>& indices = g.indices;
   constexpr double kSafeProduct = double(1 << 27);  // a quarter of where the overflow starts
   const double side = std::max(1, std::max(tw, th));
-  const size_t triangles = _indices.size() / 3;
+  const size_t triangles = indices.size() / 3;
   for (size_t t = 0; t < triangles; ++t) {
-    const int a = _indices[t * 3], b = _indices[t * 3 + 1], c = _indices[t * 3 + 2];
-    const double doubledArea = std::abs((_xy[b * 2] - _xy[a * 2]) * (_xy[c * 2 + 1] - _xy[a * 2 + 1]) -
-                                        (_xy[c * 2] - _xy[a * 2]) * (_xy[b * 2 + 1] - _xy[a * 2 + 1]));
+    const int a = indices[t * 3], b = indices[t * 3 + 1], c = indices[t * 3 + 2];
+    const double doubledArea = std::abs((xy[b * 2] - xy[a * 2]) * (xy[c * 2 + 1] - xy[a * 2 + 1]) -
+                                        (xy[c * 2] - xy[a * 2]) * (xy[b * 2 + 1] - xy[a * 2 + 1]));
     const double product = doubledArea * side;
     if (product <= kSafeProduct) continue;
     // Each of the k * k pieces has 1 / k^2 of the area.
@@ -533,15 +645,15 @@ void SdlDrawer::SplitLargeTriangles(SDL_Texture* texture) {
       const float u = static_cast<float>(i) / static_cast<float>(k);
       const float v = static_cast<float>(j) / static_cast<float>(k);
       const float w = 1.f - u - v;
-      at = static_cast<int>(_colors.size());
+      at = static_cast<int>(colors.size());
       for (int e = 0; e < 2; ++e) {
-        _xy.push_back(w * _xy[a * 2 + e] + u * _xy[b * 2 + e] + v * _xy[c * 2 + e]);
-        _uv.push_back(w * _uv[a * 2 + e] + u * _uv[b * 2 + e] + v * _uv[c * 2 + e]);
+        xy.push_back(w * xy[a * 2 + e] + u * xy[b * 2 + e] + v * xy[c * 2 + e]);
+        uv.push_back(w * uv[a * 2 + e] + u * uv[b * 2 + e] + v * uv[c * 2 + e]);
       }
       SDL_Color ca, cb, cc, out;
-      std::memcpy(&ca, &_colors[a], 4);
-      std::memcpy(&cb, &_colors[b], 4);
-      std::memcpy(&cc, &_colors[c], 4);
+      std::memcpy(&ca, &colors[a], 4);
+      std::memcpy(&cb, &colors[b], 4);
+      std::memcpy(&cc, &colors[c], 4);
       auto mix = [&](Uint8 x, Uint8 y, Uint8 z) {
         return static_cast<Uint8>(
             std::lround(w * static_cast<float>(x) + u * static_cast<float>(y) + v * static_cast<float>(z)));
@@ -549,21 +661,21 @@ void SdlDrawer::SplitLargeTriangles(SDL_Texture* texture) {
       out = {mix(ca.r, cb.r, cc.r), mix(ca.g, cb.g, cc.g), mix(ca.b, cb.b, cc.b), mix(ca.a, cb.a, cc.a)};
       int packed = 0;
       std::memcpy(&packed, &out, 4);
-      _colors.push_back(packed);
+      colors.push_back(packed);
       return at;
     };
     bool first = true;
     auto emit = [&](int p, int q, int r) {
       if (first) {  // the first piece takes the big triangle's place
-        _indices[t * 3] = p;
-        _indices[t * 3 + 1] = q;
-        _indices[t * 3 + 2] = r;
+        indices[t * 3] = p;
+        indices[t * 3 + 1] = q;
+        indices[t * 3 + 2] = r;
         first = false;
         return;
       }
-      _indices.push_back(p);
-      _indices.push_back(q);
-      _indices.push_back(r);
+      indices.push_back(p);
+      indices.push_back(q);
+      indices.push_back(r);
     };
     for (int i = 0; i < k; ++i) {
       for (int j = 0; i + j < k; ++j) {
@@ -648,30 +760,63 @@ void SdlDrawer::DrawText(const DrawList& list, const DrawCommand& c, const Prepa
       const Color32 tint = vertex(runFirst, 0).color;
       bool oneTint = true;
       for (int i = 0; i < 4; ++i) oneTint = oneTint && vertex(i < 2 ? runFirst : last, i).color == tint;
+      int tw = 0, th = 0;
+      if (Sdl().SDL_QueryTexture(rendered.texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0)
+        continue;
       if (upright && oneTint) {
-        // Copied as a rectangle on whole pixels: the software rasteriser's triangles resample
-        // even at one texel a pixel (a row doubled here and there).
+        // On whole pixels, texel for pixel.
         const SDL_Rect to{static_cast<int>(std::lround(OutX(origin.x))),
                           static_cast<int>(std::lround(OutY(origin.y))), rendered.width, rendered.height};
-        Sdl().SDL_SetTextureColorMod(rendered.texture, tint.r, tint.g, tint.b);
-        Sdl().SDL_SetTextureAlphaMod(rendered.texture, tint.a);
-        Sdl().SDL_RenderCopy(_renderer, rendered.texture, nullptr, &to);
-        Sdl().SDL_SetTextureColorMod(rendered.texture, 255, 255, 255);  // the geometry path tints by vertex
-        Sdl().SDL_SetTextureAlphaMod(rendered.texture, 255);
+        const SDL_FRect reach =
+            Reach(static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.x + to.w),
+                  static_cast<float>(to.y + to.h), p.clip);
+        if (_softwareRaster) {
+          // Copied as a rectangle: the software rasteriser's triangles resample even at one texel a
+          // pixel (a row doubled here and there).
+          Batch& copy = Place(rendered.texture, p.clip, reach, true);
+          copy.rect = {{rendered.x, rendered.y, rendered.width, rendered.height}, to};
+          copy.tint = tint;
+          continue;
+        }
+        const float u0 = static_cast<float>(rendered.x) / static_cast<float>(tw);
+        const float v0 = static_cast<float>(rendered.y) / static_cast<float>(th);
+        const float u1 = static_cast<float>(rendered.x + rendered.width) / static_cast<float>(tw);
+        const float v1 = static_cast<float>(rendered.y + rendered.height) / static_cast<float>(th);
+        const float x0 = static_cast<float>(to.x), y0 = static_cast<float>(to.y);
+        const float x1 = static_cast<float>(to.x + to.w), y1 = static_cast<float>(to.y + to.h);
+        Place(rendered.texture, p.clip, reach, false);
+        Geometry& g = _pending;
+        const int b = static_cast<int>(g.colors.size());
+        const float xy[8] = {x0, y1, x0, y0, x1, y0, x1, y1};
+        const float uv[8] = {u0, v1, u0, v0, u1, v0, u1, v1};
+        g.xy.insert(g.xy.end(), std::begin(xy), std::end(xy));
+        g.uv.insert(g.uv.end(), std::begin(uv), std::end(uv));
+        for (int i = 0; i < 4; ++i) g.colors.push_back(Pack(tint));
+        for (int i : {0, 1, 2, 0, 2, 3}) g.indices.push_back(b + i);
         continue;
       }
       const Vector2 corners[4] = {origin + uy * height, origin, origin + ux * width,
                                   origin + ux * width + uy * height};
-      _uv.assign({0, 1, 0, 0, 1, 0, 1, 1});
-      _xy.resize(8);
-      _colors.resize(4);
-      for (int i = 0; i < 4; ++i) {
-        _xy[i * 2] = OutX(corners[i].x);
-        _xy[i * 2 + 1] = OutY(corners[i].y);
-        _colors[i] = Pack(vertex(i < 2 ? runFirst : last, i).color);
+      float x0 = OutX(corners[0].x), x1 = x0, y0 = OutY(corners[0].y), y1 = y0;
+      for (const Vector2& corner : corners) {
+        x0 = std::min(x0, OutX(corner.x)), x1 = std::max(x1, OutX(corner.x));
+        y0 = std::min(y0, OutY(corner.y)), y1 = std::max(y1, OutY(corner.y));
       }
-      _indices.assign({0, 1, 2, 0, 2, 3});
-      Submit(rendered.texture);
+      Place(rendered.texture, p.clip, Reach(x0, y0, x1, y1, p.clip), false);
+      Geometry& g = _pending;
+      const int b = static_cast<int>(g.colors.size());
+      const float u0 = static_cast<float>(rendered.x) / static_cast<float>(tw);
+      const float v0 = static_cast<float>(rendered.y) / static_cast<float>(th);
+      const float u1 = static_cast<float>(rendered.x + rendered.width) / static_cast<float>(tw);
+      const float v1 = static_cast<float>(rendered.y + rendered.height) / static_cast<float>(th);
+      const float uv[8] = {u0, v1, u0, v0, u1, v0, u1, v1};
+      g.uv.insert(g.uv.end(), std::begin(uv), std::end(uv));
+      for (int i = 0; i < 4; ++i) {
+        g.xy.push_back(OutX(corners[i].x));
+        g.xy.push_back(OutY(corners[i].y));
+        g.colors.push_back(Pack(vertex(i < 2 ? runFirst : last, i).color));
+      }
+      for (int i : {0, 1, 2, 0, 2, 3}) g.indices.push_back(b + i);
     }
   }
 }

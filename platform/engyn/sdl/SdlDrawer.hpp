@@ -60,6 +60,11 @@ class SdlDrawer {
   uint64_t FramesDrawn() const { return _frame; }
   // How many commands were drawn in all; those kept in the layer are copied, not counted again.
   uint64_t CommandsDrawn() const { return _commandsDrawn; }
+  // How many geometry calls and rectangle copies the drawn commands took.
+  uint64_t BatchesDrawn() const { return _batchesDrawn; }
+  // Off, a command joins only the batch just before it (the comparison of tests and benchmarks);
+  // on by default.
+  void JoinBatches(bool join) { _joinBatches = join; }
   // Off, every frame draws every command (the benchmarks' comparison); on by default.
   void KeepLayers(bool keep) {
     _keepLayers = keep;
@@ -72,6 +77,10 @@ class SdlDrawer {
   // The renderer went and took its textures with it (SDL frees a renderer's textures): they are
   // forgotten, not destroyed; nothing may be drawn after this.
   void RendererDestroyed();
+
+  // The side of the text cache's shared pages; 0, every line a texture of its own (the comparison
+  // of tests and benchmarks). The lines drawn so far are dropped.
+  void SetTextPageSide(int side, size_t byteBound = SdlTextCache::DefaultByteBound);
 
   size_t CachedTextures() const { return _textures.size(); }
   SdlTextCache* TextCache() { return _textCache.get(); }
@@ -118,20 +127,58 @@ class SdlDrawer {
   // its rectangle copies follow the mode, so they are told the same and both look alike.
   SDL_ScaleMode ScaleMode() const { return _softwareRaster ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
   void UploadTopFirst(SDL_Texture* to, std::span<const Color32> bottomUp, int width, int height);
-  // Adds a command's quads (or triangles) to the open batch; on the software renderer a quad
-  // copied as a rectangle ends the batch before it.
-  void DrawQuads(const DrawList& list, const DrawCommand& c, SDL_Texture* texture, bool grey);
+  // A batch: geometry of one texture and clip drawn in one call, or one rectangle copy. A command
+  // joins the latest open batch of its texture and clip when nothing placed in a later batch
+  // overlaps it (drawn earlier, it changes no pixel they touch), so the batches of a map's cells
+  // and their labels hold many commands each; the open batches are drawn in order at the end.
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect clip{};
+    bool copy = false;
+    RectCopy rect{};  // a copy's
+    Color32 tint{};
+    SDL_FRect reach{};  // the union of its pieces'
+    uint32_t firstPiece = 0, lastPiece = 0;
+  };
+  // Geometry to draw: positions and texture coordinates in pairs, packed colours, indices.
+  struct Geometry {
+    std::vector<float> xy, uv;
+    std::vector<int> colors, indices;
+    void Clear() {
+      xy.clear();
+      uv.clear();
+      colors.clear();
+      indices.clear();
+    }
+  };
+  // What one command (or one quad) added to a batch: where it reaches, and its geometry, which runs
+  // in _pending from its first vertex and index to the next piece's.
+  struct Piece {
+    SDL_FRect reach{};
+    uint32_t next = 0;  // the batch's next piece; kNoPiece after its last
+    uint32_t firstVertex = 0, firstIndex = 0;
+  };
+  static constexpr uint32_t kNoPiece = UINT32_MAX;
+  static constexpr size_t kLookBack = 64;          // batches looked through for one to join
+  static constexpr size_t kMaxOpenBatches = 1024;  // then they are drawn and the next start afresh
+  static SDL_FRect Reach(float x0, float y0, float x1, float y1, const SDL_Rect& clip);
+  // The batch a command (or a piece of it) reaching `reach` goes in, with a new piece whose
+  // geometry the caller adds to _pending (indices counting from _pending's first vertex); a copy
+  // always opens its own.
+  Batch& Place(SDL_Texture* texture, const SDL_Rect& clip, const SDL_FRect& reach, bool copy);
+  void SubmitBatches();
+  // Adds a command's quads (or triangles) to their batch; on the software renderer a quad copied
+  // as a rectangle is a batch of its own.
+  void DrawQuads(const DrawList& list, const DrawCommand& c, const Prepared& p, const SDL_FRect& bounds);
   std::optional<RectCopy> AsRect(const DrawVertex* v, int tw, int th) const;
   void CopyRect(const RectCopy& r, SDL_Texture* texture, Color32 tint);
-  // Whether the command's vertices span at least half a pixel each way on screen.
-  bool CoversAPixel(const DrawList& list, const DrawCommand& c) const;
-  void DrawTriangles(const DrawList& list, const DrawCommand& c, bool grey);
+  // Where the command may touch the output, when its vertices span at least half a pixel each way
+  // and it is not wholly outside its clip.
+  bool Bounds(const DrawList& list, const DrawCommand& c, const SDL_Rect& clip, SDL_FRect& reach) const;
+  void DrawTriangles(const DrawList& list, const DrawCommand& c, const Prepared& p, const SDL_FRect& bounds);
   void DrawText(const DrawList& list, const DrawCommand& c, const Prepared& p);
-  // Draws the scratch geometry (_xy, _uv, _colors, _indices).
-  void Submit(SDL_Texture* texture);
-  // Draws the open batch with its clip, and empties the scratch geometry.
-  void SubmitBatch();
-  void SplitLargeTriangles(SDL_Texture* texture);
+  void Submit(SDL_Texture* texture, Geometry& g);
+  void SplitLargeTriangles(SDL_Texture* texture, Geometry& g);
   // From the engine's screen (y up) to output pixels.
   float OutX(float x) const { return static_cast<float>(_area.x) + x; }
   float OutY(float y) const { return static_cast<float>(_area.y + _area.height) - y; }
@@ -141,18 +188,17 @@ class SdlDrawer {
   const SdlTextLayout* _text;
   std::unique_ptr<SdlTextCache> _textCache;
   std::unordered_map<int32_t, CachedTexture> _textures;  // by instance id
-  // Consecutive commands of one texture and clip are drawn as one geometry call: each call costs
-  // the renderer its state checks and a vertex pass (a GL driver's most, per frame, on a map).
-  struct Batch {
-    bool open = false;
-    SDL_Texture* texture = nullptr;
-    SDL_Rect clip{};
-  } _batch;
-  std::string _run;        // a text run's bytes, kept between frames
-  std::vector<float> _xy;  // scratch for the batch's geometry
-  std::vector<int> _colors;
-  std::vector<float> _uv;
-  std::vector<int> _indices;
+  // Each geometry call costs the renderer its state checks and a vertex pass (a GL driver's most,
+  // per frame, on a map). Kept between frames for their storage; the first _open are in use.
+  // Every frame's storage is kept for the next, so a steady frame allocates nothing.
+  std::vector<Batch> _batches;
+  size_t _open = 0;
+  std::vector<Piece> _pieces;
+  Geometry _pending;   // the open batches' pieces, in the order placed
+  Geometry _gathered;  // one batch's, as drawn
+  bool _joinBatches = true;
+  uint64_t _batchesDrawn = 0;
+  std::string _run;  // a text run's bytes, kept between frames
   std::vector<int> _gridScratch;
   std::vector<Color32> _rowScratch;
   bool _softwareRaster = false;

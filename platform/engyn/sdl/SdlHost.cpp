@@ -233,6 +233,10 @@ uint64_t SdlHost::CommandsDrawn() const {
   return _drawer->CommandsDrawn();
 }
 
+uint64_t SdlHost::BatchesDrawn() const {
+  return _drawer->BatchesDrawn();
+}
+
 Ref<Texture2D> SdlHost::Capture() {
   return _drawer->Capture();
 }

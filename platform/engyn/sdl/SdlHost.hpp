@@ -73,6 +73,8 @@ class SdlHost {
   uint64_t FramesDrawn() const;
   // How many draw commands were drawn in all (a canvas kept unchanged under a moving one is not).
   uint64_t CommandsDrawn() const;
+  // How many geometry calls and rectangle copies those took.
+  uint64_t BatchesDrawn() const;
 
  private:
   void WriteScreen();

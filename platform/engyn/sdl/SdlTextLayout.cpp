@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "platform/engyn/assets/Font.hpp"
 #include "platform/engyn/core/Debug.hpp"
@@ -190,15 +191,30 @@ TextLineMetrics SdlTextLayout::LineMetrics(const Font* font, float size, FontSty
           static_cast<float>(Sdl().TTF_FontAscent(face)) * scale};
 }
 
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const SdlTextLayout& layout, size_t byteBound,
+                           int pageSide)
+    : _renderer(renderer), _layout(layout), _bound(byteBound), _pageSide(std::max(0, pageSide)) {
+  const size_t pageBytes = static_cast<size_t>(_pageSide) * static_cast<size_t>(_pageSide) * 4;
+  _maxPages = pageBytes > 0 ? _bound / 2 / pageBytes : 0;
+}
+
 SdlTextCache::~SdlTextCache() {
   for (auto& e : _entries)
-    if (e.line.texture) Sdl().SDL_DestroyTexture(e.line.texture);
+    if (e.line.texture && e.page == NoPage) Sdl().SDL_DestroyTexture(e.line.texture);
+  for (Page& page : _pages)
+    if (page.texture) Sdl().SDL_DestroyTexture(page.texture);
 }
 
 void SdlTextCache::RendererDestroyed() {
   _index.clear();
   _entries.clear();
+  _pages.clear();
   _bytes = 0;
+}
+
+bool SdlTextCache::InPage(const Line& line) const {
+  return line.texture && std::any_of(_pages.begin(), _pages.end(),
+                                     [&line](const Page& page) { return page.texture == line.texture; });
 }
 
 SdlTextCache::Line SdlTextCache::Get(const Font* font, FontStyle style, int pixelSize,
@@ -213,39 +229,137 @@ SdlTextCache::Line SdlTextCache::GetFromFace(const SdlTextLayout::FaceFile* file
       file, pixelSize, style, text});
   if (it != _index.end()) {
     _entries.splice(_entries.begin(), _entries, it->second);
+    it->second->lastFrame = _frame;
+    if (it->second->page != NoPage) _pages[static_cast<size_t>(it->second->page)].lastFrame = _frame;
     return it->second->line;
   }
   Key key{file, pixelSize, style, text};
   Line line;
+  int pageIndex = NoPage;
   if (TTF_Font* face = _layout.FaceAt(*file, pixelSize)) {
     SDL_Surface* surface = Sdl().TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface) {
-      line.texture = Sdl().SDL_CreateTextureFromSurface(_renderer, surface);
       line.width = surface->w;
       line.height = surface->h;
-      Sdl().SDL_FreeSurface(surface);
-      if (line.texture) {
-        Sdl().SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
-        Sdl().SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
+      auto [page, x, y] = Place(surface->w + 2, surface->h + 2);
+      if (page != NoPage && Upload(_pages[static_cast<size_t>(page)].texture, x, y, surface)) {
+        pageIndex = page;
+        _pages[static_cast<size_t>(page)].lastFrame = _frame;
+        line.texture = _pages[static_cast<size_t>(page)].texture;
+        line.x = x + 1;
+        line.y = y + 1;
+      } else {
+        line.texture = Sdl().SDL_CreateTextureFromSurface(_renderer, surface);
+        if (line.texture) {
+          Sdl().SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+          Sdl().SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
+        }
       }
+      Sdl().SDL_FreeSurface(surface);
     }
   }
-  const size_t bytes = static_cast<size_t>(line.width) * static_cast<size_t>(line.height) * 4 + text.size();
-  _entries.push_front({key, line, bytes});
+  const size_t bytes =
+      pageIndex != NoPage
+          ? 0
+          : static_cast<size_t>(line.width) * static_cast<size_t>(line.height) * 4 + text.size();
+  _entries.push_front({key, line, bytes, pageIndex, _frame});
   _index.emplace(std::move(key), _entries.begin());
   _bytes += bytes;
   Evict();
   return line;
 }
 
+bool SdlTextCache::PlaceIn(Page& page, int w, int h, int& x, int& y) {
+  // The lowest shelf that takes the block without wasting more than a quarter of its height.
+  Shelf* best = nullptr;
+  for (Shelf& shelf : page.shelves)
+    if (shelf.height >= h && shelf.height <= h + h / 4 + 2 && shelf.x + w <= _pageSide &&
+        (!best || shelf.height < best->height))
+      best = &shelf;
+  if (!best) {
+    if (page.top + h > _pageSide || w > _pageSide) return false;
+    page.shelves.push_back({page.top, h, 0});
+    page.top += h;
+    best = &page.shelves.back();
+  }
+  x = best->x;
+  y = best->y;
+  best->x += w;
+  return true;
+}
+
+std::tuple<int, int, int> SdlTextCache::Place(int w, int h) {
+  if (w > _pageSide || h > _pageSide) return {NoPage, 0, 0};
+  int x = 0, y = 0;
+  for (size_t i = 0; i < _pages.size(); ++i)
+    if (PlaceIn(_pages[i], w, h, x, y)) return {static_cast<int>(i), x, y};
+  if (_pages.size() < _maxPages) {
+    SDL_Texture* texture = Sdl().SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                   SDL_TEXTUREACCESS_STATIC, _pageSide, _pageSide);
+    if (texture) {
+      Sdl().SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      Sdl().SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+      _pages.push_back({texture, {}, 0, _frame});
+      _bytes += static_cast<size_t>(_pageSide) * static_cast<size_t>(_pageSide) * 4;
+      if (PlaceIn(_pages.back(), w, h, x, y)) return {static_cast<int>(_pages.size() - 1), x, y};
+    }
+  }
+  // Every page full: the one used longest ago is emptied, unless each was used this frame (what
+  // was drawn from it may not be on screen yet).
+  int oldest = NoPage;
+  for (size_t i = 0; i < _pages.size(); ++i)
+    if (_pages[i].lastFrame < _frame &&
+        (oldest == NoPage || _pages[i].lastFrame < _pages[static_cast<size_t>(oldest)].lastFrame))
+      oldest = static_cast<int>(i);
+  if (oldest == NoPage) return {NoPage, 0, 0};
+  EmptyPage(oldest);
+  if (PlaceIn(_pages[static_cast<size_t>(oldest)], w, h, x, y)) return {oldest, x, y};
+  return {NoPage, 0, 0};
+}
+
+void SdlTextCache::EmptyPage(int page) {
+  for (auto it = _entries.begin(); it != _entries.end();) {
+    if (it->page == page) {
+      _index.erase(it->key);
+      it = _entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  Page& p = _pages[static_cast<size_t>(page)];
+  p.shelves.clear();
+  p.top = 0;
+}
+
+// The line with a clear texel on each side, so a neighbour never bleeds into its edge.
+bool SdlTextCache::Upload(SDL_Texture* page, int x, int y, SDL_Surface* surface) {
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : Sdl().SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  const int w = argb->w + 2, h = argb->h + 2;
+  _uploadScratch.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
+  for (int row = 0; row < argb->h; ++row)
+    std::memcpy(&_uploadScratch[static_cast<size_t>(row + 1) * static_cast<size_t>(w) + 1],
+                static_cast<const unsigned char*>(argb->pixels) + static_cast<ptrdiff_t>(row) * argb->pitch,
+                static_cast<size_t>(argb->w) * 4);
+  if (argb != surface) Sdl().SDL_FreeSurface(argb);
+  const SDL_Rect to{x, y, w, h};
+  return Sdl().SDL_UpdateTexture(page, &to, _uploadScratch.data(), w * 4) == 0;
+}
+
 void SdlTextCache::Evict() {
-  // The newest entry stays even when it alone is over the bound: it is drawn this frame.
-  while (_bytes > _bound && _entries.size() > 1) {
-    Entry& last = _entries.back();
-    if (last.line.texture) Sdl().SDL_DestroyTexture(last.line.texture);
-    _bytes -= last.bytes;
-    _index.erase(last.key);
-    _entries.pop_back();
+  // Lines drawn this frame stay even when they are over the bound: their draws may not have reached
+  // the renderer yet. Lines in a page free nothing on their own.
+  auto it = _entries.end();
+  while (_bytes > _bound && it != _entries.begin()) {
+    --it;
+    if (it->lastFrame == _frame) break;  // and so are all before it
+    if (it->page != NoPage) continue;
+    if (it->line.texture) Sdl().SDL_DestroyTexture(it->line.texture);
+    _bytes -= it->bytes;
+    _index.erase(it->key);
+    it = _entries.erase(it);
   }
 }
 

@@ -622,6 +622,7 @@ TEST_F(SdlHostTest, TheLineCacheStaysUnderItsByteBound) {
   if (layout.FacePath(nullptr, FontStyle::Normal).empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
   SdlTextCache cache(sdl.Renderer(), layout, 256 * 1024);
   for (int i = 0; i < 500; ++i) {
+    cache.NextFrame();  // one line a frame: those of the frame drawn stay whatever their bytes
     cache.Get(nullptr, FontStyle::Normal, 24, "line number " + std::to_string(i));
     ASSERT_LE(cache.Bytes(), cache.ByteBound());
   }
