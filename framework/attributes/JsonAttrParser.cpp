@@ -928,20 +928,28 @@ class TreeBuilder {
     const size_t count = (_members.Size() - base) / 2;
     AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count), tally.room, tail, _arena);
     const bool distinct = !shared || DistinctKeys(base, count, shared);
-    bool plain = true;
     // The bounds apart: the new node's stores could otherwise be the stack's own fields.
     const AttrSlot* members = _members.Data();
     const size_t end = _members.Size();
-    for (size_t i = base; i < end; i += 2) {
-      AttrSlot key = Settle(members[i], tail);
-      AttrSlot value = Settle(members[i + 1], tail);
-      plain = plain && value.GetTag() != AttrSlot::kNode;
-      if (distinct)
-        AttrAccess::Fill(*dic, key, value);
-      else
+    if (distinct) {
+      // Every member is kept, so no value is a node unless the tally saw one.
+      Detail::AttrEntry* out = AttrAccess::Entries(*dic);
+      for (size_t i = base; i < end; i += 2, ++out) {
+        out->key = Settle(members[i], tail);
+        out->value = Settle(members[i + 1], tail);
+      }
+      AttrAccess::Filled(*dic, static_cast<uint32_t>(count));
+      if (!tally.node) AttrAccess::MarkPlain(*dic);
+    } else {
+      bool plain = true;
+      for (size_t i = base; i < end; i += 2) {
+        AttrSlot key = Settle(members[i], tail);
+        AttrSlot value = Settle(members[i + 1], tail);
+        plain = plain && value.GetTag() != AttrSlot::kNode;
         AttrAccess::Put(*dic, key, value);
+      }
+      if (plain) AttrAccess::MarkPlain(*dic);
     }
-    if (plain) AttrAccess::MarkPlain(*dic);
     _members.Truncate(base);
     _text.resize(textBase);
     return AttrSlot::AdoptNode(dic);
@@ -987,15 +995,12 @@ class TreeBuilder {
     char* tail;
     AttrList* list =
         AttrAccess::NewList(static_cast<uint32_t>(_items.Size() - base), tally.room, tail, _arena);
-    bool plain = true;
     const AttrSlot* items = _items.Data();
     const size_t end = _items.Size();
-    for (size_t i = base; i < end; ++i) {
-      AttrSlot item = Settle(items[i], tail);
-      plain = plain && item.GetTag() != AttrSlot::kNode;
-      AttrAccess::Fill(*list, item);
-    }
-    if (plain) AttrAccess::MarkPlain(*list);
+    AttrSlot* out = AttrAccess::Items(*list);
+    for (size_t i = base; i < end; ++i) *out++ = Settle(items[i], tail);
+    AttrAccess::Filled(*list, static_cast<uint32_t>(end - base));
+    if (!tally.node) AttrAccess::MarkPlain(*list);
     _items.Truncate(base);
     _text.resize(textBase);
     return AttrSlot::AdoptNode(list);
