@@ -486,6 +486,37 @@ class TreeBuilder {
     return kind == 0 ? AttrSlot::Empty() : AttrSlot::Bool(kind == 2);
   }
 
+  // The white space before a container's child, after its opener or a comma. In indented text it is a
+  // newline and the same indent before every child at one depth, so the run last skipped there is
+  // tried first: one check of the bytes decides, and the child's position is known without waiting
+  // for that check. `run` is that run (0 at first: compact text tries nothing).
+  [[gnu::always_inline]] void SkipChildWhite(size_t& run) {
+    const char* from = _s.p;
+#if defined(__SSE2__)
+    if (run && _s.end - from >= 32) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16));
+      const __m128i space = _mm_set1_epi8(' ');
+      const __m128i newline = _mm_set1_epi8('\n');
+      const uint32_t white =
+          static_cast<uint32_t>(
+              _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, space), _mm_cmpeq_epi8(x, newline)))) |
+          (static_cast<uint32_t>(
+               _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(y, space), _mm_cmpeq_epi8(y, newline))))
+           << 16);
+      // The same run: white up to it and a byte above ' ' (no white space at all) after it.
+      const uint32_t before = (uint32_t{1} << run) - 1;
+      if ((white & before) == before && static_cast<unsigned char>(from[run]) > ' ') [[likely]] {
+        _s.p = from + run;
+        return;
+      }
+    }
+#endif
+    NeedByte();
+    const auto skipped = static_cast<size_t>(_s.p - from);
+    run = skipped < 32 ? skipped : 0;
+  }
+
   void CheckDepth(int depth) {
     if (depth > Detail::kMaxJsonDepth) _s.Fail("Nesting deeper than 512 levels", _s.p);
   }
@@ -834,7 +865,9 @@ class TreeBuilder {
   AttrSlot Object(int depth) {
     CheckDepth(depth);
     ++_s.p;
-    NeedByte();
+    // Indented text puts the same white space before each child of a container at one depth.
+    size_t run = _runs[static_cast<size_t>(depth)];
+    SkipChildWhite(run);
     const size_t base = _members.Size();
     const size_t textBase = _text.size();
     const size_t stageBase = _stage.End();
@@ -894,7 +927,7 @@ class TreeBuilder {
         _members.Push(v);
         if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
-          NeedByte();
+          SkipChildWhite(run);
           continue;
         }
         if (*_s.p != '}') _s.FailUnexpected(_s.p);
@@ -902,6 +935,7 @@ class TreeBuilder {
         break;
       }
     }
+    _runs[static_cast<size_t>(depth)] = static_cast<uint8_t>(run);
     _hashEnd = _hashRoom.get() + hashBase;
     // A key may repeat: every key is checked at the close.
     const uint64_t shared = repeats ? ~uint64_t{0} : 0;
@@ -958,7 +992,8 @@ class TreeBuilder {
   AttrSlot Array(int depth) {
     CheckDepth(depth);
     ++_s.p;
-    NeedByte();
+    size_t run = _runs[static_cast<size_t>(depth)];
+    SkipChildWhite(run);
     const size_t base = _items.Size();
     const size_t textBase = _text.size();
     const size_t stageBase = _stage.End();
@@ -972,7 +1007,7 @@ class TreeBuilder {
         _items.Push(v);
         if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
-          NeedByte();
+          SkipChildWhite(run);
           continue;
         }
         if (*_s.p != ']') _s.FailUnexpected(_s.p);
@@ -980,6 +1015,7 @@ class TreeBuilder {
         break;
       }
     }
+    _runs[static_cast<size_t>(depth)] = static_cast<uint8_t>(run);
     const size_t textRoom = tally.room;
     const size_t weight = depth > 1 ? tally.LeafWeight() : 0;
     if (depth > 1 && (weight || _items.Size() == base)) {
@@ -1041,6 +1077,8 @@ class TreeBuilder {
     const Tally* tally;
   };
   std::array<Open, Detail::kMaxJsonDepth + 1> _open;
+  // The white space last skipped before a child, by depth (see SkipChildWhite).
+  std::array<uint8_t, Detail::kMaxJsonDepth + 1> _runs{};
 };
 
 }  // namespace
