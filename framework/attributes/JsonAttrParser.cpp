@@ -196,6 +196,20 @@ class TextBuffer {
   size_t _capacity = 0;
 };
 
+#if defined(__SSE2__)
+// A short key remembered by its place: the member's index in a dictionary at one depth. Records of
+// one shape repeat their keys in order, so the next dictionary at that depth mostly has the same key
+// there: one compare of the block confirms it, and the value's place is known without waiting for
+// the key's scan.
+struct KeyGuess {
+  __m128i bytes;  // the key, its quote and its colon, zeros after them
+  __m128i mask;   // ones over those bytes
+  Detail::AttrSlot slot;
+  uint16_t hash;
+  uint8_t span;  // the bytes compared (the key's length and 2); 0 when nothing is remembered
+};
+#endif
+
 struct JsonAttrParser::Scratch {
   SlotStack::Room items;    // children of the open lists
   SlotStack::Room members;  // key and value of each member of the open dictionaries
@@ -206,6 +220,12 @@ struct JsonAttrParser::Scratch {
   // byte store may alias anything and the stacks' pointers would be read again after each.
   std::unique_ptr<uint16_t[]> keyHashes;
   size_t keyHashCapacity = 0;
+#if defined(__SSE2__)
+  // The keys of the last dictionaries read at the first depths, by index (see KeyGuess).
+  static constexpr size_t kGuessDepths = 16;
+  static constexpr size_t kGuessKeys = 32;
+  std::unique_ptr<KeyGuess[]> guesses;
+#endif
 };
 
 namespace {
@@ -231,6 +251,15 @@ class TreeBuilder {
     _s.final = true;
     // The whole input is here: texts that need the UTF-8 check may check the input ahead of them.
     _s.checkAhead = true;
+#if defined(__SSE2__)
+    // What the last parse remembered is not this input's.
+    if (!scratch.guesses)
+      scratch.guesses = std::make_unique<KeyGuess[]>(JsonAttrParser::Scratch::kGuessDepths *
+                                                     JsonAttrParser::Scratch::kGuessKeys);
+    _guesses = scratch.guesses.get();
+    for (size_t i = 0; i < JsonAttrParser::Scratch::kGuessDepths * JsonAttrParser::Scratch::kGuessKeys; ++i)
+      _guesses[i].span = 0;
+#endif
   }
   ~TreeBuilder() {
     // After a failure: what the open containers had collected.
@@ -275,7 +304,9 @@ class TreeBuilder {
 
   // Whether the next byte is c, with no white space before it (the common case, decided in one
   // compare); NeedByte and a compare decide the rest.
-  [[gnu::always_inline]] bool At(char c) const { return _s.p < _s.end && *_s.p == c; }
+  [[gnu::always_inline]] bool At(char c) const {
+    return _s.p < _s.end && *_s.p == c;
+  }
   [[gnu::always_inline]] void NeedByte() {
     if (!_s.SkipWhite()) _s.Fail("Unexpected end of data", _s.end);
   }
@@ -339,11 +370,15 @@ class TreeBuilder {
 #if defined(__SSE2__)
   // The inline text slot of the first n (at most 14) bytes of x: the bytes, zeros after them, and the
   // length as the tag in the top byte; the same as AttrSlot::ShortText, in two register operations.
-  [[gnu::always_inline]] static AttrSlot InlineText(__m128i x, unsigned n) {
+  // Ones over the first n (at most 16) bytes of a block, zeros after them.
+  [[gnu::always_inline]] static __m128i Window(unsigned n) {
     alignas(16) static constexpr int8_t kWindow[32] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                                        -1, -1, -1, -1, -1, 0,  0,  0,  0,  0,  0,
                                                        0,  0,  0,  0,  0,  0,  0,  0,  0,  0};
-    const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kWindow + 16 - n));
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kWindow + 16 - n));
+  }
+  [[gnu::always_inline]] static AttrSlot InlineText(__m128i x, unsigned n) {
+    const __m128i keep = Window(n);
     const __m128i v =
         _mm_or_si128(_mm_and_si128(x, keep), _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(n)), 15));
     // Out of the register as two words: the builder's other slots are made in general registers, and
@@ -803,20 +838,35 @@ class TreeBuilder {
   // A key as Text reads it, with the colon after it and the white space before the value, when the
   // key is ASCII of up to 14 bytes without escapes, closed within the 16 bytes after its quote and
   // followed straight by the colon; `hash` is its KeyHash10. False (nothing read) otherwise.
-  [[gnu::always_inline]] bool ShortKey(AttrSlot& key, uint16_t& hash, Tally& tally) {
+  // `guess` is the key remembered at this member's place, or null.
+  [[gnu::always_inline]] bool ShortKey(AttrSlot& key, uint16_t& hash, Tally& tally, KeyGuess* guess) {
     const char* t = _s.p + 1;
     // The block, and the colon and two bytes after the longest key it takes.
     if (_s.end - t < 18) return false;
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
-    // A non-ASCII byte stops the key too, so a quote at k has only ASCII before it.
-    const unsigned stops = Detail::JsonScanner::StringStops(x) | static_cast<unsigned>(_mm_movemask_epi8(x));
-    unsigned k = static_cast<unsigned>(__builtin_ctz(stops | 0x10000u));
-    if (k <= AttrSlot::kInlineTextMax) {
-      if (t[k] != '"' || t[k + 1] != ':') return false;
-      key = InlineText(x, k);
-      hash = Fold10(key.WordMix() >> 20);
-    } else if (!LongKey(t, k, x, key, hash, tally)) {
-      return false;
+    unsigned k;
+    // The remembered key's bytes, quote and colon: the scan below would find the same key.
+    if (guess && guess->span &&
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(x, guess->mask), guess->bytes)) == 0xFFFF) {
+      k = guess->span - 2u;
+      key = guess->slot;
+      hash = guess->hash;
+    } else {
+      // A non-ASCII byte stops the key too, so a quote at k has only ASCII before it.
+      const unsigned stops =
+          Detail::JsonScanner::StringStops(x) | static_cast<unsigned>(_mm_movemask_epi8(x));
+      k = static_cast<unsigned>(__builtin_ctz(stops | 0x10000u));
+      if (k <= AttrSlot::kInlineTextMax) {
+        if (t[k] != '"' || t[k + 1] != ':') return false;
+        key = InlineText(x, k);
+        hash = Fold10(key.WordMix() >> 20);
+        if (guess) {
+          const __m128i mask = Window(k + 2);
+          *guess = {_mm_and_si128(x, mask), mask, key, hash, static_cast<uint8_t>(k + 2)};
+        }
+      } else if (!LongKey(t, k, x, key, hash, tally)) {
+        return false;
+      }
     }
     ++tally.weight;
     // The value: straight after the colon, or after one space (indented text).
@@ -857,7 +907,8 @@ class TreeBuilder {
     return true;
   }
 #else
-  bool ShortKey(AttrSlot&, uint16_t&, Tally&) {
+  struct KeyGuess {};
+  bool ShortKey(AttrSlot&, uint16_t&, Tally&, KeyGuess*) {
     return false;
   }
 #endif
@@ -886,11 +937,20 @@ class TreeBuilder {
     if (*_s.p == '}') {
       ++_s.p;
     } else {
+      KeyGuess* guess = nullptr;
+      KeyGuess* guessEnd = nullptr;
+#if defined(__SSE2__)
+      if (static_cast<size_t>(depth) < JsonAttrParser::Scratch::kGuessDepths) {
+        guess = _guesses + static_cast<size_t>(depth) * JsonAttrParser::Scratch::kGuessKeys;
+        guessEnd = guess + JsonAttrParser::Scratch::kGuessKeys;
+      }
+#endif
       for (;;) {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
         AttrSlot key;
         uint16_t hash;
-        if (!ShortKey(key, hash, tally)) {
+        KeyGuess* const place = guess != guessEnd ? guess++ : nullptr;
+        if (!ShortKey(key, hash, tally, place)) {
           key = Text(tally);
           hash = KeyHash10(key);
           if (!At(':')) {
@@ -1077,6 +1137,9 @@ class TreeBuilder {
     const Tally* tally;
   };
   std::array<Open, Detail::kMaxJsonDepth + 1> _open;
+#if defined(__SSE2__)
+  KeyGuess* _guesses;  // kGuessKeys a depth
+#endif
   // The white space last skipped before a child, by depth (see SkipChildWhite).
   std::array<uint8_t, Detail::kMaxJsonDepth + 1> _runs{};
 };
