@@ -197,10 +197,10 @@ class TextBuffer {
 };
 
 #if defined(__SSE2__)
-// A short key remembered by its place: the member's index in a dictionary at one depth. Records of
-// one shape repeat their keys in order, so the next dictionary at that depth mostly has the same key
-// there: one compare of the block confirms it, and the value's place is known without waiting for
-// the key's scan.
+// A short key remembered by its place: the member's index in a dictionary of one kind (at one depth,
+// under one key). Records of one shape repeat their keys in order, so the next dictionary of that
+// kind mostly has the same key there: one compare of the block confirms it, and the value's place is
+// known without waiting for the key's scan.
 struct KeyGuess {
   __m128i bytes;  // the key, its quote and its colon, zeros after them
   __m128i mask;   // ones over those bytes
@@ -221,9 +221,10 @@ struct JsonAttrParser::Scratch {
   std::unique_ptr<uint16_t[]> keyHashes;
   size_t keyHashCapacity = 0;
 #if defined(__SSE2__)
-  // The keys of the last dictionaries read at the first depths, by index (see KeyGuess).
-  static constexpr size_t kGuessDepths = 16;
+  // The keys of the last dictionaries read of each kind, by index (see KeyGuess).
+  static constexpr size_t kGuessKinds = 64;
   static constexpr size_t kGuessKeys = 32;
+  static constexpr size_t kGuessInput = size_t{64} << 10;  // the smallest input that uses them
   std::unique_ptr<KeyGuess[]> guesses;
 #endif
 };
@@ -252,13 +253,16 @@ class TreeBuilder {
     // The whole input is here: texts that need the UTF-8 check may check the input ahead of them.
     _s.checkAhead = true;
 #if defined(__SSE2__)
-    // What the last parse remembered is not this input's.
-    if (!scratch.guesses)
-      scratch.guesses = std::make_unique<KeyGuess[]>(JsonAttrParser::Scratch::kGuessDepths *
-                                                     JsonAttrParser::Scratch::kGuessKeys);
-    _guesses = scratch.guesses.get();
-    for (size_t i = 0; i < JsonAttrParser::Scratch::kGuessDepths * JsonAttrParser::Scratch::kGuessKeys; ++i)
-      _guesses[i].span = 0;
+    // Only large documents remember keys: the table's room and its clearing (what the last parse
+    // remembered is not this input's) would cost a small one more than it saves.
+    if (input.size() >= JsonAttrParser::Scratch::kGuessInput) {
+      if (!scratch.guesses)
+        scratch.guesses = std::make_unique<KeyGuess[]>(JsonAttrParser::Scratch::kGuessKinds *
+                                                       JsonAttrParser::Scratch::kGuessKeys);
+      _guesses = scratch.guesses.get();
+      for (size_t i = 0; i < JsonAttrParser::Scratch::kGuessKinds * JsonAttrParser::Scratch::kGuessKeys; ++i)
+        _guesses[i].span = 0;
+    }
 #endif
   }
   ~TreeBuilder() {
@@ -275,7 +279,7 @@ class TreeBuilder {
     _s.SkipBom();
     if (!_s.SkipWhite()) return MakeAttr<AttrEmpty>();
     Tally top(_items, 0);
-    AttrSlot root = Child(0, top);
+    AttrSlot root = Child(0, top, 0);
     AttrPtr<Attr> node;
     if (IsPending(root)) {
       node = MakeAttr<AttrString>(Detail::InArena{_arena}, Detail::CheckedText{PendingText(root)});
@@ -456,7 +460,8 @@ class TreeBuilder {
   // A container's value: numbers and texts, the most of them, are read inline in the container's loop,
   // and containers opened from it, which saves a call each; literals through Literal.
   // Each is counted in the container's tally as it is read.
-  [[gnu::always_inline]] AttrSlot Child(int depth, Tally& tally) {
+  // `where` tells containers of one kind apart for KeyGuess: the hash of the key it is the value of.
+  [[gnu::always_inline]] AttrSlot Child(int depth, Tally& tally, unsigned where) {
     const char c = *_s.p;
     if (c == '-' || Detail::IsJsonDigit(c)) {
       ++tally.weight;
@@ -464,7 +469,7 @@ class TreeBuilder {
     }
     if (c == '"') return Text(tally);
     if (c == '{' || c == '[') {
-      const AttrSlot s = c == '{' ? Object(depth + 1) : Array(depth + 1);
+      const AttrSlot s = c == '{' ? Object(depth + 1, where) : Array(depth + 1, where);
       tally.AddContainer(s);
       return s;
     }
@@ -913,7 +918,7 @@ class TreeBuilder {
   }
 #endif
 
-  AttrSlot Object(int depth) {
+  AttrSlot Object(int depth, unsigned where) {
     CheckDepth(depth);
     ++_s.p;
     // Indented text puts the same white space before each child of a container at one depth.
@@ -940,10 +945,15 @@ class TreeBuilder {
       KeyGuess* guess = nullptr;
       KeyGuess* guessEnd = nullptr;
 #if defined(__SSE2__)
-      if (static_cast<size_t>(depth) < JsonAttrParser::Scratch::kGuessDepths) {
-        guess = _guesses + static_cast<size_t>(depth) * JsonAttrParser::Scratch::kGuessKeys;
+      // Dictionaries of one kind: at one depth, the values of one key (or items of its list).
+      const size_t kind =
+          (where * 0x9E5u + static_cast<unsigned>(depth)) & (JsonAttrParser::Scratch::kGuessKinds - 1);
+      if (_guesses) {
+        guess = _guesses + kind * JsonAttrParser::Scratch::kGuessKeys;
         guessEnd = guess + JsonAttrParser::Scratch::kGuessKeys;
       }
+#else
+      (void)where;
 #endif
       for (;;) {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
@@ -983,7 +993,7 @@ class TreeBuilder {
         }
         _members.Push(key);
         // The value may open containers of its own; they push and pop above this key.
-        AttrSlot v = Child(depth, tally);
+        AttrSlot v = Child(depth, tally, hash);
         _members.Push(v);
         if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
@@ -1049,7 +1059,8 @@ class TreeBuilder {
     return AttrSlot::AdoptNode(dic);
   }
 
-  AttrSlot Array(int depth) {
+  // The items of a list are told apart for KeyGuess as the list is, by `where`.
+  AttrSlot Array(int depth, unsigned where) {
     CheckDepth(depth);
     ++_s.p;
     size_t run = _runs[static_cast<size_t>(depth)];
@@ -1063,7 +1074,7 @@ class TreeBuilder {
       ++_s.p;
     } else {
       for (;;) {
-        AttrSlot v = Child(depth, tally);
+        AttrSlot v = Child(depth, tally, where);
         _items.Push(v);
         if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
@@ -1138,7 +1149,7 @@ class TreeBuilder {
   };
   std::array<Open, Detail::kMaxJsonDepth + 1> _open;
 #if defined(__SSE2__)
-  KeyGuess* _guesses;  // kGuessKeys a depth
+  KeyGuess* _guesses = nullptr;  // kGuessKeys a kind; null for a small document
 #endif
   // The white space last skipped before a child, by depth (see SkipChildWhite).
   std::array<uint8_t, Detail::kMaxJsonDepth + 1> _runs{};

@@ -1145,34 +1145,53 @@ TEST(JsonFastPathTest, KeysRememberedByPlaceInRecordsOfOneShape) {
   // Records repeat their keys in order; at one place a later record has another key: one with the
   // same first bytes, longer or shorter, of 14 or 15 bytes (the longest kept inline and the next),
   // with white space before its colon, escaped, not ASCII, or a repeat of an earlier key of the
-  // record. The records lie at depths below and above those whose keys are kept, and some have
-  // more members than are kept.
-  const std::vector<std::string> others = {
-      "id", "i", "idx", "abcdefghijklmn", "abcdefghijklmno", "id\" ", "i\\u0064", "i\xC3\xA9", "k0"};
+  // record. The records lie at several depths, and some have more members than are kept; each is
+  // read by the tree builder and by the token reader (only large documents remember keys, hence
+  // the white space after each).
+  const std::string pad(64 << 10, ' ');
+  const std::vector<std::string> others = {"\"id\":",
+                                           "\"i\":",
+                                           "\"idx\":",
+                                           "\"abcdefghijklmn\":",
+                                           "\"abcdefghijklmno\":",
+                                           "\"id\" :",
+                                           "\"i\\u0064\":",
+                                           "\"i\xC3\xA9\":",
+                                           "\"k0\":"};
+  const auto records = [](size_t members, size_t depth, const std::string& other, size_t place) {
+    const auto key = [](size_t i) {
+      return i == 0 ? std::string("\"id\":") : "\"k" + std::to_string(i) + "\":";
+    };
+    std::string json = std::string(depth, '[') + "[";
+    for (int r = 0; r < 3; ++r) {
+      if (r) json += ",";
+      json += "{";
+      for (size_t i = 0; i < members; ++i) {
+        if (i) json += ",";
+        json += (r == 2 && i == place ? other : key(i)) + std::to_string(r * 100 + i);
+      }
+      json += "}";
+    }
+    return json + "]" + std::string(depth, ']');
+  };
   for (size_t members : {1u, 3u, 33u, 40u})
-    for (size_t depth : {0u, 13u, 14u, 15u, 16u})
+    for (size_t depth : {0u, 1u, 15u, 16u})
       for (const std::string& other : others)
         for (size_t place : {size_t{0}, members / 2, members - 1}) {
           SCOPED_TRACE("members " + std::to_string(members) + " depth " + std::to_string(depth) + " key " +
                        other + " place " + std::to_string(place));
-          const auto key = [](size_t i) { return i == 0 ? std::string("id") : "k" + std::to_string(i); };
-          std::string json = std::string(depth, '[') + "[";
-          for (int r = 0; r < 3; ++r) {
-            if (r) json += ",";
-            json += "{";
-            for (size_t i = 0; i < members; ++i) {
-              if (i) json += ",";
-              json += "\"" + (r == 2 && i == place ? other : key(i)) + "\":" + std::to_string(r * 100 + i);
-            }
-            json += "}";
-          }
-          json += "]" + std::string(depth, ']');
-          ExpectSameAsTheTokenReader(json);
+          ExpectReadAsTheTokenReaderReadsIt(records(members, depth, other, place) + pad);
         }
+  // A remembered key's bytes followed by a wrong byte, or with a control byte in them: the same
+  // error at the same place.
+  for (const char* wrong : {"\"id\";", "\"id\"", "\"i\x01\":", "\"id\":}"}) {
+    SCOPED_TRACE(wrong);
+    ExpectSameAsTheTokenReader(records(3, 1, wrong, 0) + pad);
+  }
   // Two documents through one parser: the keys of the first are not the second's.
   JsonAttrParser parser;
-  const std::string first = "[{\"name\":1,\"size\":2},{\"name\":3,\"size\":4}]";
-  const std::string second = "[{\"size\":5,\"name\":6}]";
+  const std::string first = "[{\"name\":1,\"size\":2},{\"name\":3,\"size\":4}]" + pad;
+  const std::string second = "[{\"size\":5,\"name\":6}]" + pad;
   ASSERT_TRUE(parser.ParseString(first));
   AttrPtr<Attr> tree = parser.ParseString(second);
   ASSERT_TRUE(tree && tree->IsList());
