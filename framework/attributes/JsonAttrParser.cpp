@@ -201,6 +201,8 @@ class TextBuffer {
 // under one key). Records of one shape repeat their keys in order, so the next dictionary of that
 // kind mostly has the same key there: one compare of the block confirms it, and the value's place is
 // known without waiting for the key's scan.
+// The slot, hash and length follow from the bytes compared, so a key that another parse remembered
+// is as good a guess as any.
 struct KeyGuess {
   __m128i bytes;  // the key, its quote and its colon, zeros after them
   __m128i mask;   // ones over those bytes
@@ -208,6 +210,16 @@ struct KeyGuess {
   uint16_t hash;
   uint8_t span;  // the bytes compared (the key's length and 2); 0 when nothing is remembered
 };
+// The keys of the last dictionaries read of each kind, by index: one table a thread, shared by its
+// parsers (a parse calls out to nothing, so no two overlap on one thread), made at its first large
+// document.
+constexpr size_t kGuessKinds = 64;
+constexpr size_t kGuessKeys = 32;
+constexpr size_t kGuessInput = size_t{64} << 10;  // the smallest input that uses them
+KeyGuess* ThreadKeyGuesses() {
+  thread_local std::unique_ptr<KeyGuess[]> table = std::make_unique<KeyGuess[]>(kGuessKinds * kGuessKeys);
+  return table.get();
+}
 #endif
 
 struct JsonAttrParser::Scratch {
@@ -220,13 +232,6 @@ struct JsonAttrParser::Scratch {
   // byte store may alias anything and the stacks' pointers would be read again after each.
   std::unique_ptr<uint16_t[]> keyHashes;
   size_t keyHashCapacity = 0;
-#if defined(__SSE2__)
-  // The keys of the last dictionaries read of each kind, by index (see KeyGuess).
-  static constexpr size_t kGuessKinds = 64;
-  static constexpr size_t kGuessKeys = 32;
-  static constexpr size_t kGuessInput = size_t{64} << 10;  // the smallest input that uses them
-  std::unique_ptr<KeyGuess[]> guesses;
-#endif
 };
 
 namespace {
@@ -253,16 +258,8 @@ class TreeBuilder {
     // The whole input is here: texts that need the UTF-8 check may check the input ahead of them.
     _s.checkAhead = true;
 #if defined(__SSE2__)
-    // Only large documents remember keys: the table's room and its clearing (what the last parse
-    // remembered is not this input's) would cost a small one more than it saves.
-    if (input.size() >= JsonAttrParser::Scratch::kGuessInput) {
-      if (!scratch.guesses)
-        scratch.guesses = std::make_unique<KeyGuess[]>(JsonAttrParser::Scratch::kGuessKinds *
-                                                       JsonAttrParser::Scratch::kGuessKeys);
-      _guesses = scratch.guesses.get();
-      for (size_t i = 0; i < JsonAttrParser::Scratch::kGuessKinds * JsonAttrParser::Scratch::kGuessKeys; ++i)
-        _guesses[i].span = 0;
-    }
+    // Only large documents remember keys: a thread that reads only small ones makes no table.
+    if (input.size() >= kGuessInput) _guesses = ThreadKeyGuesses();
 #endif
   }
   ~TreeBuilder() {
@@ -946,11 +943,10 @@ class TreeBuilder {
       KeyGuess* guessEnd = nullptr;
 #if defined(__SSE2__)
       // Dictionaries of one kind: at one depth, the values of one key (or items of its list).
-      const size_t kind =
-          (where * 0x9E5u + static_cast<unsigned>(depth)) & (JsonAttrParser::Scratch::kGuessKinds - 1);
+      const size_t kind = (where * 0x9E5u + static_cast<unsigned>(depth)) & (kGuessKinds - 1);
       if (_guesses) {
-        guess = _guesses + kind * JsonAttrParser::Scratch::kGuessKeys;
-        guessEnd = guess + JsonAttrParser::Scratch::kGuessKeys;
+        guess = _guesses + kind * kGuessKeys;
+        guessEnd = guess + kGuessKeys;
       }
 #else
       (void)where;
