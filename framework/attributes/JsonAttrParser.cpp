@@ -201,7 +201,8 @@ class TextBuffer {
 // under one key). Records of one shape repeat their keys in order, so the next dictionary of that
 // kind mostly has the same key there: one compare of the block confirms it, and the value's place is
 // known without waiting for the key's scan.
-// The slot, hash and length follow from the bytes compared, so a guess is never wrong, only missed.
+// The slot, hash and length follow from the bytes compared, so a key that another parse remembered
+// is as good a guess as any.
 struct KeyGuess {
   __m128i bytes;  // the key, its quote and its colon, zeros after them
   __m128i mask;   // ones over those bytes
@@ -211,7 +212,7 @@ struct KeyGuess {
 };
 // The keys of the last dictionaries read of each kind, by index: one table a thread, shared by its
 // parsers (a parse calls out to nothing, so no two overlap on one thread), made at its first large
-// document and cleared at each.
+// document.
 constexpr size_t kGuessKinds = 64;
 constexpr size_t kGuessKeys = 32;
 constexpr size_t kGuessInput = size_t{64} << 10;  // the smallest input that uses them
@@ -258,11 +259,7 @@ class TreeBuilder {
     _s.checkAhead = true;
 #if defined(__SSE2__)
     // Only large documents remember keys: a thread that reads only small ones makes no table.
-    if (input.size() >= kGuessInput) {
-      _guesses = ThreadKeyGuesses();
-      // Another document's keys would mostly miss, and a miss costs more than no guess.
-      for (size_t i = 0; i < kGuessKinds * kGuessKeys; ++i) _guesses[i].span = 0;
-    }
+    if (input.size() >= kGuessInput) _guesses = ThreadKeyGuesses();
 #endif
   }
   ~TreeBuilder() {
