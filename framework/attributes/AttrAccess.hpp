@@ -41,6 +41,10 @@ struct AttrAccess {
     return list;
   }
   static void Fill(AttrList& list, AttrSlot item) { list._items[list._size++] = item; }
+  // The items of a list made by NewList, written through a pointer held in a register; Filled then
+  // sets how many were written (the size kept in the node would be loaded and stored at each item).
+  static AttrSlot* Items(AttrList& list) { return list._items; }
+  static void Filled(AttrList& list, uint32_t count) { list._size = count; }
   // A list (holding its first reference) in the arena whose `count` items are the slots at `items`,
   // which stay where they are: in a block of the same arena, written with Fill from the first.
   static AttrList* ListOver(AttrArena* arena, AttrSlot* items, uint32_t count) {
@@ -105,6 +109,9 @@ struct AttrAccess {
   static void MarkPlain(const AttrDic& dic) { dic._plainChildren = true; }
   // A member of a dictionary made by NewDic whose keys are known to be distinct.
   static void Fill(AttrDic& dic, AttrSlot key, AttrSlot value) { dic._entries[dic._size++] = {key, value}; }
+  // The same through a pointer, as for lists: members whose keys are known to be distinct.
+  static AttrDic::Entry* Entries(AttrDic& dic) { return dic._entries; }
+  static void Filled(AttrDic& dic, uint32_t count) { dic._size = count; }
 
   // The same for a dictionary of `count` members.
   static AttrDic* NewDic(uint32_t count, size_t textRoom, char*& text, AttrArena* arena = nullptr) {

@@ -196,6 +196,32 @@ class TextBuffer {
   size_t _capacity = 0;
 };
 
+#if defined(__SSE2__)
+// A short key remembered by its place: the member's index in a dictionary of one kind (at one depth,
+// under one key). Records of one shape repeat their keys in order, so the next dictionary of that
+// kind mostly has the same key there: one compare of the block confirms it, and the value's place is
+// known without waiting for the key's scan.
+// The slot, hash and length follow from the bytes compared, so a key that another parse remembered
+// is as good a guess as any.
+struct KeyGuess {
+  __m128i bytes;  // the key, its quote and its colon, zeros after them
+  __m128i mask;   // ones over those bytes
+  Detail::AttrSlot slot;
+  uint16_t hash;
+  uint8_t span;  // the bytes compared (the key's length and 2); 0 when nothing is remembered
+};
+// The keys of the last dictionaries read of each kind, by index: one table a thread, shared by its
+// parsers (a parse calls out to nothing, so no two overlap on one thread), made at its first large
+// document.
+constexpr size_t kGuessKinds = 64;
+constexpr size_t kGuessKeys = 32;
+constexpr size_t kGuessInput = size_t{64} << 10;  // the smallest input that uses them
+KeyGuess* ThreadKeyGuesses() {
+  thread_local std::unique_ptr<KeyGuess[]> table = std::make_unique<KeyGuess[]>(kGuessKinds * kGuessKeys);
+  return table.get();
+}
+#endif
+
 struct JsonAttrParser::Scratch {
   SlotStack::Room items;    // children of the open lists
   SlotStack::Room members;  // key and value of each member of the open dictionaries
@@ -231,6 +257,10 @@ class TreeBuilder {
     _s.final = true;
     // The whole input is here: texts that need the UTF-8 check may check the input ahead of them.
     _s.checkAhead = true;
+#if defined(__SSE2__)
+    // Only large documents remember keys: a thread that reads only small ones makes no table.
+    if (input.size() >= kGuessInput) _guesses = ThreadKeyGuesses();
+#endif
   }
   ~TreeBuilder() {
     // After a failure: what the open containers had collected.
@@ -246,7 +276,7 @@ class TreeBuilder {
     _s.SkipBom();
     if (!_s.SkipWhite()) return MakeAttr<AttrEmpty>();
     Tally top(_items, 0);
-    AttrSlot root = Child(0, top);
+    AttrSlot root = Child(0, top, 0);
     AttrPtr<Attr> node;
     if (IsPending(root)) {
       node = MakeAttr<AttrString>(Detail::InArena{_arena}, Detail::CheckedText{PendingText(root)});
@@ -275,7 +305,9 @@ class TreeBuilder {
 
   // Whether the next byte is c, with no white space before it (the common case, decided in one
   // compare); NeedByte and a compare decide the rest.
-  [[gnu::always_inline]] bool At(char c) const { return _s.p < _s.end && *_s.p == c; }
+  [[gnu::always_inline]] bool At(char c) const {
+    return _s.p < _s.end && *_s.p == c;
+  }
   [[gnu::always_inline]] void NeedByte() {
     if (!_s.SkipWhite()) _s.Fail("Unexpected end of data", _s.end);
   }
@@ -339,11 +371,15 @@ class TreeBuilder {
 #if defined(__SSE2__)
   // The inline text slot of the first n (at most 14) bytes of x: the bytes, zeros after them, and the
   // length as the tag in the top byte; the same as AttrSlot::ShortText, in two register operations.
-  [[gnu::always_inline]] static AttrSlot InlineText(__m128i x, unsigned n) {
+  // Ones over the first n (at most 16) bytes of a block, zeros after them.
+  [[gnu::always_inline]] static __m128i Window(unsigned n) {
     alignas(16) static constexpr int8_t kWindow[32] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                                        -1, -1, -1, -1, -1, 0,  0,  0,  0,  0,  0,
                                                        0,  0,  0,  0,  0,  0,  0,  0,  0,  0};
-    const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kWindow + 16 - n));
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kWindow + 16 - n));
+  }
+  [[gnu::always_inline]] static AttrSlot InlineText(__m128i x, unsigned n) {
+    const __m128i keep = Window(n);
     const __m128i v =
         _mm_or_si128(_mm_and_si128(x, keep), _mm_slli_si128(_mm_cvtsi32_si128(static_cast<int>(n)), 15));
     // Out of the register as two words: the builder's other slots are made in general registers, and
@@ -421,7 +457,8 @@ class TreeBuilder {
   // A container's value: numbers and texts, the most of them, are read inline in the container's loop,
   // and containers opened from it, which saves a call each; literals through Literal.
   // Each is counted in the container's tally as it is read.
-  [[gnu::always_inline]] AttrSlot Child(int depth, Tally& tally) {
+  // `where` tells containers of one kind apart for KeyGuess: the hash of the key it is the value of.
+  [[gnu::always_inline]] AttrSlot Child(int depth, Tally& tally, unsigned where) {
     const char c = *_s.p;
     if (c == '-' || Detail::IsJsonDigit(c)) {
       ++tally.weight;
@@ -429,7 +466,7 @@ class TreeBuilder {
     }
     if (c == '"') return Text(tally);
     if (c == '{' || c == '[') {
-      const AttrSlot s = c == '{' ? Object(depth + 1) : Array(depth + 1);
+      const AttrSlot s = c == '{' ? Object(depth + 1, where) : Array(depth + 1, where);
       tally.AddContainer(s);
       return s;
     }
@@ -484,6 +521,37 @@ class TreeBuilder {
     int kind = 0;
     _s.ScanLiteral(kind);
     return kind == 0 ? AttrSlot::Empty() : AttrSlot::Bool(kind == 2);
+  }
+
+  // The white space before a container's child, after its opener or a comma. In indented text it is a
+  // newline and the same indent before every child at one depth, so the run last skipped there is
+  // tried first: one check of the bytes decides, and the child's position is known without waiting
+  // for that check. `run` is that run (0 at first: compact text tries nothing).
+  [[gnu::always_inline]] void SkipChildWhite(size_t& run) {
+    const char* from = _s.p;
+#if defined(__SSE2__)
+    if (run && _s.end - from >= 32) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16));
+      const __m128i space = _mm_set1_epi8(' ');
+      const __m128i newline = _mm_set1_epi8('\n');
+      const uint32_t white =
+          static_cast<uint32_t>(
+              _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, space), _mm_cmpeq_epi8(x, newline)))) |
+          (static_cast<uint32_t>(
+               _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(y, space), _mm_cmpeq_epi8(y, newline))))
+           << 16);
+      // The same run: white up to it and a byte above ' ' (no white space at all) after it.
+      const uint32_t before = (uint32_t{1} << run) - 1;
+      if ((white & before) == before && static_cast<unsigned char>(from[run]) > ' ') [[likely]] {
+        _s.p = from + run;
+        return;
+      }
+    }
+#endif
+    NeedByte();
+    const auto skipped = static_cast<size_t>(_s.p - from);
+    run = skipped < 32 ? skipped : 0;
   }
 
   void CheckDepth(int depth) {
@@ -772,20 +840,35 @@ class TreeBuilder {
   // A key as Text reads it, with the colon after it and the white space before the value, when the
   // key is ASCII of up to 14 bytes without escapes, closed within the 16 bytes after its quote and
   // followed straight by the colon; `hash` is its KeyHash10. False (nothing read) otherwise.
-  [[gnu::always_inline]] bool ShortKey(AttrSlot& key, uint16_t& hash, Tally& tally) {
+  // `guess` is the key remembered at this member's place, or null.
+  [[gnu::always_inline]] bool ShortKey(AttrSlot& key, uint16_t& hash, Tally& tally, KeyGuess* guess) {
     const char* t = _s.p + 1;
     // The block, and the colon and two bytes after the longest key it takes.
     if (_s.end - t < 18) return false;
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
-    // A non-ASCII byte stops the key too, so a quote at k has only ASCII before it.
-    const unsigned stops = Detail::JsonScanner::StringStops(x) | static_cast<unsigned>(_mm_movemask_epi8(x));
-    unsigned k = static_cast<unsigned>(__builtin_ctz(stops | 0x10000u));
-    if (k <= AttrSlot::kInlineTextMax) {
-      if (t[k] != '"' || t[k + 1] != ':') return false;
-      key = InlineText(x, k);
-      hash = Fold10(key.WordMix() >> 20);
-    } else if (!LongKey(t, k, x, key, hash, tally)) {
-      return false;
+    unsigned k;
+    // The remembered key's bytes, quote and colon: the scan below would find the same key.
+    if (guess && guess->span &&
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(x, guess->mask), guess->bytes)) == 0xFFFF) {
+      k = guess->span - 2u;
+      key = guess->slot;
+      hash = guess->hash;
+    } else {
+      // A non-ASCII byte stops the key too, so a quote at k has only ASCII before it.
+      const unsigned stops =
+          Detail::JsonScanner::StringStops(x) | static_cast<unsigned>(_mm_movemask_epi8(x));
+      k = static_cast<unsigned>(__builtin_ctz(stops | 0x10000u));
+      if (k <= AttrSlot::kInlineTextMax) {
+        if (t[k] != '"' || t[k + 1] != ':') return false;
+        key = InlineText(x, k);
+        hash = Fold10(key.WordMix() >> 20);
+        if (guess) {
+          const __m128i mask = Window(k + 2);
+          *guess = {_mm_and_si128(x, mask), mask, key, hash, static_cast<uint8_t>(k + 2)};
+        }
+      } else if (!LongKey(t, k, x, key, hash, tally)) {
+        return false;
+      }
     }
     ++tally.weight;
     // The value: straight after the colon, or after one space (indented text).
@@ -826,15 +909,18 @@ class TreeBuilder {
     return true;
   }
 #else
-  bool ShortKey(AttrSlot&, uint16_t&, Tally&) {
+  struct KeyGuess {};
+  bool ShortKey(AttrSlot&, uint16_t&, Tally&, KeyGuess*) {
     return false;
   }
 #endif
 
-  AttrSlot Object(int depth) {
+  AttrSlot Object(int depth, unsigned where) {
     CheckDepth(depth);
     ++_s.p;
-    NeedByte();
+    // Indented text puts the same white space before each child of a container at one depth.
+    size_t run = _runs[static_cast<size_t>(depth)];
+    SkipChildWhite(run);
     const size_t base = _members.Size();
     const size_t textBase = _text.size();
     const size_t stageBase = _stage.End();
@@ -853,11 +939,24 @@ class TreeBuilder {
     if (*_s.p == '}') {
       ++_s.p;
     } else {
+      KeyGuess* guess = nullptr;
+      KeyGuess* guessEnd = nullptr;
+#if defined(__SSE2__)
+      // Dictionaries of one kind: at one depth, the values of one key (or items of its list).
+      const size_t kind = (where * 0x9E5u + static_cast<unsigned>(depth)) & (kGuessKinds - 1);
+      if (_guesses) {
+        guess = _guesses + kind * kGuessKeys;
+        guessEnd = guess + kGuessKeys;
+      }
+#else
+      (void)where;
+#endif
       for (;;) {
         if (*_s.p != '"') _s.FailUnexpected(_s.p);
         AttrSlot key;
         uint16_t hash;
-        if (!ShortKey(key, hash, tally)) {
+        KeyGuess* const place = guess != guessEnd ? guess++ : nullptr;
+        if (!ShortKey(key, hash, tally, place)) {
           key = Text(tally);
           hash = KeyHash10(key);
           if (!At(':')) {
@@ -890,11 +989,11 @@ class TreeBuilder {
         }
         _members.Push(key);
         // The value may open containers of its own; they push and pop above this key.
-        AttrSlot v = Child(depth, tally);
+        AttrSlot v = Child(depth, tally, hash);
         _members.Push(v);
         if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
-          NeedByte();
+          SkipChildWhite(run);
           continue;
         }
         if (*_s.p != '}') _s.FailUnexpected(_s.p);
@@ -902,6 +1001,7 @@ class TreeBuilder {
         break;
       }
     }
+    _runs[static_cast<size_t>(depth)] = static_cast<uint8_t>(run);
     _hashEnd = _hashRoom.get() + hashBase;
     // A key may repeat: every key is checked at the close.
     const uint64_t shared = repeats ? ~uint64_t{0} : 0;
@@ -928,29 +1028,39 @@ class TreeBuilder {
     const size_t count = (_members.Size() - base) / 2;
     AttrDic* dic = AttrAccess::NewDic(static_cast<uint32_t>(count), tally.room, tail, _arena);
     const bool distinct = !shared || DistinctKeys(base, count, shared);
-    bool plain = true;
     // The bounds apart: the new node's stores could otherwise be the stack's own fields.
     const AttrSlot* members = _members.Data();
     const size_t end = _members.Size();
-    for (size_t i = base; i < end; i += 2) {
-      AttrSlot key = Settle(members[i], tail);
-      AttrSlot value = Settle(members[i + 1], tail);
-      plain = plain && value.GetTag() != AttrSlot::kNode;
-      if (distinct)
-        AttrAccess::Fill(*dic, key, value);
-      else
+    if (distinct) {
+      // Every member is kept, so no value is a node unless the tally saw one.
+      Detail::AttrEntry* out = AttrAccess::Entries(*dic);
+      for (size_t i = base; i < end; i += 2, ++out) {
+        out->key = Settle(members[i], tail);
+        out->value = Settle(members[i + 1], tail);
+      }
+      AttrAccess::Filled(*dic, static_cast<uint32_t>(count));
+      if (!tally.node) AttrAccess::MarkPlain(*dic);
+    } else {
+      bool plain = true;
+      for (size_t i = base; i < end; i += 2) {
+        AttrSlot key = Settle(members[i], tail);
+        AttrSlot value = Settle(members[i + 1], tail);
+        plain = plain && value.GetTag() != AttrSlot::kNode;
         AttrAccess::Put(*dic, key, value);
+      }
+      if (plain) AttrAccess::MarkPlain(*dic);
     }
-    if (plain) AttrAccess::MarkPlain(*dic);
     _members.Truncate(base);
     _text.resize(textBase);
     return AttrSlot::AdoptNode(dic);
   }
 
-  AttrSlot Array(int depth) {
+  // The items of a list are told apart for KeyGuess as the list is, by `where`.
+  AttrSlot Array(int depth, unsigned where) {
     CheckDepth(depth);
     ++_s.p;
-    NeedByte();
+    size_t run = _runs[static_cast<size_t>(depth)];
+    SkipChildWhite(run);
     const size_t base = _items.Size();
     const size_t textBase = _text.size();
     const size_t stageBase = _stage.End();
@@ -960,11 +1070,11 @@ class TreeBuilder {
       ++_s.p;
     } else {
       for (;;) {
-        AttrSlot v = Child(depth, tally);
+        AttrSlot v = Child(depth, tally, where);
         _items.Push(v);
         if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
-          NeedByte();
+          SkipChildWhite(run);
           continue;
         }
         if (*_s.p != ']') _s.FailUnexpected(_s.p);
@@ -972,6 +1082,7 @@ class TreeBuilder {
         break;
       }
     }
+    _runs[static_cast<size_t>(depth)] = static_cast<uint8_t>(run);
     const size_t textRoom = tally.room;
     const size_t weight = depth > 1 ? tally.LeafWeight() : 0;
     if (depth > 1 && (weight || _items.Size() == base)) {
@@ -987,15 +1098,12 @@ class TreeBuilder {
     char* tail;
     AttrList* list =
         AttrAccess::NewList(static_cast<uint32_t>(_items.Size() - base), tally.room, tail, _arena);
-    bool plain = true;
     const AttrSlot* items = _items.Data();
     const size_t end = _items.Size();
-    for (size_t i = base; i < end; ++i) {
-      AttrSlot item = Settle(items[i], tail);
-      plain = plain && item.GetTag() != AttrSlot::kNode;
-      AttrAccess::Fill(*list, item);
-    }
-    if (plain) AttrAccess::MarkPlain(*list);
+    AttrSlot* out = AttrAccess::Items(*list);
+    for (size_t i = base; i < end; ++i) *out++ = Settle(items[i], tail);
+    AttrAccess::Filled(*list, static_cast<uint32_t>(end - base));
+    if (!tally.node) AttrAccess::MarkPlain(*list);
     _items.Truncate(base);
     _text.resize(textBase);
     return AttrSlot::AdoptNode(list);
@@ -1036,6 +1144,11 @@ class TreeBuilder {
     const Tally* tally;
   };
   std::array<Open, Detail::kMaxJsonDepth + 1> _open;
+#if defined(__SSE2__)
+  KeyGuess* _guesses = nullptr;  // kGuessKeys a kind; null for a small document
+#endif
+  // The white space last skipped before a child, by depth (see SkipChildWhite).
+  std::array<uint8_t, Detail::kMaxJsonDepth + 1> _runs{};
 };
 
 }  // namespace

@@ -1091,6 +1091,113 @@ void GenerateLeaf(std::mt19937& rng, std::string& out, int depth) {
   out += dic ? '}' : ']';
 }
 
+// The trees and errors of both fast paths are the token reader's, and so are the keys' order.
+void ExpectSameAsTheTokenReader(const std::string& json) {
+  ExpectAsTheTokenReader(json, [](const AttrPtr<Attr>& tree, const AttrPtr<Attr>& tokens) {
+    EXPECT_TRUE(Attr::Equals(tree.get(), tokens.get()));
+    JsonAttrSerializer compact;
+    EXPECT_EQ(compact.SerializeString(tree), compact.SerializeString(tokens));
+  });
+}
+
+TEST(JsonFastPathTest, IndentsRepeatedBeforeChildrenAndChangedAtOnePlace) {
+  // Records of three members in a list, each child after a newline and an indent of the same length;
+  // at one place (the first member of the second record, its third member, the record after a comma,
+  // the first record of the next list) the run differs: shorter or longer, of the same length with a
+  // tab or a return in it, with more white space or a wrong byte after it, or cut by the end.
+  const auto indent = [](size_t n) { return "\n" + std::string(n, ' '); };
+  const std::vector<std::string> changes = {"<shorter>", "<longer>", "\t", "\r", "+ ", "+\t", "+\x01", "+x"};
+  for (size_t n : {0u, 1u, 2u, 13u, 14u, 15u, 16u, 29u, 30u, 31u, 32u, 40u})
+    for (size_t place = 0; place < 4; ++place)
+      for (const std::string& change : changes)
+        for (size_t at : {size_t{0}, n / 2, n}) {
+          SCOPED_TRACE("indent " + std::to_string(n) + " place " + std::to_string(place) + " change " +
+                       change + " at " + std::to_string(at));
+          std::string changed = indent(n);
+          if (change == "<shorter>")
+            changed = indent(n ? n - 1 : 0);
+          else if (change == "<longer>")
+            changed = indent(n + 1);
+          else if (change[0] == '+')
+            changed += change.substr(1);
+          else
+            changed[std::min(at, changed.size() - 1)] = change[0];
+          // place 0: before a record's first member, 1: before its third, 2: before a record, 3:
+          // before the first record of the second list.
+          const auto run = [&](size_t where) { return where == place ? changed : indent(n); };
+          std::string json = "{\"a\":[";
+          for (int r = 0; r < 3; ++r) {
+            if (r) json += ",";
+            json += (r == 1 ? run(2) : indent(n)) + "{" + (r == 1 ? run(0) : indent(n)) +
+                    "\"id\": " + std::to_string(r) + "," + indent(n) + "\"name\": \"n" + std::to_string(r) +
+                    "\"," + (r == 1 ? run(1) : indent(n)) + "\"tags\": [1," + indent(n) + "2]" + indent(n) +
+                    "}";
+          }
+          json += "],\"b\":[" + run(3) + "{\"id\":" + indent(n) + "3}]}";
+          ExpectSameAsTheTokenReader(json);
+          // The same record cut within the 32 bytes after a comma or an opener.
+          for (size_t cut = 1; cut <= 34; cut += 3)
+            ExpectSameAsTheTokenReader(json.substr(0, json.size() - cut));
+        }
+}
+
+TEST(JsonFastPathTest, KeysRememberedByPlaceInRecordsOfOneShape) {
+  // Records repeat their keys in order; at one place a later record has another key: one with the
+  // same first bytes, longer or shorter, of 14 or 15 bytes (the longest kept inline and the next),
+  // with white space before its colon, escaped, not ASCII, or a repeat of an earlier key of the
+  // record. The records lie at several depths, and some have more members than are kept; each is
+  // read by the tree builder and by the token reader (only large documents remember keys, hence
+  // the white space after each).
+  const std::string pad(64 << 10, ' ');
+  const std::vector<std::string> others = {"\"id\":",
+                                           "\"i\":",
+                                           "\"idx\":",
+                                           "\"abcdefghijklmn\":",
+                                           "\"abcdefghijklmno\":",
+                                           "\"id\" :",
+                                           "\"i\\u0064\":",
+                                           "\"i\xC3\xA9\":",
+                                           "\"k0\":"};
+  const auto records = [](size_t members, size_t depth, const std::string& other, size_t place) {
+    const auto key = [](size_t i) {
+      return i == 0 ? std::string("\"id\":") : "\"k" + std::to_string(i) + "\":";
+    };
+    std::string json = std::string(depth, '[') + "[";
+    for (int r = 0; r < 3; ++r) {
+      if (r) json += ",";
+      json += "{";
+      for (size_t i = 0; i < members; ++i) {
+        if (i) json += ",";
+        json += (r == 2 && i == place ? other : key(i)) + std::to_string(r * 100 + i);
+      }
+      json += "}";
+    }
+    return json + "]" + std::string(depth, ']');
+  };
+  for (size_t members : {1u, 3u, 33u, 40u})
+    for (size_t depth : {0u, 1u, 15u, 16u})
+      for (const std::string& other : others)
+        for (size_t place : {size_t{0}, members / 2, members - 1}) {
+          SCOPED_TRACE("members " + std::to_string(members) + " depth " + std::to_string(depth) + " key " +
+                       other + " place " + std::to_string(place));
+          ExpectReadAsTheTokenReaderReadsIt(records(members, depth, other, place) + pad);
+        }
+  // A remembered key's bytes followed by a wrong byte, or with a control byte in them: the same
+  // error at the same place.
+  for (const char* wrong : {"\"id\";", "\"id\"", "\"i\x01\":", "\"id\":}"}) {
+    SCOPED_TRACE(wrong);
+    ExpectSameAsTheTokenReader(records(3, 1, wrong, 0) + pad);
+  }
+  // Two documents through one parser: the keys of the first are not the second's.
+  JsonAttrParser parser;
+  const std::string first = "[{\"name\":1,\"size\":2},{\"name\":3,\"size\":4}]" + pad;
+  const std::string second = "[{\"size\":5,\"name\":6}]" + pad;
+  ASSERT_TRUE(parser.ParseString(first));
+  AttrPtr<Attr> tree = parser.ParseString(second);
+  ASSERT_TRUE(tree && tree->IsList());
+  EXPECT_EQ(JsonAttrSerializer().SerializeString(tree), "[{\"size\":5,\"name\":6}]");
+}
+
 TEST(JsonFastPathTest, ManySmallContainersReadAsTheTokenReaderReadsThem) {
   // Thousands of them under one list lie in many pieces of the document's room, some laid out again
   // when one would cross into the next; every one must read back as the token reader reads it.
