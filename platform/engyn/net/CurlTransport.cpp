@@ -16,6 +16,7 @@
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/core/SharedLibrary.hpp"
 #include "platform/engyn/net/CurlApi.hpp"
+#include "platform/engyn/net/HeaderNames.hpp"
 #include "platform/engyn/net/WebRequest.hpp"
 
 namespace Engyn {
@@ -79,17 +80,6 @@ int SslIndex() {
   static int index =
       Ssl().CRYPTO_get_ex_new_index(CRYPTO_EX_INDEX_SSL_CTX, 0, nullptr, nullptr, nullptr, nullptr);
   return index;
-}
-
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -167,7 +157,7 @@ struct CurlTransport::Impl {
     if (colon == std::string_view::npos || colon == 0) return size * count;
     std::string_view name = Trim(line.substr(0, colon)), value = Trim(line.substr(colon + 1));
     for (auto& [n, v] : t->response.headers)
-      if (EqualsNoCase(n, name)) {
+      if (HeaderNamesEqual(n, name)) {
         v.append(", ").append(value);
         return size * count;
       }
@@ -281,7 +271,7 @@ struct CurlTransport::Impl {
 
     bool hasContentType = false;
     for (const auto& [name, value] : req.RequestHeaders()) {
-      hasContentType |= EqualsNoCase(name, "Content-Type");
+      hasContentType |= HeaderNamesEqual(name, "Content-Type");
       // "Name;" is how curl sends a header with an empty value.
       std::string line = value.empty() ? name + ";" : name + ": " + value;
       t.headers = Curl().slist_append(t.headers, line.c_str());

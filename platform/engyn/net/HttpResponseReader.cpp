@@ -5,6 +5,8 @@
 #include <boost/beast/http/vector_body.hpp>
 #include <optional>
 
+#include "platform/engyn/net/HeaderNames.hpp"
+
 namespace Engyn {
 
 namespace http = boost::beast::http;
@@ -24,17 +26,6 @@ namespace {
 
 std::string_view View(boost::beast::string_view s) {
   return {s.data(), s.size()};
-}
-
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
 }
 
 }  // namespace
@@ -68,7 +59,7 @@ void HttpResponseReader::TakeHeader() {
     const std::string_view value = View(field.value());
     bool joined = false;
     for (auto& [n, v] : _headers)
-      if (EqualsNoCase(n, name)) {
+      if (HeaderNamesEqual(n, name)) {
         v.append(", ").append(value);
         joined = true;
         break;
@@ -159,7 +150,7 @@ HttpResponseReader::State HttpResponseReader::End() {
 
 std::string HttpResponseReader::Header(std::string_view name) const {
   for (const auto& [n, v] : _headers)
-    if (EqualsNoCase(n, name)) return v;
+    if (HeaderNamesEqual(n, name)) return v;
   return "";
 }
 
