@@ -202,6 +202,7 @@ void ShareController::InviteFriend(const std::string& link) {
       break;
   }
   OnShareReady.Raise();
+  // Looked up when not given: the achievements model is made after the social services.
   std::shared_ptr<IAchievementsModel> achievements =
       _in.Achievements ? _in.Achievements : RootServices::TryResolve<IAchievementsModel>();
   if (achievements) achievements->IncreaseAchievementProgress(AchievementType::SEND_INVITATION, 1);

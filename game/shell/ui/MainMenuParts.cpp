@@ -363,7 +363,7 @@ void TitleStartPopups::Fill() {
   _popupPool.Add(std::make_shared<ShareAutopopupController>(), kSharePriority);
   _popupPool.Add(std::make_shared<InviteRewardAutopopupController>(), kInviteRewardPriority);
   _popupPool.Add(std::make_shared<SpinningWheelPopupInserter>(), kSpinningWheelPriority);
-  _popupPool.Add(std::make_shared<LinkingPopupInserter>(), kLinkingPriority);
+  _popupPool.Add(std::make_shared<LinkingPopupInserter>(_screen.Given().Linking), kLinkingPriority);
   _popupPool.Add(std::make_shared<SubscriptionsReminderPopupInserter>(), kSubscriptionsReminderPriority);
   _popupPool.Add(std::make_shared<DailyGoalPopupInserter>(Engyn::Ref<MainMenuController>(&_screen)),
                  kDailyGoalPriority);

@@ -195,7 +195,7 @@ TEST_F(Linking, ThePostponedConfirmationComesFirstInTheTitlesQueue) {
   PopupPool pool;
   auto other = std::make_shared<ReadyInserter>();
   pool.Add(other, 5);
-  pool.Add(std::make_shared<LinkingPopupInserter>(), 7);
+  pool.Add(std::make_shared<LinkingPopupInserter>(manager), 7);
   pool.Update();
   EXPECT_EQ(presenter->Shown.size(), 1u);
   EXPECT_EQ(other->Starts, 0);

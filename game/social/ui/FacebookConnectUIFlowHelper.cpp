@@ -1,11 +1,11 @@
 #include "game/social/ui/FacebookConnectUIFlowHelper.hpp"
 
+#include "framework/dependency/Services.hpp"
 #include "framework/gui/UIStackController.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/model/IEconomyManager.hpp"
 #include "game/model/QPEconomy.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/model/RootServices.hpp"
 #include "game/model/ui/RewardPopupController.hpp"
 #include "game/shell/ui/UIStackControllerExtension.hpp"
 #include "game/social/ui/FacebookConnectPopupController.hpp"
@@ -19,12 +19,21 @@ IGameSocialConnectionController::Callback FacebookConnectUIFlowHelper::FirstTime
                                                          &FacebookConnectUIFlowHelper::OnFirstTimeLogin);
 }
 
+void FacebookConnectUIFlowHelper::DescribeDependencies(
+    Lanternfold::Dependency::InjectionDescriptor<FacebookConnectUIFlowHelper>& d) {
+  using namespace Lanternfold::Dependency;
+  d.Field(&FacebookConnectUIFlowHelper::_socialConnectionController, OptionalDependency());
+  d.Field(&FacebookConnectUIFlowHelper::_economyManager, OptionalDependency());
+  d.Field(&FacebookConnectUIFlowHelper::_stackController, OptionalDependency());
+  d.Field(&FacebookConnectUIFlowHelper::_trackingManager, OptionalDependency());
+}
+
+// Given its services at its first connect or disconnect, not when made: it hears first logins only
+// from then on, and the screens' stack is made after it.
 void FacebookConnectUIFlowHelper::Initialize() {
   if (_initialized) return;
   _initialized = true;
-  _socialConnectionController = RootServices::TryResolve<IGameSocialConnectionController>();
-  _economyManager = RootServices::TryResolve<IEconomyManager>();
-  _stackController = RootServices::TryResolve<Lanternfold::GUIControl::UIStackController>();
+  Lanternfold::Dependency::Services::Inject(*this);
   if (_socialConnectionController) {
     _socialConnectionController->AddOnFirstTimeLogin(FirstTimeCallback());
     _subscribed = true;
@@ -54,7 +63,7 @@ void FacebookConnectUIFlowHelper::OnFirstTimeLogin() {
   Engyn::Ref<RewardPopupController> shown;
   if (_stackController && UIStackControllerExtension::TryGetStackedController(*_stackController, shown))
     return;
-  if (auto tracking = RootServices::TryResolve<TrackingManager>()) tracking->Social.FacebookLogin();
+  if (_trackingManager) _trackingManager->Social.FacebookLogin();
   ResourcePool reward;
   if (!_economyManager || !_economyManager->TryGetReward(kConnectReward, reward) || !_stackController) return;
   // The controller already gave the reward: the popup only shows it.

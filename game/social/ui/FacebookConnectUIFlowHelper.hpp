@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
 
+#include "framework/dependency/ServiceDependency.hpp"
 #include "game/social/IFacebookConnectUIFlowHelper.hpp"
 #include "game/social/IGameSocialConnectionController.hpp"
 #include "platform/engyn/scene/Behaviour.hpp"
 
 class IEconomyManager;
+class TrackingManager;
 namespace Lanternfold::GUIControl {
 class UIStackController;
 }
@@ -23,6 +25,9 @@ class FacebookConnectUIFlowHelper : public Engyn::Behaviour, public IFacebookCon
     Super::Fields(v);
   }
 
+  static void DescribeDependencies(
+      Lanternfold::Dependency::InjectionDescriptor<FacebookConnectUIFlowHelper>& d);
+
   void ConnectWithUIPopup(FacebookActionSource source) override;
   void DisconnectWithUIPopup(FacebookActionSource source) override;
 
@@ -37,6 +42,7 @@ class FacebookConnectUIFlowHelper : public Engyn::Behaviour, public IFacebookCon
   std::shared_ptr<IGameSocialConnectionController> _socialConnectionController;
   std::shared_ptr<IEconomyManager> _economyManager;
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> _stackController;
+  std::shared_ptr<TrackingManager> _trackingManager;
   bool _initialized = false;
   bool _subscribed = false;
 };

@@ -1,9 +1,11 @@
 #include "game/social/ui/LinkingPopupInserter.hpp"
 
-#include "game/model/RootServices.hpp"
+#include <utility>
+
 #include "game/social/LinkingManager.hpp"
 
-LinkingPopupInserter::LinkingPopupInserter() : _linkingManager(RootServices::TryResolve<LinkingManager>()) {}
+LinkingPopupInserter::LinkingPopupInserter(std::shared_ptr<LinkingManager> linkingManager)
+    : _linkingManager(std::move(linkingManager)) {}
 
 Engyn::Ref<PopupInserter::UIViewController> LinkingPopupInserter::StartImpl() {
   if (!_linkingManager) return {};

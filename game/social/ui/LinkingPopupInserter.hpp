@@ -9,7 +9,7 @@ class LinkingManager;
 // title makes a new one each time it appears).
 class LinkingPopupInserter : public PopupInserter {
  public:
-  LinkingPopupInserter();
+  explicit LinkingPopupInserter(std::shared_ptr<LinkingManager> linkingManager);
 
  protected:
   Engyn::Ref<UIViewController> StartImpl() override;
