@@ -95,12 +95,21 @@ inline void Reserve(JsonStructure& out, size_t need) {
 inline void Flatten(uint64_t bits, uint32_t base, JsonStructure& out) {
   uint32_t* w = out.positions.get() + out.count;
   const int n = std::popcount(bits);
-  for (int done = 0; done < n; done += 8) {
-    for (int i = 0; i < 8; ++i) {
+  // Most blocks hold up to eight, many up to sixteen: those are written without a loop, whose
+  // trip count the branch predictor would mostly miss.
+  for (int i = 0; i < 8; ++i) {
+    w[i] = base + static_cast<uint32_t>(std::countr_zero(bits));
+    bits &= bits - 1;
+  }
+  if (n > 8) [[unlikely]] {
+    for (int i = 8; i < 16; ++i) {
       w[i] = base + static_cast<uint32_t>(std::countr_zero(bits));
       bits &= bits - 1;
     }
-    w += 8;
+    for (int i = 16; i < n; ++i) {
+      w[i] = base + static_cast<uint32_t>(std::countr_zero(bits));
+      bits &= bits - 1;
+    }
   }
   out.count += static_cast<size_t>(n);
 }
@@ -227,7 +236,22 @@ std::atomic<JsonSimdLevel>& ChosenLevel() {
   return level;
 }
 
+constexpr size_t kStructureMinDefault = 0;
+std::atomic<size_t> structureMin{kStructureMinDefault};
+
 }  // namespace
+
+size_t JsonStructureMin() {
+  return structureMin.load(std::memory_order_relaxed);
+}
+
+void ChooseJsonStructureMin(size_t bytes) {
+  structureMin.store(bytes, std::memory_order_relaxed);
+}
+
+void ResetJsonStructureMin() {
+  structureMin.store(kStructureMinDefault, std::memory_order_relaxed);
+}
 
 JsonSimdLevel BestJsonSimdLevel() {
   static const JsonSimdLevel best = FindBestLevel();

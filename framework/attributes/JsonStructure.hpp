@@ -21,6 +21,12 @@ void ChooseJsonSimdLevel(JsonSimdLevel level);
 // Back to the best level.
 void ResetJsonSimdLevel();
 
+// The smallest text the reader runs the first pass on: below it, skipping white space as it goes is
+// faster. Tests and fuzzing lower it to 0, or raise it past every text to read without the pass.
+size_t JsonStructureMin();
+void ChooseJsonStructureMin(size_t bytes);
+void ResetJsonStructureMin();
+
 // The positions, kept by their owner from one document to the next.
 struct JsonStructure {
   std::unique_ptr<uint32_t[]> positions;

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/attributes/JsonAttrParser.hpp"
+#include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/attributes/JsonStructure.hpp"
+#include "platform/engyn/core/Exceptions.hpp"
 
+using namespace Lanternfold::Attributes;
 using namespace Lanternfold::Attributes::Detail;
 
 namespace {
@@ -153,6 +157,83 @@ TEST(JsonStructureTest, ChosenLevelIsClampedToTheCpu) {
   EXPECT_EQ(ActiveJsonSimdLevel(), JsonSimdLevel::kScalar);
   ResetJsonSimdLevel();
   EXPECT_EQ(ActiveJsonSimdLevel(), BestJsonSimdLevel());
+}
+
+// A random JSON value: texts with escapes, numbers, literals, nesting and white space.
+void Value(std::mt19937& random, int depth, std::string& out) {
+  const auto white = [&] {
+    static const char* kWhite[] = {"", "", " ", "\n  ", "\t", "\r\n"};
+    out += kWhite[random() % 6];
+  };
+  const auto text = [&] {
+    static const char* kParts[] = {
+        "a", "key", "\\\"", "\\\\", "\\u00e9", "\xc3\xa9", "\\n", "long text of words", "\\/"};
+    out += '"';
+    for (unsigned i = random() % 5; i-- > 0;) out += kParts[random() % 9];
+    out += '"';
+  };
+  const unsigned kind = depth > 5 ? random() % 4 : random() % 6;
+  if (kind == 0) {
+    text();
+  } else if (kind == 1) {
+    static const char* kNumbers[] = {"0", "-12", "3.25", "1e300", "12345678901234567890", "-0.5E-3"};
+    out += kNumbers[random() % 6];
+  } else if (kind == 2 || kind == 3) {
+    static const char* kLiterals[] = {"true", "false", "null"};
+    out += kLiterals[random() % 3];
+  } else {
+    const bool dic = kind == 4;
+    out += dic ? '{' : '[';
+    for (unsigned i = random() % 6, first = 1; i-- > 0; first = 0) {
+      if (!first) out += ',';
+      white();
+      if (dic) {
+        text();
+        white();
+        out += ':';
+        white();
+      }
+      Value(random, depth + 1, out);
+      white();
+    }
+    out += dic ? '}' : ']';
+  }
+}
+
+std::string Described(const std::string& text) {
+  JsonAttrParser parser;
+  try {
+    AttrPtr<Attr> tree = parser.Parse({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    return tree ? "tree " + JsonAttrSerializer().SerializeString(tree) : "tree <none>";
+  } catch (const Engyn::SerializationError& e) {
+    return "error " + Engyn::ExceptionText(e.InnerException());
+  }
+}
+
+// Valid documents and the same with one byte changed, dropped or cut off: the reader with the first
+// pass (every level) gives the tree, or the error message and offset, of the reader without it.
+TEST(JsonStructureTest, ReaderWithTheFirstPassReadsAsWithoutIt) {
+  std::mt19937 random(2027);
+  const std::string bytes = "\"\\{}[]:, \n\x01\x80x0.e-";
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    Value(random, 0, text);
+    if (round % 3 == 1) {
+      text[random() % text.size()] = bytes[random() % bytes.size()];
+    } else if (round % 3 == 2) {
+      text.resize(random() % (text.size() + 1));
+    }
+    if (round % 7 == 0) text = "\xEF\xBB\xBF" + text;
+    ChooseJsonStructureMin(SIZE_MAX);
+    const std::string plain = Described(text);
+    ChooseJsonStructureMin(0);
+    for (JsonSimdLevel level : kLevels) {
+      ChooseJsonSimdLevel(level);
+      ASSERT_EQ(Described(text), plain) << "level " << static_cast<int>(level) << " on [" << text << "]";
+    }
+  }
+  ResetJsonSimdLevel();
+  ResetJsonStructureMin();
 }
 
 }  // namespace
