@@ -13,7 +13,6 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "framework/attributes/JsonStreamReader.hpp"
-#include "framework/attributes/JsonStructure.hpp"
 #include "fuzz/FuzzCheck.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
@@ -114,40 +113,12 @@ void Walk(const AttrPtr<Attr>& a, std::vector<AttrPtr<Attr>>& held, std::string&
   }
 }
 
-// The byte path's tree as written, or its failure with the reader's own message and offset.
-std::string Described(std::span<const uint8_t> bytes) {
-  JsonAttrParser parser;
-  try {
-    AttrPtr<Attr> tree = parser.Parse(bytes);
-    return tree ? "tree " + JsonAttrSerializer().SerializeString(tree) : "tree <none>";
-  } catch (const Engyn::SerializationError& e) {
-    return "error " + Engyn::ExceptionText(e.InnerException());
-  }
-}
-
-// The reader with its first pass, at every kernel level this CPU runs, against the reader without
-// it: the same tree, or the same error at the same place.
-void FirstPassAgrees(std::span<const uint8_t> bytes) {
-  using namespace Lanternfold::Attributes::Detail;
-  ChooseJsonStructureMin(SIZE_MAX);
-  const std::string plain = Described(bytes);
-  ChooseJsonStructureMin(0);
-  for (JsonSimdLevel level : {JsonSimdLevel::kScalar, JsonSimdLevel::kAvx2, JsonSimdLevel::kAvx512}) {
-    if (level > BestJsonSimdLevel()) break;
-    ChooseJsonSimdLevel(level);
-    FuzzCheck(Described(bytes) == plain, "the first pass changes what is read");
-  }
-  ResetJsonSimdLevel();
-  ResetJsonStructureMin();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   JsonAttrParser parser;
   JsonAttrSerializer writer;
-  FirstPassAgrees(std::span<const uint8_t>(data, size));
 
   try {
     RoundTrip(parser, parser.ParseString(text));

@@ -31,7 +31,6 @@
 #include "framework/attributes/AttrString.hpp"
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/attributes/JsonAttrSerializer.hpp"
-#include "framework/attributes/JsonStructure.hpp"
 
 // Live heap bytes, for the tree's footprint; counted only while the heap is measured, so the timed
 // cases pay for plain allocations as the baselines do.
@@ -399,31 +398,6 @@ void BM_Parse_Bytes(benchmark::State& state) {
   Label(state, json.size());
 }
 
-// The first pass alone, at the best kernel level of this CPU.
-void BM_Structure_Find(benchmark::State& state) {
-  const std::string& json = Text(state);
-  Detail::JsonStructure structure;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        Detail::FindJsonStructure(json.data(), json.size(), structure, Detail::BestJsonSimdLevel()));
-    benchmark::DoNotOptimize(structure.positions.get());
-  }
-  Label(state, json.size());
-}
-
-// The tree builder without the first pass, skipping white space as it goes.
-void BM_Parse_BytesPlain(benchmark::State& state) {
-  const std::string& json = Text(state);
-  JsonAttrParser parser;
-  Detail::ChooseJsonStructureMin(SIZE_MAX);
-  for (auto _ : state) {
-    AttrPtr<Attr> tree = parser.Parse(Bytes(json));
-    benchmark::DoNotOptimize(tree.get());
-  }
-  Detail::ResetJsonStructureMin();
-  Label(state, json.size());
-}
-
 void BM_Parse_String(benchmark::State& state) {
   const std::string& json = Text(state);
   JsonAttrParser parser;
@@ -721,8 +695,6 @@ void Register() {
   const std::pair<const char*, Fn> cases[] = {
       {"BM_Parse_Bytes", BM_Parse_Bytes},
       {"BM_Parse_String", BM_Parse_String},
-      {"BM_Parse_BytesPlain", BM_Parse_BytesPlain},
-      {"BM_Structure_Find", BM_Structure_Find},
       {"BM_Parse_Stream", BM_Parse_Stream},
       {"BM_ParseRead", BM_ParseRead},
       {"BM_Serialize_Compact", BM_Serialize_Compact},

@@ -15,7 +15,6 @@
 #include "framework/attributes/AttrEmpty.hpp"
 #include "framework/attributes/AttrString.hpp"
 #include "framework/attributes/JsonScanner.hpp"
-#include "framework/attributes/JsonStructure.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace Lanternfold::Attributes {
@@ -233,7 +232,6 @@ struct JsonAttrParser::Scratch {
   // byte store may alias anything and the stacks' pointers would be read again after each.
   std::unique_ptr<uint16_t[]> keyHashes;
   size_t keyHashCapacity = 0;
-  Detail::JsonStructure structure;  // where the tokens start, from the first pass
 };
 
 namespace {
@@ -243,13 +241,9 @@ namespace {
 // (a leaf) is laid out, texts included, on the leaf stage in the document's arena when it closes; any
 // other container is made when it closes, in one block with its children and their texts, pointing
 // at the leaves below it where they lie.
-// `kIndexed`: the next token's place is taken from the first pass's positions (see JsonStructure.hpp)
-// rather than found by skipping the white space after the one before.
-template <bool kIndexed>
 class TreeBuilder {
  public:
-  // `from`: where the first pass started (after a byte-order mark), when kIndexed.
-  TreeBuilder(std::string_view input, JsonAttrParser::Scratch& scratch, const char* from = nullptr)
+  TreeBuilder(std::string_view input, JsonAttrParser::Scratch& scratch)
       : _items(scratch.items),
         _members(scratch.members),
         _text(scratch.text),
@@ -263,8 +257,6 @@ class TreeBuilder {
     _s.final = true;
     // The whole input is here: texts that need the UTF-8 check may check the input ahead of them.
     _s.checkAhead = true;
-    _from = from;
-    _next = scratch.structure.positions.get();
 #if defined(__SSE2__)
     // Only large documents remember keys: a thread that reads only small ones makes no table.
     if (input.size() >= kGuessInput) _guesses = ThreadKeyGuesses();
@@ -282,7 +274,7 @@ class TreeBuilder {
   // The first element (an empty value when there is none), or null when another token follows it.
   AttrPtr<Attr> Document() {
     _s.SkipBom();
-    if (!NextToken()) return MakeAttr<AttrEmpty>();
+    if (!_s.SkipWhite()) return MakeAttr<AttrEmpty>();
     Tally top(_items, 0);
     AttrSlot root = Child(0, top, 0);
     AttrPtr<Attr> node;
@@ -292,7 +284,7 @@ class TreeBuilder {
       node = root.Node(_arena);
       root.Release();
     }
-    if (NextToken()) {
+    if (_s.SkipWhite()) {
       CheckToken();
       return nullptr;
     }
@@ -318,20 +310,6 @@ class TreeBuilder {
   }
   [[gnu::always_inline]] void NeedByte() {
     if (!_s.SkipWhite()) _s.Fail("Unexpected end of data", _s.end);
-  }
-  // The next token; false at the end of the input.
-  [[gnu::always_inline]] bool NextToken() {
-    if constexpr (kIndexed) {
-      _s.p = _from + *_next++;
-      return _s.p != _s.end;
-    } else {
-      return _s.SkipWhite();
-    }
-  }
-  // The next token, which must be there (as NeedByte).
-  [[gnu::always_inline]] void NeedToken() {
-    if (!NextToken()) [[unlikely]]
-      _s.Fail("Unexpected end of data", _s.end);
   }
 
   // Containers below the top whose children are scalars and such containers become leaves: up to this
@@ -550,10 +528,6 @@ class TreeBuilder {
   // tried first: one check of the bytes decides, and the child's position is known without waiting
   // for that check. `run` is that run (0 at first: compact text tries nothing).
   [[gnu::always_inline]] void SkipChildWhite(size_t& run) {
-    if constexpr (kIndexed) {
-      NeedToken();
-      return;
-    }
     const char* from = _s.p;
 #if defined(__SSE2__)
     if (run && _s.end - from >= 32) {
@@ -578,16 +552,6 @@ class TreeBuilder {
     NeedByte();
     const auto skipped = static_cast<size_t>(_s.p - from);
     run = skipped < 32 ? skipped : 0;
-  }
-
-  // Whether a comma follows the child just read; else the next byte is the one there.
-  [[gnu::always_inline]] bool AtComma() {
-    if constexpr (kIndexed) {
-      NeedToken();
-      return *_s.p == ',';
-    } else {
-      return At(',') || (NeedByte(), *_s.p == ',');
-    }
   }
 
   void CheckDepth(int depth) {
@@ -907,12 +871,6 @@ class TreeBuilder {
       }
     }
     ++tally.weight;
-    if constexpr (kIndexed) {
-      // The colon's position is the next one (it was just checked), the value's the one after.
-      ++_next;
-      NeedToken();
-      return true;
-    }
     // The value: straight after the colon, or after one space (indented text).
     const char* v = t + k + 2;
     if (static_cast<unsigned char>(*v) <= ' ') {
@@ -1001,18 +959,12 @@ class TreeBuilder {
         if (!ShortKey(key, hash, tally, place)) {
           key = Text(tally);
           hash = KeyHash10(key);
-          if constexpr (kIndexed) {
-            NeedToken();
-            if (*_s.p != ':') _s.FailUnexpected(_s.p);
-          } else if (!At(':')) {
+          if (!At(':')) {
             NeedByte();
             if (*_s.p != ':') _s.FailUnexpected(_s.p);
           }
           ++_s.p;
-          if constexpr (kIndexed)
-            NeedToken();
-          else
-            NeedByte();
+          NeedByte();
         }
         const size_t read = _members.Size() - base;  // two slots a member
         if (read < 2 * kFewKeys) [[likely]] {
@@ -1039,7 +991,7 @@ class TreeBuilder {
         // The value may open containers of its own; they push and pop above this key.
         AttrSlot v = Child(depth, tally, hash);
         _members.Push(v);
-        if (AtComma()) {
+        if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
           SkipChildWhite(run);
           continue;
@@ -1120,7 +1072,7 @@ class TreeBuilder {
       for (;;) {
         AttrSlot v = Child(depth, tally, where);
         _items.Push(v);
-        if (AtComma()) {
+        if (At(',') || (NeedByte(), *_s.p == ',')) {
           ++_s.p;
           SkipChildWhite(run);
           continue;
@@ -1197,23 +1149,7 @@ class TreeBuilder {
 #endif
   // The white space last skipped before a child, by depth (see SkipChildWhite).
   std::array<uint8_t, Detail::kMaxJsonDepth + 1> _runs{};
-  // kIndexed: the positions are offsets from _from; _next is the next token's.
-  const char* _from = nullptr;
-  const uint32_t* _next = nullptr;
 };
-
-// A text of a few hundred bytes and more is read with the first pass; a text that ends inside a
-// string without it (its error is found where it is).
-AttrPtr<Attr> Build(std::string_view input, JsonAttrParser::Scratch& scratch) {
-  if (input.size() >= Detail::JsonStructureMin() && input.size() < UINT32_MAX) {
-    const char* from = input.data();
-    if (input.size() >= 3 && std::memcmp(from, "\xEF\xBB\xBF", 3) == 0) from += 3;
-    const size_t n = static_cast<size_t>(input.data() + input.size() - from);
-    if (Detail::FindJsonStructure(from, n, scratch.structure, Detail::ActiveJsonSimdLevel()))
-      return TreeBuilder<true>(input, scratch, from).Document();
-  }
-  return TreeBuilder<false>(input, scratch).Document();
-}
 
 }  // namespace
 
@@ -1227,7 +1163,7 @@ void JsonAttrParser::Dispose() {
 AttrPtr<Attr> JsonAttrParser::ParseString(std::string_view data) {
   if (IsBlank(data)) return MakeAttr<AttrEmpty>();
   try {
-    return Build(data, *_scratch);
+    return TreeBuilder(data, *_scratch).Document();
   } catch (...) {
     ThrowReadError(data);
   }
@@ -1235,7 +1171,8 @@ AttrPtr<Attr> JsonAttrParser::ParseString(std::string_view data) {
 
 AttrPtr<Attr> JsonAttrParser::Parse(std::span<const uint8_t> data) {
   try {
-    return Build(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), *_scratch);
+    return TreeBuilder(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), *_scratch)
+        .Document();
   } catch (...) {
     throw Engyn::SerializationError("Error reading data", std::current_exception());
   }
