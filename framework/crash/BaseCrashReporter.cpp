@@ -63,7 +63,9 @@ void SaveNow() {
     Base::Log::w("Crash reporter could not save its preferences: " + std::string(e.what()));
   }
 }
+// Every key set here reads as 0 when it is absent: a 0 for an absent key is not written.
 void SetInt(const std::string& key, int32_t value, bool save = true) {
+  if (value == 0 && !Prefs().HasKey(key)) return;
   Prefs().SetInt(key, value);
   if (save) SaveNow();
 }
@@ -483,7 +485,9 @@ void BaseCrashReporter::SendCrashes(ReportSendType type, Callback callback) {
     TrackCrash(report, builder.Add());
   }
   if (type == ReportSendType::AfterLogin) {
-    if (!_memoryWarningInThisRun) Prefs().SetString(LastMemoryWarningKey, "0");
+    // Absent, it reads as "0" too.
+    if (!_memoryWarningInThisRun && Prefs().HasKey(LastMemoryWarningKey))
+      Prefs().SetString(LastMemoryWarningKey, "0");
     SetInt(AppGoneBackgroundKey, 0);
   }
   builder.Ready();
