@@ -41,6 +41,31 @@ bool Loaded(const std::string& part) {
   return false;
 }
 
+// The libraries a loaded object names as needed (its dynamic section), none when it is not loaded.
+std::vector<std::string> NeededBy(const std::string& part) {
+  struct Search {
+    const std::string& part;
+    std::vector<std::string> needed;
+  } search{part, {}};
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        auto& s = *static_cast<Search*>(out);
+        if (!info->dlpi_name || std::string(info->dlpi_name).find(s.part) == std::string::npos) return 0;
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          if (info->dlpi_phdr[i].p_type != PT_DYNAMIC) continue;
+          const auto* dyn = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+          const char* strings = nullptr;
+          for (const ElfW(Dyn)* d = dyn; d->d_tag != DT_NULL; ++d)
+            if (d->d_tag == DT_STRTAB) strings = reinterpret_cast<const char*>(d->d_un.d_ptr);
+          for (const ElfW(Dyn)* d = dyn; strings && d->d_tag != DT_NULL; ++d)
+            if (d->d_tag == DT_NEEDED) s.needed.emplace_back(strings + d->d_un.d_val);
+        }
+        return 1;
+      },
+      &search);
+  return search.needed;
+}
+
 // A port nothing listens on: bound, then closed.
 int ClosedPort() {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -73,13 +98,20 @@ std::pair<int32_t, std::string> RefusedConnection(const char* scheme) {
 // Run by the test below in a process of its own, where nothing has loaded TLS yet.
 TEST(WebSocketModule, PlainConnectionInAFreshProcess) {
   if (!std::getenv(ChildVariable)) GTEST_SKIP() << "run in a fresh process by the test below";
-  ASSERT_FALSE(Loaded("libssl")) << "this program itself must not link TLS";
+  // A sanitizer build links libcurl, and with it TLS, into the program itself.
+  const bool programHasTls = Loaded("libssl");
   auto [code, text] = RefusedConnection("ws");
   EXPECT_EQ(code, 3);
   EXPECT_EQ(text, "Connection failed. Reason: Connection refused");
-  EXPECT_TRUE(Loaded("liblf_engyn_websocket.so"));
-  for (const char* tls : {"libssl", "libcrypto", "liblf_engyn_websocket_tls"})
-    EXPECT_FALSE(Loaded(tls)) << tls << " was loaded for a ws:// connection";
+  const std::vector<std::string> needed = NeededBy("liblf_engyn_websocket.so");
+  ASSERT_FALSE(needed.empty()) << "the module is loaded and needs at least the C library";
+  for (const std::string& library : needed)
+    EXPECT_TRUE(library.find("ssl") == std::string::npos && library.find("crypto") == std::string::npos)
+        << "the module needs " << library;
+  EXPECT_FALSE(Loaded("liblf_engyn_websocket_tls")) << "opened for a ws:// connection";
+  if (!programHasTls) {
+    for (const char* tls : {"libssl", "libcrypto"}) EXPECT_FALSE(Loaded(tls)) << tls << " loaded for ws://";
+  }
 }
 
 TEST(WebSocketModule, APlainConnectionLoadsNoTlsLibraryAndASecureOneHandsOverToTheTlsModule) {
