@@ -310,7 +310,7 @@ TEST_F(BackendStartup, ALaunchLinksPrivilegedTokenIsNeverWrittenDown) {
   game = Mossglyphs::Boot(std::move(options));
   const bool loaded = StepUntil([] { return Mossglyphs::Terminal::Result().loaded; });
   if (loaded) StepUntil([] { return false; }, 120);  // periodic saves and sends
-  Engyn::Prefs::Current().Save();                    // as the quit does
+  Engyn::Prefs::Current().SaveNow();                 // as the quit does
   EndGame();
   Mossglyphs::Terminal::Finish();
   terminal = testing::internal::GetCapturedStdout();

@@ -155,7 +155,7 @@ TEST_F(CrossPromo, DemoCampaignHeadless) {
 TEST_F(CrossPromo, TheFakeBannerPreferenceStartsTheShippedTestCampaign) {
   // On disk: the start opens the data folder's preferences again.
   Engyn::Prefs::Current().SetInt(GameCrossPromotionManager::_kIsLoadFakeBanner, 1);
-  Engyn::Prefs::Current().Save();
+  Engyn::Prefs::Current().SaveNow();
   ASSERT_TRUE(BootAgainstBackend()) << terminal;
   // The test looks into the booted game: the manager the game's container made.
   auto manager = Lanternfold::Dependency::Services::Resolve<CrossPromotionManager>();

@@ -108,7 +108,7 @@ TEST_F(GoldenRun, TheLoadingSceneBootsTheSameWay) {
         "loaded at frame " + std::to_string(loadedAt) + " failure " + outcome.failure.value_or("none") + "\n";
     description += std::string("quit ") + (App::Current().QuitRequested() ? "yes" : "no") + "\n";
     for (const auto& url : App::Current().OpenedUrls()) description += "url " + url + "\n";
-    Prefs::Current().Save();
+    Prefs::Current().SaveNow();
     std::vector<fs::path> files;
     for (const auto& e : fs::recursive_directory_iterator(data.Path()))
       if (e.is_regular_file()) files.push_back(e.path());

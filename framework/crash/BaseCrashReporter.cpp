@@ -54,17 +54,20 @@ namespace {
 Engyn::Prefs& Prefs() {
   return Engyn::Prefs::Current();
 }
-// Each write is kept at once: the next run reads what this one left, however it ends.
+// Each write is kept at once, not at the frame's end: the next run reads what this one left,
+// however it ends.
 void SaveNow() {
   try {
-    Prefs().Save();
+    Prefs().SaveNow();
   } catch (const std::exception& e) {
     Base::Log::w("Crash reporter could not save its preferences: " + std::string(e.what()));
   }
 }
-void SetInt(const std::string& key, int32_t value) {
+// Every key set here reads as 0 when it is absent: a 0 for an absent key is not written.
+void SetInt(const std::string& key, int32_t value, bool save = true) {
+  if (value == 0 && !Prefs().HasKey(key)) return;
   Prefs().SetInt(key, value);
-  SaveNow();
+  if (save) SaveNow();
 }
 
 bool Succeeded(const std::optional<Base::Error>& error) {
@@ -243,11 +246,11 @@ void BaseCrashReporter::Enable() {
     BreadcrumbManager->Log("App Version: " + current);
     if (_appWasUpdated) BreadcrumbManager->Log("App Was Updated. Last Version: " + last);
   }
+  // What this start sets is written once, at the end, before any crash is sent.
   Prefs().SetString(LastAppVersionKey, current);
-  SaveNow();
 
   _pending = GetPendingCrashes();
-  for (const auto& report : _pending) AddRetry(report->Uuid());
+  for (const auto& report : _pending) AddRetry(report->Uuid(), false);
   if (_pending.empty() && !_appWasUpdated && BreadcrumbManager && BreadcrumbManager->HasOldBreadcrumb() &&
       _wasActiveInLastRun) {
     int64_t warning = 0;
@@ -255,10 +258,10 @@ void BaseCrashReporter::Enable() {
     std::from_chars(text.data(), text.data() + text.size(), warning);
     auto report = std::make_shared<OutOfMemoryReport>(warning, current);
     _pending.push_back(report);
-    AddRetry(report->Uuid());
+    AddRetry(report->Uuid(), false);
   }
   if (_crashStore)
-    for (const std::string& key : SortedKeys(*_crashStore)) AddRetry(key);
+    for (const std::string& key : SortedKeys(*_crashStore)) AddRetry(key, false);
 
   SetInt(EnabledKey, 1);
   _logSubscription = Engyn::Debug::LogMessageReceived().Subscribe(
@@ -447,8 +450,8 @@ int32_t BaseCrashReporter::Retries(const std::string& uuid) const {
   return Prefs().GetInt(uuid + RetriesSuffix);
 }
 
-void BaseCrashReporter::AddRetry(const std::string& uuid) {
-  SetInt(uuid + RetriesSuffix, Retries(uuid) + 1);
+void BaseCrashReporter::AddRetry(const std::string& uuid, bool save) {
+  SetInt(uuid + RetriesSuffix, Retries(uuid) + 1, save);
 }
 
 void BaseCrashReporter::SubtractRetry(const std::string& uuid) {
@@ -482,10 +485,9 @@ void BaseCrashReporter::SendCrashes(ReportSendType type, Callback callback) {
     TrackCrash(report, builder.Add());
   }
   if (type == ReportSendType::AfterLogin) {
-    if (!_memoryWarningInThisRun) {
+    // Absent, it reads as "0" too.
+    if (!_memoryWarningInThisRun && Prefs().HasKey(LastMemoryWarningKey))
       Prefs().SetString(LastMemoryWarningKey, "0");
-      SaveNow();
-    }
     SetInt(AppGoneBackgroundKey, 0);
   }
   builder.Ready();

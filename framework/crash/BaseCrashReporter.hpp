@@ -153,7 +153,8 @@ class BaseCrashReporter : public Engyn::Object, public ICrashReporter, public Ut
   void SendCrashes(ReportSendType type, Callback callback);
   void TrackCrash(const std::shared_ptr<Report>& report, Engyn::Action<> done);
   void SendCrashLog(const std::string& key, Engyn::Action<> done);
-  void AddRetry(const std::string& uuid);
+  // Unsaved when the caller writes the preferences itself after more changes.
+  void AddRetry(const std::string& uuid, bool save = true);
   void SubtractRetry(const std::string& uuid);
   void AttachAppEvents();
   void DetachAppEvents();

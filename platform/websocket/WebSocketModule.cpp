@@ -1,9 +1,16 @@
-// The WebSocket client over Beast and Asio, loaded as a module at the first connection: Asio's TLS
-// calls OpenSSL directly, and the game's start must not load it. One io thread per socket; its
-// handlers only hand events on (to a listener, or to the queues the polling entry points read).
+// The WebSocket client over Beast and Asio, loaded as a module at the first connection. It is built
+// twice: without TLS (the module the game opens) and with it (MG_WEBSOCKET_TLS, the module that
+// links OpenSSL). A socket of the first that is given a wss:// URL opens the second on its io thread,
+// once a process, and hands itself over to a socket of it; so a ws:// start never loads the TLS
+// libraries, and their load never runs on the game's thread. One io thread per socket; its handlers
+// only hand events on (to a listener, or to the queues the polling entry points read).
+#if MG_WEBSOCKET_TLS
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>
+#else
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -11,13 +18,15 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read_until.hpp>
-#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#if MG_WEBSOCKET_TLS
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#endif
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -35,7 +44,9 @@ namespace {
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 namespace net = boost::asio;
+#if MG_WEBSOCKET_TLS
 namespace ssl = net::ssl;
+#endif
 using tcp = net::ip::tcp;
 using WebSocketHandle = uintptr_t;
 
@@ -108,22 +119,132 @@ bool NoProxyCovers(std::string host) {
   return false;
 }
 
-// Where OpenSSL's default verify paths point: its environment variables, else its built-in
+// Where the trust store is, as the environment says when a socket is made (OpenSSL's own
+// variables); none for a variable not set.
+struct TrustPlace {
+  std::optional<std::string> file, dir;
+
+  static TrustPlace FromEnvironment() {
+    const char* file = std::getenv("SSL_CERT_FILE");
+    const char* dir = std::getenv("SSL_CERT_DIR");
+    return {file ? std::optional<std::string>(file) : std::nullopt,
+            dir ? std::optional<std::string>(dir) : std::nullopt};
+  }
+};
+
+#if MG_WEBSOCKET_TLS
+// Where OpenSSL's default verify paths point: the place the environment gave, else its built-in
 // locations.
 struct TrustStore {
   std::string file, dir;
 
-  static TrustStore FromEnvironment() {
-    const char* file = std::getenv(X509_get_default_cert_file_env());
-    const char* dir = std::getenv(X509_get_default_cert_dir_env());
-    return {file ? file : X509_get_default_cert_file(), dir ? dir : X509_get_default_cert_dir()};
+  static TrustStore From(const TrustPlace& place) {
+    return {place.file ? *place.file : X509_get_default_cert_file(),
+            place.dir ? *place.dir : X509_get_default_cert_dir()};
   }
   bool operator==(const TrustStore&) const = default;
+};
+#endif
+
+// The entry points of the TLS build of this module, opened beside this one (by the build without).
+struct TlsModule {
+  std::string error;  // why it could not be opened; empty when it was
+  WebSocketHandle (*create)(const char* certFile, const char* certDir) = nullptr;
+  void (*addUrl)(WebSocketHandle, const char*, const char*, const char*, int32_t) = nullptr;
+  void (*addProtocol)(WebSocketHandle, const char*) = nullptr;
+  void (*connect)(WebSocketHandle) = nullptr;
+  void (*disconnect)(WebSocketHandle) = nullptr;
+  void (*ping)(WebSocketHandle) = nullptr;
+  void (*send)(WebSocketHandle, const char*) = nullptr;
+  int32_t (*getState)(WebSocketHandle) = nullptr;
+  int32_t (*connectedIndex)(WebSocketHandle) = nullptr;
+  int32_t (*messageLength)(WebSocketHandle) = nullptr;
+  int32_t (*getMessage)(WebSocketHandle, uint8_t*) = nullptr;
+  int32_t (*errorCode)(WebSocketHandle) = nullptr;
+  int32_t (*errorLength)(WebSocketHandle) = nullptr;
+  int32_t (*getError)(WebSocketHandle, uint8_t*) = nullptr;
+  uintptr_t (*destroy)(WebSocketHandle) = nullptr;
+  void (*setProxy)(const char*, int32_t) = nullptr;
+  void (*setListener)(WebSocketHandle, const WebSocketListener*) = nullptr;
+  void (*setSocketProxy)(WebSocketHandle, const char*, int32_t) = nullptr;
+
+#if !MG_WEBSOCKET_TLS
+  static constexpr const char* FileName = "liblf_engyn_websocket_tls.so";
+
+  // Opened at the first call, on the calling thread, once for the process (a module that cannot be
+  // opened is not tried again). Never closed: sockets of it may live until the process ends.
+  static const TlsModule& Get() {
+    static const TlsModule module = Open();
+    return module;
+  }
+  // Null until a socket has opened it.
+  static const TlsModule* IfOpened() {
+    return g_opened.load();
+  }
+
+ private:
+  static inline std::atomic<const TlsModule*> g_opened{nullptr};
+
+  static TlsModule Open() {
+    TlsModule m;
+    Dl_info self{};
+    if (dladdr(reinterpret_cast<void*>(&TlsModule::Open), &self) == 0 || !self.dli_fname) {
+      m.error = "this module's own file is unknown";
+      return m;
+    }
+    std::string path = self.dli_fname;
+    const std::size_t slash = path.rfind('/');
+    path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + FileName;
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      const char* e = ::dlerror();
+      m.error = "the TLS module cannot be opened: " + std::string(e ? e : path);
+      return m;
+    }
+    bool all = true;
+    auto bind = [&](auto& slot, const char* name) {
+      slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(::dlsym(handle, name));
+      if (!slot && all) {
+        all = false;
+        m.error = "the TLS module has no " + std::string(name);
+      }
+    };
+    bind(m.create, "LFEngynWebSocketsCreateTrusting");
+    bind(m.addUrl, "LFEngynWebSocketAddUrl");
+    bind(m.addProtocol, "LFEngynWebSocketAddProtocol");
+    bind(m.connect, "LFEngynWebSocketConnect");
+    bind(m.disconnect, "LFEngynWebSocketDisconnect");
+    bind(m.ping, "LFEngynWebSocketPing");
+    bind(m.send, "LFEngynWebSocketSend");
+    bind(m.getState, "LFEngynWebSocketGetState");
+    bind(m.connectedIndex, "LFEngynWebSocketGetConnectedUrlIndex");
+    bind(m.messageLength, "LFEngynWebSocketGetMessageLength");
+    bind(m.getMessage, "LFEngynWebSocketGetMessage");
+    bind(m.errorCode, "LFEngynWebSocketGetErrorCode");
+    bind(m.errorLength, "LFEngynWebSocketGetErrorLenght");
+    bind(m.getError, "LFEngynWebSocketGetError");
+    bind(m.destroy, "LFEngynWebSocketDestroy");
+    bind(m.setProxy, "LFEngynWebSocketSetProxy");
+    bind(m.setListener, "LFEngynWebSocketSetListener");
+    bind(m.setSocketProxy, "LFEngynWebSocketSetSocketProxy");
+    return m;
+  }
+
+ public:
+  // Marks the module as opened for the global proxy's setter (only a usable one).
+  static const TlsModule* Usable() {
+    const TlsModule& m = Get();
+    if (!m.error.empty()) return nullptr;
+    g_opened.store(&m);
+    return &m;
+  }
+#endif
 };
 
 // One client context per trust store for the whole process: the certificate file (some 200 KB of
 // PEM) is read once, on the first secure connection's io thread. Contexts are never changed after
 // they are made, so sockets on several threads share them.
+#if MG_WEBSOCKET_TLS
 std::shared_ptr<ssl::context> SharedTlsContext(const TrustStore& trust) {
   static std::mutex mutex;
   static std::vector<std::pair<TrustStore, std::shared_ptr<ssl::context>>> made;
@@ -150,23 +271,31 @@ std::shared_ptr<ssl::context> SharedTlsContext(const TrustStore& trust) {
   made.emplace_back(trust, context);
   return context;
 }
+#endif
 
 class Socket : public std::enable_shared_from_this<Socket> {
  public:
   using PlainStream = websocket::stream<beast::tcp_stream>;
+#if MG_WEBSOCKET_TLS
   using SecureStream = websocket::stream<ssl::stream<beast::tcp_stream>>;
+#else
+  // Never made here: a wss:// socket is handed over to the TLS module.
+  using SecureStream = PlainStream;
+#endif
 
   // Where the trust store is is taken now (the environment is read here, on the caller's thread);
   // the store itself is read on the io thread, at the first wss:// connection.
-  Socket()
+  explicit Socket(TrustPlace trust = TrustPlace::FromEnvironment())
       : _io(std::make_unique<net::io_context>()),
         _work(net::make_work_guard(*_io)),
-        _trust(TrustStore::FromEnvironment()),
+        _trust(std::move(trust)),
         _pingTimer(std::make_unique<net::steady_timer>(*_io)) {
     _thread = std::thread([this] { _io->run(); });
   }
 
-  ~Socket() { Stop(); }
+  ~Socket() {
+    Stop();
+  }
 
   // Called on the thread that owns the handle: after it no listener is called.
   void Stop() {
@@ -174,6 +303,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
       std::lock_guard lock(_mutex);
       _listener = WebSocketListener{};
       _hasListener = false;
+      if (const WebSocketHandle d = _delegate.load()) _tlsModule->setListener(d, nullptr);
     }
     if (!_io) return;
     _io->stop();
@@ -182,20 +312,36 @@ class Socket : public std::enable_shared_from_this<Socket> {
     _pingTimer.reset();
     _plain.reset();
     _secure.reset();
+#if MG_WEBSOCKET_TLS
     _tls.reset();
+#endif
     _work.reset();
     _io.reset();
+    if (const WebSocketHandle d = _delegate.exchange(0)) _tlsModule->destroy(d);
   }
 
-  void AddUrl(Endpoint e) { _urls.push_back(std::move(e)); }
-  void AddProtocol(std::string p) { _protocols.push_back(std::move(p)); }
+  void AddUrl(Endpoint e) {
+    if (const WebSocketHandle d = _delegate.load())
+      _tlsModule->addUrl(d, e.scheme.c_str(), e.host.c_str(), e.path.c_str(), e.port);
+    _urls.push_back(std::move(e));
+  }
+  void AddProtocol(std::string p) {
+    if (const WebSocketHandle d = _delegate.load()) _tlsModule->addProtocol(d, p.c_str());
+    _protocols.push_back(std::move(p));
+  }
   void SetListener(const WebSocketListener* listener) {
     std::lock_guard lock(_mutex);
     _listener = listener ? *listener : WebSocketListener{};
     _hasListener = listener != nullptr && listener->context != nullptr;
+    if (const WebSocketHandle d = _delegate.load())
+      _tlsModule->setListener(d, _hasListener ? &_listener : nullptr);
   }
   void SetProxy(ProxyAddress proxy) {
-    net::post(*_io, [self = shared_from_this(), proxy = std::move(proxy)] { self->_ownProxy = proxy; });
+    net::post(*_io, [self = shared_from_this(), proxy = std::move(proxy)] {
+      self->_ownProxy = proxy;
+      if (const WebSocketHandle d = self->_delegate.load())
+        self->_tlsModule->setSocketProxy(d, proxy.host.c_str(), proxy.port);
+    });
   }
 
   void Connect() {
@@ -213,32 +359,59 @@ class Socket : public std::enable_shared_from_this<Socket> {
     });
   }
 
-  int32_t GetState() const { return _state.load(); }
-  int32_t ConnectedIndex() const { return _connectedIndex.load(); }
+  // A socket handed over answers with the one it was handed to; errors of its own (a send before
+  // the connection) come first.
+  int32_t GetState() const {
+    const WebSocketHandle d = _delegate.load();
+    return d ? _tlsModule->getState(d) : _state.load();
+  }
+  int32_t ConnectedIndex() const {
+    const WebSocketHandle d = _delegate.load();
+    return d ? _tlsModule->connectedIndex(d) : _connectedIndex.load();
+  }
 
   int32_t MessageLength() {
+    if (const WebSocketHandle d = _delegate.load()) return _tlsModule->messageLength(d);
     std::lock_guard lock(_mutex);
     return _messages.empty() ? 0 : static_cast<int32_t>(_messages.front().size());
   }
   void TakeMessage(uint8_t* buffer) {
+    if (const WebSocketHandle d = _delegate.load()) {
+      _tlsModule->getMessage(d, buffer);
+      return;
+    }
     std::lock_guard lock(_mutex);
     if (_messages.empty()) return;
     if (buffer) std::memcpy(buffer, _messages.front().data(), _messages.front().size());
     _messages.pop_front();
   }
   int32_t ErrorCodeNow() {
-    std::lock_guard lock(_mutex);
-    return _errorCode;
+    {
+      std::lock_guard lock(_mutex);
+      if (_errorCode != NoError || !_errorText.empty()) return _errorCode;
+    }
+    const WebSocketHandle d = _delegate.load();
+    return d ? _tlsModule->errorCode(d) : NoError;
   }
   int32_t ErrorLength() {
-    std::lock_guard lock(_mutex);
-    return static_cast<int32_t>(_errorText.size());
+    {
+      std::lock_guard lock(_mutex);
+      if (_errorCode != NoError || !_errorText.empty()) return static_cast<int32_t>(_errorText.size());
+    }
+    const WebSocketHandle d = _delegate.load();
+    return d ? _tlsModule->errorLength(d) : 0;
   }
   void TakeError(uint8_t* buffer) {
-    std::lock_guard lock(_mutex);
-    if (buffer) std::memcpy(buffer, _errorText.data(), _errorText.size());
-    _errorCode = NoError;
-    _errorText.clear();
+    {
+      std::lock_guard lock(_mutex);
+      if (_errorCode != NoError || !_errorText.empty()) {
+        if (buffer) std::memcpy(buffer, _errorText.data(), _errorText.size());
+        _errorCode = NoError;
+        _errorText.clear();
+        return;
+      }
+    }
+    if (const WebSocketHandle d = _delegate.load()) _tlsModule->getError(d, buffer);
   }
 
  private:
@@ -285,7 +458,12 @@ class Socket : public std::enable_shared_from_this<Socket> {
   }
 
   void DoConnect() {
+    if (const WebSocketHandle d = _delegate.load()) return _tlsModule->connect(d);
     if (_state != Closed || _urls.empty()) return;
+#if !MG_WEBSOCKET_TLS
+    if (std::any_of(_urls.begin(), _urls.end(), [](const Endpoint& e) { return e.scheme == "wss"; }))
+      return HandOver();
+#endif
     _state = Connecting;
     ++_generation;
     TryUrl(0);
@@ -301,9 +479,13 @@ class Socket : public std::enable_shared_from_this<Socket> {
     _plain.reset();
     _secure.reset();
     if (e.scheme == "wss") {
-      if (!_tls) _tls = SharedTlsContext(_trust);
+#if MG_WEBSOCKET_TLS
+      if (!_tls) _tls = SharedTlsContext(TrustStore::From(_trust));
       if (!_tls) return FailText("Connection failed", "no TLS context");
       _secure = std::make_unique<SecureStream>(*_io, *_tls);
+#else
+      return FailText("Connection failed", "no TLS context");
+#endif
     } else {
       _plain = std::make_unique<PlainStream>(*_io);
     }
@@ -367,6 +549,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
 
   void SecureHandshake(uint64_t gen) {
     if (!_secure) return WebSocketHandshake(gen);
+#if MG_WEBSOCKET_TLS
     const Endpoint& e = _urls[_index];
     SSL* ssl = _secure->next_layer().native_handle();
     boost::system::error_code ec;
@@ -384,6 +567,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
                                             if (ec2) return self->Fail("TLS handshake failed", ec2);
                                             self->WebSocketHandshake(gen);
                                           });
+#endif
   }
 
   void WebSocketHandshake(uint64_t gen) {
@@ -460,6 +644,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
   // Beast takes one ping at a time: one asked while another is still being written is dropped
   // (the pending one answers for both).
   void DoPing() {
+    if (const WebSocketHandle d = _delegate.load()) return _tlsModule->ping(d);
     if (_state != Open || _pinging) return;
     _pinging = true;
     const uint64_t gen = _generation;
@@ -471,6 +656,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
   }
 
   void DoSend(std::string text) {
+    if (const WebSocketHandle d = _delegate.load()) return _tlsModule->send(d, text.c_str());
     if (_state != Open && _state != Connecting)
       return FailTextKeep(WriteError, "Send failed", "the socket is not open");
     _outbox.push_back(std::move(text));
@@ -492,6 +678,7 @@ class Socket : public std::enable_shared_from_this<Socket> {
   }
 
   void DoClose() {
+    if (const WebSocketHandle d = _delegate.load()) return _tlsModule->disconnect(d);
     if (_state == Connecting) {
       ++_generation;
       Teardown();
@@ -527,7 +714,9 @@ class Socket : public std::enable_shared_from_this<Socket> {
     _connectedIndex = -1;
   }
 
-  void Fail(const char* what, beast::error_code ec) { FailText(what, ec.message()); }
+  void Fail(const char* what, beast::error_code ec) {
+    FailText(what, ec.message());
+  }
 
   void FailText(const std::string& what, const std::string& reason) {
     bool connecting = _state == Connecting;
@@ -543,9 +732,40 @@ class Socket : public std::enable_shared_from_this<Socket> {
     EmitError(code, what, reason);
   }
 
+#if !MG_WEBSOCKET_TLS
+  // On the io thread: the TLS module is opened here (once a process) and a socket of it takes
+  // this one's URLs, protocols, proxies and listener; from then on this one only passes calls on.
+  void HandOver() {
+    const TlsModule* tls = TlsModule::Usable();
+    if (!tls) {
+      _state = Connecting;
+      _index = _urls.size() - 1;
+      return FailText("Connection failed", TlsModule::Get().error);
+    }
+    const WebSocketHandle d =
+        tls->create(_trust.file ? _trust.file->c_str() : nullptr, _trust.dir ? _trust.dir->c_str() : nullptr);
+    {
+      std::lock_guard lock(g_proxyMutex);
+      tls->setProxy(g_proxy.host.c_str(), g_proxy.port);
+    }
+    for (const Endpoint& e : _urls) tls->addUrl(d, e.scheme.c_str(), e.host.c_str(), e.path.c_str(), e.port);
+    for (const std::string& p : _protocols) tls->addProtocol(d, p.c_str());
+    if (!_ownProxy.host.empty()) tls->setSocketProxy(d, _ownProxy.host.c_str(), _ownProxy.port);
+    {
+      // Under the listener's lock: a Stop() on the owner's thread either sees the handle or has
+      // already cleared the listener it would pass on.
+      std::lock_guard lock(_mutex);
+      _tlsModule = tls;
+      if (_hasListener) tls->setListener(d, &_listener);
+      _delegate.store(d);
+    }
+    tls->connect(d);
+  }
+#endif
+
   std::unique_ptr<net::io_context> _io;
   std::optional<net::executor_work_guard<net::io_context::executor_type>> _work;
-  const TrustStore _trust;
+  const TrustPlace _trust;
   std::thread _thread;
 
   // Set before the first connection, read on the io thread.
@@ -571,8 +791,13 @@ class Socket : public std::enable_shared_from_this<Socket> {
   bool _writing = false;
   bool _pinging = false;
   bool _viaProxy = false;
+#if MG_WEBSOCKET_TLS
   // Taken at the first wss:// URL; the streams made over it go before it.
   std::shared_ptr<ssl::context> _tls;
+#endif
+  // The TLS module's socket this one was handed over to (set once, on the io thread); none before.
+  std::atomic<WebSocketHandle> _delegate{0};
+  const TlsModule* _tlsModule = nullptr;
   std::size_t _index = 0;
   uint64_t _generation = 0;
   std::unique_ptr<net::steady_timer> _pingTimer;
@@ -596,13 +821,29 @@ std::string Text(const char* s) {
 
 #define LF_EXPORT extern "C" __attribute__((visibility("default")))
 
-LF_EXPORT WebSocketHandle LFEngynWebSocketsCreate() {
-  auto socket = std::make_shared<Socket>();
+namespace {
+WebSocketHandle Keep(std::shared_ptr<Socket> socket) {
   std::lock_guard lock(g_socketsMutex);
   WebSocketHandle h = g_nextHandle++;
   g_sockets[h] = std::move(socket);
   return h;
 }
+}  // namespace
+
+LF_EXPORT WebSocketHandle LFEngynWebSocketsCreate() {
+  return Keep(std::make_shared<Socket>());
+}
+
+#if MG_WEBSOCKET_TLS
+// For a socket handed over: the trust store's place as its first socket found it when it was made
+// (none for a variable that was not set).
+LF_EXPORT WebSocketHandle LFEngynWebSocketsCreateTrusting(const char* certFile, const char* certDir) {
+  TrustPlace place;
+  if (certFile) place.file = certFile;
+  if (certDir) place.dir = certDir;
+  return Keep(std::make_shared<Socket>(std::move(place)));
+}
+#endif
 
 LF_EXPORT void LFEngynWebSocketAddUrl(WebSocketHandle h, const char* scheme, const char* host,
                                       const char* path, int32_t port) {
@@ -679,6 +920,9 @@ LF_EXPORT uintptr_t LFEngynWebSocketDestroy(WebSocketHandle h) {
 LF_EXPORT void LFEngynWebSocketSetProxy(const char* host, int32_t port) {
   std::lock_guard lock(g_proxyMutex);
   g_proxy = {Text(host), port};
+#if !MG_WEBSOCKET_TLS
+  if (const TlsModule* tls = TlsModule::IfOpened()) tls->setProxy(g_proxy.host.c_str(), port);
+#endif
 }
 LF_EXPORT void LFEngynWebSocketSetVerbose(int32_t) {}
 LF_EXPORT void LFEngynWebSocketSetStandbyTimeout(WebSocketHandle, int32_t) {}

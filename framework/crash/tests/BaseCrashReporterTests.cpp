@@ -321,6 +321,21 @@ TEST_F(CrashReporterTest, ACrashIsSentOnceTheTrackerHasPostedItsEvent) {
   tracker->Dispose();
 }
 
+// A frame loop writes the preferences at its frames' end; the reporter's facts are on the disk at
+// once, for a start that crashes before its frame ends (a crash while sending counts its retry).
+TEST_F(CrashReporterTest, WhileSavesWaitForTheFramesEndTheReportersFactsAreOnTheDiskAtOnce) {
+  Engyn::Testing::ScopedPrefs onDisk{Engyn::Prefs::Open(run.folder.Path() / "prefs")};
+  Engyn::Prefs::SaveCoalescing frameLoop;
+  AppRun<ListedReporter> r;
+  r.reporter->Crashes = {std::make_shared<NamedReport>("17-1.4.2.crash", 17, "1.4.2")};
+  Engyn::Prefs::Current().SetInt("17-1.4.2.crash_crash_retries", 1);
+  r.reporter->Enable();
+  auto read = Engyn::Prefs::Open(run.folder.Path() / "prefs");
+  EXPECT_EQ(read->GetInt("17-1.4.2.crash_crash_retries"), 2);
+  EXPECT_EQ(read->GetInt(BaseCrashReporter::EnabledKey), 1);
+  EXPECT_FALSE(Engyn::Prefs::Current().SavePending());
+}
+
 TEST_F(CrashReporterTest, FailuresKeepTheReportsAndRetryCountsNeverGoBelowZero) {
   {
     AppRun<ListedReporter> r;

@@ -104,6 +104,8 @@ void App::NotifyFocus(bool focused) {
 void App::NotifyPause(bool paused) {
   ENGYN_ASSERT_MAIN_THREAD();
   _paused = paused;
+  // A paused app may be ended without another frame: what was saved is written first.
+  if (paused) Prefs::Current().FlushSaves();
   _pauseChanged.Raise(paused);
 }
 
@@ -112,7 +114,7 @@ bool App::NotifyQuitting() {
   if (!std::exchange(_quittingRaised, true)) _quitting.Raise();
   _prefsSaveFailure.reset();
   try {
-    Prefs::Current().Save();
+    Prefs::Current().SaveNow();
   } catch (const std::exception& e) {
     _prefsSaveFailure = ExceptionText(e);
   }

@@ -19,6 +19,9 @@ namespace {
 // Far beyond any real preferences; a larger file is damage, not data.
 constexpr std::uintmax_t MaxFileBytes = 16u << 20;
 
+// Holders of a SaveCoalescing; main thread only, as the store is.
+int g_coalescing = 0;
+
 std::shared_ptr<Prefs>& CurrentSlot() {
   static auto* slot = new std::shared_ptr<Prefs>(std::make_shared<Prefs>());
   return *slot;
@@ -82,7 +85,24 @@ Prefs& Prefs::Current() {
 
 std::shared_ptr<Prefs> Prefs::SetCurrent(std::shared_ptr<Prefs> prefs) {
   if (!prefs) prefs = std::make_shared<Prefs>();
+  CurrentSlot()->WritePending(true);
   return std::exchange(CurrentSlot(), std::move(prefs));
+}
+
+Prefs::SaveCoalescing::SaveCoalescing() {
+  ++g_coalescing;
+}
+
+Prefs::SaveCoalescing::~SaveCoalescing() {
+  if (--g_coalescing == 0) Current().WritePending(true);
+}
+
+bool Prefs::SavesCoalesced() {
+  return g_coalescing > 0;
+}
+
+Prefs::~Prefs() {
+  WritePending(true);
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -156,14 +176,53 @@ std::string Prefs::Serialize() const {
 
 void Prefs::Save() {
   if (_file.empty()) return;
+  // Each write is flushed to the disk twice over, and the start alone asks for a dozen.
+  if (SavesCoalesced()) {
+    _saveAsked = true;
+    _flushFailed = false;
+    return;
+  }
+  SaveNow();
+}
+
+bool Prefs::FlushSaves() noexcept {
+  return WritePending(false);
+}
+
+bool Prefs::WritePending(bool evenAfterFailure) noexcept {
+  if (!_saveAsked) return true;
+  // A disk that refused the last write is not asked again every frame: the next Save() or the
+  // store's last flush tries again.
+  if (_flushFailed && !evenAfterFailure) return false;
+  try {
+    SaveNow();
+    return true;
+  } catch (const std::exception& e) {
+    _flushFailed = true;
+    try {
+      Debug::LogError("The preferences could not be written to '" + _file.string() + "': " + e.what());
+    } catch (...) {
+    }
+    return false;
+  }
+}
+
+void Prefs::SaveNow() {
+  if (_file.empty()) {
+    _saveAsked = false;
+    return;
+  }
   std::string bytes = Serialize();
-  // Each write is flushed to the disk twice over; a save that changes nothing skips it (the
-  // start saves a dozen times, most of them unchanged).
+  // A save that changes nothing skips its write.
   std::error_code ec;
-  if (bytes == _onDisk && fs::exists(_file, ec)) return;
-  _onDisk.clear();
-  AtomicFile::Write(_file, bytes, fs::perms::owner_read | fs::perms::owner_write, _beforeRename);
-  _onDisk = std::move(bytes);
+  if (bytes != _onDisk || !fs::exists(_file, ec)) {
+    _onDisk.clear();
+    AtomicFile::Write(_file, bytes, fs::perms::owner_read | fs::perms::owner_write, _beforeRename);
+    _onDisk = std::move(bytes);
+  }
+  // Only a save that reached the disk ends the one asked for: a failed one is tried again.
+  _saveAsked = false;
+  _flushFailed = false;
 }
 
 void Prefs::SetAside() const {

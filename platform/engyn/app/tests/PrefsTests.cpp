@@ -6,10 +6,12 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/engyn/app/App.hpp"
 #include "platform/engyn/app/DataFolderLock.hpp"
 #include "platform/engyn/app/Prefs.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 #include "platform/engyn/headless/CollectingLogSink.hpp"
+#include "platform/engyn/headless/HeadlessHost.hpp"
 #include "platform/engyn/testing/Files.hpp"
 #include "platform/engyn/testing/ScopedLogSink.hpp"
 #include "platform/engyn/testing/TempFolder.hpp"
@@ -255,6 +257,125 @@ TEST(Prefs, AFailedSaveThrowsAnIOErrorAndKeepsTheValuesInMemory) {
   prefs->SetString("k", "v");
   EXPECT_THROW(prefs->Save(), Engyn::IOError);
   EXPECT_EQ(prefs->GetString("k"), "v");
+}
+
+// A host's frame loop: the current store is one on a folder, its writes counted.
+class PrefsInAFrameLoop : public ::testing::Test {
+ public:
+  void SetUp() override {
+    auto prefs = Prefs::Open(folder.Path());
+    prefs->SetBeforeRename([this](const fs::path&) { ++writes; });
+    store = prefs.get();
+    previous = Prefs::SetCurrent(std::move(prefs));
+    host = std::make_unique<Engyn::HeadlessHost>();
+  }
+  void TearDown() override {
+    host.reset();
+    Prefs::SetCurrent(previous);
+  }
+  // What a store opened afresh on the folder reads.
+  int32_t OnDisk(const char* key) { return Prefs::Open(folder.Path())->GetInt(key, -1); }
+
+  TempFolder folder;
+  int writes = 0;
+  Prefs* store = nullptr;
+  std::shared_ptr<Prefs> previous;
+  std::unique_ptr<Engyn::HeadlessHost> host;
+};
+
+TEST_F(PrefsInAFrameLoop, TheSavesOfAFrameAreOneWriteAtItsEndAndReadsSeeThemAtOnce) {
+  ASSERT_TRUE(Prefs::SavesCoalesced());
+  store->SetInt("a", 1);
+  store->Save();
+  store->SetInt("b", 2);
+  store->Save();
+  EXPECT_EQ(store->GetInt("a"), 1) << "the store reads what was set, written or not";
+  EXPECT_TRUE(store->SavePending());
+  EXPECT_EQ(writes, 0);
+  host->Step();
+  EXPECT_EQ(writes, 1) << "two saves, one write";
+  EXPECT_FALSE(store->SavePending());
+  EXPECT_EQ(OnDisk("a"), 1);
+  EXPECT_EQ(OnDisk("b"), 2);
+  EXPECT_EQ(ModeOf(folder.Path() / Prefs::FileName), 0600u);
+
+  host->StepFrames(3);
+  EXPECT_EQ(writes, 1) << "a frame without a save writes nothing";
+  store->SetInt("a", 3);
+  store->SaveNow();
+  EXPECT_EQ(writes, 2) << "a caller that needs it on the disk now has it";
+  EXPECT_EQ(OnDisk("a"), 3);
+}
+
+TEST_F(PrefsInAFrameLoop, PauseQuitAndTheLoopsEndWriteWhatWasSavedBeforeThem) {
+  struct Case {
+    const char* name;
+    std::function<void(PrefsInAFrameLoop&)> then;
+  };
+  const std::vector<Case> cases = {
+      {"pause", [](PrefsInAFrameLoop&) { Engyn::App::Current().NotifyPause(true); }},
+      {"quit", [](PrefsInAFrameLoop&) { EXPECT_TRUE(Engyn::App::Current().NotifyQuitting()); }},
+      {"the host goes", [](PrefsInAFrameLoop& t) { t.host.reset(); }},
+      {"the store is replaced", [](PrefsInAFrameLoop& t) { Prefs::SetCurrent(std::make_shared<Prefs>()); }},
+  };
+  int32_t value = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto prefs = Prefs::Open(folder.Path());
+    store = prefs.get();
+    Prefs::SetCurrent(std::move(prefs));
+    if (!host) host = std::make_unique<Engyn::HeadlessHost>();
+    store->SetInt("v", ++value);
+    store->Save();
+    ASSERT_NE(OnDisk("v"), value) << "not yet written";
+    c.then(*this);
+    EXPECT_EQ(OnDisk("v"), value);
+    Engyn::App::Current().NotifyPause(false);
+  }
+}
+
+TEST_F(PrefsInAFrameLoop, AStoreThatGoesWritesItsPendingSave) {
+  auto own = Prefs::Open(folder.Path() / "own");
+  own->SetString("k", "v");
+  own->Save();
+  EXPECT_TRUE(own->SavePending());
+  own.reset();
+  EXPECT_EQ(Prefs::Open(folder.Path() / "own")->GetString("k"), "v");
+}
+
+TEST_F(PrefsInAFrameLoop, AFailedWriteIsLoggedOnceAndTriedAgainAtTheNextSave) {
+  auto log = std::make_shared<Engyn::CollectingLogSink>();
+  Engyn::Testing::ScopedLogSink sink(log);
+  bool fail = true;
+  store->SetBeforeRename([&](const fs::path&) {
+    ++writes;
+    if (fail) throw Engyn::IOError("disk full");
+  });
+  store->SetInt("v", 1);
+  store->Save();
+  host->StepFrames(5);
+  EXPECT_EQ(writes, 1) << "a refused write is not asked again every frame";
+  EXPECT_TRUE(store->SavePending());
+  EXPECT_EQ(log->Count(Engyn::LogType::Error), 1u);
+  EXPECT_FALSE(store->FlushSaves());
+  fail = false;
+  store->SetInt("w", 2);
+  store->Save();
+  host->Step();
+  EXPECT_EQ(writes, 2);
+  EXPECT_FALSE(store->SavePending());
+  EXPECT_EQ(OnDisk("v"), 1);
+  EXPECT_EQ(OnDisk("w"), 2);
+}
+
+TEST(Prefs, WithoutAFrameLoopASaveWritesAtOnce) {
+  ASSERT_FALSE(Prefs::SavesCoalesced());
+  TempFolder folder;
+  auto prefs = Prefs::Open(folder.Path());
+  prefs->SetInt("v", 1);
+  prefs->Save();
+  EXPECT_FALSE(prefs->SavePending());
+  EXPECT_EQ(Prefs::Open(folder.Path())->GetInt("v"), 1);
 }
 
 }  // namespace
