@@ -4,6 +4,7 @@
 // and the frames of the map's appear routine on the way back from the board; and the scripted
 // scroll, headless and in a window (the desktop host under an X server, when DISPLAY names one).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -273,7 +274,15 @@ void ScriptedScroll(benchmark::State& state, bool window) {
     MapScrollList& list = *screen.map->List();
     const int top = list.CellIndexFromLevel(500);
     const int bottom = list.CellIndexFromLevel(1);
-    Bench::FrameRun run(window ? kMapWindowScript : kMapScript);
+    const char* const script = window ? kMapWindowScript : kMapScript;
+    // The log's room for this run's frames made and written now: growing it in a pass counted the
+    // benchmark's own bookkeeping (up to 384 KiB in a run) as the game's resident growth.
+    Bench::FrameLog& log = Bench::FrameLogs()[script];
+    const size_t logged = log.frames.size();
+    log.frames.resize(logged +
+                      static_cast<size_t>(kScriptPasses) * 2 * (kScriptFramesEachWay + kScriptSettleFrames));
+    log.frames.resize(logged);
+    Bench::FrameRun run(script);
     const auto wallStart = std::chrono::steady_clock::now();
     int64_t frames = 0;
     const uint64_t drawn = window ? screen.sdl->FramesDrawn() : 0;
@@ -281,6 +290,7 @@ void ScriptedScroll(benchmark::State& state, bool window) {
     const uint64_t batches = window ? screen.sdl->BatchesDrawn() : 0;
     const MapScreen::Parts parts = screen.parts;
     double firstPassBytes = 0, firstPassAll = 0;
+    struct mallinfo2 firstPassHeap {};
     for (int pass = 0; pass < kScriptPasses; ++pass) {
       run.SteadyFromHere(pass > 0);
       for (const int target : {top, bottom}) {
@@ -291,6 +301,7 @@ void ScriptedScroll(benchmark::State& state, bool window) {
       if (pass == 0) {
         firstPassBytes = Bench::ResidentBytes(true);
         firstPassAll = Bench::ResidentBytes();
+        firstPassHeap = mallinfo2();
       }
     }
     const double grown = Bench::ResidentBytes(true) - firstPassBytes;
@@ -299,6 +310,13 @@ void ScriptedScroll(benchmark::State& state, bool window) {
     state.counters["rss_growth_mib"] = (Bench::ResidentBytes() - firstPassAll) / 1048576.0;
     state.counters["anon_first_pass_mib"] = firstPassBytes / 1048576.0;
     state.counters["anon_growth_mib"] = grown / 1048576.0;
+    // The allocator's side of that growth: the bytes every thread's arenas hold from the system
+    // (heaps and large blocks), whether handed out or free between blocks.
+    const struct mallinfo2 heap = mallinfo2();
+    state.counters["malloc_held_growth_mib"] =
+        (static_cast<double>(heap.arena + heap.hblkhd) -
+         static_cast<double>(firstPassHeap.arena + firstPassHeap.hblkhd)) /
+        1048576.0;
     if (window) {
       const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - wallStart;
       state.counters["wall_ms"] = wall.count() / static_cast<double>(frames);
