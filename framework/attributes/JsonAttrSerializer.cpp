@@ -27,8 +27,7 @@ using Detail::ScalarRef;
 
 // Writes into a string it grows itself. The cursor is passed and returned by value, so it stays in
 // a register: as a member, every byte stored through it (a char store may alias anything) forced it
-// back to memory and the next write waited on that store, and how long it waited moved with where
-// the writer's frame lay against the output (up to a fifth of the time between runs).
+// back to memory and each write waited on the store of the one before.
 class JsonWriter {
  public:
   // Room every write of a fixed size may take without asking: a number, a literal, a short text
