@@ -25,126 +25,141 @@ namespace {
 using Detail::AttrSlot;
 using Detail::ScalarRef;
 
-// Writes into a string it grows itself, through a raw cursor.
+// Writes into a string it grows itself. The cursor is passed and returned by value, so it stays in
+// a register: as a member, every byte stored through it (a char store may alias anything) forced it
+// back to memory and each write waited on the store of the one before.
 class JsonWriter {
  public:
+  // Room every write of a fixed size may take without asking: a number, a literal, a short text
+  // with its quotes, a separator.
+  static constexpr size_t kRoom = 64;
+  static_assert(kRoom >= Detail::kNumberTextMax + 2 && kRoom >= 24);
+
   JsonWriter(bool pretty, bool asciiOnly, size_t sizeHint) : _pretty(pretty), _asciiOnly(asciiOnly) {
     _out.resize(std::max<size_t>(4096, sizeHint + sizeHint / 8));
-    _p = _out.data();
-    _end = _p + _out.size();
+    _end = _out.data() + _out.size();
   }
 
-  std::string Finish() {
-    _out.resize(static_cast<size_t>(_p - _out.data()));
+  char* Start() { return _out.data(); }
+  std::string Finish(char* p) {
+    _out.resize(static_cast<size_t>(p - _out.data()));
     return std::move(_out);
   }
 
-  void Node(const Attr* node, int depth) {
-    if (!node) return Raw("null", 4);
+  // Room for at least n more bytes from p; the cursor moves when the string grows.
+  char* Room(char* p, size_t n) {
+    if (static_cast<size_t>(_end - p) >= n) [[likely]]
+      return p;
+    return Grow(p, n);
+  }
+
+  // Node, Slot, Scalar and String(AttrString) need kRoom bytes of room at p.
+  char* Node(const Attr* node, int depth, char* p) {
+    if (!node) return Raw(p, "null", 4);
     switch (node->AttrType()) {
       case AttrType::VALUE:
         // The kinds a read makes most often, straight from their nodes.
         switch (static_cast<const AttrValue*>(node)->AttrValueType()) {
           case AttrValueType::STRING:
-            return String(static_cast<const AttrString*>(node));
+            return String(static_cast<const AttrString*>(node), p);
           case AttrValueType::INT:
-            return Integer(static_cast<const AttrInt*>(node)->Value());
+            return Integer(p, static_cast<const AttrInt*>(node)->Value());
           case AttrValueType::DOUBLE:
-            return Real(static_cast<const AttrDouble*>(node)->Value());
+            return Real(p, static_cast<const AttrDouble*>(node)->Value());
           default:
-            return Scalar(static_cast<const AttrValue*>(node)->Scalar());
+            return Scalar(static_cast<const AttrValue*>(node)->Scalar(), p);
         }
       case AttrType::DICTIONARY:
-        return Dic(*static_cast<const AttrDic*>(node), depth);
+        return Dic(*static_cast<const AttrDic*>(node), depth, p);
       case AttrType::LIST:
-        return List(*static_cast<const AttrList*>(node), depth);
+        return List(*static_cast<const AttrList*>(node), depth, p);
     }
     throw Engyn::SerializationError("Unsupported attr type.");
   }
 
-  void Slot(const AttrSlot& s, int depth) {
+  char* Slot(const AttrSlot& s, int depth, char* p) {
     switch (s.GetTag()) {
       case AttrSlot::kNull:
       case AttrSlot::kEmpty:
-        return Raw("null", 4);
+        return Raw(p, "null", 4);
       case AttrSlot::kNode:
-        return Node(s.NodePtr(), depth);
+        return Node(s.NodePtr(), depth, p);
       case AttrSlot::kBool:
-        return s.BoolValue() ? Raw("true", 4) : Raw("false", 5);
+        return s.BoolValue() ? Raw(p, "true", 4) : Raw(p, "false", 5);
       case AttrSlot::kInt:
-        return Integer(s.IntValue());
+        return Integer(p, s.IntValue());
       case AttrSlot::kLong:
-        return Integer(s.LongValue());
+        return Integer(p, s.LongValue());
       case AttrSlot::kFloat:
-        return Real(s.FloatValue());
+        return Real(p, s.FloatValue());
       case AttrSlot::kDouble:
-        return Real(s.DoubleValue());
+        return Real(p, s.DoubleValue());
       case AttrSlot::kLeafList:
-        return LeafItems(s, depth);
+        return LeafItems(s, depth, p);
       case AttrSlot::kLeafDic:
-        return LeafMembers(s, depth);
+        return LeafMembers(s, depth, p);
       default:
-        return Text(s);
+        return Text(s, p);
     }
   }
 
-  // A text slot; short plain ASCII texts (most keys) are copied as one 16-byte word.
-  void Text(const AttrSlot& s) {
-    const uint8_t n = s.GetTag();
-#if defined(__SSE2__)
-    // From the words themselves: a slot just read is often still on its way to memory.
-    if (!_asciiOnly && n <= AttrSlot::kInlineTextMax &&
-        ShortPlain(_mm_set_epi64x(static_cast<long long>(s.HighWord()), static_cast<long long>(s.LowWord())),
-                   n))
-      return;
-#endif
-    String(s.TextView(), s.IsCheckedText());
-  }
-
-  void Scalar(const ScalarRef& v) {
+  char* Scalar(const ScalarRef& v, char* p) {
     switch (v.type) {
       case AttrValueType::EMPTY:
-        return Raw("null", 4);
+        return Raw(p, "null", 4);
       case AttrValueType::STRING:
-        return String(v.s);
+        return String(v.s, false, p);
       case AttrValueType::BOOL:
-        return v.b ? Raw("true", 4) : Raw("false", 5);
+        return v.b ? Raw(p, "true", 4) : Raw(p, "false", 5);
       case AttrValueType::INT:
-        return Integer(v.i);
+        return Integer(p, v.i);
       case AttrValueType::LONG:
-        return Integer(v.l);
+        return Integer(p, v.l);
       case AttrValueType::FLOAT:
-        return Real(v.f);
+        return Real(p, v.f);
       case AttrValueType::DOUBLE:
-        return Real(v.d);
+        return Real(p, v.d);
     }
     throw Engyn::SerializationError("Unsupported attr value type.");
   }
 
-  void String(const AttrString* s) {
+  char* String(const AttrString* s, char* p) {
     const std::string_view v = s->Value();
 #if defined(__SSE2__)
-    if (!_asciiOnly && v.size() <= AttrString::kInlineMax &&
-        ShortPlain(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data())), v.size()))
-      return;
+    if (!_asciiOnly && v.size() <= AttrString::kInlineMax)
+      if (char* q = ShortPlain(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data())), v.size(), p))
+        return q;
 #endif
-    String(v, s->IsCheckedUtf8());
+    return String(v, s->IsCheckedUtf8(), p);
   }
-  // `checked`: the text is known to be valid UTF-8 (the reader checked it).
-  void String(std::string_view s, bool checked = false) {
-    if (_asciiOnly) return StringAscii(s);
-    size_t start = static_cast<size_t>(_p - _out.data());
-    if (!StringFast(s, checked)) {
-      _p = _out.data() + start;
-      StringSanitized(s);
-    }
+  // `checked`: the text is known to be valid UTF-8 (the reader checked it). Asks for its own room.
+  char* String(std::string_view s, bool checked, char* p) {
+    if (_asciiOnly) return StringAscii(s, p);
+    const size_t start = static_cast<size_t>(p - _out.data());
+    if (char* q = StringFast(s, checked, p)) return q;
+    return StringSanitized(s, _out.data() + start);
   }
 
  private:
+  // A text slot (kRoom bytes of room at p); short plain ASCII texts (most keys) are copied as one
+  // 16-byte word.
+  char* Text(const AttrSlot& s, char* p) {
+    const uint8_t n = s.GetTag();
 #if defined(__SSE2__)
-  // The first n (at most 16) bytes of x written as a text when they are plain ASCII (no quote,
-  // backslash or control byte); false, writing nothing, when they are not.
-  bool ShortPlain(__m128i x, size_t n) {
+    // From the words themselves: a slot just read is often still on its way to memory.
+    if (!_asciiOnly && n <= AttrSlot::kInlineTextMax)
+      if (char* q = ShortPlain(
+              _mm_set_epi64x(static_cast<long long>(s.HighWord()), static_cast<long long>(s.LowWord())), n,
+              p))
+        return q;
+#endif
+    return String(s.TextView(), s.IsCheckedText(), p);
+  }
+
+#if defined(__SSE2__)
+  // The first n (at most 16) bytes of x written at p (18 bytes of room) as a text when they are plain
+  // ASCII (no quote, backslash or control byte); null, writing nothing, when they are not.
+  static char* ShortPlain(__m128i x, size_t n, char* p) {
     const __m128i ctrl = _mm_set1_epi8(0x1F);
     const __m128i m = _mm_or_si128(
         _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))),
@@ -152,124 +167,120 @@ class JsonWriter {
     const unsigned special =
         (static_cast<unsigned>(_mm_movemask_epi8(m)) | static_cast<unsigned>(_mm_movemask_epi8(x))) &
         ((1u << n) - 1);
-    if (special) return false;
-    Ensure(18);
-    *_p++ = '"';
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(_p), x);
-    _p += n;
-    *_p++ = '"';
-    return true;
+    if (special) return nullptr;
+    *p = '"';
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 1), x);
+    p[n + 1] = '"';
+    return p + n + 2;
   }
 #endif
 
-  void Ensure(size_t n) {
-    if (static_cast<size_t>(_end - _p) >= n) return;
-    size_t used = static_cast<size_t>(_p - _out.data());
+  [[gnu::noinline]] char* Grow(char* p, size_t n) {
+    const size_t used = static_cast<size_t>(p - _out.data());
     _out.resize(std::max(_out.size() * 2, used + n + 64));
-    _p = _out.data() + used;
     _end = _out.data() + _out.size();
+    return _out.data() + used;
   }
-  void Raw(const char* text, size_t n) {
-    Ensure(n);
-    std::memcpy(_p, text, n);
-    _p += n;
+  // Writes without asking for room: the caller has it.
+  static char* Raw(char* p, const char* text, size_t n) {
+    std::memcpy(p, text, n);
+    return p + n;
   }
-  void Put(char c) {
-    Ensure(1);
-    *_p++ = c;
-  }
-  void NewLine(int depth) {
-    Ensure(1 + 2 * static_cast<size_t>(depth));
-    *_p++ = '\n';
-    std::memset(_p, ' ', 2 * static_cast<size_t>(depth));
-    _p += 2 * depth;
+  // A line break and the indent, with kRoom bytes of room after it.
+  char* NewLine(char* p, int depth) {
+    const size_t indent = 2 * static_cast<size_t>(depth);
+    p = Room(p, 1 + indent + kRoom);
+    *p++ = '\n';
+    std::memset(p, ' ', indent);
+    return p + indent;
   }
 
   template <class I>
-  void Integer(I v) {
-    Ensure(24);
-    _p = std::to_chars(_p, _p + 24, v).ptr;
+  static char* Integer(char* p, I v) {
+    return std::to_chars(p, p + 24, v).ptr;
   }
 
   template <class F>
-  void Real(F v) {
-    if (!std::isfinite(v)) {
-      if (std::isnan(v)) return Raw("\"NaN\"", 5);
-      return v > 0 ? Raw("\"Infinity\"", 10) : Raw("\"-Infinity\"", 11);
+  static char* Real(char* p, F v) {
+    if (!std::isfinite(v)) [[unlikely]] {
+      if (std::isnan(v)) return Raw(p, "\"NaN\"", 5);
+      return v > 0 ? Raw(p, "\"Infinity\"", 10) : Raw(p, "\"-Infinity\"", 11);
     }
-    Ensure(Detail::kNumberTextMax);
     // Whole numbers keep a point so they read back as reals.
-    _p = Detail::FormatRoundTripReal(_p, v);
+    return Detail::FormatRoundTripReal(p, v);
   }
 
-  void Dic(const AttrDic& dic, int depth) {
+  char* Dic(const AttrDic& dic, int depth, char* p) {
     uint32_t size;
     const Detail::AttrEntry* entries = Detail::AttrAccess::Entries(dic, size);
-    Members(entries, size, depth);
+    return Members(entries, size, depth, p);
   }
 
-  void List(const AttrList& list, int depth) {
-    Items(Detail::AttrAccess::Items(list), static_cast<uint32_t>(list.Count()), depth);
+  char* List(const AttrList& list, int depth, char* p) {
+    return Items(Detail::AttrAccess::Items(list), static_cast<uint32_t>(list.Count()), depth, p);
   }
 
-  void Members(const Detail::AttrEntry* entries, uint32_t size, int depth) {
-    Put('{');
+  // After a key: its separator, with kRoom bytes of room for the value after it.
+  char* Colon(char* p) {
+    p = Room(p, 2 + kRoom);
+    if (_pretty) {
+      p[0] = ':';
+      p[1] = ' ';
+      return p + 2;
+    }
+    *p = ':';
+    return p + 1;
+  }
+  // Before a child: its comma and (indented) its line, with kRoom bytes of room for it after them.
+  char* Before(char* p, bool first, int depth) {
+    p = Room(p, 1 + kRoom);
+    if (!first) *p++ = ',';
+    if (_pretty) p = NewLine(p, depth);
+    return p;
+  }
+  // A container's closer, after its line when indented and not empty.
+  char* Close(char* p, char closer, bool empty, int depth) {
+    if (_pretty && !empty) p = NewLine(p, depth);
+    p = Room(p, 1);
+    *p = closer;
+    return p + 1;
+  }
+
+  char* Members(const Detail::AttrEntry* entries, uint32_t size, int depth, char* p) {
+    *p++ = '{';
     bool first = true;
     for (uint32_t i = 0; i < size; ++i) {
       const Detail::AttrEntry& e = entries[i];
       if (e.value.IsFree()) continue;
-      if (!first) Put(',');
+      p = Before(p, first, depth + 1);
       first = false;
-      if (_pretty) NewLine(depth + 1);
-      Text(e.key);
-      if (_pretty)
-        Raw(": ", 2);
-      else
-        Put(':');
-      Slot(e.value, depth + 1);
+      p = Text(e.key, p);
+      p = Slot(e.value, depth + 1, Colon(p));
     }
-    if (_pretty && !first) NewLine(depth);
-    Put('}');
+    return Close(p, '}', first, depth);
   }
 
-  void LeafItems(const AttrSlot& leaf, int depth) {
-    Put('[');
+  char* LeafItems(const AttrSlot& leaf, int depth, char* p) {
+    *p++ = '[';
+    const uint32_t n = leaf.LeafCount();
+    for (uint32_t i = 0; i < n; ++i) p = Slot(leaf.LeafChild(i), depth + 1, Before(p, i == 0, depth + 1));
+    return Close(p, ']', n == 0, depth);
+  }
+
+  char* LeafMembers(const AttrSlot& leaf, int depth, char* p) {
+    *p++ = '{';
     const uint32_t n = leaf.LeafCount();
     for (uint32_t i = 0; i < n; ++i) {
-      if (i) Put(',');
-      if (_pretty) NewLine(depth + 1);
-      Slot(leaf.LeafChild(i), depth + 1);
+      p = Text(leaf.LeafChild(2 * i), Before(p, i == 0, depth + 1));
+      p = Slot(leaf.LeafChild(2 * i + 1), depth + 1, Colon(p));
     }
-    if (_pretty && n) NewLine(depth);
-    Put(']');
+    return Close(p, '}', n == 0, depth);
   }
 
-  void LeafMembers(const AttrSlot& leaf, int depth) {
-    Put('{');
-    const uint32_t n = leaf.LeafCount();
-    for (uint32_t i = 0; i < n; ++i) {
-      if (i) Put(',');
-      if (_pretty) NewLine(depth + 1);
-      Text(leaf.LeafChild(2 * i));
-      if (_pretty)
-        Raw(": ", 2);
-      else
-        Put(':');
-      Slot(leaf.LeafChild(2 * i + 1), depth + 1);
-    }
-    if (_pretty && n) NewLine(depth);
-    Put('}');
-  }
-
-  void Items(const AttrSlot* items, uint32_t n, int depth) {
-    Put('[');
-    for (uint32_t i = 0; i < n; ++i) {
-      if (i) Put(',');
-      if (_pretty) NewLine(depth + 1);
-      Slot(items[i], depth + 1);
-    }
-    if (_pretty && n) NewLine(depth);
-    Put(']');
+  char* Items(const AttrSlot* items, uint32_t n, int depth, char* p) {
+    *p++ = '[';
+    for (uint32_t i = 0; i < n; ++i) p = Slot(items[i], depth + 1, Before(p, i == 0, depth + 1));
+    return Close(p, ']', n == 0, depth);
   }
 
   // Bytes that may need an escape: '"', '\\', controls, and the lead bytes of U+0085, U+2028/9.
@@ -298,123 +309,127 @@ class JsonWriter {
     return e;
   }
 
-  void EscapeAscii(unsigned char c) {
+  // Asks for its own room.
+  char* EscapeAscii(unsigned char c, char* p) {
     static const char hex[] = "0123456789abcdef";
+    p = Room(p, 6);
     switch (c) {
       case '"':
-        Raw("\\\"", 2);
-        return;
+        return Raw(p, "\\\"", 2);
       case '\\':
-        Raw("\\\\", 2);
-        return;
+        return Raw(p, "\\\\", 2);
       case '\b':
-        Raw("\\b", 2);
-        return;
+        return Raw(p, "\\b", 2);
       case '\f':
-        Raw("\\f", 2);
-        return;
+        return Raw(p, "\\f", 2);
       case '\n':
-        Raw("\\n", 2);
-        return;
+        return Raw(p, "\\n", 2);
       case '\r':
-        Raw("\\r", 2);
-        return;
+        return Raw(p, "\\r", 2);
       case '\t':
-        Raw("\\t", 2);
-        return;
+        return Raw(p, "\\t", 2);
       default: {
-        char u[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
-        Raw(u, 6);
+        const char u[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+        return Raw(p, u, 6);
       }
     }
   }
 
-  // False when the text is not valid UTF-8 (the caller then rewinds and sanitizes).
-  bool StringFast(std::string_view s, bool checked) {
+  // Null when the text is not valid UTF-8 (the caller then rewinds and sanitizes).
+  char* StringFast(std::string_view s, bool checked, char* p) {
     const char* q = s.data();
     const char* e = q + s.size();
     unsigned high = 0;
-    Ensure(s.size() + 2);
-    *_p++ = '"';
+    p = Room(p, s.size() + 2);
+    *p++ = '"';
     for (;;) {
       const char* stop = FindEscape(q, e, high);
-      size_t n = static_cast<size_t>(stop - q);
-      Ensure(n + 1);
-      std::memcpy(_p, q, n);
-      _p += n;
+      const size_t n = static_cast<size_t>(stop - q);
+      p = Room(p, n + 1);
+      std::memcpy(p, q, n);
+      p += n;
       q = stop;
       if (q == e) break;
       unsigned char c = static_cast<unsigned char>(*q);
       high |= c;
       if (c == 0xC2 && e - q >= 2 && static_cast<unsigned char>(q[1]) == 0x85) {
-        Raw("\\u0085", 6);
+        p = Raw(Room(p, 6), "\\u0085", 6);
         q += 2;
       } else if (c == 0xE2 && e - q >= 3 && static_cast<unsigned char>(q[1]) == 0x80 &&
                  (static_cast<unsigned char>(q[2]) == 0xA8 || static_cast<unsigned char>(q[2]) == 0xA9)) {
-        Raw(q[2] == static_cast<char>(0xA8) ? "\\u2028" : "\\u2029", 6);
+        p = Raw(Room(p, 6), q[2] == static_cast<char>(0xA8) ? "\\u2028" : "\\u2029", 6);
         q += 3;
       } else if (c >= 0x80) {
-        Put(static_cast<char>(c));
+        p = Room(p, 1);
+        *p++ = static_cast<char>(c);
         ++q;
       } else {
-        EscapeAscii(c);
+        p = EscapeAscii(c, p);
         ++q;
       }
     }
-    Put('"');
-    return checked || !(high & 0x80) || Detail::JsonScanner::ValidUtf8(s.data(), s.size());
+    p = Room(p, 1);
+    *p++ = '"';
+    if (checked || !(high & 0x80) || Detail::JsonScanner::ValidUtf8(s.data(), s.size())) return p;
+    return nullptr;
   }
 
-  void StringSanitized(std::string_view s) {
-    Put('"');
+  char* StringSanitized(std::string_view s, char* p) {
+    p = Room(p, 1);
+    *p++ = '"';
     size_t pos = 0;
     char32_t cp;
     std::string piece;
     while (Engyn::Utf8::Next(s, pos, cp)) {
       if (cp < 0x80 && (cp < 0x20 || cp == '"' || cp == '\\')) {
-        EscapeAscii(static_cast<unsigned char>(cp));
+        p = EscapeAscii(static_cast<unsigned char>(cp), p);
       } else if (cp == 0x85 || cp == 0x2028 || cp == 0x2029) {
-        Raw(cp == 0x85 ? "\\u0085" : cp == 0x2028 ? "\\u2028" : "\\u2029", 6);
+        p = Raw(Room(p, 6), cp == 0x85 ? "\\u0085" : cp == 0x2028 ? "\\u2028" : "\\u2029", 6);
       } else {
         piece.clear();
         Engyn::Utf8::Append(piece, cp);
-        Raw(piece.data(), piece.size());
+        p = Raw(Room(p, piece.size()), piece.data(), piece.size());
       }
     }
-    Put('"');
+    p = Room(p, 1);
+    *p++ = '"';
+    return p;
   }
 
   // Printable ASCII as is (quote and backslash escaped); every other code point as \uXXXX with
   // upper-case digits, a surrogate pair beyond the BMP. Invalid UTF-8 reads as U+FFFD.
-  void StringAscii(std::string_view s) {
+  char* StringAscii(std::string_view s, char* p) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    const auto unit = [this](unsigned u) {
+    const auto unit = [](char* at, unsigned u) {
       const char e[6] = {'\\',        'u', kHex[(u >> 12) & 15], kHex[(u >> 8) & 15], kHex[(u >> 4) & 15],
                          kHex[u & 15]};
-      Raw(e, 6);
+      return Raw(at, e, 6);
     };
-    Put('"');
+    p = Room(p, 1);
+    *p++ = '"';
     size_t pos = 0;
     char32_t cp;
     while (Engyn::Utf8::Next(s, pos, cp)) {
+      p = Room(p, 12);
       if (cp == '"' || cp == '\\') {
-        Put('\\');
-        Put(static_cast<char>(cp));
+        *p++ = '\\';
+        *p++ = static_cast<char>(cp);
       } else if (cp >= 0x20 && cp <= 0x7E) {
-        Put(static_cast<char>(cp));
+        *p++ = static_cast<char>(cp);
       } else if (cp > 0xFFFF) {
         const unsigned v = static_cast<unsigned>(cp) - 0x10000;
-        unit(0xD800 + (v >> 10));
-        unit(0xDC00 + (v & 0x3FF));
+        p = unit(p, 0xD800 + (v >> 10));
+        p = unit(p, 0xDC00 + (v & 0x3FF));
       } else {
-        unit(static_cast<unsigned>(cp));
+        p = unit(p, static_cast<unsigned>(cp));
       }
     }
-    Put('"');
+    p = Room(p, 1);
+    *p++ = '"';
+    return p;
   }
 
   std::string _out;
-  char* _p;
   char* _end;
   bool _pretty;
   bool _asciiOnly;
@@ -424,16 +439,17 @@ class JsonWriter {
 
 std::string JsonAttrSerializer::SerializeString(const AttrPtr<Attr>& attr) const {
   JsonWriter w(_prettyPrint, _asciiOnly, _sizeHint);
+  char* p = w.Start();
   if (attr && attr->IsValue()) {
     // A lone value is its text form; only a text is quoted.
     ScalarRef v = static_cast<const AttrValue*>(attr.get())->Scalar();
     if (v.type == AttrValueType::EMPTY) return NullString;
     if (v.type != AttrValueType::STRING) return attr->ToString();
-    w.String(static_cast<const AttrString*>(attr.get()));
+    p = w.String(static_cast<const AttrString*>(attr.get()), w.Room(p, JsonWriter::kRoom));
   } else {
-    w.Node(attr.get(), 0);
+    p = w.Node(attr.get(), 0, w.Room(p, JsonWriter::kRoom));
   }
-  std::string text = w.Finish();
+  std::string text = w.Finish(p);
   _sizeHint = text.size();
   return text;
 }

@@ -338,4 +338,45 @@ TEST(JsonAttrSerializerTest, ValuesChangedThroughNodesAreWritten) {
   EXPECT_EQ(JsonAttrSerializer().SerializeString(d), R"({"a":2,"b":"y"})");
 }
 
+// The output starts at 4 KB and grows as it is written: every kind of write, moved across the first
+// growth byte by byte, must give what one written into room enough gives (the second text of the
+// same serializer starts sized for the first), and read back to the same tree.
+TEST(JsonAttrSerializerTest, OutputGrownAtEveryPlaceMatchesOneWrittenWithRoom) {
+  const std::string parsed =
+      R"({"k":[1,-2147483648,9007199254740993,0.1,1e300,true,false,null,"short","a text past fourteen",)"
+      R"("esc\"\\\n\u0001 \u2028 \u0085 caf\u00e9",{"leaf":[1,2,{"x":"y"}]},[],{}],"deep":[[[[{"a":[[]]}]]]]})";
+  auto built = MakeAttr<AttrDic>();
+  built->SetValue("f", 0.5f);
+  built->SetValue("nan", std::nan(""));
+  built->SetValue("inf", -std::numeric_limits<double>::infinity());
+  built->SetValue("long", int64_t{-9223372036854775807LL - 1});
+  built->SetValue("bad",
+                  std::string("invalid \xC3 UTF-8 in a text long enough to grow ") + std::string(300, 'z'));
+  built->SetValue("big", std::string(5000, 'b') + "\xE2\x80\xA8" + std::string(40, '"'));
+  built->Set("empty", MakeAttr<AttrEmpty>());
+  for (bool pretty : {false, true})
+    for (bool ascii : {false, true})
+      for (size_t shift = 0; shift < 200; ++shift) {
+        auto tree = MakeAttr<AttrList>();
+        tree->AddValue(std::string(4000 + shift, 'p'));
+        for (int i = 0; i < 3; ++i) {
+          tree->Add(JsonAttrParser().ParseString(parsed));
+          tree->Add(built);
+        }
+        JsonAttrSerializer w;
+        w.SetPrettyPrint(pretty);
+        w.SetAsciiOnly(ascii);
+        const std::string grown = w.SerializeString(tree);
+        ASSERT_EQ(w.SerializeString(tree), grown) << pretty << ascii << shift;
+        if (shift % 50 == 0) {
+          AttrPtr<Attr> back = JsonAttrParser().ParseString(grown);
+          ASSERT_TRUE(back);
+          JsonAttrSerializer again;
+          again.SetPrettyPrint(pretty);
+          again.SetAsciiOnly(ascii);
+          EXPECT_EQ(again.SerializeString(back), grown) << pretty << ascii << shift;
+        }
+      }
+}
+
 }  // namespace
