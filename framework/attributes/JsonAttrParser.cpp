@@ -218,7 +218,7 @@ static_assert(sizeof(KeyGuess) == 64);
 // parsers (a parse calls out to nothing, so no two overlap on one thread), made at its first large
 // document.
 constexpr size_t kGuessKinds = 64;
-constexpr size_t kGuessKeys = 32;
+constexpr size_t kGuessKeys = 64;
 constexpr size_t kGuessInput = size_t{64} << 10;  // the smallest input that uses them
 KeyGuess* ThreadKeyGuesses() {
   thread_local std::unique_ptr<KeyGuess[]> table = std::make_unique<KeyGuess[]>(kGuessKinds * kGuessKeys);

@@ -1174,7 +1174,7 @@ TEST(JsonFastPathTest, KeysRememberedByPlaceInRecordsOfOneShape) {
     }
     return json + "]" + std::string(depth, ']');
   };
-  for (size_t members : {1u, 3u, 33u, 40u})
+  for (size_t members : {1u, 3u, 33u, 40u, 70u})
     for (size_t depth : {0u, 1u, 15u, 16u})
       for (const std::string& other : others)
         for (size_t place : {size_t{0}, members / 2, members - 1}) {
@@ -1232,7 +1232,7 @@ TEST(JsonFastPathTest, LongKeysRememberedByPlaceInRecordsOfOneShape) {
     }
     return json + "]";
   };
-  for (size_t members : {3u, 17u, 40u})
+  for (size_t members : {3u, 17u, 40u, 70u})
     for (const std::string& other : others)
       for (size_t place : {size_t{2}, members - 1}) {
         SCOPED_TRACE("members " + std::to_string(members) + " key " + other + " place " +
