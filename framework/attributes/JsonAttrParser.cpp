@@ -203,18 +203,22 @@ class TextBuffer {
 // known without waiting for the key's scan.
 // The slot, hash and length follow from the bytes compared, so a key that another parse remembered
 // is as good a guess as any.
+// A key of 15 to 30 bytes is remembered too, over two blocks: its first 16 bytes whole, the rest
+// masked. Its slot would point into the input, so the second block takes the slot's place (one
+// entry stays 64 bytes).
 struct KeyGuess {
-  __m128i bytes;  // the key, its quote and its colon, zeros after them
-  __m128i mask;   // ones over those bytes
-  Detail::AttrSlot slot;
+  __m128i bytes;          // the key, its quote and its colon, zeros after them (a long key's first block)
+  __m128i mask;           // ones over those bytes (a long key's: over its second block's)
+  Detail::AttrSlot slot;  // a long key's second block, masked
   uint16_t hash;
   uint8_t span;  // the bytes compared (the key's length and 2); 0 when nothing is remembered
 };
+static_assert(sizeof(KeyGuess) == 64);
 // The keys of the last dictionaries read of each kind, by index: one table a thread, shared by its
 // parsers (a parse calls out to nothing, so no two overlap on one thread), made at its first large
 // document.
 constexpr size_t kGuessKinds = 64;
-constexpr size_t kGuessKeys = 32;
+constexpr size_t kGuessKeys = 64;
 constexpr size_t kGuessInput = size_t{64} << 10;  // the smallest input that uses them
 KeyGuess* ThreadKeyGuesses() {
   thread_local std::unique_ptr<KeyGuess[]> table = std::make_unique<KeyGuess[]>(kGuessKinds * kGuessKeys);
@@ -848,8 +852,27 @@ class TreeBuilder {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
     unsigned k;
     // The remembered key's bytes, quote and colon: the scan below would find the same key.
-    if (guess && guess->span &&
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(x, guess->mask), guess->bytes)) == 0xFFFF) {
+    bool known = false;
+    if (guess && guess->span) {
+      if (guess->span <= 16) {
+        known = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(x, guess->mask), guess->bytes)) == 0xFFFF;
+      } else if (_s.end - t >= 34) {
+        // A long key: its quote, its colon and the two bytes after them lie within 34 bytes of t.
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + 16));
+        const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&guess->slot));
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(x, guess->bytes),
+                                           _mm_cmpeq_epi8(_mm_and_si128(y, guess->mask), tail));
+        if (_mm_movemask_epi8(same) == 0xFFFF) {
+          k = guess->span - 2u;
+          key = AttrSlot::PendingInput(t, k);
+          hash = guess->hash;
+          tally.room += AttrSlot::TextRoom(k);
+          tally.Mark();
+          return AfterKey(t, k, tally);
+        }
+      }
+    }
+    if (known) {
       k = guess->span - 2u;
       key = guess->slot;
       hash = guess->hash;
@@ -868,8 +891,21 @@ class TreeBuilder {
         }
       } else if (!LongKey(t, k, x, key, hash, tally)) {
         return false;
+      } else if (guess && k <= 30 && _s.end - t >= 34) {
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + 16));
+        const __m128i mask = Window(k + 2 - 16);
+        const __m128i tail = _mm_and_si128(y, mask);
+        guess->bytes = x;
+        guess->mask = mask;
+        std::memcpy(static_cast<void*>(&guess->slot), &tail, sizeof tail);
+        guess->hash = hash;
+        guess->span = static_cast<uint8_t>(k + 2);
       }
     }
+    return AfterKey(t, k, tally);
+  }
+  // After a key of k bytes at t read by ShortKey: the colon is at t[k + 1].
+  [[gnu::always_inline]] bool AfterKey(const char* t, unsigned k, Tally& tally) {
     ++tally.weight;
     // The value: straight after the colon, or after one space (indented text).
     const char* v = t + k + 2;

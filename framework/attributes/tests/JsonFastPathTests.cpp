@@ -1174,7 +1174,7 @@ TEST(JsonFastPathTest, KeysRememberedByPlaceInRecordsOfOneShape) {
     }
     return json + "]" + std::string(depth, ']');
   };
-  for (size_t members : {1u, 3u, 33u, 40u})
+  for (size_t members : {1u, 3u, 33u, 40u, 70u})
     for (size_t depth : {0u, 1u, 15u, 16u})
       for (const std::string& other : others)
         for (size_t place : {size_t{0}, members / 2, members - 1}) {
@@ -1196,6 +1196,50 @@ TEST(JsonFastPathTest, KeysRememberedByPlaceInRecordsOfOneShape) {
   AttrPtr<Attr> tree = parser.ParseString(second);
   ASSERT_TRUE(tree && tree->IsList());
   EXPECT_EQ(JsonAttrSerializer().SerializeString(tree), "[{\"size\":5,\"name\":6}]");
+}
+
+TEST(JsonFastPathTest, LongKeysRememberedByPlaceInRecordsOfOneShape) {
+  // Keys of 15 to 31 bytes are remembered over two blocks. At one place a later record has another
+  // key: one byte changed in the first block or in the second, a byte more or less, the 30- and
+  // 31-byte edge, white space before its colon, an escape, a byte not ASCII, a repeat. The records
+  // come before the padding, and after it, where the last keys lie close to the end of the input.
+  const std::string pad(64 << 10, ' ');
+  const std::string base = "abcdefghijklmnopqrstuvwxyz0123";  // 30 bytes
+  const auto key = [&](size_t i) { return "\"" + base.substr(0, 15 + i % 16) + "\":"; };
+  const std::vector<std::string> others = {"\"Xbcdefghijklmnopq\":",
+                                           "\"abcdefghijklmnopX\":",
+                                           "\"abcdefghijklmnopqr\":",
+                                           "\"abcdefghijklmnop\":",
+                                           "\"abcdefghijklmn\":",
+                                           "\"" + base + "\":",
+                                           "\"" + base + "4\":",
+                                           "\"abcdefghijklmnopq\" :",
+                                           "\"abcdefghijklmnop\\u0071\":",
+                                           "\"abcdefghijklmnop\xC3\xA9\":",
+                                           "\"abcdefghijklmnop\x01\":",
+                                           "\"abcdefghijklmnopq\";",
+                                           key(0)};
+  const auto records = [&](size_t members, const std::string& other, size_t place) {
+    std::string json = "[";
+    for (int r = 0; r < 3; ++r) {
+      if (r) json += ",";
+      json += "{";
+      for (size_t i = 0; i < members; ++i) {
+        if (i) json += ",";
+        json += (r == 2 && i == place ? other : key(i)) + std::to_string(r * 100 + i);
+      }
+      json += "}";
+    }
+    return json + "]";
+  };
+  for (size_t members : {3u, 17u, 40u, 70u})
+    for (const std::string& other : others)
+      for (size_t place : {size_t{2}, members - 1}) {
+        SCOPED_TRACE("members " + std::to_string(members) + " key " + other + " place " +
+                     std::to_string(place));
+        ExpectSameAsTheTokenReader(records(members, other, place) + pad);
+        ExpectSameAsTheTokenReader(pad + records(members, other, place));
+      }
 }
 
 TEST(JsonFastPathTest, ManySmallContainersReadAsTheTokenReaderReadsThem) {
