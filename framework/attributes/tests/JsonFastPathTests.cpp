@@ -1141,6 +1141,24 @@ TEST(JsonFastPathTest, IndentsRepeatedBeforeChildrenAndChangedAtOnePlace) {
         }
 }
 
+// Three records of `members` keys each, in a list under `depth` more lists; the third record has
+// `other` in place of its key at `place`.
+template <class Key>
+std::string RecordsOfOneShape(size_t members, size_t depth, const Key& key, const std::string& other,
+                              size_t place) {
+  std::string json = std::string(depth, '[') + "[";
+  for (int r = 0; r < 3; ++r) {
+    if (r) json += ",";
+    json += "{";
+    for (size_t i = 0; i < members; ++i) {
+      if (i) json += ",";
+      json += (r == 2 && i == place ? other : key(i)) + std::to_string(r * 100 + i);
+    }
+    json += "}";
+  }
+  return json + "]" + std::string(depth, ']');
+}
+
 TEST(JsonFastPathTest, KeysRememberedByPlaceInRecordsOfOneShape) {
   // Records repeat their keys in order; at one place a later record has another key: one with the
   // same first bytes, longer or shorter, of 14 or 15 bytes (the longest kept inline and the next),
@@ -1162,17 +1180,7 @@ TEST(JsonFastPathTest, KeysRememberedByPlaceInRecordsOfOneShape) {
     const auto key = [](size_t i) {
       return i == 0 ? std::string("\"id\":") : "\"k" + std::to_string(i) + "\":";
     };
-    std::string json = std::string(depth, '[') + "[";
-    for (int r = 0; r < 3; ++r) {
-      if (r) json += ",";
-      json += "{";
-      for (size_t i = 0; i < members; ++i) {
-        if (i) json += ",";
-        json += (r == 2 && i == place ? other : key(i)) + std::to_string(r * 100 + i);
-      }
-      json += "}";
-    }
-    return json + "]" + std::string(depth, ']');
+    return RecordsOfOneShape(members, depth, key, other, place);
   };
   for (size_t members : {1u, 3u, 33u, 40u, 70u})
     for (size_t depth : {0u, 1u, 15u, 16u})
@@ -1220,17 +1228,7 @@ TEST(JsonFastPathTest, LongKeysRememberedByPlaceInRecordsOfOneShape) {
                                            "\"abcdefghijklmnopq\";",
                                            key(0)};
   const auto records = [&](size_t members, const std::string& other, size_t place) {
-    std::string json = "[";
-    for (int r = 0; r < 3; ++r) {
-      if (r) json += ",";
-      json += "{";
-      for (size_t i = 0; i < members; ++i) {
-        if (i) json += ",";
-        json += (r == 2 && i == place ? other : key(i)) + std::to_string(r * 100 + i);
-      }
-      json += "}";
-    }
-    return json + "]";
+    return RecordsOfOneShape(members, 0, key, other, place);
   };
   for (size_t members : {3u, 17u, 40u, 70u})
     for (const std::string& other : others)
