@@ -488,7 +488,8 @@ void BaseCrashReporter::SendCrashes(ReportSendType type, Callback callback) {
     // Absent, it reads as "0" too.
     if (!_memoryWarningInThisRun && Prefs().HasKey(LastMemoryWarningKey))
       Prefs().SetString(LastMemoryWarningKey, "0");
-    SetInt(AppGoneBackgroundKey, 0);
+    SetInt(AppGoneBackgroundKey, 0, false);
+    SaveNow();
   }
   builder.Ready();
 }

@@ -334,6 +334,13 @@ TEST_F(CrashReporterTest, WhileSavesWaitForTheFramesEndTheReportersFactsAreOnThe
   EXPECT_EQ(read->GetInt("17-1.4.2.crash_crash_retries"), 2);
   EXPECT_EQ(read->GetInt(BaseCrashReporter::EnabledKey), 1);
   EXPECT_FALSE(Engyn::Prefs::Current().SavePending());
+  // The last run's memory warning, cleared after the login, is not reported again by a start that
+  // crashes before its frame ends.
+  Engyn::Prefs::Current().SetString(BaseCrashReporter::LastMemoryWarningKey, "1700");
+  Engyn::Prefs::Current().SaveNow();
+  r.reporter->SendCrashesAfterLogin(nullptr);
+  read = Engyn::Prefs::Open(run.folder.Path() / "prefs");
+  EXPECT_EQ(read->GetString(BaseCrashReporter::LastMemoryWarningKey), "0");
 }
 
 TEST_F(CrashReporterTest, FailuresKeepTheReportsAndRetryCountsNeverGoBelowZero) {
