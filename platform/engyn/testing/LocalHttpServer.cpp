@@ -193,6 +193,7 @@ void LocalHttpServer::Serve(int fd, int connection) {
   }
   std::string buffer;
   char chunk[4096];
+  bool refused = false;  // answered before the request was read to its end
   size_t reserved = 0;  // body bytes this connection holds against the shared bound
   auto release = [&] {
     std::lock_guard lock(_mutex);
@@ -223,6 +224,7 @@ void LocalHttpServer::Serve(int fd, int connection) {
     }
     if (!headWhole || end > _limits.maxHead) {
       ch.WriteAll(Refusal(431, "Request Header Fields Too Large"));
+      refused = true;
       break;
     }
     HttpExchange ex;
@@ -255,6 +257,7 @@ void LocalHttpServer::Serve(int fd, int connection) {
       }
       if (!sound) {
         ch.WriteAll(Refusal(400, "Bad Request"));
+        refused = true;
         break;
       }
     }
@@ -264,10 +267,12 @@ void LocalHttpServer::Serve(int fd, int connection) {
       auto [end2, ec] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
       if (!declared.empty() && (ec != std::errc() || end2 != declared.data() + declared.size())) {
         ch.WriteAll(Refusal(400, "Bad Request"));
+        refused = true;
         break;
       }
       if (length > _limits.maxBody) {
         ch.WriteAll(Refusal(413, "Content Too Large"));
+        refused = true;
         break;
       }
     }
@@ -275,6 +280,7 @@ void LocalHttpServer::Serve(int fd, int connection) {
       std::lock_guard lock(_mutex);
       if (_buffered + length > _limits.maxBuffered) {
         ch.WriteAll(Refusal(503, "Service Unavailable"));
+        refused = true;
         break;
       }
       _buffered += length;
@@ -337,6 +343,15 @@ closed:
   if (ch.ssl) {
     SSL_shutdown(ch.ssl);
     SSL_free(ch.ssl);
+  }
+  if (refused) {
+    // A close with the request's rest still unread resets the connection, and the reset can take
+    // the refusal with it before the client reads it: the rest is read away up to the end first.
+    ::shutdown(fd, SHUT_WR);
+    const auto until = Clock::now() + std::chrono::milliseconds(_limits.requestTimeoutMs);
+    pollfd p{fd, POLLIN, 0};
+    while (::poll(&p, 1, std::max(MsUntil(until), 0)) > 0 && ::recv(fd, chunk, sizeof chunk, 0) > 0) {
+    }
   }
   std::lock_guard lock(_mutex);
   std::erase(_open, fd);
