@@ -11,6 +11,7 @@
 #include "fuzz/FuzzJson.hpp"
 #include "game/ads-notifications/GameNotificationPlayerModel.hpp"
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
 #include "game/model/GameModel.hpp"
@@ -21,6 +22,7 @@
 #include "game/modes/daily/PlayerDailyPuzzleSection.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/progression/PlayerAchievementsModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 
 using namespace Lanternfold::Attributes;
 
@@ -40,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model->Player()->Sections.Register(events);
     model->Player()->Sections.Register(std::make_shared<PlayerEventRankingSection>());
     model->Player()->Sections.Register(std::make_shared<PlayerDailyPuzzleSection>());
+    PlayerCollectionSection::Of(*model->Player());
+    PlayerDailyGoalSection::Of(*model->Player());
     return model;
   }();
   AttrPtr<Attr> node = ParseFuzzJson(data, size);

@@ -30,6 +30,7 @@
 #include "game/board/ui/Tile.hpp"
 #include "game/board/ui/WordValidationManager.hpp"
 #include "game/collection/AnimalDataModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/GetAnimalPopupController.hpp"
 #include "game/features/ui/TriviaQuestionsPanelController.hpp"
@@ -839,12 +840,12 @@ TEST_F(BoardScreen, TheRescuedAnimalsPopupGoesOnOnceItHasLeft) {
   popupTemplate->AddComponent<GetAnimalPopupController>();
   popupTemplate->SetActive(false);
   board.Config()->GetAnimalPopupPrefab = popupTemplate;
-  auto saved = player->Collection.SavingAnimal();
+  auto saved = PlayerCollectionSection::Of(*player).SavingAnimal();
   auto rescue = std::make_shared<SavingAnimalModel>(nullptr, nullptr);
   rescue->LastSavingAnimal = std::make_unique<LastSavingAnimalModel>();
   // A record needs its animal: without one there is nothing to show and the level goes on.
   rescue->LastSavingAnimal->AnimalData = std::make_shared<AnimalDataModel>();
-  player->Collection.SetSavingAnimal(rescue);
+  PlayerCollectionSection::Of(*player).SetSavingAnimal(rescue);
   int wentOn = 0;
   screen->Handlers()->EndLevelPopupView().ShowGetAnimalPopup([&wentOn] { ++wentOn; }, board);
   ASSERT_TRUE(driver->WaitUntil(
@@ -859,7 +860,7 @@ TEST_F(BoardScreen, TheRescuedAnimalsPopupGoesOnOnceItHasLeft) {
   ASSERT_TRUE(driver->WaitUntil([&] { return wentOn > 0; }, 120));
   Host().StepFrames(30);
   EXPECT_EQ(wentOn, 1);
-  player->Collection.SetSavingAnimal(saved);
+  PlayerCollectionSection::Of(*player).SetSavingAnimal(saved);
   Engyn::Destroy(popupTemplate);
 }
 

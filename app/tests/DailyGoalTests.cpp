@@ -20,6 +20,7 @@
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
 
@@ -48,7 +49,8 @@ TEST_F(DailyGoal, ALevelWonCountsTowardsTodaysGoal) {
   ASSERT_TRUE(player && manager);
   ASSERT_TRUE(manager->Enabled()) << "the shipped table is on";
   ASSERT_EQ(manager->DailyGoalData()->DailyGoalDataModels().size(), 6u);
-  EXPECT_FALSE(player->DailyGoal.DailyGoalProgress()) << "a new player is below the unlock level";
+  EXPECT_FALSE(PlayerDailyGoalSection::Of(*player).DailyGoalProgress())
+      << "a new player is below the unlock level";
   player->SetHighestLevelNotCompleted(6);
   ASSERT_TRUE(manager->IsUnlocked());
 
@@ -61,8 +63,8 @@ TEST_F(DailyGoal, ALevelWonCountsTowardsTodaysGoal) {
     break;
   }
   ASSERT_EQ(DailyGoalManager::NowLocal().Hour(), 9);
-  ASSERT_TRUE(player->DailyGoal.StartNewDailyGoal());
-  const auto goal = player->DailyGoal.DailyGoalProgress();
+  ASSERT_TRUE(PlayerDailyGoalSection::Of(*player).StartNewDailyGoal());
+  const auto goal = PlayerDailyGoalSection::Of(*player).DailyGoalProgress();
   ASSERT_EQ(goal->CurrentDailyGoal()->Type, DailyGoalType::COMPLETE_LEVEL);
   ASSERT_TRUE(goal->DailyGoalInProgress());
   const int32_t goalId = goal->CurrentDailyGoalId();
@@ -77,7 +79,7 @@ TEST_F(DailyGoal, ALevelWonCountsTowardsTodaysGoal) {
   ASSERT_TRUE(driver.WaitUntil([&] { return stack->IsTop<DailyGoalPopupController>(); }, 300));
   auto unlock = Engyn::RefCast<DailyGoalPopupController>(stack->Top()->Controller);
   EXPECT_EQ(unlock->State(), ProgressState::UNLOCK);
-  EXPECT_FALSE(player->DailyGoal.ShouldShowDailyGoalUnlockPopup) << "once";
+  EXPECT_FALSE(PlayerDailyGoalSection::Of(*player).ShouldShowDailyGoalUnlockPopup) << "once";
   driver.WaitUntil([] { return false; }, 120);  // the board's start blocks taps a moment
   driver.TapObject(unlock->GetSceneObject().GetTransform().Find("Panel/GotIt")->GetSceneObject());
   ASSERT_TRUE(driver.WaitUntil([&] { return !stack->IsTop<DailyGoalPopupController>(); }, 300));
@@ -96,7 +98,7 @@ TEST_F(DailyGoal, ALevelWonCountsTowardsTodaysGoal) {
   player.reset();
   game.reset();
   ASSERT_TRUE(BootHeadlessUntilLoaded());
-  auto restarted = Services::Resolve<PlayerModel>()->DailyGoal.DailyGoalProgress();
+  auto restarted = PlayerDailyGoalSection::Of(*Services::Resolve<PlayerModel>()).DailyGoalProgress();
   ASSERT_TRUE(restarted);
   EXPECT_EQ(restarted->CurrentDailyGoalId(), goalId);
   EXPECT_EQ(restarted->CurrentPlayerProgress(), 1);

@@ -39,6 +39,7 @@
 #include "game/board-screens/ui/EndLevelPopupController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/LevelModel.hpp"
@@ -125,7 +126,8 @@ class ChildGame {
     ASSERT_TRUE(title);
     // After a rescue the next animal is chosen by the get-animal popup, which the board does not
     // show yet; without one the title's play opens the choose-region popup instead of a level.
-    if (const auto& rescue = player->Collection.SavingAnimal(); rescue && !rescue->HasAnimalInProgress()) {
+    if (const auto& rescue = PlayerCollectionSection::Of(*player).SavingAnimal();
+        rescue && !rescue->HasAnimalInProgress()) {
       rescue->ChooseSameRegion();
       auto regions = Lanternfold::Dependency::Services::Resolve<RegionManager>();
       if (!rescue->HasAnimalInProgress() && regions)

@@ -18,6 +18,7 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/AnimalMilestoneDataModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/AnimalsListPopupController.hpp"
@@ -45,7 +46,7 @@ TEST_F(Rescue, AWonLevelAddsPiecesAndKeepsThem) {
   ASSERT_TRUE(BootHeadlessUntilLoaded());
   FirstLevelDriver driver(game->Host());
   auto player = Services::Resolve<PlayerModel>();
-  const auto& fresh = player->Collection.SavingAnimal();
+  const auto& fresh = PlayerCollectionSection::Of(*player).SavingAnimal();
   ASSERT_TRUE(fresh) << "a new player gets a rescue";
   EXPECT_EQ(fresh->AnimalId, "hare") << "the first region's certain animal";
   EXPECT_EQ(fresh->LastRegionId, "meadow");
@@ -67,7 +68,7 @@ TEST_F(Rescue, AWonLevelAddsPiecesAndKeepsThem) {
   ASSERT_TRUE(driver.WaitUntil([&] { return player->HighestLevelNotCompleted() == 2; }, 300));
 
   // 9 pieces over the first milestone's 5 levels: 1 on level 1, no rescue yet.
-  const auto& rescue = player->Collection.SavingAnimal();
+  const auto& rescue = PlayerCollectionSection::Of(*player).SavingAnimal();
   ASSERT_TRUE(rescue);
   EXPECT_EQ(rescue->AnimalId, "hare");
   const std::vector<int32_t> pieces = rescue->EarnedPieces;
@@ -84,7 +85,7 @@ TEST_F(Rescue, AWonLevelAddsPiecesAndKeepsThem) {
   player.reset();
   game.reset();
   ASSERT_TRUE(BootHeadlessUntilLoaded());
-  const auto& again = Services::Resolve<PlayerModel>()->Collection.SavingAnimal();
+  const auto& again = PlayerCollectionSection::Of(*Services::Resolve<PlayerModel>()).SavingAnimal();
   ASSERT_TRUE(again) << "read back from \"saving_animal\"";
   EXPECT_EQ(again->AnimalId, "hare");
   EXPECT_EQ(again->EarnedPieces, pieces);
@@ -118,7 +119,7 @@ TEST_F(Rescue, AfterARescueTheTitlesPlayAsksForARegionAndPlaysThere) {
   ASSERT_TRUE(BootHeadlessUntilLoaded());
   FirstLevelDriver driver(game->Host());
   auto player = Services::Resolve<PlayerModel>();
-  const auto& saving = player->Collection.SavingAnimal();
+  const auto& saving = PlayerCollectionSection::Of(*player).SavingAnimal();
   ASSERT_TRUE(saving);
   // The hare rescued, no next animal chosen: the title's play asks for a region.
   saving->AnimalId.clear();
@@ -156,15 +157,16 @@ TEST_F(Rescue, TheRoadThroughARegionHeadless) {
     std::shared_ptr<BaseBoardController> board = screen->BaseBoardController();
     ASSERT_TRUE(driver.WaitUntil(
         [&] { return board->Model().Level() && board->Model().Level()->Level() == 2; }, 300));
-    EXPECT_FALSE(player->Collection.SavingAnimal()->LastSavingAnimal) << "cleared by the continue";
-    EXPECT_EQ(player->Collection.SavingAnimal()->EarnedPieces.size(), 1u);
+    EXPECT_FALSE(PlayerCollectionSection::Of(*player).SavingAnimal()->LastSavingAnimal)
+        << "cleared by the continue";
+    EXPECT_EQ(PlayerCollectionSection::Of(*player).SavingAnimal()->EarnedPieces.size(), 1u);
   }
   Services::Resolve<IGameSaver>()->SaveGame();
   game.reset();
   ASSERT_TRUE(BootHeadlessUntilLoaded());
   {
     auto player = Services::Resolve<PlayerModel>();
-    const auto& rescue = player->Collection.SavingAnimal();
+    const auto& rescue = PlayerCollectionSection::Of(*player).SavingAnimal();
     ASSERT_TRUE(rescue);
     EXPECT_EQ(rescue->AnimalId, "hare") << "kept over the restart";
     EXPECT_EQ(rescue->EarnedPieces.size(), 1u);
@@ -213,11 +215,12 @@ TEST_F(Rescue, TheRoadThroughARegionHeadless) {
     EXPECT_TRUE(rescue->HasAnimalInProgress());
     EXPECT_EQ(rescue->RescuedAnimals, (std::vector<std::string>{"hare", "hedgehog", "fox"}));
   }
-  const std::string animal = Services::Resolve<PlayerModel>()->Collection.SavingAnimal()->AnimalId;
+  const std::string animal =
+      PlayerCollectionSection::Of(*Services::Resolve<PlayerModel>()).SavingAnimal()->AnimalId;
   Services::Resolve<IGameSaver>()->SaveGame();
   game.reset();
   ASSERT_TRUE(BootHeadlessUntilLoaded());
-  const auto& again = Services::Resolve<PlayerModel>()->Collection.SavingAnimal();
+  const auto& again = PlayerCollectionSection::Of(*Services::Resolve<PlayerModel>()).SavingAnimal();
   ASSERT_TRUE(again);
   EXPECT_EQ(again->AnimalId, animal);
   EXPECT_EQ(again->LastRegionId, "wetland");
@@ -267,7 +270,7 @@ TEST_F(Rescue, TheCollectionButtonOpensTheRegionsHeadless) {
       300));
   const auto& shown = animals->Scroll()->Params().AllData;
   EXPECT_EQ(shown.size(), 3u) << "the meadow's three animals";
-  EXPECT_EQ(shown.front()->AnimalId, player->Collection.SavingAnimal()->AnimalId);
+  EXPECT_EQ(shown.front()->AnimalId, PlayerCollectionSection::Of(*player).SavingAnimal()->AnimalId);
   EXPECT_EQ(animals->Scroll()->ItemsCount(), 2) << "in rows of two";
 }
 

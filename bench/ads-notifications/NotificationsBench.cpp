@@ -12,6 +12,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/ads-notifications/GameNotificationManager.hpp"
 #include "game/ads-notifications/NotificationModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelManager.hpp"
@@ -50,9 +51,9 @@ void BM_BuildShippedList(benchmark::State& state) {
   data.LanguagesProgressionData = std::make_shared<LanguagesProgressionData>(std::move(records));
   data.Resources = std::make_shared<ResourcePool>(ResourcePool{{"timed_no_ads", 86400}});
   data.SavedLevel = std::make_shared<SavedLevelModel>(6, 0, 3, 4, 0, 0, 0);
-  data.SavingAnimalModel = std::make_shared<SavingAnimalModel>(
-      *JsonAttrParser().ParseString(R"({"anid": "fox", "rgid": "forest"})")->AsDic(), nullptr, nullptr);
   auto player = std::make_shared<PlayerModel>();
+  PlayerCollectionSection::Of(*player).SetSavingAnimalForInit(std::make_shared<SavingAnimalModel>(
+      *JsonAttrParser().ParseString(R"({"anid": "fox", "rgid": "forest"})")->AsDic(), nullptr, nullptr));
   player->Init(std::move(data));
 
   GameNotificationManager manager;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/tests/CollectionScreensSupport.hpp"
 #include "game/collection/ui/AnimalProgressPopupController.hpp"
@@ -185,7 +186,7 @@ struct GetAnimalScene : AnimalScene {
     record->EarnedPieces = {0, 2, 5, 6, 9, 11, 15};
     record->LastAddedAnimalPieces = {11, 15};
     record->RequiredPieces = 16;
-    game->Player()->Collection.SavingAnimal()->LastSavingAnimal = std::move(record);
+    PlayerCollectionSection::Of(*game->Player()).SavingAnimal()->LastSavingAnimal = std::move(record);
   }
   Engyn::Ref<GetAnimalPopupController> Open() {
     Record();

@@ -18,6 +18,7 @@
 #include "framework/utils/TimeUtils.hpp"
 #include "game/ads-notifications/CacheNotificationCollectionModel.hpp"
 #include "game/ads-notifications/NotificationModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/DailyPuzzleCollection.hpp"
 #include "game/model/DateUtils.hpp"
@@ -262,7 +263,7 @@ void GameNotificationManager::AddNoAdsExpireNotification() {
 
 void GameNotificationManager::AddRescueNotifications() {
   const std::shared_ptr<SavingAnimalModel> rescue =
-      _playerModel ? _playerModel->Collection.SavingAnimal() : nullptr;
+      _playerModel ? PlayerCollectionSection::Of(*_playerModel).SavingAnimal() : nullptr;
   if (!rescue) return;
   if (rescue->HasAnimalInProgress())
     AddRepeatSeries(GameNotificationType::ANIMAL_INCOMPLETE, GameNotificationDeepLinks::AnimalIncomplete);

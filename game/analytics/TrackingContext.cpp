@@ -7,6 +7,7 @@
 #include "framework/network/IUserService.hpp"
 #include "framework/server-sync/IEventTracker.hpp"
 #include "framework/utils/Base64.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -44,7 +45,7 @@ std::string TrackingContext::LevelUid(int64_t level) const {
 }
 
 const SavingAnimalModel* TrackingContext::SavingAnimal() const {
-  return _player ? _player->Collection.SavingAnimal().get() : nullptr;
+  return _player ? PlayerCollectionSection::Of(*_player).SavingAnimal().get() : nullptr;
 }
 
 std::string TrackingContext::CurrentRegionId() const {

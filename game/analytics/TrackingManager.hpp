@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "framework/attributes/AttrDic.hpp"
-#include "game/analytics/DailyGoalEvents.hpp"
 #include "game/analytics/EconomyEvents.hpp"
 #include "game/analytics/FunnelTracking.hpp"
 #include "game/analytics/LevelTracking.hpp"
@@ -43,6 +42,9 @@ class TrackingManager : public Engyn::Object {
   // The wallet's tracker: every change it hears of goes to Economy, while this manager lives.
   const std::shared_ptr<IEconomyTracker>& WalletTracker() const { return _walletTracker; }
 
+  // What every event carries; a feature's own tracker reads it too.
+  const TrackingContext& Context() const { return _context; }
+
  private:
   TrackingContext _context;
 
@@ -52,7 +54,6 @@ class TrackingManager : public Engyn::Object {
   EconomyEvents Economy{_context};
   ScreenEvents Screens{_context};
   NotificationEvents Notifications{_context};
-  DailyGoalEvents DailyGoal{_context};
   SocialEvents Social{_context};
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/collection/AnimalMilestoneDataModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -21,7 +22,7 @@ AnimalManager::AnimalManager(std::weak_ptr<PlayerModel> playerModel,
 
 const SavingAnimalModel* AnimalManager::PlayerRescue() const {
   std::shared_ptr<PlayerModel> player = Player();
-  return player ? player->Collection.SavingAnimal().get() : nullptr;
+  return player ? PlayerCollectionSection::Of(*player).SavingAnimal().get() : nullptr;
 }
 
 std::vector<std::shared_ptr<AnimalDataModel>> AnimalManager::GetAllAnimals() const {

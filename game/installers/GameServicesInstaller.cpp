@@ -23,6 +23,7 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/BundlePreloadManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/installers/CollectionServices.hpp"
 #include "game/installers/DailyGoalInstaller.hpp"
@@ -58,6 +59,11 @@ void GameServicesInstaller::InstallBindings(Dependency::IBindingContainer& conta
   container.Bind<TimedResourcesManager>().ToSingle<TimedResourcesManager>();
   container.Bind<RegionManager>().ToMethod(&MakeRegionManager);
   container.Bind<AnimalManager>().ToMethod(&MakeAnimalManager);
+  // Before the daily goal's section: a won level's pieces count towards the goal the level leaves.
+  container.Bind<PlayerCollectionSection>().ToMethod([](IResolutionContainer& c) {
+    return std::make_shared<PlayerCollectionSection>(*c.Resolve<PlayerModel>());
+  });
+  container.Bind<IPlayerSection>().ToLookup<PlayerCollectionSection>();
   container.Bind<BundlePreloadManager>().ToSingle<BundlePreloadManager>();
   container.Install(std::make_shared<DailyGoalInstaller>());
   // The game's reminders go with the others when the app leaves the foreground; the permission

@@ -10,7 +10,6 @@
 #include "framework/tutorial/TutorialPlayerModel.hpp"
 #include "game/ads-notifications/PlayerVideoAdsData.hpp"
 #include "game/ads-notifications/PlayerVideoAdsDataParser.hpp"
-#include "game/collection/SavingAnimalModel.hpp"
 #include "game/map/LivesModel.hpp"
 #include "game/map/LivesModelParser.hpp"
 #include "game/model/CollectibleRemover.hpp"
@@ -37,8 +36,6 @@
 #include "game/model/SavedLevelModel.hpp"
 #include "game/model/SavedLevelParser.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
-#include "game/progression/DailyGoalManager.hpp"
-#include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/GoalsModelParser.hpp"
 #include "game/social/InboxHistoryData.hpp"
 #include "game/social/InviteHistoryModel.hpp"
@@ -207,34 +204,6 @@ void PlayerCoreSection::Read(const AttrDic& doc) {
     deferred.push_back([&player, game] {
       player.Display.MustDisplayCollectionUnlockAnimation =
           !game || !PlayerModelExtension::IsCollectionUnlocked(player, *game);
-    });
-  }
-
-  // The rescue collection.
-  if (TryGet(doc, "saving_animal", node)) {
-    d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(
-        *node->AsDic(), player.Collection.GetRegionManager(), player.Collection.GetAnimalManager());
-    deferred.push_back([&player] {
-      if (auto animal = player.Collection.SavingAnimal()) animal->UpdateCurrentAnimalMilestone();
-    });
-  }
-
-  // The toasts and the daily goal's popup.
-  d.ShouldShowRegionListToastMsg =
-      TryGet(doc, "should_show_region_list_toast", node) ? node->AsValue()->ToBool() : true;
-  d.ShouldShowDailyGoalToastMsg =
-      TryGet(doc, "should_show_daily_goal_toast", node) ? node->AsValue()->ToBool() : true;
-  d.ShouldShowDailyGoalUnlockPopup =
-      TryGet(doc, "should_show_daily_goal_unlock", node) ? node->AsValue()->ToBool() : true;
-
-  // The daily goal.
-  if (TryGet(doc, "daily_goal_progress", node)) {
-    AttrPtr<AttrDic> goal = node->AsDic();
-    // Read while the save is parsed, before the player's services are given: asked of the root once.
-    d.DailyGoalProgressModel = std::make_shared<DailyGoalProgressModel>(
-        goal.get(), RootServices::TryResolve<DailyGoalManager>(), &player);
-    deferred.push_back([&player] {
-      if (auto progress = player.DailyGoal.DailyGoalProgress()) progress->CheckNewDailyGoal();
     });
   }
 
@@ -420,7 +389,7 @@ void PlayerCoreSection::WriteOf(PlayerModel& player, AttrDic& doc) const {
   if (player.SavedLevel()) doc.Set("saved_level", _savedLevelParser->Serialize(*player.SavedLevel()));
   doc.SetValue("campaign_language", player.CampaignLanguage());
   player.GetLanguagesProgressionData().Serialize(doc);
-  doc.SetValue("last_sticker_unlocked", player.Collection.NextStickerToUnlock());
+  doc.SetValue("last_sticker_unlocked", player.Stickers.NextStickerToUnlock());
   SerializeHashSet(player.Store.OneTimeOffersBought(), doc, "one_time_offers_bought");
   SerializeTriggeredTutorialsCompleted(player, doc);
   SerializeSpinningWheelRewardsData(player, doc);
@@ -445,13 +414,6 @@ void PlayerCoreSection::WriteOf(PlayerModel& player, AttrDic& doc) const {
                           : AttrPtr<Attr>(MakeAttr<AttrDic>()));
   SerializeHashSet(player.Store.LocallyUnlockedOffers(), doc, "locally_enabled_offers");
   doc.SetValue("time_resources_last_saved_timestamp", player.Profile.TimeResourcesLastSaveTimestamp());
-  if (player.Collection.SavingAnimal())
-    doc.Set("saving_animal", player.Collection.SavingAnimal()->Serialize());
   doc.SetValue("current_random_background_index", player.Display.CurrentRandomBackgroundIndex);
   doc.SetValue("current_random_background_count", player.Display.CurrentRandomBackgroundCount);
-  doc.SetValue("should_show_region_list_toast", player.Collection.ShouldShowRegionListToastMsg);
-  if (player.DailyGoal.DailyGoalProgress())
-    doc.Set("daily_goal_progress", player.DailyGoal.DailyGoalProgress()->Serialize());
-  doc.SetValue("should_show_daily_goal_toast", player.DailyGoal.ShouldShowDailyGoalToastMsg);
-  doc.SetValue("should_show_daily_goal_unlock", player.DailyGoal.ShouldShowDailyGoalUnlockPopup);
 }

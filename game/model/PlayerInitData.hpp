@@ -12,7 +12,6 @@ class TutorialPlayerModel;
 }
 
 class CollectibleRemover;
-class DailyGoalProgressModel;
 class InboxHistoryData;
 class InviteHistoryModel;
 class LanguagesProgressionData;
@@ -25,7 +24,6 @@ class PlayerStatistics;
 class PlayerVideoAdsData;
 class ResourcePool;
 class SavedLevelModel;
-class SavingAnimalModel;
 class SpinningWheelPlayerModel;
 class StoreHistory;
 class TutorialPopupsHistoryModel;
@@ -71,11 +69,6 @@ struct PlayerInitData {
   bool MustDisplayCollectionUnlockAnimation = false;
   // An insertion-ordered set.
   std::vector<std::string> LocallyEnabledOffers;
-  std::shared_ptr<::SavingAnimalModel> SavingAnimalModel;
   int32_t CurrentRandomBackgroundIndex = 0;
   int32_t CurrentRandomBackgroundCount = 0;
-  bool ShouldShowRegionListToastMsg = false;
-  bool ShouldShowDailyGoalToastMsg = false;
-  std::shared_ptr<::DailyGoalProgressModel> DailyGoalProgressModel;
-  bool ShouldShowDailyGoalUnlockPopup = false;
 };

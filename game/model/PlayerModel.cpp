@@ -8,9 +8,6 @@
 #include "game/ads-notifications/IAdsReminderConfigProvider.hpp"
 #include "game/ads-notifications/PlayerVideoAdsData.hpp"
 #include "game/board/BoardModel.hpp"
-#include "game/collection/AnimalManager.hpp"
-#include "game/collection/RegionManager.hpp"
-#include "game/collection/SavingAnimalModel.hpp"
 #include "game/map/LivesModel.hpp"
 #include "game/model/CollectibleRemover.hpp"
 #include "game/model/ConfigModel.hpp"
@@ -19,6 +16,7 @@
 #include "game/model/FinishedLevelModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/IInfiniteLevelOrder.hpp"
+#include "game/model/IPlayerProgressHooks.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelModel.hpp"
 #include "game/model/LevelModelShared.hpp"
@@ -32,8 +30,6 @@
 #include "game/model/StickerModel.hpp"
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
-#include "game/progression/DailyGoalManager.hpp"
-#include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/GoalsModel.hpp"
 #include "game/progression/PlayerAchievementsModel.hpp"
 #include "game/social/InboxHistoryData.hpp"
@@ -53,8 +49,7 @@ using Type = QPResourcesUtils::ResourceType;
 PlayerModel::PlayerModel()
     : Store(*this),
       BonusWords(*this),
-      Collection(*this),
-      DailyGoal(*this),
+      Stickers(*this),
       Features(*this),
       _resources(std::make_shared<ResourcePool>()),
       _goals(std::make_shared<GoalsModel>()),
@@ -75,8 +70,8 @@ PlayerModel& PlayerModel::Init(InitData d) {
                                d.CurrentRandomBackgroundCount};
   Store.Init(d);
   BonusWords.SetBonusWordsProgression(d.BonusWordsProgression);
-  Collection.Init(d);
-  DailyGoal.Init(d);
+  Stickers.Init(d.LastStickerUnlocked);
+  TellSections(&IPlayerProgressHooks::OnPlayerInit);
   Features.Init(d);
   if (d.InitServices) InitServiceDependencies();
   _stamp.Touch();
@@ -94,7 +89,6 @@ PlayerModel& PlayerModel::Init(int32_t, const std::shared_ptr<ResourcePool>& res
   d.InitServices = initService;
   d.MustDisplayMultiPlayerUnlockAnimation = d.MustDisplayDailyUnlockAnimation =
       d.MustDisplayCollectionUnlockAnimation = true;
-  d.ShouldShowRegionListToastMsg = d.ShouldShowDailyGoalToastMsg = d.ShouldShowDailyGoalUnlockPopup = true;
   return Init(std::move(d));
 }
 
@@ -108,19 +102,19 @@ PlayerModel& PlayerModel::Init(int32_t level, const std::shared_ptr<::LivesModel
 
 void PlayerModel::InitServiceDependencies() {
   Store.ResolveServices();
-  Collection.ResolveServices();
   // The player is bound before the modes' services, so it finds the level order when they are ready.
   _infiniteContentManager = RootServices::TryResolve<IInfiniteLevelOrder>();
-  DailyGoal.ResolveServices();
   auto game = RootServices::TryResolve<GameModel>();
   auto config = game ? game->Config() : nullptr;
   BonusWords.LoadSteps(config.get());
-  auto savingAnimal = Collection.SavingAnimal();
-  if (HighestLevelNotCompleted() == 1 && _languagesProgressionData->MaxLevel() == 1 &&
-      (!savingAnimal || !savingAnimal->HasAnimalInProgress()))
-    Collection.SetupAnimalForFirstTimeUser(RootServices::TryResolve<::RegionManager>(),
-                                           RootServices::TryResolve<::AnimalManager>());
-  DailyGoal.StartNewDailyGoal();
+  TellSections(&IPlayerProgressHooks::OnServicesGiven);
+}
+
+void PlayerModel::TellSections(void (IPlayerProgressHooks::*step)()) {
+  // A copy: a section told may register another.
+  const std::vector<std::shared_ptr<IPlayerSection>> sections = Sections.All();
+  for (const auto& section : sections)
+    if (auto* hooks = dynamic_cast<IPlayerProgressHooks*>(section.get())) (hooks->*step)();
 }
 
 void PlayerModel::Dispose() {
@@ -170,16 +164,10 @@ std::map<int32_t, std::shared_ptr<FinishedLevelModel>>& PlayerModel::FinishedLev
 }
 
 void PlayerModel::LevelCompleted(int32_t level) {
-  if (Collection.EnoughLevelToRescueAnimal()) Collection.AddAnimalPieces();
-  if (const auto& progress = DailyGoal.DailyGoalProgress()) {
-    progress->CheckNewDailyGoal();
-    const auto& goal = progress->CurrentDailyGoal();
-    if (progress->DailyGoalInProgress() && goal && goal->Type == DailyGoalType::COMPLETE_LEVEL)
-      progress->IncreaseDailyGoalProgress(DailyGoalType::COMPLETE_LEVEL, 1);
-  }
+  TellSections(&IPlayerProgressHooks::OnLevelCompleting);
   int32_t highest = HighestLevelNotCompleted();
   SetHighestLevelNotCompleted(level == highest ? highest + 1 : highest);
-  DailyGoal.StartNewDailyGoal();
+  TellSections(&IPlayerProgressHooks::OnLevelCompleted);
   _savedLevel = nullptr;
   _stamp.Touch();
 }

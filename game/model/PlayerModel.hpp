@@ -17,14 +17,13 @@
 #include "game/model/IPlayerCampaignLanguage.hpp"
 #include "game/model/IPlayerResources.hpp"
 #include "game/model/PlayerBonusWords.hpp"
-#include "game/model/PlayerCollectionSection.hpp"
-#include "game/model/PlayerDailyGoalSection.hpp"
 #include "game/model/PlayerDisplayState.hpp"
 #include "game/model/PlayerFeatureModels.hpp"
 #include "game/model/PlayerInitData.hpp"
 #include "game/model/PlayerModelRewardStackStates.hpp"
 #include "game/model/PlayerProfile.hpp"
 #include "game/model/PlayerSections.hpp"
+#include "game/model/PlayerStickers.hpp"
 #include "game/model/PlayerStoreSection.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/progression/IPlayerAchievementsProvider.hpp"
@@ -40,6 +39,7 @@ class DailyPuzzleModel;
 class FinishedLevelModel;
 class GoalsModel;
 class IInfiniteLevelOrder;
+class IPlayerProgressHooks;
 class LanguagesProgressionData;
 class LevelModel;
 class LevelModelShared;
@@ -56,10 +56,11 @@ class TileState;
 //   Display     unlock animations still to play, the round of level backgrounds
 //   Store       one-time and local offers, spinning wheel, reward stacks, purchase history
 //   BonusWords  the claims and their steps
-//   Collection  stickers and the animal rescue
-//   DailyGoal   the goal in progress and its notices
+//   Stickers    the map's next sticker to unlock
 //   Features    the other features' sub-models (lives, ads, social, events, duels, daily puzzle ...)
-// so `player.Store.OneTimeOffersBought()` or `player.Collection.SavingAnimal()`.
+// so `player.Store.OneTimeOffersBought()`. The features' saved sections register themselves
+// (`Sections`); those that move on with the player's progress (the animal rescue, the daily goal)
+// are called at its steps (IPlayerProgressHooks).
 class PlayerModel : public Engyn::Object,
                     public IPlayerResources,
                     public IPlayerCampaignLanguage,
@@ -88,8 +89,8 @@ class PlayerModel : public Engyn::Object,
                     const std::shared_ptr<::LanguagesProgressionData>& languagesProgressionData);
   PlayerModel& Init(int32_t level, const std::shared_ptr<ResourcePool>& resources);
   PlayerModel& Init(int32_t level, const std::shared_ptr<::LivesModel>& livesModel);
-  // Keeps the services the sections read from the root, rebuilds the bonus-word steps, gives a new
-  // player the first rescue animal and starts a daily goal.
+  // Keeps the services the sections read from the root, rebuilds the bonus-word steps, and tells
+  // the registered sections (a new player's first rescue animal, a daily goal's start).
   void InitServiceDependencies();
   void Dispose() override;
 
@@ -179,8 +180,7 @@ class PlayerModel : public Engyn::Object,
   PlayerDisplayState Display;
   PlayerStoreSection Store;
   PlayerBonusWords BonusWords;
-  PlayerCollectionSection Collection;
-  PlayerDailyGoalSection DailyGoal;
+  PlayerStickers Stickers;
   PlayerFeatureModels Features;
   // The features' own saved sections, registered by their installers.
   PlayerSections Sections;
@@ -193,6 +193,8 @@ class PlayerModel : public Engyn::Object,
  private:
   std::shared_ptr<FinishedLevelModel> FinishedLevel(int32_t level);
   std::shared_ptr<IInfiniteLevelOrder> InfiniteContent();
+  // Calls `step` of each registered section that moves on with the player, in registration order.
+  void TellSections(void (IPlayerProgressHooks::*step)());
 
   std::string _name;
   std::shared_ptr<ResourcePool> _resources;

@@ -1,8 +1,6 @@
 #include "game/model/PlayerStatistics.hpp"
 
 #include "framework/attributes/AttrValue.hpp"
-#include "game/collection/RegionManager.hpp"
-#include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -63,18 +61,7 @@ int64_t PlayerStatistics::DailyStarsReached() const {
 }
 
 int64_t PlayerStatistics::AmountStickersUnlocked() const {
-  return _playerModel ? _playerModel->Collection.NextStickerToUnlock() : 0;
-}
-
-int64_t PlayerStatistics::AnimalCompleted() const {
-  if (!_playerModel || !_playerModel->Collection.SavingAnimal()) return 0;
-  return static_cast<int64_t>(_playerModel->Collection.SavingAnimal()->RescuedAnimals.size());
-}
-
-int64_t PlayerStatistics::RegionCompleted() const {
-  if (!_playerModel) return 0;
-  auto regions = _playerModel->Collection.GetRegionManager();
-  return regions ? static_cast<int64_t>(regions->RegionsCompleted().size()) : 0;
+  return _playerModel ? _playerModel->Stickers.NextStickerToUnlock() : 0;
 }
 
 int64_t PlayerStatistics::GetTotalWordsFound() const {

@@ -50,8 +50,7 @@ class PlayerStatistics : public Engyn::Object {
   int64_t DailyPuzzlesCompleted() const;
   int64_t DailyStarsReached() const;
   int64_t AmountStickersUnlocked() const;
-  int64_t AnimalCompleted() const;
-  int64_t RegionCompleted() const;
+  // The rescue's counts are the collection's (PlayerCollectionSection).
 
   // Over the campaign levels completed in the campaign language, the words of each level's first
   // variant in the loaded collection; a level the collection lacks counts 0.

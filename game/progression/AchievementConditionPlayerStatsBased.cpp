@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "game/model/SaturatingMath.hpp"
@@ -53,9 +54,9 @@ int64_t AchievementConditionPlayerStatsBased::PlayerModelAmount() const {
     case AchievementType::COMBOS:
       return statistics->ComboStreaks();
     case AchievementType::ANIMAL_COLLECT:
-      return statistics->AnimalCompleted();
+      return PlayerCollectionSection::Of(*player).AnimalCompleted();
     case AchievementType::REGION_COLLECT:
-      return statistics->RegionCompleted();
+      return PlayerCollectionSection::Of(*player).RegionCompleted();
     default:
       return 0;
   }

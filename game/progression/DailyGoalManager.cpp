@@ -6,6 +6,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 
 using Lanternfold::Utils::DateTime;
 using Lanternfold::Utils::TimeSpan;
@@ -54,18 +55,19 @@ DateTime DailyGoalManager::GetNextDailyGoalStartTime() const {
 
 bool DailyGoalManager::CanShowNewDailyGoalPopup() const {
   auto player = _playerModel.lock();
-  if (!IsUnlocked() || !player || !player->DailyGoal.DailyGoalInProgress()) return false;
-  return player->DailyGoal.DailyGoalProgress()->ShouldShowNewDailyGoalPopup();
+  if (!IsUnlocked() || !player || !PlayerDailyGoalSection::Of(*player).DailyGoalInProgress()) return false;
+  return PlayerDailyGoalSection::Of(*player).DailyGoalProgress()->ShouldShowNewDailyGoalPopup();
 }
 
 bool DailyGoalManager::ShouldShowUnlockPopup(PlayerModel& player) const {
-  return player.DailyGoal.DailyGoalProgress() && player.DailyGoal.ShouldShowDailyGoalUnlockPopup &&
-         IsUnlocked() && player.DailyGoal.DailyGoalInProgress();
+  return PlayerDailyGoalSection::Of(player).DailyGoalProgress() &&
+         PlayerDailyGoalSection::Of(player).ShouldShowDailyGoalUnlockPopup && IsUnlocked() &&
+         PlayerDailyGoalSection::Of(player).DailyGoalInProgress();
 }
 
 bool DailyGoalManager::ShowsLevelEndProgress(PlayerModel& player) const {
   if (!Enabled() || UnlockLevel() >= player.HighestLevelNotCompleted()) return false;
-  const auto& progress = player.DailyGoal.DailyGoalProgress();
+  const auto& progress = PlayerDailyGoalSection::Of(player).DailyGoalProgress();
   const auto goal = progress ? progress->CurrentDailyGoal() : nullptr;
   return goal && goal->Type == DailyGoalType::COMPLETE_LEVEL &&
          (progress->DailyGoalInProgress() || progress->LastSaveDailyGoalHasRewards());

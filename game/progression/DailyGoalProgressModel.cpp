@@ -12,6 +12,7 @@
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/SaturatingMath.hpp"
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
+#include "game/progression/DailyGoalEvents.hpp"
 #include "platform/engyn/core/Clock.hpp"
 
 using namespace Lanternfold::Attributes;
@@ -147,7 +148,7 @@ void DailyGoalProgressModel::IncreaseDailyGoalProgress(DailyGoalType dailyGoalTy
   if (_claimedRewards) return;
   if (_currentPlayerProgress < goal->Require) {
     if (auto tracking = _dailyGoalManager->Tracking())
-      tracking->DailyGoal.TrackDailyGoalProgress(goal.get(), false, nullptr, nullptr);
+      DailyGoalEvents(tracking->Context()).TrackDailyGoalProgress(goal.get(), false, nullptr, nullptr);
     return;
   }
   _lastSaveDailyGoal->Rewards = RandomReward(goal->Rewards);

@@ -20,6 +20,7 @@
 #include "framework/utils/RandomUtils.hpp"
 #include "game/ads-notifications/GameNotificationManager.hpp"
 #include "game/ads-notifications/NotificationModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/model/LevelManager.hpp"
 #include "game/model/PlayerSettings.hpp"
 #include "game/model/ResourcePool.hpp"
@@ -109,7 +110,8 @@ class NotificationsTest : public PlayerTest::PlayerFixture {
   void Start(std::vector<std::string> found = {}, int64_t noAds = 0, int32_t level = 6) {
     auto data = Data({{"en", level}});
     data.Resources = std::make_shared<ResourcePool>(ResourcePool{{"timed_no_ads", noAds}});
-    data.SavingAnimalModel = std::make_shared<SavingAnimalModel>(regions, animals);
+    PlayerCollectionSection::Of(*player).SetSavingAnimalForInit(
+        std::make_shared<SavingAnimalModel>(regions, animals));
     data.SavedLevel = std::make_shared<SavedLevelModel>(6, 0, 3, 4, 0, 0, 0);
     data.SavedLevel->WordsFound = std::move(found);
     player->Init(std::move(data));

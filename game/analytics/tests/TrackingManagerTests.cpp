@@ -17,11 +17,13 @@
 #include "game/board/IBoardTrackingInfoHelper.hpp"
 #include "game/board/WordValidatorTracker.hpp"
 #include "game/collection/AnimalDataModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/progression/DailyGoalDataModel.hpp"
+#include "game/progression/DailyGoalEvents.hpp"
 #include "game/shell/CacheNotificationModel.hpp"
 #include "platform/engyn/assets/ScriptableObject.hpp"
 #include "platform/engyn/headless/HeadlessHost.hpp"
@@ -93,7 +95,7 @@ struct Tracking : ::testing::Test {
     saving->AnimalId = "fox";
     saving->LastRegionId = "forest";
     saving->EarnedPieces = {1, 2};
-    player->Collection.SetSavingAnimal(saving);
+    PlayerCollectionSection::Of(*player).SetSavingAnimal(saving);
     manager = std::make_shared<TrackingManager>(player, tracker);
     manager->Init();
   }
@@ -357,7 +359,7 @@ TEST_F(Tracking, DailyGoalEvents) {
   goal.Id = 17;
   goal.Type = DailyGoalType::COMPLETE_BONUS_WORD;
   goal.Require = 5;
-  manager->DailyGoal.TrackDailyGoalOpen(DailyGoalOpenType::Automatic, &goal);
+  DailyGoalEvents(manager->Context()).TrackDailyGoalOpen(DailyGoalOpenType::Automatic, &goal);
   EXPECT_EQ(
       Last("daily_goal.open"),
       R"({"daily_goal":{"source":"Automatic","objective_amount":5,"objective_completed":0,"time_left":0,"id":")" +
@@ -366,7 +368,7 @@ TEST_F(Tracking, DailyGoalEvents) {
 
   ResourcePool rewards{{"gold", 50}, {"weight", 3}, {"hint_power_up", 2}};
   ResourcePool onlyWeight{{"weight", 1}};
-  manager->DailyGoal.TrackDailyGoalProgress(nullptr, true, &rewards, &onlyWeight);
+  DailyGoalEvents(manager->Context()).TrackDailyGoalProgress(nullptr, true, &rewards, &onlyWeight);
   EXPECT_EQ(
       Last("daily_goal.progress"),
       R"({"daily_goal":{"completed":true,"objective_amount":0,"objective_completed":0,"time_left":0,"id":")" +

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
@@ -67,8 +68,9 @@ struct Fixture : ScreenTest::ScreenFixture {
     d.Resources = std::make_shared<ResourcePool>(std::move(wallet));
     d.LanguagesProgressionData =
         std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{{"en", record}});
-    d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(
-        *Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>(), nullptr, nullptr);
+    PlayerCollectionSection::Of(*playerModel)
+        .SetSavingAnimalForInit(std::make_shared<SavingAnimalModel>(
+            *Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>(), nullptr, nullptr));
     playerModel->Init(std::move(d));
   }
 

@@ -24,6 +24,7 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/board/ui/HintManager.hpp"
 #include "game/collection/AnimalDataModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/map/tests/ModeHandlerFakes.hpp"
@@ -185,13 +186,14 @@ TEST_F(LevelEnd, TheScoreStepCountsTheLevelsPointsIntoTheTotal) {
     SCOPED_TRACE(c.points);
     SetPlayer(ResourcePool{{"travel_points", 100}, {"current_level_travel_points", c.points}}, 2);
     // The rescue's points are counted by its own popup: the count starts below them.
-    playerModel->Collection.SavingAnimal()->LastSavingAnimal = std::make_unique<LastSavingAnimalModel>();
+    PlayerCollectionSection::Of(*playerModel).SavingAnimal()->LastSavingAnimal =
+        std::make_unique<LastSavingAnimalModel>();
     auto animal = std::make_shared<AnimalDataModel>();
     animal->Score = 5;
     auto region = std::make_shared<RegionDataModel>();
     region->Score = 7;
-    playerModel->Collection.SavingAnimal()->LastSavingAnimal->RescuedAnimal = animal;
-    playerModel->Collection.SavingAnimal()->LastSavingAnimal->CompletedRegion = region;
+    PlayerCollectionSection::Of(*playerModel).SavingAnimal()->LastSavingAnimal->RescuedAnimal = animal;
+    PlayerCollectionSection::Of(*playerModel).SavingAnimal()->LastSavingAnimal->CompletedRegion = region;
     economy.clear();
     const int soundsBefore = Played("sfx_travel_points");
     PopupRun run(*this);

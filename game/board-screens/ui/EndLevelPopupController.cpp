@@ -18,6 +18,7 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/BundlePreloadManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
@@ -286,7 +287,8 @@ Engyn::Routine EndLevelPopupController::ScoreRoutine(Engyn::Ref<EndLevelPopupCon
   popup._movedPoints = points;
   // What the rescue adds is counted by its own popup.
   int64_t start = QPResourcesUtils::GetResource(popup._player.get(), Type::TRAVEL_POINTS) - points;
-  if (const auto& rescue = popup._player->Collection.SavingAnimal(); rescue && rescue->LastSavingAnimal) {
+  if (const auto& rescue = PlayerCollectionSection::Of(*popup._player).SavingAnimal();
+      rescue && rescue->LastSavingAnimal) {
     if (rescue->LastSavingAnimal->CompletedRegion) start -= rescue->LastSavingAnimal->CompletedRegion->Score;
     if (rescue->LastSavingAnimal->RescuedAnimal) start -= rescue->LastSavingAnimal->RescuedAnimal->Score;
   }
@@ -395,7 +397,8 @@ void EndLevelPopupController::FinishCounting() {
   // The count's last value: the total less what the rescue's own popup counts.
   if (_scoreText && _player && _movedPoints > 0) {
     int64_t shown = QPResourcesUtils::GetResource(_player.get(), Type::TRAVEL_POINTS);
-    if (const auto& rescue = _player->Collection.SavingAnimal(); rescue && rescue->LastSavingAnimal) {
+    if (const auto& rescue = PlayerCollectionSection::Of(*_player).SavingAnimal();
+        rescue && rescue->LastSavingAnimal) {
       if (rescue->LastSavingAnimal->CompletedRegion)
         shown -= rescue->LastSavingAnimal->CompletedRegion->Score;
       if (rescue->LastSavingAnimal->RescuedAnimal) shown -= rescue->LastSavingAnimal->RescuedAnimal->Score;
@@ -470,7 +473,8 @@ void EndLevelPopupController::OnDisappeared() {
   UIViewController::OnDisappeared();
   if (!_tapToContinue) return;
   TopBarActive(true);
-  if (_player && _player->Collection.JustSavedAnimal() && _eventModeHandlers && _baseBoard) {
+  if (_player && PlayerCollectionSection::Of(*_player).JustSavedAnimal() && _eventModeHandlers &&
+      _baseBoard) {
     Engyn::Ref<EndLevelPopupController> self{this};
     // Going on later, from the rescue's popups: until then this popup is kept, hidden, for the
     // go-on it holds, and destroyed after it.

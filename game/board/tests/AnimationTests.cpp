@@ -7,6 +7,7 @@
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 
 namespace {
@@ -180,7 +181,7 @@ struct GoalAtLevelEnd : RevealFixture {
       c.Bind<DailyGoalManager>().ToInstance(goals);
     };
     SetUpWorld();
-    player->DailyGoal.SetDailyGoalProgress(
+    PlayerDailyGoalSection::Of(*player).SetDailyGoalProgress(
         std::make_shared<DailyGoalProgressModel>(nullptr, goals, player.get()));
     config->DailyGoalProgressPopupPrefab = Engyn::DataFiles::ReadTemplate(
         R"({"root": {"name": "GoalProgress", "components": [{"$type": "RectTransform"},
@@ -193,14 +194,15 @@ TEST_F(GoalAtLevelEnd, TheVictoryWaitsForTheProgressPopup) {
   Start({"cat"});
   // The won level's step, which the campaign's save handler counts (this world has none): the
   // popup shows a counted step and closes at once without one.
-  player->DailyGoal.DailyGoalProgress()->IncreaseDailyGoalProgress(DailyGoalType::COMPLETE_LEVEL, 1);
+  PlayerDailyGoalSection::Of(*player).DailyGoalProgress()->IncreaseDailyGoalProgress(
+      DailyGoalType::COMPLETE_LEVEL, 1);
   Seconds(1);  // the intro
   Validate("cat");
   host.StepUntil([&] { return stack->IsTop<DailyGoalProgressPopupController>(); }, 300, 1.0 / 60);
   ASSERT_TRUE(stack->IsTop<DailyGoalProgressPopupController>());
   auto popup = Engyn::RefCast<DailyGoalProgressPopupController>(stack->Top()->Controller);
   EXPECT_TRUE(popup->ShowDim());
-  EXPECT_EQ(popup->Progress(), player->DailyGoal.DailyGoalProgress());
+  EXPECT_EQ(popup->Progress(), PlayerDailyGoalSection::Of(*player).DailyGoalProgress());
   std::vector<float> pulses;
   auto subscription = board->BaseBoardAnimationManager()->OnVictorySequenceStart().Subscribe(
       [&](float length) { pulses.push_back(length); });

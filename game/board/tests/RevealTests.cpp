@@ -15,6 +15,7 @@
 #include "game/board/ui/BoardTextFeedbackController.hpp"
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(Reveal, DailyGoalProgressOfBoardAndBonusWords) {
         Case{DailyGoalType::COMPLETE_LEVEL, 0, 0}}) {
     auto progress = std::make_shared<DailyGoalProgressModel>(nullptr, std::make_shared<RunningGoals>(k.type),
                                                              player.get());
-    player->DailyGoal.SetDailyGoalProgress(progress);
+    PlayerDailyGoalSection::Of(*player).SetDailyGoalProgress(progress);
     Start(kLampPie);
     SetBonusWords({"palm"});
     Validate("dog");

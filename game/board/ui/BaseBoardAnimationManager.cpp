@@ -21,6 +21,7 @@
 #include "game/modes/GameModeView.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
@@ -186,7 +187,7 @@ Engyn::Routine BaseBoardAnimationManager::DailyGoalStep() {
   const auto& manager = _baseBoardController.Given().DailyGoals;
   const auto& stack = _baseBoardController.StackController();
   if (!player || !manager || !stack) co_return;
-  const auto progress = player->DailyGoal.DailyGoalProgress();
+  const auto progress = PlayerDailyGoalSection::Of(*player).DailyGoalProgress();
   const bool boardAllows = _baseBoardController.Model().ModeTraits().ShowsDailyGoalProgress;
   if (boardAllows && manager->ShowsLevelEndProgress(*player)) {
     auto popup = _boardConfig

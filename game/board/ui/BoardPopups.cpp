@@ -10,6 +10,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/modes/ui/GameModeScreen.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "game/shell/Tid.hpp"
@@ -108,7 +109,7 @@ Engyn::Routine BoardPopups::IncreaseDailyGoalProgress() {
 Engyn::Routine BoardPopups::ShowDailyGoalPopups(BaseBoardController* self) {
   if (!self->StackController() || !self->Player()) co_return;
   auto stack = self->StackController();
-  const auto progress = self->Player()->DailyGoal.DailyGoalProgress();
+  const auto progress = PlayerDailyGoalSection::Of(*self->Player()).DailyGoalProgress();
   const auto top = stack->Top();
   if (stack->IsTop<DailyGoalProgressPopupController>()) {
     auto popup = Engyn::RefCast<DailyGoalProgressPopupController>(top->Controller);
@@ -130,12 +131,12 @@ Engyn::Routine BoardPopups::ShowDailyGoalPopups(BaseBoardController* self) {
 void BoardPopups::ShowDailyGoalUnlock() {
   const auto& player = _board.Player();
   const auto& stack = _board.StackController();
-  const auto progress = player ? player->DailyGoal.DailyGoalProgress() : nullptr;
+  const auto progress = player ? PlayerDailyGoalSection::Of(*player).DailyGoalProgress() : nullptr;
   const auto& manager = _board.Given().DailyGoals;
   if (player && manager && manager->ShouldShowUnlockPopup(*player) && stack && _board.Config()) {
     DailyGoalPopupController::Push(*stack, _board.Config()->DailyGoalPopupPrefab, progress, nullptr,
                                    ProgressState::UNLOCK, true);
-    player->DailyGoal.ShouldShowDailyGoalUnlockPopup = false;
+    PlayerDailyGoalSection::Of(*player).ShouldShowDailyGoalUnlockPopup = false;
     progress->OnViewedDailyGoal();
   }
 }

@@ -30,6 +30,7 @@
 #include "game/modes/GameModeView.hpp"
 #include "game/modes/IEndLevelSaveHandler.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "platform/engyn/core/Text.hpp"
@@ -207,8 +208,9 @@ Engyn::Routine BoardWordReveal::RevealWord(BaseBoardController* self, WordData w
 
   // The daily goal counts the word.
   const auto& player = self->Player();
-  const auto progress = player ? player->DailyGoal.DailyGoalProgress() : nullptr;
-  if (player && progress && player->DailyGoal.DailyGoalInProgress() && progress->CurrentDailyGoal()) {
+  const auto progress = player ? PlayerDailyGoalSection::Of(*player).DailyGoalProgress() : nullptr;
+  if (player && progress && PlayerDailyGoalSection::Of(*player).DailyGoalInProgress() &&
+      progress->CurrentDailyGoal()) {
     const auto goal = progress->CurrentDailyGoal();
     if (goal->CountsWord(wordData.Word, false)) {
       progress->IncreaseDailyGoalProgress(goal->Type, 1);
@@ -241,8 +243,9 @@ void BoardWordReveal::OnBonusWordFound(const std::string& word) {
       if (std::find(stored.begin(), stored.end(), word) == stored.end()) stored.push_back(word);
     }
   }
-  const auto progress = _board.Player() ? _board.Player()->DailyGoal.DailyGoalProgress() : nullptr;
-  if (!_board.Player() || !progress || !_board.Player()->DailyGoal.DailyGoalInProgress() ||
+  const auto progress =
+      _board.Player() ? PlayerDailyGoalSection::Of(*_board.Player()).DailyGoalProgress() : nullptr;
+  if (!_board.Player() || !progress || !PlayerDailyGoalSection::Of(*_board.Player()).DailyGoalInProgress() ||
       !progress->CurrentDailyGoal())
     return;
   const auto goal = progress->CurrentDailyGoal();

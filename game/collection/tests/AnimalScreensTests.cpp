@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/tests/CollectionScreensSupport.hpp"
 #include "game/collection/ui/AnimalDescriptionController.hpp"
 #include "game/collection/ui/AnimalInfoPopupController.hpp"
@@ -93,7 +94,8 @@ TEST_F(AnimalScreens, AnUnlockedRegionCardOpensItsAnimalsInOrderWithAlertsOnTheF
   for (const auto& tile : popup->GetSceneObject().GetComponentsInChildren<AnimalListItemController>(true))
     if (tile && !tile->Animal() && tile->GetTransform().Parent()->GetSceneObject().ActiveSelf()) ++hidden;
   EXPECT_EQ(hidden, 1) << "the third row's right tile";
-  EXPECT_TRUE(game->Player()->Collection.SavingAnimal()->GetNotViewAnimals("meadow").empty())
+  EXPECT_TRUE(
+      PlayerCollectionSection::Of(*game->Player()).SavingAnimal()->GetNotViewAnimals("meadow").empty())
       << "marked viewed as it opens";
 
   stack->Pop();
@@ -105,7 +107,7 @@ TEST_F(AnimalScreens, AnUnlockedRegionCardOpensItsAnimalsInOrderWithAlertsOnTheF
 
 TEST_F(AnimalScreens, TilesAppearRowByRowAndIgnorePressesUntilThen) {
   Start(3, R"({"anid":"hare","rgid":"meadow","res_ani":["fox"]})");
-  game->Player()->Collection.SavingAnimal()->UpdateCurrentAnimalMilestone();
+  PlayerCollectionSection::Of(*game->Player()).SavingAnimal()->UpdateCurrentAnimalMilestone();
   auto popup = OpenFromRegionList();
   const int pressed = Played("btn_close");
   ASSERT_TRUE(popup);
@@ -147,7 +149,7 @@ TEST_F(AnimalScreens, TilesAppearRowByRowAndIgnorePressesUntilThen) {
 
 TEST_F(AnimalScreens, TheProgressPopupShowsTheEarnedPiecesAndRefusesAnotherAnimal) {
   Start(3, R"({"anid":"hare","rgid":"meadow","en_piece":[0,4,8]})");
-  game->Player()->Collection.SavingAnimal()->UpdateCurrentAnimalMilestone();
+  PlayerCollectionSection::Of(*game->Player()).SavingAnimal()->UpdateCurrentAnimalMilestone();
   auto tpl = Engyn::Resources::Load<AnimalProgressPopupController>("Collection/AnimalProgressPopup");
   ASSERT_TRUE(tpl);
   struct Case {

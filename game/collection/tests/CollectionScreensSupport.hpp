@@ -18,6 +18,7 @@
 #include "game/ads-notifications/ui/BannerAdsManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/CollectionButtonController.hpp"
@@ -133,11 +134,10 @@ struct CollectionScreens : ScreenTest::ScreenFixture {
     data.LanguagesProgressionData =
         std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{{"en", record}});
     data.TutorialPopupsHistory = std::make_shared<TutorialPopupsHistoryModel>();
-    data.ShouldShowRegionListToastMsg = true;
     game->Player()->Init(std::move(data));
     game->Player()->SetHighestLevelNotCompleted(level);
     auto rescue = std::make_shared<SavingAnimalModel>(*Json(section), regions, animals);
-    game->Player()->Collection.SetSavingAnimal(rescue);
+    PlayerCollectionSection::Of(*game->Player()).SetSavingAnimal(rescue);
     if (started) {
       host.Log().Clear();
       return;

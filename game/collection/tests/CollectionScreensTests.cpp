@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/tests/CollectionScreensSupport.hpp"
 
 namespace {
@@ -36,7 +37,8 @@ TEST_F(CollectionScreens, TheFirstTimeToastComesTwoSecondsAfterAppearingOncePerP
     auto button = Button();
     host.StepFrames(150);
     EXPECT_EQ(Child(button, "ToastAnchor")->ChildCount(), 0) << "locked: no toast";
-    EXPECT_TRUE(game->Player()->Collection.ShouldShowRegionListToastMsg) << "and the flag stays";
+    EXPECT_TRUE(PlayerCollectionSection::Of(*game->Player()).ShouldShowRegionListToastMsg)
+        << "and the flag stays";
     Engyn::Destroy(&button->GetSceneObject());
   }
   game->Player()->SetHighestLevelNotCompleted(5);
@@ -49,7 +51,7 @@ TEST_F(CollectionScreens, TheFirstTimeToastComesTwoSecondsAfterAppearingOncePerP
   host.StepFrames(120);
   ASSERT_EQ(icon->ChildCount(), 1);
   EXPECT_EQ(ToastText(*icon), "Rescue animals in every region!");
-  EXPECT_FALSE(game->Player()->Collection.ShouldShowRegionListToastMsg);
+  EXPECT_FALSE(PlayerCollectionSection::Of(*game->Player()).ShouldShowRegionListToastMsg);
   host.StepFrames(600);
   EXPECT_EQ(icon->ChildCount(), 1) << "it does not close by itself";
   Engyn::Destroy(&toasts->CurrentToast()->GetSceneObject());
@@ -338,21 +340,22 @@ TEST_F(CollectionScreens, AChooseRegionCardShowsItsRegionAndAnswersItsTwoButtons
     EXPECT_TRUE(chosen.empty());
     card->GetTransform().Find("Choose")->GetSceneObject().GetComponent<Engyn::Button>()->OnClick().Invoke();
     EXPECT_EQ(chosen, std::vector<std::string>{c.region});
-    EXPECT_EQ(game->Player()->Collection.SavingAnimal()->LastRegionId, c.region);
+    EXPECT_EQ(PlayerCollectionSection::Of(*game->Player()).SavingAnimal()->LastRegionId, c.region);
     Engyn::Destroy(object.Get());
     host.Step();
   }
   // A save from before the rescue road: the choice gives the player a rescue in that region.
-  game->Player()->Collection.SetSavingAnimal(nullptr);
+  PlayerCollectionSection::Of(*game->Player()).SetSavingAnimal(nullptr);
   {
     auto card = Engyn::Instantiate(tpl, &canvas->GetTransform())->GetComponent<RegionContainerController>();
     card->Init(
         regions->GetRegionData("wetland"), [](const std::string&) {}, [](int) {}, 0);
     card->ChooseRegion();
-    const auto& rescue = game->Player()->Collection.SavingAnimal();
+    const auto& rescue = PlayerCollectionSection::Of(*game->Player()).SavingAnimal();
     ASSERT_TRUE(rescue);
     EXPECT_EQ(rescue->LastRegionId, "wetland");
-    EXPECT_TRUE(game->Player()->Collection.HasAnimalInProgress()) << "so the title goes on to the level";
+    EXPECT_TRUE(PlayerCollectionSection::Of(*game->Player()).HasAnimalInProgress())
+        << "so the title goes on to the level";
     Engyn::Destroy(&card->GetSceneObject());
     host.Step();
   }

@@ -10,6 +10,7 @@
 #include "game/collection/AnimalCollectionModel.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/AnimalMilestoneCollectionDataModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionCollectionModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
@@ -54,7 +55,7 @@ class World : public ModelTest::RootFixture {
   // A rescue model read from a save section, held by the player.
   std::shared_ptr<SavingAnimalModel> Rescue(const std::string& section) {
     auto model = std::make_shared<SavingAnimalModel>(*Json(section)->AsDic(), regionManager, animalManager);
-    Player().Collection.SetSavingAnimal(model);
+    PlayerCollectionSection::Of(Player()).SetSavingAnimal(model);
     model->UpdateCurrentAnimalMilestone();
     return model;
   }

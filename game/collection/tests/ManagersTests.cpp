@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/tests/CollectionTestSupport.hpp"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(Managers, TheNextAnimalIsDrawnByWeight) {
 
   EXPECT_EQ(regionManager->RandomAnimalInRegion("z")->AnimalId, "z1")
       << "all weights 0: the first in table order";
-  Player().Collection.SavingAnimal()->RescuedAnimals = {"z1", "z2"};
+  PlayerCollectionSection::Of(Player()).SavingAnimal()->RescuedAnimals = {"z1", "z2"};
   EXPECT_FALSE(regionManager->RandomAnimalInRegion("z")) << "all rescued";
   EXPECT_FALSE(regionManager->RandomAnimalInRegion(*regionManager->GetRegionData("z")));
 }

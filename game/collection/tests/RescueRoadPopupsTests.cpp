@@ -14,6 +14,7 @@
 #include "framework/utils/EnumUtils.hpp"
 #include "game/board/tests/BoardFixtures.hpp"
 #include "game/collection/AnimalDataModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/tests/CollectionScreensSupport.hpp"
 #include "game/collection/ui/AnimalDescriptionController.hpp"
 #include "game/collection/ui/AnimalsListPopupController.hpp"
@@ -23,6 +24,7 @@
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "game/shell/ui/InkwellClip.hpp"
 #include "game/shell/ui/InkwellTrack.hpp"
@@ -129,7 +131,7 @@ struct GetAnimalPopup : CollectionScreens {
                           int32_t earned, int32_t added, int32_t required, int64_t travelPoints = 0) {
     Start(level, section);
     game->Player()->Resources().Set("travel_points", travelPoints);
-    SavingAnimalModel& rescue = *game->Player()->Collection.SavingAnimal();
+    SavingAnimalModel& rescue = *PlayerCollectionSection::Of(*game->Player()).SavingAnimal();
     auto record = std::make_unique<LastSavingAnimalModel>();
     record->AnimalData = animals->GetAnimalData(animal);
     for (int32_t i = 0; i < earned; ++i) record->EarnedPieces.push_back(i);
@@ -212,7 +214,7 @@ TEST_F(GetAnimalPopup, AFewPiecesCountUpAndOnlyThenMayTheLevelGoOn) {
   host.StepFrames(30);
   EXPECT_EQ(wentOn, 1);
   EXPECT_FALSE(popup) << "destroyed once hidden";
-  EXPECT_FALSE(game->Player()->Collection.SavingAnimal()->LastSavingAnimal);
+  EXPECT_FALSE(PlayerCollectionSection::Of(*game->Player()).SavingAnimal()->LastSavingAnimal);
   EXPECT_EQ(Played("btn_close"), 1);
 }
 
@@ -349,7 +351,8 @@ TEST_F(GetAnimalPopup, CoveredByAnotherScreenItKeepsItsRecordAndReplaysNothing) 
   const size_t queued = popup->PopupPool().Entries().size();
   PushScreen("AnimalsList", false);
   host.StepFrames(30);
-  EXPECT_TRUE(game->Player()->Collection.SavingAnimal()->LastSavingAnimal) << "kept while covered";
+  EXPECT_TRUE(PlayerCollectionSection::Of(*game->Player()).SavingAnimal()->LastSavingAnimal)
+      << "kept while covered";
   stack->Pop();
   Settle();
   host.StepFrames(60);
@@ -373,7 +376,8 @@ TEST_F(GetAnimalPopup, TheCollectionButtonShowsTheRegionsAnimalsAndThePopupComes
   Ref<AnimalsListPopupController> list;
   ASSERT_TRUE(UIStackControllerExtension::TryGetStackedController<AnimalsListPopupController>(*stack, list));
   EXPECT_EQ(AnimalsListPopupController::CacheOpeningRegionId, "wetland");
-  EXPECT_TRUE(game->Player()->Collection.SavingAnimal()->LastSavingAnimal) << "not a continue";
+  EXPECT_TRUE(PlayerCollectionSection::Of(*game->Player()).SavingAnimal()->LastSavingAnimal)
+      << "not a continue";
   stack->Pop();
   Settle();
   host.StepFrames(30);
@@ -557,7 +561,7 @@ TEST_F(ChooseRegion, OnlyAChoiceClosesItAndANewRegionIsWelcomedForThreeSeconds) 
     const std::string other = index == 0 ? popup->SecondRegion()->RegionId : popup->FirstRegion()->RegionId;
     popup->Container(index)->ChooseRegion();
     EXPECT_EQ(NotChosenTracked(), other);
-    const auto& rescue = *game->Player()->Collection.SavingAnimal();
+    const auto& rescue = *PlayerCollectionSection::Of(*game->Player()).SavingAnimal();
     ASSERT_TRUE(rescue.GetCurrentRegion());
     EXPECT_EQ(rescue.GetCurrentRegion()->RegionId, c.choose);
     Ref<WelcomeRegionPopupController> welcome;
@@ -1005,7 +1009,7 @@ TEST_F(GetAnimalPopup, TheDailyGoalStepShowsBeforeTheCountForPiecesAndAfterTheRe
       Play(8, R"({"anid":"frog","rgid":"wetland","en_piece":[0,1,2,3]})", "frog", 4, 1, 9);
     auto progress = std::make_shared<DailyGoalProgressModel>(nullptr, std::make_shared<OneGoal>(k.goal),
                                                              game->Player().get());
-    game->Player()->DailyGoal.SetDailyGoalProgress(progress);
+    PlayerDailyGoalSection::Of(*game->Player()).SetDailyGoalProgress(progress);
     progress->IncreaseDailyGoalProgress(k.goal, 1);
     ASSERT_TRUE(progress->LastSaveDailyGoal());
     auto popup = Open();

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/collection/AnimalMilestoneDataModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/tests/CollectionTestSupport.hpp"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(RescueModel, WithoutAMilestoneNothingIsCountedAndNothingFails) {
   ASSERT_TRUE(model->LastSavingAnimal);
   EXPECT_FALSE(model->LastSavingAnimal->AnimalData) << "no popup";
   EXPECT_EQ(model->AnimalId, "a1");
-  EXPECT_FALSE(Player().Collection.JustSavedAnimal());
+  EXPECT_FALSE(PlayerCollectionSection::Of(Player()).JustSavedAnimal());
 }
 
 TEST_F(RescueModel, ALevelAddsTheMissingPiecesOverTheLevelsStillNeeded) {
@@ -140,7 +141,7 @@ TEST_F(RescueModel, TheLastPiecesRescueTheAnimalAndMayCompleteItsRegion) {
     EXPECT_TRUE(model->EarnedPieces.empty());
     EXPECT_EQ(model->RescuedAnimals.size(), rescuedBefore.size() + 1);
     EXPECT_EQ(model->RescuedAnimals.back(), c.animal);
-    EXPECT_TRUE(Player().Collection.JustSavedAnimal());
+    EXPECT_TRUE(PlayerCollectionSection::Of(Player()).JustSavedAnimal());
   }
 }
 
@@ -174,7 +175,7 @@ TEST_F(RescueModel, NoAnimalOrNoPieceLeavesAnEmptyRecord) {
   EXPECT_EQ(model->AddAnimalPieces(animalManager->GetAnimalData("a1")), 0);
   EXPECT_FALSE(model->LastSavingAnimal->AnimalData);
   EXPECT_TRUE(model->LastSavingAnimal->EarnedPieces.empty());
-  EXPECT_FALSE(Player().Collection.JustSavedAnimal());
+  EXPECT_FALSE(PlayerCollectionSection::Of(Player()).JustSavedAnimal());
 }
 
 TEST_F(RescueModel, ChoosingARegionStartsItsNextAnimal) {
@@ -190,7 +191,7 @@ TEST_F(RescueModel, ChoosingARegionStartsItsNextAnimal) {
   EXPECT_TRUE(model->EarnedPieces.empty());
   EXPECT_EQ(model->LastSavingAnimal->AnimalData, animalManager->GetAnimalData("b0"));
   EXPECT_EQ(model->LastSavingAnimal->RequiredPieces, 10);
-  EXPECT_FALSE(Player().Collection.JustSavedAnimal()) << "no piece to show";
+  EXPECT_FALSE(PlayerCollectionSection::Of(Player()).JustSavedAnimal()) << "no piece to show";
   EXPECT_EQ(model->GetCurrentRegion(), regionManager->GetRegionData("r2"));
 
   model->ChooseRegion("nowhere");

@@ -5,6 +5,7 @@
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/collection/AnimalDataModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/AnimalInfoPopupController.hpp"
 #include "game/collection/ui/AnimalProgressPopupController.hpp"
@@ -70,7 +71,8 @@ void AnimalListItemController::UpdateView(const std::shared_ptr<AnimalDataModel>
   if (!dataModel || dataModel == _animalDataModel) return;
   InitDependencies();
   _animalDataModel = dataModel;
-  const SavingAnimalModel* rescue = _playerModel ? _playerModel->Collection.SavingAnimal().get() : nullptr;
+  const SavingAnimalModel* rescue =
+      _playerModel ? PlayerCollectionSection::Of(*_playerModel).SavingAnimal().get() : nullptr;
   const AnimalDataModel& animal = *dataModel;
   if (rescue && !rescue->AnimalId.empty() && rescue->AnimalId == animal.AnimalId)
     _progressState = ProgressState::IN_PROGRESS;
@@ -166,7 +168,8 @@ void AnimalListItemController::OnClickAnimal() {
   SetTrigger(TAP);
   using Lanternfold::Locale::LocalizeTextKey;
   Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack = _stack.Lock();
-  SavingAnimalModel* rescue = _playerModel ? _playerModel->Collection.SavingAnimal().get() : nullptr;
+  SavingAnimalModel* rescue =
+      _playerModel ? PlayerCollectionSection::Of(*_playerModel).SavingAnimal().get() : nullptr;
   const std::string name = _textAnimalName ? _textAnimalName->Text() : "";
   if (_progressState == ProgressState::IN_PROGRESS) {
     if (stack && _animalProgressPopup) {

@@ -4,6 +4,7 @@
 #include "framework/dependency/Services.hpp"
 #include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/AnimalMilestoneDataModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/ui/CollectionListRules.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/shell/ui/SoundPlayer.hpp"
@@ -33,7 +34,8 @@ void AnimalProgressPopupController::Init(const std::shared_ptr<AnimalDataModel>&
   _animalDataModel = animal;
   Lanternfold::Dependency::Services::Inject(*this);
   if (_textAnimalName) _textAnimalName->SetText(animalName);
-  const SavingAnimalModel* rescue = _playerModel ? _playerModel->Collection.SavingAnimal().get() : nullptr;
+  const SavingAnimalModel* rescue =
+      _playerModel ? PlayerCollectionSection::Of(*_playerModel).SavingAnimal().get() : nullptr;
   const int32_t earned = rescue ? static_cast<int32_t>(rescue->EarnedPieces.size()) : 0;
   const int32_t required =
       rescue && rescue->CurrentAnimalMilestone ? rescue->CurrentAnimalMilestone->RequiredPiece : 0;
@@ -46,7 +48,8 @@ void AnimalProgressPopupController::Init(const std::shared_ptr<AnimalDataModel>&
 
 void AnimalProgressPopupController::OnAppeared() {
   UIViewController::OnAppeared();
-  const SavingAnimalModel* rescue = _playerModel ? _playerModel->Collection.SavingAnimal().get() : nullptr;
+  const SavingAnimalModel* rescue =
+      _playerModel ? PlayerCollectionSection::Of(*_playerModel).SavingAnimal().get() : nullptr;
   if (!rescue || !_animalDataModel || rescue->AnimalId != _animalDataModel->AnimalId) {
     Engyn::Debug::LogError(kDataError);
     return;

@@ -5,6 +5,7 @@
 #include "framework/dependency/Services.hpp"
 #include "game/collection/AnimalDataModel.hpp"
 #include "game/collection/AnimalManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/CollectionListRules.hpp"
@@ -14,8 +15,8 @@
 
 void AnimalListParams::Init(const std::vector<std::shared_ptr<AnimalDataModel>>& animals,
                             const PlayerModel* player) {
-  AllData =
-      CollectionListRules::OrderAnimals(animals, player ? player->Collection.SavingAnimal().get() : nullptr);
+  const PlayerCollectionSection* rescue = player ? PlayerCollectionSection::Find(*player) : nullptr;
+  AllData = CollectionListRules::OrderAnimals(animals, rescue ? rescue->SavingAnimal().get() : nullptr);
 }
 
 std::shared_ptr<AnimalDataModel> AnimalListParams::GetDataAtRowIndex(int index) const {

@@ -4,6 +4,7 @@
 #include "framework/hardware/IDeviceInfo.hpp"
 #include "game/ads-notifications/ui/BannerAdsManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
@@ -54,7 +55,8 @@ void AnimalsListPopupController::Init(const RegionListItemDataModel& item) {
     if (item.Progress == ProgressState::IN_PROGRESS) _currentRegion->SetProgress(ProgressState::PREVIEW);
   }
 
-  SavingAnimalModel* rescue = _playerModel ? _playerModel->Collection.SavingAnimal().get() : nullptr;
+  SavingAnimalModel* rescue =
+      _playerModel ? PlayerCollectionSection::Of(*_playerModel).SavingAnimal().get() : nullptr;
   std::vector<std::string> newAnimals;
   if (rescue && _regionDataModel) newAnimals = rescue->GetNotViewAnimals(_regionDataModel->RegionId);
   if (_animalScroll) {

@@ -10,6 +10,7 @@
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
@@ -234,7 +235,8 @@ void ChooseRegionPopupController::OnDisappeared() {
   // Once: the action loads a level.
   std::function<void()> goOn = std::exchange(_goOnNextLevel, nullptr);
   const auto stack = Stack();
-  if (_player && _player->Collection.ShouldShowRegionWelcomePopup() && _welcomePrefab && stack) {
+  if (_player && PlayerCollectionSection::Of(*_player).ShouldShowRegionWelcomePopup() && _welcomePrefab &&
+      stack) {
     ::BaseBoardController* board = _board;
     UIStackControllerExtension::InstantiateAndPushView<WelcomeRegionPopupController>(
         *stack, _welcomePrefab,
@@ -266,7 +268,8 @@ void WelcomeRegionPopupController::OnAppeared() {
   UIViewController::OnAppeared();
   if (_shownFor >= 0.f) return;
   _shownFor = 0.f;
-  const SavingAnimalModel* rescue = _player ? _player->Collection.SavingAnimal().get() : nullptr;
+  const SavingAnimalModel* rescue =
+      _player ? PlayerCollectionSection::Of(*_player).SavingAnimal().get() : nullptr;
   std::shared_ptr<RegionDataModel> region = rescue ? rescue->GetCurrentRegion() : nullptr;
   if (region) {
     if (::BoardSceneController* screen = _board ? _board->BoardSceneController() : nullptr) {

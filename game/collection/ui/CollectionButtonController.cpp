@@ -8,6 +8,7 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/RegionListPopupController.hpp"
 #include "game/model/GameModel.hpp"
@@ -88,7 +89,7 @@ void CollectionButtonController::SetMustDisplayUnlockAnimation(bool value) {
 bool CollectionButtonController::MustDisplayAlertIcon() {
   ResolveModels();
   if (!_playerModel) return false;
-  const auto& rescue = _playerModel->Collection.SavingAnimal();
+  const auto& rescue = PlayerCollectionSection::Of(*_playerModel).SavingAnimal();
   return rescue && rescue->ShouldShowRegionListAlert();
 }
 
@@ -109,13 +110,13 @@ void CollectionButtonController::OnClickCollection() {
 
 void CollectionButtonController::ShowFirstTimeToast() {
   ResolveModels();
-  if (!_playerModel || !_playerModel->Collection.ShouldShowRegionListToastMsg) return;
+  if (!_playerModel || !PlayerCollectionSection::Of(*_playerModel).ShouldShowRegionListToastMsg) return;
   if (!GetSceneObject().ActiveInHierarchy() || !IsGameTypeUnlocked()) return;
   if (!_toastMessageManager || !_toastTransform) return;
   auto key = std::make_shared<Lanternfold::Locale::LocalizeTextKey>(FirstTimeToastKey);
   _toastMessageManager->Init(true, _toastTransform.Get(), key->Localize(iLocalizationManager), -1.f, false,
                              false);
-  _playerModel->Collection.ShouldShowRegionListToastMsg = false;
+  PlayerCollectionSection::Of(*_playerModel).ShouldShowRegionListToastMsg = false;
 }
 
 void CollectionButtonController::OnClickImpl() {

@@ -15,6 +15,7 @@
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/collection/AnimalDataModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/ui/AnimalsListPopupController.hpp"
@@ -28,6 +29,7 @@
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/progression/DailyGoalDataModel.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "game/shell/ui/FernhavenUtils.hpp"
@@ -101,7 +103,8 @@ bool Covered(const std::shared_ptr<Lanternfold::GUIControl::UIStackController>& 
 
 // Today's goal is of `type` and has a step or a reward to show.
 bool ShowsDailyGoal(const PlayerModel* player, DailyGoalType type) {
-  const auto& progress = player ? player->DailyGoal.DailyGoalProgress() : nullptr;
+  const PlayerDailyGoalSection* daily = player ? PlayerDailyGoalSection::Find(*player) : nullptr;
+  const auto& progress = daily ? daily->DailyGoalProgress() : nullptr;
   const auto goal = progress ? progress->CurrentDailyGoal() : nullptr;
   if (!goal || goal->Type != type) return false;
   return (progress->DailyGoalInProgress() && progress->LastSaveDailyGoal()) ||
@@ -185,7 +188,8 @@ void GetAnimalPopupController::Init(std::function<void()> goOnNextLevel, ::BaseB
     auto manager = tutorials.lock();
     return manager && manager->HasActive();
   };
-  const SavingAnimalModel* rescue = _player ? _player->Collection.SavingAnimal().get() : nullptr;
+  const SavingAnimalModel* rescue =
+      _player ? PlayerCollectionSection::Of(*_player).SavingAnimal().get() : nullptr;
   _hasRecord = rescue && rescue->LastSavingAnimal && rescue->LastSavingAnimal->AnimalData;
   if (_hasRecord) {
     _lastSaveAnimal = *rescue->LastSavingAnimal;
@@ -305,7 +309,7 @@ Engyn::Routine GetAnimalPopupController::DropSequence() {
   // pointer destroyed twice frees what the player still holds.
   std::shared_ptr<Lanternfold::GUIControl::UIStackController> stack = Stack();
   std::shared_ptr<DailyGoalProgressModel> progress =
-      _player ? _player->DailyGoal.DailyGoalProgress() : nullptr;
+      _player ? PlayerDailyGoalSection::Of(*_player).DailyGoalProgress() : nullptr;
   co_yield DailyGoalSteps(stack, progress, _parts.dailyGoalProgressPrefab, _parts.dailyGoalPrefab,
                           _parts.generator);
   ShowProgress();
@@ -458,7 +462,7 @@ void GetAnimalPopupController::OnPuzzleAnimalStopped(Engyn::Director&) {
   if (_parts.rescueContinueButton) _parts.rescueContinueButton->GetSceneObject().SetActive(true);
   if (!_animationCompleted) OnAnimationCompleted();
   if (ShowsDailyGoal(_player.get(), DailyGoalType::COMPLETE_ANIMAL))
-    StartCoroutine(DailyGoalSteps(Stack(), _player->DailyGoal.DailyGoalProgress(),
+    StartCoroutine(DailyGoalSteps(Stack(), PlayerDailyGoalSection::Of(*_player).DailyGoalProgress(),
                                   _parts.dailyGoalProgressPrefab, _parts.dailyGoalPrefab, _parts.generator));
 }
 
@@ -561,7 +565,8 @@ void GetAnimalPopupController::TakeContinue() {
   DestroyOnHide = true;
   _route = ContinueRoute();
   if (_hasRecord) lastRegionId = _lastSaveAnimal.AnimalData->RegionId;
-  if (SavingAnimalModel* rescue = _player ? _player->Collection.SavingAnimal().get() : nullptr)
+  if (SavingAnimalModel* rescue =
+          _player ? PlayerCollectionSection::Of(*_player).SavingAnimal().get() : nullptr)
     rescue->ClearLastSavingAnimal();
 }
 
@@ -579,7 +584,8 @@ GetAnimalRoute GetAnimalPopupController::ContinueRoute() const {
   if (_game && _game->Config())
     if (auto node = _game->Config()->GetTutorialGlobal(kMinLevelForChooseRegion); node && node->AsValue())
       minLevel = node->AsValue()->ToInt();
-  const SavingAnimalModel* rescue = _player ? _player->Collection.SavingAnimal().get() : nullptr;
+  const SavingAnimalModel* rescue =
+      _player ? PlayerCollectionSection::Of(*_player).SavingAnimal().get() : nullptr;
   const bool lastRegionDone =
       rescue && !rescue->LastRegionId.empty() && _regions->IsRegionCompleted(rescue->LastRegionId);
   if (NextLevel(_player.get()) >= minLevel || lastRegionDone) return GetAnimalRoute::ChooseRegion;
@@ -631,7 +637,8 @@ void GetAnimalPopupController::OnDisappeared() {
     return;
   }
   if (_route != GetAnimalRoute::GoOn) {
-    if (SavingAnimalModel* rescue = _player ? _player->Collection.SavingAnimal().get() : nullptr)
+    if (SavingAnimalModel* rescue =
+            _player ? PlayerCollectionSection::Of(*_player).SavingAnimal().get() : nullptr)
       rescue->ChooseSameRegion();
     Fernhaven::Utils::PreloadCurrentAnimalImage();
   }

@@ -9,6 +9,7 @@
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/AnimalsListPopupController.hpp"
@@ -128,7 +129,8 @@ void RegionCompleteController::OnAppeared() {
         },
         {}, false, kDefaultBackground);
   }
-  const SavingAnimalModel* rescue = _playerModel ? _playerModel->Collection.SavingAnimal().get() : nullptr;
+  const SavingAnimalModel* rescue =
+      _playerModel ? PlayerCollectionSection::Of(*_playerModel).SavingAnimal().get() : nullptr;
   if (_parts.goAlertIcon) _parts.goAlertIcon->SetActive(rescue && rescue->ShouldShowRegionListAlert());
   if (_isAnimFinished) {
     // Back from the animal list: the end of the intro, not the intro again.
@@ -265,7 +267,8 @@ void RegionCompleteController::OnDisappeared() {
   if (!_isClickedNextButton) return;
   std::function<void()> goOn = std::exchange(_goOnNextLevel, nullptr);
   const auto stack = Stack();
-  const SavingAnimalModel* rescue = _playerModel ? _playerModel->Collection.SavingAnimal().get() : nullptr;
+  const SavingAnimalModel* rescue =
+      _playerModel ? PlayerCollectionSection::Of(*_playerModel).SavingAnimal().get() : nullptr;
   const std::string lastRegion = rescue ? rescue->LastRegionId : std::string();
   if (!stack || !_parts.chooseRegionPopupPrefab) {
     GoOnAfterLeaving(std::move(goOn));

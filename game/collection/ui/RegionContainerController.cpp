@@ -6,6 +6,7 @@
 #include "framework/locale/LocalizeTextKey.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/collection/AnimalManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -48,7 +49,8 @@ void RegionContainerController::Init(std::shared_ptr<RegionDataModel> region,
                                     });
   }
 
-  const SavingAnimalModel* rescue = _playerModel ? _playerModel->Collection.SavingAnimal().get() : nullptr;
+  const SavingAnimalModel* rescue =
+      _playerModel ? PlayerCollectionSection::Of(*_playerModel).SavingAnimal().get() : nullptr;
   const size_t rescued =
       _animalManager ? _animalManager->GetRescuedAnimalsInRegion(data.RegionId, rescue).size() : 0;
   const size_t total = _animalManager ? _animalManager->GetAllAnimalsInRegion(data.RegionId).size() : 0;
@@ -85,7 +87,7 @@ void RegionContainerController::ChooseRegion() {
   if (_playerModel) {
     // A save from before the rescue road holds no rescue: without one the choice would hold
     // nothing, and the title would offer it again and again.
-    auto& collection = _playerModel->Collection;
+    PlayerCollectionSection& collection = PlayerCollectionSection::Of(*_playerModel);
     if (!collection.SavingAnimal())
       collection.SetSavingAnimal(
           std::make_shared<SavingAnimalModel>(collection.GetRegionManager(), collection.GetAnimalManager()));

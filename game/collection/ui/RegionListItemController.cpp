@@ -6,6 +6,7 @@
 #include "framework/gui/UIStackController.hpp"
 #include "framework/locale/ILocalizationManager.hpp"
 #include "framework/locale/LocalizeTextKey.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
@@ -154,7 +155,8 @@ void RegionListItemController::UpdateView(const RegionListItemDataModel& item, i
 }
 
 void RegionListItemController::ShowAlert() {
-  const SavingAnimalModel* rescue = _playerModel ? _playerModel->Collection.SavingAnimal().get() : nullptr;
+  const SavingAnimalModel* rescue =
+      _playerModel ? PlayerCollectionSection::Of(*_playerModel).SavingAnimal().get() : nullptr;
   SetShown(_alertIcon, _inList && rescue && _regionDataModel &&
                            rescue->ShouldShowRegionAlert(_regionDataModel->RegionId));
 }

@@ -4,6 +4,7 @@
 #include "framework/hardware/IDeviceInfo.hpp"
 #include "game/ads-notifications/ui/BannerAdsManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
@@ -30,7 +31,8 @@ void RegionListPopupController::DescribeDependencies(
 
 void RegionListPopupController::Init() {
   Lanternfold::Dependency::Services::Inject(*this);
-  const SavingAnimalModel* rescue = _playerModel ? _playerModel->Collection.SavingAnimal().get() : nullptr;
+  const SavingAnimalModel* rescue =
+      _playerModel ? PlayerCollectionSection::Of(*_playerModel).SavingAnimal().get() : nullptr;
   std::shared_ptr<RegionDataModel> region = rescue ? rescue->GetCurrentRegion() : nullptr;
   if (!region && rescue && !rescue->LastRegionId.empty() && _regionManager)
     region = _regionManager->GetRegionData(rescue->LastRegionId);

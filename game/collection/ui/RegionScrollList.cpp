@@ -1,6 +1,7 @@
 #include "game/collection/ui/RegionScrollList.hpp"
 
 #include "framework/dependency/Services.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionCollectionModel.hpp"
 #include "game/collection/RegionDataModel.hpp"
 #include "game/collection/RegionManager.hpp"
@@ -34,7 +35,8 @@ std::vector<RegionListItemDataModel> RegionScrollList::SortRegionList(
     const std::vector<std::shared_ptr<RegionDataModel>>& regions) const {
   if (!_regionManager) return {};
   return CollectionListRules::SortRegionList(
-      regions, *_regionManager, _playerModel ? _playerModel->Collection.SavingAnimal().get() : nullptr);
+      regions, *_regionManager,
+      _playerModel ? PlayerCollectionSection::Of(*_playerModel).SavingAnimal().get() : nullptr);
 }
 
 void RegionScrollList::Start() {

@@ -23,6 +23,8 @@
 #include "game/ads-notifications/IPlayerVideoAdsDataProvider.hpp"
 #include "game/ads-notifications/NotificationModel.hpp"
 #include "game/board/ITilesModifier.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
 #include "game/events/EventsTrackingManager.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
@@ -84,6 +86,7 @@
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/progression/GoalsTypeModel.hpp"
 #include "game/progression/IModelCondition.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/shell/ui/GameErrorHandler.hpp"
 #include "game/social/FacebookTrackingManager.hpp"
 #include "game/social/FriendsManager.hpp"
@@ -409,6 +412,35 @@ TEST_F(RootFixture, TheFeatureSectionsFollowThePlayersKeysInTheirFixedOrder) {
   EXPECT_EQ(Lanternfold::Attributes::JsonAttrSerializer().SerializeString(written->Get("friends")),
             R"({"custom_friends":[],"blocked_users":[],"match_history":{},"imported_invited":false,)"
             R"("recorded_friends":[],"f":1})");
+}
+
+TEST_F(RootFixture, TheRescueAndTheDailyGoalAreThePlayersSectionsBeforeItIsRead) {
+  Install();
+  static_cast<void>(container.Resolve<IGameLoader>());
+  auto player = container.Resolve<PlayerModel>();
+  const PlayerCollectionSection* rescue = PlayerCollectionSection::Find(*player);
+  const PlayerDailyGoalSection* daily = PlayerDailyGoalSection::Find(*player);
+  ASSERT_TRUE(rescue && daily) << "registered by their installers, so a save's keys are read";
+  EXPECT_EQ(rescue, container.Resolve<PlayerCollectionSection>().get());
+  EXPECT_EQ(daily, container.Resolve<PlayerDailyGoalSection>().get());
+  // The rescue is told of a won level first: its pieces count towards the goal the level leaves.
+  const auto& all = player->Sections.All();
+  auto place = [&](const IPlayerSection* section) {
+    return std::find_if(all.begin(), all.end(), [&](const auto& s) { return s.get() == section; });
+  };
+  EXPECT_LT(place(rescue), place(daily));
+
+  auto parser = container.Resolve<PlayerParser>();
+  parser->Parse(ModelTest::Json(R"({"saving_animal": {"anid": "fox", "rgid": "forest"},
+                                    "should_show_region_list_toast": false, "should_show_daily_goal_unlock": false})"));
+  ASSERT_TRUE(rescue->SavingAnimal());
+  EXPECT_EQ(rescue->SavingAnimal()->AnimalId, "fox");
+  EXPECT_FALSE(rescue->ShouldShowRegionListToastMsg);
+  EXPECT_TRUE(daily->ShouldShowDailyGoalToastMsg) << "absent: still to show";
+  EXPECT_FALSE(daily->ShouldShowDailyGoalUnlockPopup);
+  auto written = parser->Serialize(player)->AsDic();
+  EXPECT_EQ(written->Get("saving_animal")->AsDic()->GetValue("anid")->ToString(), "fox");
+  EXPECT_FALSE(written->GetValue("should_show_region_list_toast")->ToBool());
 }
 
 // A feature that records which table reached it, and in what order.

@@ -35,7 +35,7 @@ struct Stickers : ScreenTest::ScreenFixture {
   // The screen for a player whose next sticker is `next`, owning `stars`.
   void Open(int32_t next, int64_t stars) {
     if (!started) Begin();
-    world.player->Collection.SetLastStickerUnlocked(next - 1);
+    world.player->Stickers.SetLastStickerUnlocked(next - 1);
     QPResourcesUtils::SetResource(*world.player, Type::STAR, stars);
     const std::string file = std::string(MG_TEST_DATA_DIR) + "/CalendarTestScreen.tpl.json";
     screen = Engyn::Instantiate(Engyn::DataFiles::ReadTemplate(Engyn::detail::ReadWholeFile(file), file));
@@ -119,7 +119,7 @@ TEST_F(Stickers, AReadyStickerOpenedTwiceUnlocksAndRewardsOnce) {
   Item(0).OnStickerClicked();
   Settle();
   ASSERT_EQ(Popups(), 1);
-  EXPECT_EQ(world.player->Collection.NextStickerToUnlock(), 1);
+  EXPECT_EQ(world.player->Stickers.NextStickerToUnlock(), 1);
   EXPECT_EQ(world.player->Resources().Get("gold"), gold + 10);
   EXPECT_EQ(world.player->Resources().Get(QPResourcesUtils::ResourceTypeToName(Type::STAR)), 7)
       << "the stars are kept";
@@ -127,7 +127,7 @@ TEST_F(Stickers, AReadyStickerOpenedTwiceUnlocksAndRewardsOnce) {
   ASSERT_EQ(Item(0).GetState(), State::Ready);
   Item(0).OnStickerClicked();
   Settle();
-  EXPECT_EQ(world.player->Collection.NextStickerToUnlock(), 1);
+  EXPECT_EQ(world.player->Stickers.NextStickerToUnlock(), 1);
   EXPECT_EQ(world.player->Resources().Get("gold"), gold + 10);
 
   // Closing the first popup refreshes the list: the sticker shows unlocked.
@@ -157,7 +157,7 @@ TEST_F(Stickers, ALockedStickerShowsItsCostAndClosesWithoutAReward) {
   Settle();
   EXPECT_EQ(Popups(), 0);
   EXPECT_EQ(world.player->Resources().Get("gold"), gold);
-  EXPECT_EQ(world.player->Collection.NextStickerToUnlock(), 1);
+  EXPECT_EQ(world.player->Stickers.NextStickerToUnlock(), 1);
   // An unlocked one tells its story.
   Item(0).OnStickerClicked();
   Settle();

@@ -61,11 +61,11 @@ void StickerController::UpdateView(std::shared_ptr<const StickerModel> stickerMo
   if (_starCountText) _starCountText->SetText(std::to_string(_stickerModel->Cost));
   if (_image) TextureLoadManager::LoadTexture(_stickerModel->TextureId, _image);
 
-  const int32_t next = playerModel ? playerModel->Collection.NextStickerToUnlock() : 0;
+  const int32_t next = playerModel ? playerModel->Stickers.NextStickerToUnlock() : 0;
   if (stickerIndex < next)
     _state = State::Unlocked;
   else if (stickerIndex == next && playerModel &&
-           playerModel->Collection.IsStickerReadyToUnlock(*_stickerModel))
+           playerModel->Stickers.IsStickerReadyToUnlock(*_stickerModel))
     _state = State::Ready;
   else
     _state = State::Locked;

@@ -108,7 +108,7 @@ void StickerPopup::InitUnlockedState(std::shared_ptr<const StickerModel> sticker
 void StickerPopup::InitUnlockTransition(std::shared_ptr<const StickerModel> sticker, int32_t stickerIndex,
                                         std::function<void()> onClose) {
   SetCommonInfo(std::move(sticker));
-  if (!_player || !_sticker || stickerIndex < _player->Collection.NextStickerToUnlock()) {
+  if (!_player || !_sticker || stickerIndex < _player->Stickers.NextStickerToUnlock()) {
     SetUnlockedState();
     return;
   }
@@ -141,7 +141,7 @@ void StickerPopup::InitUnlockTransition(std::shared_ptr<const StickerModel> stic
 
   SoundPlayer::Play("btn_main");
   SoundPlayer::Play("btn_star_on");
-  _player->Collection.SetLastStickerUnlocked(stickerIndex);
+  _player->Stickers.SetLastStickerUnlocked(stickerIndex);
   // The stars are kept: a sticker's cost is a threshold, not a price.
   QPResourcesUtils::GiveRewardOrPayCost(*_player, _sticker->Reward, true, EconomyTracking::FromRoot(),
                                         TrackingCategory, _sticker->Id, "", false);

@@ -8,7 +8,7 @@
 
 void StickerListParams::Init(const StickersModelCollection& stickers, const PlayerModel& playerModel) {
   Data = stickers.Stickers();
-  FirstLockedIndex = playerModel.Collection.NextStickerToUnlock();
+  FirstLockedIndex = playerModel.Stickers.NextStickerToUnlock();
 }
 
 void StickerItemViewsHolder::CollectViews() {

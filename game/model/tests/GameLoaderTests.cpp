@@ -422,7 +422,7 @@ TEST_F(GameLoaderTest, TheChangeCheckWritesExactlyWhenThePlayerChanged) {
       {"the same offer again", [&] { player.Store.AddLocallyUnlockedOffer("pack"); }, false},
       {"an offer not unlocked removed", [&] { player.Store.RemoveLocallyUnlockedOffer("other"); }, false},
       {"the bonus words", [&] { player.BonusWords.SetBonusWordsProgression(4); }, true},
-      {"a sticker", [&] { player.Collection.SetLastStickerUnlocked(2); }, true},
+      {"a sticker", [&] { player.Stickers.SetLastStickerUnlocked(2); }, true},
       {"the next random level", [&] { player.SetNextRandomLevelIndex(9); }, true},
       {"the level in progress dropped", [&] { player.DeleteSavedLevel(); }, true},
       {"the campaign language", [&] { player.SetCampaignLanguage("de"); }, true},

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "framework/utils/TimeUtils.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/DailyPuzzleModel.hpp"
 #include "game/model/FinishedLevelModel.hpp"
+#include "game/model/IPlayerProgressHooks.hpp"
+#include "game/model/PlayerKeysSection.hpp"
 #include "game/model/PlayerModelExtension.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "game/model/SavedLevelModel.hpp"
@@ -18,6 +21,7 @@
 #include "game/modes/daily/PlayerDailyPuzzleModel.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/GoalsModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/store/OfferItemDisplayData.hpp"
 #include "game/store/TimedOfferItemDisplayData.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
@@ -97,26 +101,28 @@ TEST_F(PlayerModelTest, LevelCompletedTable) {
     player = std::make_shared<PlayerModel>();
     auto data = Data(c.levels);
     data.CampaignLanguage = c.language;
-    data.SavingAnimalModel = std::make_shared<SavingAnimalModel>(regions, animals);
+    PlayerCollectionSection::Of(*player).SetSavingAnimalForInit(
+        std::make_shared<SavingAnimalModel>(regions, animals));
     data.SavedLevel = std::make_shared<SavedLevelModel>(c.completed, 0, 1, 1, 0, 0, 0);
     player->Init(std::move(data));
-    ASSERT_TRUE(player->DailyGoal.DailyGoalProgress());
+    ASSERT_TRUE(PlayerDailyGoalSection::Of(*player).DailyGoalProgress());
     EventCounts events(*player);
 
     player->LevelCompleted(c.completed);
     EXPECT_EQ(player->HighestLevelNotCompleted(), c.expectedLevel);
     EXPECT_EQ(events.levelChanged, 1);
     EXPECT_FALSE(player->SavedLevel());
-    const auto& last = player->Collection.SavingAnimal()->LastSavingAnimal;
+    const auto& last = PlayerCollectionSection::Of(*player).SavingAnimal()->LastSavingAnimal;
     EXPECT_EQ(last ? last->LastAddedAnimalPieces.size() : 0u, c.expectedPieces);
-    EXPECT_EQ(player->DailyGoal.DailyGoalProgress()->CurrentPlayerProgress(), c.expectedGoalProgress);
+    EXPECT_EQ(PlayerDailyGoalSection::Of(*player).DailyGoalProgress()->CurrentPlayerProgress(),
+              c.expectedGoalProgress);
     EXPECT_EQ(player->Resources().Get(Type::TRAVEL_POINTS), c.expectedTravelPoints);
   }
 }
 
 TEST_F(PlayerModelTest, ANewDayStartsTheNextGoalBeforeTheLevelCounts) {
   player->Init(Data({{"en", 3}}));
-  auto goal = player->DailyGoal.DailyGoalProgress();
+  auto goal = PlayerDailyGoalSection::Of(*player).DailyGoalProgress();
   ASSERT_TRUE(goal);
   player->LevelCompleted(3);
   player->LevelCompleted(4);
@@ -124,7 +130,8 @@ TEST_F(PlayerModelTest, ANewDayStartsTheNextGoalBeforeTheLevelCounts) {
   const int64_t start = goal->StartTimestamp();
   fakeClock->AdvanceWall(86'400);
   player->LevelCompleted(5);
-  EXPECT_EQ(player->DailyGoal.DailyGoalProgress(), goal) << "the same model sets up its next goal";
+  EXPECT_EQ(PlayerDailyGoalSection::Of(*player).DailyGoalProgress(), goal)
+      << "the same model sets up its next goal";
   EXPECT_EQ(goal->StartTimestamp(), start + 86'400) << "drawn again for the new day";
   EXPECT_EQ(goal->CurrentPlayerProgress(), 1);
 }
@@ -132,12 +139,14 @@ TEST_F(PlayerModelTest, ANewDayStartsTheNextGoalBeforeTheLevelCounts) {
 TEST_F(PlayerModelTest, ARescueRecordsTheAnimalAndTheLastLevel) {
   animals->PiecesPerLevel = 3;
   auto data = Data({{"en", 2}});
-  data.SavingAnimalModel = std::make_shared<SavingAnimalModel>(regions, animals);
+  PlayerCollectionSection::Of(*player).SetSavingAnimalForInit(
+      std::make_shared<SavingAnimalModel>(regions, animals));
   player->Init(std::move(data));
   player->LevelCompleted(2);
-  EXPECT_EQ(player->Collection.SavingAnimal()->RescuedAnimals, std::vector<std::string>{"fox"});
-  EXPECT_FALSE(player->Collection.HasAnimalInProgress());
-  EXPECT_TRUE(player->Collection.JustSavedAnimal());
+  EXPECT_EQ(PlayerCollectionSection::Of(*player).SavingAnimal()->RescuedAnimals,
+            std::vector<std::string>{"fox"});
+  EXPECT_FALSE(PlayerCollectionSection::Of(*player).HasAnimalInProgress());
+  EXPECT_TRUE(PlayerCollectionSection::Of(*player).JustSavedAnimal());
   EXPECT_EQ(player->Resources().Get(Type::TRAVEL_POINTS), 40);
 }
 
@@ -261,11 +270,11 @@ TEST_F(PlayerModelTest, StickersUnlockWithStars) {
   player->Init(Data());
   StickerModel sticker(*BoardTest::Json(R"({"id":"s","cost":6})"));
   player->Resources().Set("star", 5);
-  EXPECT_FALSE(player->Collection.IsStickerReadyToUnlock(sticker));
+  EXPECT_FALSE(player->Stickers.IsStickerReadyToUnlock(sticker));
   player->Resources().Set("star", 6);
-  EXPECT_TRUE(player->Collection.IsStickerReadyToUnlock(sticker));
-  player->Collection.SetLastStickerUnlocked(4);
-  EXPECT_EQ(player->Collection.NextStickerToUnlock(), 5);
+  EXPECT_TRUE(player->Stickers.IsStickerReadyToUnlock(sticker));
+  player->Stickers.SetLastStickerUnlocked(4);
+  EXPECT_EQ(player->Stickers.NextStickerToUnlock(), 5);
 }
 
 std::shared_ptr<OfferItemDisplayData> Offer(const std::string& id, bool oneTime) {
@@ -347,10 +356,12 @@ TEST_F(PlayerModelTest, TheFirstInitOfANewPlayerCreatesTheRescueAnimal) {
     if (c.animalInProgress) {
       auto rescue = std::make_shared<SavingAnimalModel>(regions, animals);
       rescue->AnimalId = "owl";
-      data.SavingAnimalModel = rescue;
+      PlayerCollectionSection::Of(*player).SetSavingAnimalForInit(rescue);
     }
     player->Init(std::move(data));
-    EXPECT_EQ(player->Collection.SavingAnimal() ? player->Collection.SavingAnimal()->AnimalId : std::string(),
+    EXPECT_EQ(PlayerCollectionSection::Of(*player).SavingAnimal()
+                  ? PlayerCollectionSection::Of(*player).SavingAnimal()->AnimalId
+                  : std::string(),
               c.expectedAnimal);
   }
 }
@@ -375,16 +386,16 @@ TEST_F(PlayerModelTest, ADailyGoalStartsOnlyWhenUnlockedEnabledAndPastItsStartTi
     goals->StartTime = c.started ? started : Lanternfold::Utils::TimeSpan::FromSeconds(86399.9);
     player = std::make_shared<PlayerModel>();
     player->Init(Data());
-    EXPECT_EQ(static_cast<bool>(player->DailyGoal.DailyGoalProgress()), c.expected);
+    EXPECT_EQ(static_cast<bool>(PlayerDailyGoalSection::Of(*player).DailyGoalProgress()), c.expected);
   }
   goals->Unlocked = goals->IsEnabled = true;
   goals->StartTime = started;
-  EXPECT_FALSE(player->DailyGoal.DailyGoalInProgress());
-  EXPECT_TRUE(player->DailyGoal.StartNewDailyGoal());
-  auto first = player->DailyGoal.DailyGoalProgress();
-  EXPECT_FALSE(player->DailyGoal.StartNewDailyGoal()) << "never replaces a goal";
-  EXPECT_EQ(player->DailyGoal.DailyGoalProgress(), first);
-  EXPECT_TRUE(player->DailyGoal.DailyGoalInProgress());
+  EXPECT_FALSE(PlayerDailyGoalSection::Of(*player).DailyGoalInProgress());
+  EXPECT_TRUE(PlayerDailyGoalSection::Of(*player).StartNewDailyGoal());
+  auto first = PlayerDailyGoalSection::Of(*player).DailyGoalProgress();
+  EXPECT_FALSE(PlayerDailyGoalSection::Of(*player).StartNewDailyGoal()) << "never replaces a goal";
+  EXPECT_EQ(PlayerDailyGoalSection::Of(*player).DailyGoalProgress(), first);
+  EXPECT_TRUE(PlayerDailyGoalSection::Of(*player).DailyGoalInProgress());
 }
 
 TEST_F(PlayerModelTest, SettingTheCampaignLanguageDropsBothSavesEvenForTheSameLanguage) {
@@ -431,13 +442,59 @@ TEST_F(PlayerModelTest, InitReplacesTheFieldsAndKeepsTheWallet) {
   EXPECT_EQ(player->Name(), "");
   EXPECT_FALSE(player->Store.StoreSown);
   EXPECT_TRUE(player->Display.MustDisplayDailyUnlockAnimation);
-  EXPECT_TRUE(player->DailyGoal.ShouldShowDailyGoalUnlockPopup);
-  EXPECT_FALSE(player->Collection.SavingAnimal()) << "the short forms do not start the services";
+  EXPECT_TRUE(PlayerDailyGoalSection::Of(*player).ShouldShowDailyGoalUnlockPopup);
+  EXPECT_FALSE(PlayerCollectionSection::Of(*player).SavingAnimal())
+      << "the short forms do not start the services";
 
   player->SetSavedLevel(std::make_shared<SavedLevelModel>(1, 0, 1, 1, 0, 0, 0));
   player->Dispose();
   EXPECT_FALSE(player->SavedLevel());
   EXPECT_TRUE(player->Goals()->IsDisposed());
+}
+
+// A feature's section that hears the player's steps, with the highest level each step saw.
+class StepsSection : public PlayerKeysSection, public IPlayerProgressHooks {
+ public:
+  StepsSection(std::string key, PlayerModel& player, std::vector<std::string>& steps)
+      : _key(std::move(key)), _player(player), _steps(steps) {}
+  std::string_view Key() const override { return _key; }
+  void Read(const Lanternfold::Attributes::AttrDic&) override {}
+  void Write(Lanternfold::Attributes::AttrDic&) const override {}
+  void OnPlayerInit() override { Heard("init"); }
+  void OnServicesGiven() override { Heard("services"); }
+  void OnLevelCompleting() override { Heard("completing"); }
+  void OnLevelCompleted() override { Heard("completed"); }
+
+ private:
+  void Heard(const char* step) {
+    _steps.push_back(_key + " " + step + " " + std::to_string(_player.HighestLevelNotCompleted()));
+  }
+  std::string _key;
+  PlayerModel& _player;
+  std::vector<std::string>& _steps;
+};
+
+TEST_F(PlayerModelTest, TheSectionsHearThePlayersStepsInRegistrationOrder) {
+  std::vector<std::string> steps;
+  // Keys of the save order, registered against it: the calls follow registration, not the save.
+  player->Sections.Register(std::make_shared<StepsSection>("tutorial", *player, steps));
+  player->Sections.Register(std::make_shared<StepsSection>("campaign_language", *player, steps));
+  auto data = Data({{"en", 3}});
+  player->Init(std::move(data));
+  player->LevelCompleted(3);
+  player->LevelCompleted(1);
+  const std::vector<std::string> expected = {"tutorial init 3",       "campaign_language init 3",
+                                             "tutorial services 3",   "campaign_language services 3",
+                                             "tutorial completing 3", "campaign_language completing 3",
+                                             "tutorial completed 4",  "campaign_language completed 4",
+                                             "tutorial completing 4", "campaign_language completing 4",
+                                             "tutorial completed 4",  "campaign_language completed 4"};
+  EXPECT_EQ(steps, expected);
+
+  steps.clear();
+  player->Init(1, std::shared_ptr<ResourcePool>());
+  EXPECT_EQ(steps, (std::vector<std::string>{"tutorial init 1", "campaign_language init 1"}))
+      << "a short form gives no services";
 }
 
 TEST_F(PlayerModelTest, TheUnlockChecksUseTheHighestLevelOverAllLanguages) {
@@ -463,21 +520,21 @@ TEST_F(PlayerModelTest, ToStringWithAndWithoutASavedLevel) {
 
 TEST_F(PlayerModelTest, TheRescueQueriesAnswerNeutrallyWithoutAModel) {
   player->Init(2, std::shared_ptr<ResourcePool>());
-  EXPECT_FALSE(player->Collection.HasAnimalInProgress());
-  EXPECT_FALSE(player->Collection.JustSavedAnimal());
-  EXPECT_FALSE(player->Collection.ShouldShowRegionWelcomePopup());
-  player->Collection.AddAnimalPieces();
-  EXPECT_TRUE(player->Collection.IsAnimalButtonUnlocked()) << "no tutorial global";
+  EXPECT_FALSE(PlayerCollectionSection::Of(*player).HasAnimalInProgress());
+  EXPECT_FALSE(PlayerCollectionSection::Of(*player).JustSavedAnimal());
+  EXPECT_FALSE(PlayerCollectionSection::Of(*player).ShouldShowRegionWelcomePopup());
+  PlayerCollectionSection::Of(*player).AddAnimalPieces();
+  EXPECT_TRUE(PlayerCollectionSection::Of(*player).IsAnimalButtonUnlocked()) << "no tutorial global";
 
   player->Init(Data());
-  ASSERT_TRUE(player->Collection.SavingAnimal());
-  EXPECT_TRUE(player->Collection.ShouldShowRegionWelcomePopup());
+  ASSERT_TRUE(PlayerCollectionSection::Of(*player).SavingAnimal());
+  EXPECT_TRUE(PlayerCollectionSection::Of(*player).ShouldShowRegionWelcomePopup());
   regions->WithProgress = {"forest"};
-  EXPECT_FALSE(player->Collection.ShouldShowRegionWelcomePopup());
+  EXPECT_FALSE(PlayerCollectionSection::Of(*player).ShouldShowRegionWelcomePopup());
   SetGlobals("{}", R"({"min_level_for_animal_collection_intro":3})");
-  EXPECT_FALSE(player->Collection.IsAnimalButtonUnlocked());
+  EXPECT_FALSE(PlayerCollectionSection::Of(*player).IsAnimalButtonUnlocked());
   player->SetHighestLevelNotCompleted(3);
-  EXPECT_TRUE(player->Collection.IsAnimalButtonUnlocked());
+  EXPECT_TRUE(PlayerCollectionSection::Of(*player).IsAnimalButtonUnlocked());
 }
 
 TEST_F(PlayerModelTest, ARestoredSaveGivesBackTheLevelsTravelPoints) {

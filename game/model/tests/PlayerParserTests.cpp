@@ -15,6 +15,7 @@
 #include "framework/attributes/JsonAttrSerializer.hpp"
 #include "game/ads-notifications/GameNotificationPlayerModel.hpp"
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/events/PlayerEventRankingSection.hpp"
 #include "game/events/PlayerEventsModel.hpp"
 #include "game/features/KeptFeatureSection.hpp"
@@ -36,6 +37,7 @@
 #include "game/modes/daily/PlayerDailyPuzzleSection.hpp"
 #include "game/multiplayer/PlayerMultiplayerModel.hpp"
 #include "game/progression/PlayerAchievementsModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/progression/VanityManager.hpp"
 #include "game/progression/VanityPlayerSection.hpp"
 #include "game/social/FriendsManager.hpp"
@@ -79,6 +81,8 @@ class PlayerParserTest : public PlayerTest::PlayerFixture {
              adsReminder, gameTypeReminder, notification, friends, vanitySection, piggyBank, wrenna, trivia,
              achievements, multiplayer, events, ranking, daily})
       player->Sections.Register(section);
+    PlayerCollectionSection::Of(*player);
+    PlayerDailyGoalSection::Of(*player);
     log.log->Errors.clear();  // the root's own set-up
   }
   // The configuration in force: version 412, the daily puzzle and the duels from level 10, the
@@ -239,9 +243,9 @@ TEST_F(PlayerParserTest, AnEmptyDocumentIsAFreshPlayer) {
   EXPECT_TRUE(player->Profile.Settings()->MusicEnabled);
   EXPECT_TRUE(player->Profile.Settings()->NotificationsEnabled);
   EXPECT_FALSE(player->Profile.Settings()->SaveBatteryEnabled);
-  EXPECT_TRUE(player->Collection.ShouldShowRegionListToastMsg);
-  EXPECT_TRUE(player->DailyGoal.ShouldShowDailyGoalToastMsg);
-  EXPECT_TRUE(player->DailyGoal.ShouldShowDailyGoalUnlockPopup);
+  EXPECT_TRUE(PlayerCollectionSection::Of(*player).ShouldShowRegionListToastMsg);
+  EXPECT_TRUE(PlayerDailyGoalSection::Of(*player).ShouldShowDailyGoalToastMsg);
+  EXPECT_TRUE(PlayerDailyGoalSection::Of(*player).ShouldShowDailyGoalUnlockPopup);
   EXPECT_TRUE(player->Display.MustDisplayDailyUnlockAnimation);
   EXPECT_TRUE(player->Display.MustDisplayMultiPlayerUnlockAnimation);
   EXPECT_TRUE(player->Display.MustDisplayCollectionUnlockAnimation);
@@ -250,7 +254,7 @@ TEST_F(PlayerParserTest, AnEmptyDocumentIsAFreshPlayer) {
   ASSERT_NE(player->Section<PlayerEventRankingSection>(), nullptr);
   EXPECT_NE(player->Section<PlayerEventRankingSection>()->StoredEventRanking(), nullptr);
   // Init gives a new player the first animal and a goal of the day.
-  EXPECT_NE(player->Collection.SavingAnimal(), nullptr);
+  EXPECT_NE(PlayerCollectionSection::Of(*player).SavingAnimal(), nullptr);
   EXPECT_EQ(Text(parser->Serialize(player)) + "\n", ReadData("fresh.json"));
 }
 
@@ -339,8 +343,8 @@ TEST_F(PlayerParserTest, ReadingRulesOfTheSaveFormat) {
        }},
       {"objects the model does not hold are not written", R"({"multi_language_saved": true})",
        [](PlayerParserTest& t) {
-         t.player->Collection.SetSavingAnimal(nullptr);
-         t.player->DailyGoal.SetDailyGoalProgress(nullptr);
+         PlayerCollectionSection::Of(*t.player).SetSavingAnimal(nullptr);
+         PlayerDailyGoalSection::Of(*t.player).SetDailyGoalProgress(nullptr);
          AttrPtr<AttrDic> written = t.parser->Serialize(t.player)->AsDic();
          for (const char* key : {"saved_level", "saved_daily_puzzle", "saving_animal", "daily_goal_progress",
                                  "vanity", "feed_wrenna", "trivia"})

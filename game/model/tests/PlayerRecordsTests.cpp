@@ -7,6 +7,7 @@
 #include "framework/tutorial/TutorialPlayerModel.hpp"
 #include "game/ads-notifications/GameNotificationPlayerModel.hpp"
 #include "game/ads-notifications/PlayerAdsReminderModel.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/map/LivesModelParser.hpp"
 #include "game/model/LevelModelCollection.hpp"
@@ -110,8 +111,8 @@ TEST_F(StatisticsTest, ComputedValuesReadThePlayersState) {
   EXPECT_EQ(statistics.DailyStarsReached(), 11);
   EXPECT_EQ(statistics.AmountStickersUnlocked(), 3);
   EXPECT_EQ(statistics.DailyPuzzlesCompleted(), 0);
-  EXPECT_EQ(statistics.AnimalCompleted(), 0);
-  EXPECT_EQ(statistics.RegionCompleted(), 0);
+  EXPECT_EQ(PlayerCollectionSection::Of(*player).AnimalCompleted(), 0);
+  EXPECT_EQ(PlayerCollectionSection::Of(*player).RegionCompleted(), 0);
   EXPECT_EQ(statistics.TotalWordsFound(), 0) << "no level content loaded";
 
   // Levels 1 and 3 are loaded; level 2 is not: it counts 0.

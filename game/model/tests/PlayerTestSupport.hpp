@@ -8,6 +8,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "game/ads-notifications/IAdsReminderConfigProvider.hpp"
 #include "game/collection/AnimalManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/ConfigModel.hpp"
@@ -19,6 +20,7 @@
 #include "game/model/tests/ModelTestSupport.hpp"
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalManager.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/store/OfferManager.hpp"
 #include "platform/engyn/testing/ScopedClock.hpp"
 
@@ -159,6 +161,10 @@ class PlayerFixture : public ModelTest::RootFixture {
     d.CampaignLanguage = "en";
     d.LanguagesProgressionData = std::make_shared<LanguagesProgressionData>(std::move(records));
     d.InitServices = true;
+    // The player's sections that move on with its progress, in the order the game's installers
+    // register them.
+    PlayerCollectionSection::Of(*player);
+    PlayerDailyGoalSection::Of(*player);
     return d;
   }
 

@@ -9,6 +9,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/io/FileUtils.hpp"
 #include "game/collection/AnimalManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/GameModel.hpp"
@@ -45,12 +46,12 @@ struct RescueLevel : ModelTest::RootFixture {
     d.CampaignLanguage = "en";
     d.LanguagesProgressionData =
         std::make_shared<LanguagesProgressionData>(LanguagesProgressionData::Records{{"en", record}});
-    d.SavingAnimalModel = std::make_shared<SavingAnimalModel>(*JsonAttrParser().ParseString(section)->AsDic(),
-                                                              RootServices::TryResolve<RegionManager>(),
-                                                              RootServices::TryResolve<AnimalManager>());
     PlayerModel& player = *game->Player();
+    PlayerCollectionSection::Of(player).SetSavingAnimalForInit(std::make_shared<SavingAnimalModel>(
+        *JsonAttrParser().ParseString(section)->AsDic(), RootServices::TryResolve<RegionManager>(),
+        RootServices::TryResolve<AnimalManager>()));
     player.Init(std::move(d));
-    player.Collection.SavingAnimal()->UpdateCurrentAnimalMilestone();
+    PlayerCollectionSection::Of(player).SavingAnimal()->UpdateCurrentAnimalMilestone();
     return player;
   }
 
@@ -60,22 +61,23 @@ struct RescueLevel : ModelTest::RootFixture {
 TEST_F(RescueLevel, TheLastLevelOfAMilestoneRescuesTheAnimalForItsPoints) {
   PlayerModel& player = Start(5, R"({"anid":"hare","en_piece":[0,1,2,3,4,5,6,7],"rgid":"meadow"})");
   player.LevelCompleted(5);
-  const auto& rescue = player.Collection.SavingAnimal();
+  const auto& rescue = PlayerCollectionSection::Of(player).SavingAnimal();
   EXPECT_EQ(player.HighestLevelNotCompleted(), 6);
   EXPECT_EQ(rescue->RescuedAnimals, std::vector<std::string>{"hare"});
-  EXPECT_FALSE(player.Collection.HasAnimalInProgress());
+  EXPECT_FALSE(PlayerCollectionSection::Of(player).HasAnimalInProgress());
   ASSERT_TRUE(rescue->LastSavingAnimal);
   EXPECT_EQ(rescue->LastSavingAnimal->LastAddedAnimalPieces.size(), 1u);
   EXPECT_FALSE(rescue->LastSavingAnimal->CompletedRegion) << "two animals of the meadow left";
-  EXPECT_TRUE(player.Collection.JustSavedAnimal());
+  EXPECT_TRUE(PlayerCollectionSection::Of(player).JustSavedAnimal());
   EXPECT_EQ(player.Resources().Get(Type::TRAVEL_POINTS), 20) << "the hare's score";
 }
 
 TEST_F(RescueLevel, AnEarlyLevelAddsItsShareAndAShareOfNothingNoRecord) {
   PlayerModel& player = Start(1, R"({"anid":"hare","rgid":"meadow"})");
   player.LevelCompleted(1);
-  EXPECT_EQ(player.Collection.SavingAnimal()->EarnedPieces.size(), 1u) << "9 pieces over 5 levels";
-  EXPECT_TRUE(player.Collection.JustSavedAnimal());
+  EXPECT_EQ(PlayerCollectionSection::Of(player).SavingAnimal()->EarnedPieces.size(), 1u)
+      << "9 pieces over 5 levels";
+  EXPECT_TRUE(PlayerCollectionSection::Of(player).JustSavedAnimal());
   EXPECT_EQ(player.Resources().Get(Type::TRAVEL_POINTS), 0);
 
   // 5 missing pieces of 25 over the 19 levels left of the third milestone: none on this level.
@@ -83,10 +85,10 @@ TEST_F(RescueLevel, AnEarlyLevelAddsItsShareAndAShareOfNothingNoRecord) {
   for (int i = 0; i < 20; ++i) earned += (i ? "," : "") + std::to_string(i);
   PlayerModel& later = Start(17, R"({"anid":"owl","rgid":"forest","en_piece":[)" + earned + "]}");
   later.LevelCompleted(17);
-  EXPECT_EQ(later.Collection.SavingAnimal()->EarnedPieces.size(), 20u);
-  EXPECT_FALSE(later.Collection.JustSavedAnimal()) << "no get-animal popup";
-  ASSERT_TRUE(later.Collection.SavingAnimal()->LastSavingAnimal);
-  EXPECT_FALSE(later.Collection.SavingAnimal()->LastSavingAnimal->AnimalData);
+  EXPECT_EQ(PlayerCollectionSection::Of(later).SavingAnimal()->EarnedPieces.size(), 20u);
+  EXPECT_FALSE(PlayerCollectionSection::Of(later).JustSavedAnimal()) << "no get-animal popup";
+  ASSERT_TRUE(PlayerCollectionSection::Of(later).SavingAnimal()->LastSavingAnimal);
+  EXPECT_FALSE(PlayerCollectionSection::Of(later).SavingAnimal()->LastSavingAnimal->AnimalData);
   EXPECT_EQ(later.Resources().Get(Type::TRAVEL_POINTS), 0);
 }
 

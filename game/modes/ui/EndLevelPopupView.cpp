@@ -6,6 +6,7 @@
 #include "game/board-screens/ui/LosePopupController.hpp"
 #include "game/board/ui/BaseBoardController.hpp"
 #include "game/board/ui/BoardConfigData.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/GetAnimalPopupController.hpp"
 #include "game/model/PlayerModel.hpp"
@@ -63,7 +64,7 @@ void EndLevelPopupView::ShowEndLevelPopup() {
 void EndLevelPopupView::ShowGetAnimalPopup(std::function<void()> goOnNextLevel,
                                            BaseBoardController& baseBoardController) {
   const auto& player = baseBoardController.Player();
-  const auto& rescue = player ? player->Collection.SavingAnimal() : nullptr;
+  const auto& rescue = player ? PlayerCollectionSection::Of(*player).SavingAnimal() : nullptr;
   const auto& config = baseBoardController.Config();
   if (!rescue || !rescue->LastSavingAnimal || !rescue->LastSavingAnimal->AnimalData || !config ||
       !config->GetAnimalPopupPrefab) {

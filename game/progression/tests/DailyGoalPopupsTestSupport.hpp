@@ -24,6 +24,7 @@
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalProgressPopupController.hpp"
 #include "game/progression/ui/DailyGoalTexts.hpp"
@@ -101,7 +102,7 @@ struct DailyGoalPopups : ScreenTest::ScreenFixture {
     goal = std::make_shared<DailyGoalProgressModel>(
         Lanternfold::Attributes::JsonAttrParser().ParseString(saved)->AsDic().get(), goals,
         playerModel.get());
-    playerModel->DailyGoal.SetDailyGoalProgress(goal);
+    PlayerDailyGoalSection::Of(*playerModel).SetDailyGoalProgress(goal);
     extraBindings = [this](Lanternfold::Dependency::IBindingContainer& c) {
       c.Bind<PlayerModel>().ToInstance(playerModel);
       c.Bind<DailyGoalManager>().ToInstance(std::static_pointer_cast<DailyGoalManager>(goals));

@@ -15,6 +15,7 @@
 #include "framework/utils/RandomUtils.hpp"
 #include "game/ads-notifications/GameNotificationManager.hpp"
 #include "game/analytics/TrackingManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/ResourcesReward.hpp"
 #include "game/model/SavedLevelModel.hpp"
@@ -22,6 +23,7 @@
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "platform/engyn/core/Exceptions.hpp"
 
 namespace {
@@ -101,11 +103,14 @@ class DailyGoalTest : public PlayerTest::PlayerFixture {
   void Start(int32_t level) {
     auto data = Data({{"en", level}});
     data.Resources = std::make_shared<ResourcePool>();
-    data.SavingAnimalModel = std::make_shared<SavingAnimalModel>(regions, animals);
+    PlayerCollectionSection::Of(*player).SetSavingAnimalForInit(
+        std::make_shared<SavingAnimalModel>(regions, animals));
     data.SavedLevel = std::make_shared<SavedLevelModel>(level, 0, 1, 1, 0, 0, 0);
     player->Init(std::move(data));
   }
-  std::shared_ptr<DailyGoalProgressModel> Goal() const { return player->DailyGoal.DailyGoalProgress(); }
+  std::shared_ptr<DailyGoalProgressModel> Goal() const {
+    return PlayerDailyGoalSection::Of(*player).DailyGoalProgress();
+  }
   std::vector<std::string> ProgressEvents() const {
     std::vector<std::string> out;
     for (const auto& e : events->Events)
@@ -255,7 +260,8 @@ TEST_F(DailyGoalTest, LocalClockTimeline) {
   player->LevelCompleted(4);
   EXPECT_FALSE(Goal()) << "unlocked before the day's start";
   At(Local(0, 8));
-  EXPECT_FALSE(player->DailyGoal.StartNewDailyGoal()) << "08:00 itself is not past the start";
+  EXPECT_FALSE(PlayerDailyGoalSection::Of(*player).StartNewDailyGoal())
+      << "08:00 itself is not past the start";
   At(Local(0, 8, 0, 1));
   player->LevelCompleted(5);
   ASSERT_TRUE(Goal());
@@ -363,7 +369,7 @@ TEST_F(DailyGoalTest, MendedFaultsKeepTheGoalUsable) {
 
   // A new day with nothing to draw keeps the old goal.
   Configure(Config(Def(1, "complete_level", 4, 24)));
-  ASSERT_TRUE(player->DailyGoal.StartNewDailyGoal());
+  ASSERT_TRUE(PlayerDailyGoalSection::Of(*player).StartNewDailyGoal());
   Configure(Config(Def(1, "complete_level", 4, 24, R"(, "rq_lvl": 50)")));
   At(Local(1, 9));
   Goal()->CheckNewDailyGoal();
@@ -394,7 +400,8 @@ TEST_F(DailyGoalTest, LevelCompletedOnANewDay) {
   Start(6);
   ASSERT_TRUE(Goal());
   ASSERT_EQ(Goal()->CurrentDailyGoal()->Type, DailyGoalType::COLLECT_ANIMAL_PIECE);
-  player->DailyGoal.ShouldShowDailyGoalUnlockPopup = true;  // as a new player's save reads it
+  PlayerDailyGoalSection::Of(*player).ShouldShowDailyGoalUnlockPopup =
+      true;  // as a new player's save reads it
   EXPECT_TRUE(manager->ShouldShowUnlockPopup(*player)) << "the first board after the goal exists";
 
   // Day D+1, with only a level goal left to draw: the pieces count first, then the new goal and the level.
@@ -421,7 +428,7 @@ TEST_F(DailyGoalTest, LevelCompletedOnANewDay) {
   EXPECT_TRUE(manager->ShowsLevelEndProgress(*player));
 
   // The unlock popup is shown once.
-  player->DailyGoal.ShouldShowDailyGoalUnlockPopup = false;
+  PlayerDailyGoalSection::Of(*player).ShouldShowDailyGoalUnlockPopup = false;
   EXPECT_FALSE(manager->ShouldShowUnlockPopup(*player));
 }
 

@@ -6,6 +6,7 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/progression/ui/DailyGoalTexts.hpp"
 #include "game/shell/ui/MainMenuController.hpp"
@@ -49,7 +50,8 @@ void DailyGoalButtonController::Init(MainMenuController& title) {
     _imageCountDown->GetSceneObject().SetActive(enabled);
     _imageCountDown->SetColor(_blackColor);
   }
-  const auto progress = _playerModel ? _playerModel->DailyGoal.DailyGoalProgress() : nullptr;
+  const auto progress =
+      _playerModel ? PlayerDailyGoalSection::Of(*_playerModel).DailyGoalProgress() : nullptr;
   SetGrey(!progress || progress->Claimed());
   // The first refresh comes with the next frame.
   _timeUpdate = 0.f;
@@ -68,7 +70,8 @@ void DailyGoalButtonController::Update() {
   _timeUpdate -= Engyn::Time::deltaTime();
   if (_timeUpdate > 0.f) return;
   _timeUpdate = TIME_COUNTDOWN_INTERVAL;
-  const auto progress = _playerModel ? _playerModel->DailyGoal.DailyGoalProgress() : nullptr;
+  const auto progress =
+      _playerModel ? PlayerDailyGoalSection::Of(*_playerModel).DailyGoalProgress() : nullptr;
   if (progress && progress->DailyGoalInProgress()) {
     if (_textCountDown)
       _textCountDown->SetText(
@@ -101,7 +104,8 @@ Engyn::Ref<Lanternfold::GUIControl::UIViewController> DailyGoalButtonController:
   if (!_initialized) Lanternfold::Dependency::Services::Inject(*this);
   Engyn::Ref<Lanternfold::GUIControl::UIStackController> stack = _stackController.Lock();
   if (!stack) return {};
-  const auto progress = _playerModel ? _playerModel->DailyGoal.DailyGoalProgress() : nullptr;
+  const auto progress =
+      _playerModel ? PlayerDailyGoalSection::Of(*_playerModel).DailyGoalProgress() : nullptr;
   if (progress && progress->DailyGoalInProgress()) {
     Engyn::WeakRef<MainMenuController> title = _mainMenuController;
     return DailyGoalPopupController::Push(

@@ -10,8 +10,10 @@
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/progression/DailyGoalCollectionDataModel.hpp"
+#include "game/progression/DailyGoalEvents.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/progression/ui/DailyGoalPopupPush.hpp"
 #include "game/progression/ui/DailyGoalTexts.hpp"
 #include "game/shell/ui/PlayableDirectorExtensions.hpp"
@@ -131,9 +133,10 @@ void DailyGoalPopupController::Init(std::shared_ptr<DailyGoalProgressModel> dail
       break;
   }
   if (_trackingManager)
-    _trackingManager->DailyGoal.TrackDailyGoalOpen(
-        isAutoOpen ? DailyGoalOpenType::Automatic : DailyGoalOpenType::UserOpen,
-        _dailyGoalProgressModel ? _dailyGoalProgressModel->CurrentDailyGoal().get() : nullptr);
+    DailyGoalEvents(_trackingManager->Context())
+        .TrackDailyGoalOpen(
+            isAutoOpen ? DailyGoalOpenType::Automatic : DailyGoalOpenType::UserOpen,
+            _dailyGoalProgressModel ? _dailyGoalProgressModel->CurrentDailyGoal().get() : nullptr);
 }
 
 void DailyGoalPopupController::SetGoalTexts(const char* progressSuffix, const char* descriptionSuffix) {
@@ -260,7 +263,7 @@ void DailyGoalPopupController::Update() {
 void DailyGoalPopupController::OnUpdateInProgress() {
   SetActive(_view._goEndsInContainer, true);
   SetActive(_view._goNextGoalContainer, false);
-  const auto model = _playerModel ? _playerModel->DailyGoal.DailyGoalProgress() : nullptr;
+  const auto model = _playerModel ? PlayerDailyGoalSection::Of(*_playerModel).DailyGoalProgress() : nullptr;
   if (!model) return;
   const std::string left =
       DailyGoalTexts::Countdown(model->GetEndTime() - DailyGoalProgressModel::NowLocal());
@@ -381,9 +384,10 @@ void DailyGoalPopupController::OnClickButtonGotIt() {
   TriggerAnim(AnimState::COMPLETE);
   FadeOutClaimButton();
   if (_trackingManager)
-    _trackingManager->DailyGoal.TrackDailyGoalProgress(
-        _dailyGoalProgressModel ? _dailyGoalProgressModel->CurrentDailyGoal().get() : nullptr, true,
-        _baseRewards ? &*_baseRewards : nullptr, nullptr);
+    DailyGoalEvents(_trackingManager->Context())
+        .TrackDailyGoalProgress(
+            _dailyGoalProgressModel ? _dailyGoalProgressModel->CurrentDailyGoal().get() : nullptr, true,
+            _baseRewards ? &*_baseRewards : nullptr, nullptr);
 }
 
 bool DailyGoalPopupController::ShouldShowEnableWatchAdsBtn() const {
@@ -428,9 +432,10 @@ void DailyGoalPopupController::GiveReward() {
   }
   // Sent once the video has paid, not at the press.
   if (_trackingManager)
-    _trackingManager->DailyGoal.TrackDailyGoalProgress(
-        _dailyGoalProgressModel ? _dailyGoalProgressModel->CurrentDailyGoal().get() : nullptr, true,
-        _baseRewards ? &*_baseRewards : nullptr, _bonusRewards ? &*_bonusRewards : nullptr);
+    DailyGoalEvents(_trackingManager->Context())
+        .TrackDailyGoalProgress(
+            _dailyGoalProgressModel ? _dailyGoalProgressModel->CurrentDailyGoal().get() : nullptr, true,
+            _baseRewards ? &*_baseRewards : nullptr, _bonusRewards ? &*_bonusRewards : nullptr);
   if (_videoAdsManager) _videoAdsManager->LoadRewardedVideo(AdsSource::DailyGoal);
   shouldShowBonusReward = true;
   if (_view._buttonGotIt) _view._buttonGotIt->SetInteractable(false);

@@ -1,6 +1,7 @@
 #include "game/progression/ui/ProfilePopupController.hpp"
 
 #include "framework/dependency/Services.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/PlayerStatistics.hpp"
 #include "game/progression/ui/AvatarHelper.hpp"
@@ -53,8 +54,9 @@ void ProfilePopupController::Fill() {
   set(_rows.dailyPuzzleCompleted, "tid_profile_puzzle_completed", stats.DailyPuzzlesCompleted());
   set(_rows.starsReached, "tid_profile_stars_reached", stats.DailyStarsReached());
   // The field names are crossed in the template's contract: each row's key and value belong together.
-  set(_rows.regionCompleted, "tid_profile_animal_completed", stats.AnimalCompleted());
-  set(_rows.animalCompleted, "tid_profile_region_completed", stats.RegionCompleted());
+  PlayerCollectionSection& rescue = PlayerCollectionSection::Of(*_playerModel);
+  set(_rows.regionCompleted, "tid_profile_animal_completed", rescue.AnimalCompleted());
+  set(_rows.animalCompleted, "tid_profile_region_completed", rescue.RegionCompleted());
   Engyn::Canvas::ForceUpdateCanvases();
   for (const Engyn::Ref<StatController>* row :
        {&_rows.score, &_rows.actualLevel, &_rows.wordsFound, &_rows.bonusWordsFound, &_rows.comboStreaks,

@@ -13,6 +13,7 @@
 #include "framework/network/FakeSessionWatcher.hpp"
 #include "framework/utils/BaseInstaller.hpp"
 #include "game/collection/AnimalManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/tests/ScreenTestSupport.hpp"
@@ -412,7 +413,7 @@ TEST_F(PictureTest, TheRescuedAnimalsPictureIsBroughtOnceAndOnlyWhenMissing) {
           *Lanternfold::Attributes::MakeAttr<Lanternfold::Attributes::AttrDic>(), nullptr, animals);
       saving->AnimalId = c.animalId;
     }
-    playerModel->Collection.SetSavingAnimal(saving);
+    PlayerCollectionSection::Of(*playerModel).SetSavingAnimal(saving);
     animals->Picture = c.picture;
     Fernhaven::Utils::PreloadCurrentAnimalImage();
     host.StepFrames(4);

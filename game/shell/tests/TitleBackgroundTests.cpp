@@ -10,6 +10,7 @@
 #include "framework/attributes/JsonAttrParser.hpp"
 #include "framework/network/FakeSessionWatcher.hpp"
 #include "framework/utils/BaseInstaller.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/events/EventSkinManager.hpp"
@@ -110,7 +111,7 @@ struct TitleBackground : ScreenTest::ScreenFixture {
     auto saving = std::make_shared<SavingAnimalModel>(regions, nullptr);
     saving->AnimalId = "hen";
     saving->LastRegionId = regionId;
-    playerModel->Collection.SetSavingAnimal(saving);
+    PlayerCollectionSection::Of(*playerModel).SetSavingAnimal(saving);
   }
   Ref<BackgroundLogoController> Enable() {
     Ref<SceneObject> title = Engyn::Instantiate(tpl);
@@ -143,7 +144,7 @@ TEST_F(TitleBackground, TheEnabledBackgroundTakesTheSkinsSplashElseTheRegionElse
     SCOPED_TRACE(c.name);
     Skins(c.skin ? kRunningSkin : "[]");
     RegisterLocalBundle("fox_png", 1);
-    playerModel->Collection.SetSavingAnimal(nullptr);
+    PlayerCollectionSection::Of(*playerModel).SetSavingAnimal(nullptr);
     if (c.saving) SaveAnimalIn("meadow");
     *skins = StoredSplash();
     if (*c.stored) skins->Store(c.stored);
@@ -206,7 +207,7 @@ TEST_F(TitleBackground, APictureArrivingAfterTheTitleLeftIsDropped) {
   Settle();
   title->GetSceneObject().SetActive(false);
   skins->Store("owlpage1");
-  playerModel->Collection.SetSavingAnimal(nullptr);
+  PlayerCollectionSection::Of(*playerModel).SetSavingAnimal(nullptr);
   title->GetSceneObject().SetActive(true);
   host.StepFrames(3);
   EXPECT_EQ(Shown(title), "henpage") << "no title on the stack: the stored splash is dropped";

@@ -17,6 +17,7 @@
 #include "framework/login/OfflineUserAgreementService.hpp"
 #include "framework/server-sync/FakeEventTracker.hpp"
 #include "game/analytics/TrackingManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
@@ -38,6 +39,7 @@
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/EmptyAchievementsModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/progression/ui/DailyGoalButtonController.hpp"
 #include "game/progression/ui/DailyGoalPopupController.hpp"
 #include "game/shell/GameFlowHelper.hpp"
@@ -366,7 +368,7 @@ TEST_F(TitleTest, PlayGoesToTheBoardOrFirstToTheRegionChoice) {
     auto saving = std::make_shared<SavingAnimalModel>(regions, nullptr);
     saving->AnimalId = c.savingAnimal;
     saving->LastRegionId = "forest";
-    playerModel->Collection.SetSavingAnimal(saving);
+    PlayerCollectionSection::Of(*playerModel).SetSavingAnimal(saving);
     playerModel->SetHighestLevelNotCompleted(c.pastCampaign ? LevelCount() + 1 : 3);
     Open();
     const int before = stack->Count();
@@ -415,8 +417,8 @@ TEST_F(TitleTest, TheDailyGoalCheckRunsWhenTheMinuteChanges) {
   auto counting = std::make_shared<CountingGoals>();
   goals = counting;
   playerModel->Profile.SetGDPRVersion(1);
-  playerModel->DailyGoal.SetDailyGoalProgress(
-      std::make_shared<DailyGoalProgressModel>(nullptr, counting, playerModel.get()));
+  PlayerDailyGoalSection::Of(*playerModel)
+      .SetDailyGoalProgress(std::make_shared<DailyGoalProgressModel>(nullptr, counting, playerModel.get()));
   StartRoot();
   Open();
   host.StepFrames(5);  // the title's appearance sets its daily-goal button up

@@ -7,6 +7,7 @@
 #include "framework/dependency/Services.hpp"
 #include "framework/gui/UILayersControllerHelper.hpp"
 #include "framework/gui/UIStackController.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/events/EventSkinManager.hpp"
@@ -58,7 +59,8 @@ void BackgroundLogoController::OnEnable() {
   };
   std::shared_ptr<RegionDataModel> region;
   if (_player)
-    if (const auto& saving = _player->Collection.SavingAnimal()) region = saving->GetCurrentRegion();
+    if (const auto& saving = PlayerCollectionSection::Of(*_player).SavingAnimal())
+      region = saving->GetCurrentRegion();
 
   const EventSkinData* skin = skins ? &skins->CurrentSkinData() : nullptr;
   if (skin && skin->Id != EventsSkinsModel::kDefaultSkinId) {

@@ -7,6 +7,7 @@
 #include "framework/asset-bundles/AssetBundleManager.hpp"
 #include "framework/base/Log.hpp"
 #include "game/collection/AnimalManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/RootServices.hpp"
@@ -71,8 +72,8 @@ Engyn::Vector3 Utils::WorldToUISpace(const Engyn::Canvas& parentCanvas, const En
 void Utils::PreloadCurrentAnimalImage() {
   // A static helper: asked once per call.
   auto player = RootServices::TryResolve<PlayerModel>();
-  if (!player || !player->Collection.SavingAnimal()) return;
-  const std::string& animalId = player->Collection.SavingAnimal()->AnimalId;
+  if (!player || !PlayerCollectionSection::Of(*player).SavingAnimal()) return;
+  const std::string& animalId = PlayerCollectionSection::Of(*player).SavingAnimal()->AnimalId;
   if (std::all_of(animalId.begin(), animalId.end(), [](unsigned char c) { return std::isspace(c); })) return;
   auto animals = RootServices::TryResolve<AnimalManager>();
   if (!animals) return;

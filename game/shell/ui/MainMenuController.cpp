@@ -27,6 +27,7 @@
 #include "game/board/ui/BoardSceneController.hpp"
 #include "game/collection/AnimalManager.hpp"
 #include "game/collection/BundlePreloadManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
@@ -51,6 +52,7 @@
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
 #include "game/progression/IAchievementsModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 #include "game/progression/VanityManager.hpp"
 #include "game/progression/ui/DailyGoalButtonController.hpp"
 #include "game/progression/ui/DailyGoalPopupInserter.hpp"
@@ -265,8 +267,8 @@ void MainMenuController::Update() {
   if (minute == _lastDailyGoalCheckMinute) return;
   _lastDailyGoalCheckMinute = minute;
   const auto& player = _services.Player;
-  if (player && player->DailyGoal.DailyGoalProgress())
-    player->DailyGoal.DailyGoalProgress()->CheckNewDailyGoal();
+  if (player && PlayerDailyGoalSection::Of(*player).DailyGoalProgress())
+    PlayerDailyGoalSection::Of(*player).DailyGoalProgress()->CheckNewDailyGoal();
 }
 
 void MainMenuController::UpdateLevelText() {
@@ -308,9 +310,9 @@ void MainMenuController::OnClickMoreGameBtn() {
 
 void MainMenuController::OnIntroFinished() {
   const auto& player = _services.Player;
-  if (!player || !player->DailyGoal.ShouldShowDailyGoalToastMsg) return;
+  if (!player || !PlayerDailyGoalSection::Of(*player).ShouldShowDailyGoalToastMsg) return;
   if (!_services.DailyGoals || !_services.DailyGoals->IsUnlocked()) return;
-  player->DailyGoal.ShouldShowDailyGoalToastMsg = false;
+  PlayerDailyGoalSection::Of(*player).ShouldShowDailyGoalToastMsg = false;
   if (ButtonArea.DailyGoalButton) ButtonArea.DailyGoalButton->ShowToastMessage();
 }
 
@@ -318,8 +320,8 @@ Engyn::Ref<Lanternfold::GUIControl::UIViewController> MainMenuController::TrySho
   if (!ButtonArea.DailyGoalButton) return {};
   Engyn::Ref<UIViewController> popup = ButtonArea.DailyGoalButton->ShowDailyGoalPopup(true);
   const auto& player = _services.Player;
-  if (popup && player && player->DailyGoal.DailyGoalProgress())
-    player->DailyGoal.DailyGoalProgress()->OnViewedDailyGoal();
+  if (popup && player && PlayerDailyGoalSection::Of(*player).DailyGoalProgress())
+    PlayerDailyGoalSection::Of(*player).DailyGoalProgress()->OnViewedDailyGoal();
   return popup;
 }
 
@@ -331,7 +333,7 @@ void MainMenuController::QueueBundleDownloads() {
   const auto& player = _services.Player;
   const auto& preload = _services.BundlePreload;
   if (!player || !preload) return;
-  const auto& saving = player->Collection.SavingAnimal();
+  const auto& saving = PlayerCollectionSection::Of(*player).SavingAnimal();
   const auto& animals = _services.Animals;
   if (saving && saving->AnimalId.find_first_not_of(" \t\r\n") != std::string::npos && animals) {
     // An animal without a picture name has nothing to bring.

@@ -9,6 +9,7 @@
 #include "game/ads-notifications/ui/GameNotificationPopupInserter.hpp"
 #include "game/analytics/TrackingManager.hpp"
 #include "game/board/ui/BoardSceneController.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/ChooseRegionPopupController.hpp"
@@ -285,12 +286,12 @@ void TitleLaunch::Play() {
   const TitleServices& services = _screen.Given();
   const auto& regions = services.Regions;
   const auto& player = services.Player;
-  const bool inProgress = player && player->Collection.HasAnimalInProgress();
+  const bool inProgress = player && PlayerCollectionSection::Of(*player).HasAnimalInProgress();
   if (inProgress || !regions || regions->GetAvailableAnimal().empty()) {
     PlayLevel(LevelToPlay());
     return;
   }
-  const auto& saving = player ? player->Collection.SavingAnimal() : nullptr;
+  const auto& saving = player ? PlayerCollectionSection::Of(*player).SavingAnimal() : nullptr;
   const std::string lastRegion = saving ? saving->LastRegionId : std::string();
   if (regions->GetSelectableRegions(2, lastRegion).empty()) return;
   auto stack = MainMenuController::Stack();

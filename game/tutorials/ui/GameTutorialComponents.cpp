@@ -3,6 +3,7 @@
 #include "framework/base/Log.hpp"
 #include "framework/dependency/Services.hpp"
 #include "framework/tutorial/ITutorialManager.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/RegionManager.hpp"
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/collection/ui/AnimalsListPopupController.hpp"
@@ -59,7 +60,7 @@ bool TutorialFinished(const std::string& name) {
 bool SavingAnimalFull() {
   auto player = Find<PlayerModel>();
   if (!player) return false;
-  const auto& saving = player->Collection.SavingAnimal();
+  const auto& saving = PlayerCollectionSection::Of(*player).SavingAnimal();
   const LastSavingAnimalModel* last = saving ? saving->LastSavingAnimal.get() : nullptr;
   return last && last->AnimalData && static_cast<int32_t>(last->EarnedPieces.size()) >= last->RequiredPieces;
 }
@@ -326,7 +327,7 @@ void StackWatchingTutorialComponent::Start() {
 void IsAnimalCollectionTutorialComponent::Check() {
   auto player = Find<PlayerModel>();
   auto regions = Find<RegionManager>();
-  if (!player || !regions || !player->Collection.IsAnimalButtonUnlocked()) return;
+  if (!player || !regions || !PlayerCollectionSection::Of(*player).IsAnimalButtonUnlocked()) return;
   if (!TopAs<AnimalsListPopupController>(_stack.Lock().Get())) return;
   const std::string& region = AnimalsListPopupController::CacheOpeningRegionId;
   if (!region.empty() && regions->GetCountRescuedAnimalsInRegion(region) > 0) _completed = true;

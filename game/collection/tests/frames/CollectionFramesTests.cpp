@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/collection/PlayerCollectionSection.hpp"
 #include "game/collection/tests/CollectionScreensSupport.hpp"
 #include "game/collection/ui/AnimalProgressPopupController.hpp"
 #include "game/collection/ui/AnimalsListPopupController.hpp"
@@ -76,7 +77,7 @@ TEST_F(CollectionFrames, TheAnimalList) {
 TEST_F(CollectionFrames, TheAnimalProgress) {
   if (!Engyn::ReviewFontsInstalled()) GTEST_SKIP() << "DejaVu Sans is not installed";
   Start(8, R"({"anid":"frog","rgid":"wetland","en_piece":[0,2,5,6,9,11,15]})");
-  game->Player()->Collection.SavingAnimal()->UpdateCurrentAnimalMilestone();
+  PlayerCollectionSection::Of(*game->Player()).SavingAnimal()->UpdateCurrentAnimalMilestone();
   auto tpl = Engyn::Resources::Load<AnimalProgressPopupController>("Collection/AnimalProgressPopup");
   ASSERT_TRUE(tpl);
   auto popup = UIStackControllerExtension::InstantiateAndPushView<AnimalProgressPopupController>(*stack, tpl);
@@ -103,7 +104,7 @@ TEST_F(CollectionFrames, TheGetAnimalPopup) {
   record->EarnedPieces = {0, 2, 5, 6, 9, 11, 15};
   record->LastAddedAnimalPieces = {11, 15};
   record->RequiredPieces = 16;
-  game->Player()->Collection.SavingAnimal()->LastSavingAnimal = std::move(record);
+  PlayerCollectionSection::Of(*game->Player()).SavingAnimal()->LastSavingAnimal = std::move(record);
   auto tpl = Engyn::Resources::Load<GetAnimalPopupController>("Collection/GetAnimalPopup");
   ASSERT_TRUE(tpl);
   auto popup = UIStackControllerExtension::InstantiateAndPushView<GetAnimalPopupController>(

@@ -1,4 +1,4 @@
-#include "game/model/PlayerCollectionSection.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
 
 #include <algorithm>
 #include <string>
@@ -10,13 +10,11 @@
 #include "game/model/ConfigModel.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
-#include "game/model/PlayerInitData.hpp"
 #include "game/model/PlayerModel.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/RootServices.hpp"
-#include "game/model/StickerModel.hpp"
-#include "game/progression/DailyGoalProgressModel.hpp"
 
+using namespace Lanternfold::Attributes;
 using Type = QPResourcesUtils::ResourceType;
 
 namespace {
@@ -31,25 +29,58 @@ PlayerCollectionSection::~PlayerCollectionSection() {
   if (_savingAnimal) _savingAnimal->SetOwner(nullptr);
 }
 
+PlayerCollectionSection& PlayerCollectionSection::Of(PlayerModel& player) {
+  if (auto* section = player.Section<PlayerCollectionSection>()) return *section;
+  auto section = std::make_shared<PlayerCollectionSection>(player);
+  player.Sections.Register(section);
+  return *section;
+}
+
+PlayerCollectionSection* PlayerCollectionSection::Find(const PlayerModel& player) {
+  return player.Section<PlayerCollectionSection>();
+}
+
+void PlayerCollectionSection::Read(const AttrDic& document) {
+  ReadState read;
+  AttrPtr<Attr> node;
+  if (document.TryGet(kKey, node) && node)
+    read.savingAnimal =
+        std::make_shared<SavingAnimalModel>(*node->AsDic(), GetRegionManager(), GetAnimalManager());
+  if (document.TryGet(kRegionListToastKey, node) && node) read.regionListToast = node->AsValue()->ToBool();
+  _milestoneDue = read.savingAnimal != nullptr;
+  _read = std::move(read);
+}
+
+void PlayerCollectionSection::Write(AttrDic& document) const {
+  if (_savingAnimal) document.Set(kKey, _savingAnimal->Serialize());
+  document.SetValue(kRegionListToastKey, ShouldShowRegionListToastMsg);
+}
+
+void PlayerCollectionSection::OnPlayerInit() {
+  // Without a read, a player set up anew: no rescue yet.
+  ReadState read = _read ? std::move(*_read) : ReadState{};
+  _read.reset();
+  Adopt(std::move(read.savingAnimal));
+  ShouldShowRegionListToastMsg = read.regionListToast;
+}
+
+void PlayerCollectionSection::OnServicesGiven() {
+  _regionManager = RootServices::TryResolve<::RegionManager>();
+  _animalManager = RootServices::TryResolve<::AnimalManager>();
+  if (_player.HighestLevelNotCompleted() == 1 && _player.GetLanguagesProgressionData().MaxLevel() == 1 &&
+      (!_savingAnimal || !_savingAnimal->HasAnimalInProgress()))
+    SetupAnimalForFirstTimeUser(_regionManager, _animalManager);
+  if (std::exchange(_milestoneDue, false) && _savingAnimal) _savingAnimal->UpdateCurrentAnimalMilestone();
+}
+
+void PlayerCollectionSection::OnLevelCompleting() {
+  if (EnoughLevelToRescueAnimal()) AddAnimalPieces();
+}
+
 void PlayerCollectionSection::Adopt(std::shared_ptr<SavingAnimalModel> model) {
   if (_savingAnimal) _savingAnimal->SetOwner(nullptr);
   _savingAnimal = std::move(model);
   if (_savingAnimal) _savingAnimal->SetOwner(&_player);
-}
-
-void PlayerCollectionSection::Init(PlayerInitData& d) {
-  _nextStickerToUnlock = d.LastStickerUnlocked;
-  Adopt(std::move(d.SavingAnimalModel));
-  ShouldShowRegionListToastMsg = d.ShouldShowRegionListToastMsg;
-}
-
-void PlayerCollectionSection::ResolveServices() {
-  _regionManager = RootServices::TryResolve<::RegionManager>();
-  _animalManager = RootServices::TryResolve<::AnimalManager>();
-}
-
-bool PlayerCollectionSection::IsStickerReadyToUnlock(const StickerModel& sticker) const {
-  return _player.Resources().Get(Type::STAR) >= static_cast<int64_t>(sticker.Cost);
 }
 
 bool PlayerCollectionSection::HasAnimalInProgress() const {
@@ -65,14 +96,14 @@ bool PlayerCollectionSection::EnoughLevelToRescueAnimal() {
   return _player.HighestLevelNotCompleted() >= _player.GetLanguagesProgressionData().MaxLevel();
 }
 
-void PlayerCollectionSection::SetLastStickerUnlocked(int32_t stickerIndex) {
-  _nextStickerToUnlock = stickerIndex + 1;
-  _player.MarkChanged();
-}
-
 void PlayerCollectionSection::SetSavingAnimal(std::shared_ptr<SavingAnimalModel> model) {
   Adopt(std::move(model));
   _player.MarkChanged();
+}
+
+void PlayerCollectionSection::SetSavingAnimalForInit(std::shared_ptr<SavingAnimalModel> model) {
+  if (!_read) _read.emplace();
+  _read->savingAnimal = std::move(model);
 }
 
 void PlayerCollectionSection::AddAnimalPieces() {
@@ -82,16 +113,16 @@ void PlayerCollectionSection::AddAnimalPieces() {
   int64_t points =
       _savingAnimal->AddAnimalPieces(animals ? animals->GetAnimalData(_savingAnimal->AnimalId) : nullptr);
   QPResourcesUtils::ModifyResource(_player, Type::TRAVEL_POINTS, points, false);
-  const auto& progress = _player.DailyGoal.DailyGoalProgress();
-  if (!progress || !progress->DailyGoalInProgress()) return;
-  const auto& goal = progress->CurrentDailyGoal();
-  const auto* last = _savingAnimal->LastSavingAnimal.get();
-  if (!goal || !last) return;
-  if (goal->Type == DailyGoalType::COLLECT_ANIMAL_PIECE)
-    progress->IncreaseDailyGoalProgress(DailyGoalType::COLLECT_ANIMAL_PIECE,
-                                        static_cast<int32_t>(last->LastAddedAnimalPieces.size()));
-  else if (goal->Type == DailyGoalType::COMPLETE_ANIMAL && last->RescuedAnimal)
-    progress->IncreaseDailyGoalProgress(DailyGoalType::COMPLETE_ANIMAL, 1);
+  if (const auto* last = _savingAnimal->LastSavingAnimal.get()) PiecesAdded.Raise(*last);
+}
+
+int64_t PlayerCollectionSection::AnimalCompleted() const {
+  return _savingAnimal ? static_cast<int64_t>(_savingAnimal->RescuedAnimals.size()) : 0;
+}
+
+int64_t PlayerCollectionSection::RegionCompleted() {
+  auto regions = GetRegionManager();
+  return regions ? static_cast<int64_t>(regions->RegionsCompleted().size()) : 0;
 }
 
 bool PlayerCollectionSection::ShouldShowRegionWelcomePopup() {

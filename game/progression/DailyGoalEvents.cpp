@@ -1,4 +1,4 @@
-#include "game/analytics/DailyGoalEvents.hpp"
+#include "game/progression/DailyGoalEvents.hpp"
 
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "game/model/ResourcePool.hpp"
 #include "game/progression/DailyGoalDataModel.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
+#include "game/progression/PlayerDailyGoalSection.hpp"
 
 using Lanternfold::Attributes::AttrDic;
 using Lanternfold::Attributes::MakeAttr;
@@ -34,7 +35,7 @@ std::string RewardText(const ResourcePool* pool) {
 void DailyGoalEvents::AddDailyGoalData(AttrDic& d, const DailyGoalDataModel* goal) const {
   const auto& player = _context.Player();
   d.SetValue("objective_amount", goal ? goal->Require : int32_t{0});
-  const auto* progress = player ? player->DailyGoal.DailyGoalProgress().get() : nullptr;
+  const auto* progress = player ? PlayerDailyGoalSection::Of(*player).DailyGoalProgress().get() : nullptr;
   d.SetValue("objective_completed", progress ? progress->CurrentPlayerProgress() : int32_t{0});
   const int64_t left = progress ? progress->SecondsLeft() : 0;
   d.SetValue("time_left", TrackingContext::Saturated(left));

@@ -1,0 +1,122 @@
+#include "game/progression/PlayerDailyGoalSection.hpp"
+
+#include <utility>
+
+#include "framework/attributes/AttrValue.hpp"
+#include "game/collection/PlayerCollectionSection.hpp"
+#include "game/collection/SavingAnimalModel.hpp"
+#include "game/model/DateUtils.hpp"
+#include "game/model/PlayerModel.hpp"
+#include "game/model/RootServices.hpp"
+#include "game/progression/DailyGoalManager.hpp"
+#include "game/progression/DailyGoalProgressModel.hpp"
+
+using namespace Lanternfold::Attributes;
+
+PlayerDailyGoalSection& PlayerDailyGoalSection::Of(PlayerModel& player) {
+  if (auto* section = player.Section<PlayerDailyGoalSection>()) return *section;
+  auto section = std::make_shared<PlayerDailyGoalSection>(player);
+  player.Sections.Register(section);
+  return *section;
+}
+
+PlayerDailyGoalSection* PlayerDailyGoalSection::Find(const PlayerModel& player) {
+  return player.Section<PlayerDailyGoalSection>();
+}
+
+void PlayerDailyGoalSection::Read(const AttrDic& document) {
+  ReadState read;
+  AttrPtr<Attr> node;
+  if (document.TryGet(kToastKey, node) && node) read.toast = node->AsValue()->ToBool();
+  if (document.TryGet(kUnlockPopupKey, node) && node) read.unlockPopup = node->AsValue()->ToBool();
+  if (document.TryGet(kKey, node) && node) {
+    AttrPtr<AttrDic> goal = node->AsDic();
+    // Read while the save is parsed, before the player's services are given: asked of the root once.
+    read.progress = std::make_shared<DailyGoalProgressModel>(
+        goal.get(), RootServices::TryResolve<DailyGoalManager>(), &_player);
+  }
+  _checkDue = read.progress != nullptr;
+  _read = std::move(read);
+}
+
+void PlayerDailyGoalSection::Write(AttrDic& document) const {
+  if (_dailyGoalProgress) document.Set(kKey, _dailyGoalProgress->Serialize());
+  document.SetValue(kToastKey, ShouldShowDailyGoalToastMsg);
+  document.SetValue(kUnlockPopupKey, ShouldShowDailyGoalUnlockPopup);
+}
+
+void PlayerDailyGoalSection::OnPlayerInit() {
+  // Without a read, a player set up anew: no goal yet.
+  ReadState read = _read ? std::move(*_read) : ReadState{};
+  _read.reset();
+  ShouldShowDailyGoalToastMsg = read.toast;
+  _dailyGoalProgress = std::move(read.progress);
+  ShouldShowDailyGoalUnlockPopup = read.unlockPopup;
+  ListenToTheRescue();
+}
+
+void PlayerDailyGoalSection::OnServicesGiven() {
+  _dailyGoalManager = RootServices::TryResolve<::DailyGoalManager>();
+  ListenToTheRescue();
+  StartNewDailyGoal();
+  if (std::exchange(_checkDue, false) && _dailyGoalProgress) _dailyGoalProgress->CheckNewDailyGoal();
+}
+
+void PlayerDailyGoalSection::OnLevelCompleting() {
+  if (!_dailyGoalProgress) return;
+  _dailyGoalProgress->CheckNewDailyGoal();
+  const auto& goal = _dailyGoalProgress->CurrentDailyGoal();
+  if (_dailyGoalProgress->DailyGoalInProgress() && goal && goal->Type == DailyGoalType::COMPLETE_LEVEL)
+    _dailyGoalProgress->IncreaseDailyGoalProgress(DailyGoalType::COMPLETE_LEVEL, 1);
+}
+
+void PlayerDailyGoalSection::OnLevelCompleted() {
+  StartNewDailyGoal();
+}
+
+void PlayerDailyGoalSection::ListenToTheRescue() {
+  PlayerCollectionSection& rescue = PlayerCollectionSection::Of(_player);
+  if (_rescueHeard == &rescue) return;
+  _rescueHeard = &rescue;
+  _rescue = rescue.PiecesAdded.Subscribe([this](const LastSavingAnimalModel& last) { CountPieces(last); });
+}
+
+void PlayerDailyGoalSection::CountPieces(const LastSavingAnimalModel& last) {
+  if (!_dailyGoalProgress || !_dailyGoalProgress->DailyGoalInProgress()) return;
+  const auto& goal = _dailyGoalProgress->CurrentDailyGoal();
+  if (!goal) return;
+  if (goal->Type == DailyGoalType::COLLECT_ANIMAL_PIECE)
+    _dailyGoalProgress->IncreaseDailyGoalProgress(DailyGoalType::COLLECT_ANIMAL_PIECE,
+                                                  static_cast<int32_t>(last.LastAddedAnimalPieces.size()));
+  else if (goal->Type == DailyGoalType::COMPLETE_ANIMAL && last.RescuedAnimal)
+    _dailyGoalProgress->IncreaseDailyGoalProgress(DailyGoalType::COMPLETE_ANIMAL, 1);
+}
+
+void PlayerDailyGoalSection::SetDailyGoalProgress(std::shared_ptr<::DailyGoalProgressModel> model) {
+  _dailyGoalProgress = std::move(model);
+  _player.MarkChanged();
+}
+
+std::shared_ptr<::DailyGoalManager> PlayerDailyGoalSection::ResolveDailyGoalManager() const {
+  return _dailyGoalManager ? _dailyGoalManager : RootServices::TryResolve<::DailyGoalManager>();
+}
+
+bool PlayerDailyGoalSection::DailyGoalInProgress() const {
+  return _dailyGoalProgress && _dailyGoalProgress->DailyGoalInProgress();
+}
+
+bool PlayerDailyGoalSection::CanStartNewDailyGoal() const {
+  auto manager = ResolveDailyGoalManager();
+  if (!manager || !manager->IsUnlocked() || !manager->Enabled()) return false;
+  auto now = DateUtils::NowLocal();
+  return now > now.Date() + manager->GetStartTime();
+}
+
+bool PlayerDailyGoalSection::StartNewDailyGoal() {
+  if (_dailyGoalProgress || !CanStartNewDailyGoal()) return false;
+  auto model = std::make_shared<::DailyGoalProgressModel>(nullptr, ResolveDailyGoalManager(), &_player);
+  // No definition could be drawn: no goal yet, the next chance draws again.
+  if (!model->CurrentDailyGoal()) return false;
+  _dailyGoalProgress = std::move(model);
+  return true;
+}
