@@ -194,7 +194,7 @@ void LocalHttpServer::Serve(int fd, int connection) {
   std::string buffer;
   char chunk[4096];
   bool refused = false;  // answered before the request was read to its end
-  size_t reserved = 0;  // body bytes this connection holds against the shared bound
+  size_t reserved = 0;   // body bytes this connection holds against the shared bound
   auto release = [&] {
     std::lock_guard lock(_mutex);
     _buffered -= reserved;
