@@ -11,6 +11,7 @@
 #include "game/model/GameModel.hpp"
 #include "game/model/LanguagesProgressionData.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/PlayerSectionOf.hpp"
 #include "game/model/QPResourcesUtils.hpp"
 #include "game/model/RootServices.hpp"
 
@@ -30,10 +31,7 @@ PlayerCollectionSection::~PlayerCollectionSection() {
 }
 
 PlayerCollectionSection& PlayerCollectionSection::Of(PlayerModel& player) {
-  if (auto* section = player.Section<PlayerCollectionSection>()) return *section;
-  auto section = std::make_shared<PlayerCollectionSection>(player);
-  player.Sections.Register(section);
-  return *section;
+  return PlayerSectionOf<PlayerCollectionSection>(player);
 }
 
 PlayerCollectionSection* PlayerCollectionSection::Find(const PlayerModel& player) {

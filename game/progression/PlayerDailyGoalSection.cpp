@@ -7,6 +7,7 @@
 #include "game/collection/SavingAnimalModel.hpp"
 #include "game/model/DateUtils.hpp"
 #include "game/model/PlayerModel.hpp"
+#include "game/model/PlayerSectionOf.hpp"
 #include "game/model/RootServices.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/DailyGoalProgressModel.hpp"
@@ -14,10 +15,7 @@
 using namespace Lanternfold::Attributes;
 
 PlayerDailyGoalSection& PlayerDailyGoalSection::Of(PlayerModel& player) {
-  if (auto* section = player.Section<PlayerDailyGoalSection>()) return *section;
-  auto section = std::make_shared<PlayerDailyGoalSection>(player);
-  player.Sections.Register(section);
-  return *section;
+  return PlayerSectionOf<PlayerDailyGoalSection>(player);
 }
 
 PlayerDailyGoalSection* PlayerDailyGoalSection::Find(const PlayerModel& player) {
