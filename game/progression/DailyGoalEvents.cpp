@@ -7,11 +7,8 @@
 #include "framework/utils/EnumUtils.hpp"
 #include "game/analytics/TrackingContext.hpp"
 #include "game/model/DateUtils.hpp"
-#include "game/model/PlayerModel.hpp"
 #include "game/model/ResourcePool.hpp"
 #include "game/progression/DailyGoalDataModel.hpp"
-#include "game/progression/DailyGoalProgressModel.hpp"
-#include "game/progression/PlayerDailyGoalSection.hpp"
 
 using Lanternfold::Attributes::AttrDic;
 using Lanternfold::Attributes::MakeAttr;
@@ -32,13 +29,11 @@ std::string RewardText(const ResourcePool* pool) {
 
 }  // namespace
 
-void DailyGoalEvents::AddDailyGoalData(AttrDic& d, const DailyGoalDataModel* goal) const {
-  const auto& player = _context.Player();
+void DailyGoalEvents::AddDailyGoalData(AttrDic& d, const DailyGoalDataModel* goal,
+                                       DailyGoalFigures figures) const {
   d.SetValue("objective_amount", goal ? goal->Require : int32_t{0});
-  const auto* progress = player ? PlayerDailyGoalSection::Of(*player).DailyGoalProgress().get() : nullptr;
-  d.SetValue("objective_completed", progress ? progress->CurrentPlayerProgress() : int32_t{0});
-  const int64_t left = progress ? progress->SecondsLeft() : 0;
-  d.SetValue("time_left", TrackingContext::Saturated(left));
+  d.SetValue("objective_completed", figures.completed);
+  d.SetValue("time_left", TrackingContext::Saturated(figures.secondsLeft));
   d.SetValue("id", TrackingContext::Base64Of(TrackingContext::UserIdText() + "_" +
                                              (goal ? std::to_string(goal->Id) : std::string())));
   d.SetValue("type",
@@ -46,18 +41,20 @@ void DailyGoalEvents::AddDailyGoalData(AttrDic& d, const DailyGoalDataModel* goa
 }
 
 void DailyGoalEvents::TrackDailyGoalOpen(DailyGoalOpenType openType,
-                                         const DailyGoalDataModel* dailyGoalDataModel) {
+                                         const DailyGoalDataModel* dailyGoalDataModel,
+                                         DailyGoalFigures figures) {
   auto d = MakeAttr<AttrDic>();
   d->SetValue("source", Lanternfold::Utils::EnumUtils<DailyGoalOpenType>::GetName(openType));
-  AddDailyGoalData(*d, dailyGoalDataModel);
+  AddDailyGoalData(*d, dailyGoalDataModel, figures);
   _context.Track(_kEventDailyGoalOpen, TrackingContext::Wrapped("daily_goal", d));
 }
 
-void DailyGoalEvents::TrackDailyGoalProgress(const DailyGoalDataModel* dailyGoalDataModel, bool completed,
+void DailyGoalEvents::TrackDailyGoalProgress(const DailyGoalDataModel* dailyGoalDataModel,
+                                             DailyGoalFigures figures, bool completed,
                                              const ResourcePool* rewards, const ResourcePool* bonusRewards) {
   auto d = MakeAttr<AttrDic>();
   d->SetValue("completed", completed);
-  AddDailyGoalData(*d, dailyGoalDataModel);
+  AddDailyGoalData(*d, dailyGoalDataModel, figures);
   d->SetValue("reward", RewardText(rewards));
   d->SetValue("bonus_reward", RewardText(bonusRewards));
   _context.Track(_kEventDailyGoalProgress, TrackingContext::Wrapped("daily_goal", d));

@@ -148,7 +148,8 @@ void DailyGoalProgressModel::IncreaseDailyGoalProgress(DailyGoalType dailyGoalTy
   if (_claimedRewards) return;
   if (_currentPlayerProgress < goal->Require) {
     if (auto tracking = _dailyGoalManager->Tracking())
-      DailyGoalEvents(tracking->Context()).TrackDailyGoalProgress(goal.get(), false, nullptr, nullptr);
+      DailyGoalEvents(tracking->Context())
+          .TrackDailyGoalProgress(goal.get(), Figures(), false, nullptr, nullptr);
     return;
   }
   _lastSaveDailyGoal->Rewards = RandomReward(goal->Rewards);

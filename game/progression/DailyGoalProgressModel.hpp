@@ -9,6 +9,7 @@
 #include "framework/utils/DateTime.hpp"
 #include "game/model/IResourcesReward.hpp"
 #include "game/progression/DailyGoalDataModel.hpp"
+#include "game/progression/DailyGoalEvents.hpp"
 #include "game/progression/DailyGoalManager.hpp"
 #include "game/progression/LastSaveDailyGoal.hpp"
 
@@ -67,6 +68,8 @@ class DailyGoalProgressModel : public Engyn::Object {
   int64_t LastViewTimestamp() const { return _lastViewDailyGoal; }
   // Whole seconds from now to the end, truncated toward zero (negative once it has passed).
   int64_t SecondsLeft() const;
+  // What the goal's events tell of it.
+  DailyGoalFigures Figures() const { return {_currentPlayerProgress, SecondsLeft()}; }
   static Lanternfold::Utils::DateTime NowLocal() { return DailyGoalManager::NowLocal(); }
 
 #ifndef NDEBUG

@@ -359,7 +359,7 @@ TEST_F(Tracking, DailyGoalEvents) {
   goal.Id = 17;
   goal.Type = DailyGoalType::COMPLETE_BONUS_WORD;
   goal.Require = 5;
-  DailyGoalEvents(manager->Context()).TrackDailyGoalOpen(DailyGoalOpenType::Automatic, &goal);
+  DailyGoalEvents(manager->Context()).TrackDailyGoalOpen(DailyGoalOpenType::Automatic, &goal, {});
   EXPECT_EQ(
       Last("daily_goal.open"),
       R"({"daily_goal":{"source":"Automatic","objective_amount":5,"objective_completed":0,"time_left":0,"id":")" +
@@ -368,7 +368,7 @@ TEST_F(Tracking, DailyGoalEvents) {
 
   ResourcePool rewards{{"gold", 50}, {"weight", 3}, {"hint_power_up", 2}};
   ResourcePool onlyWeight{{"weight", 1}};
-  DailyGoalEvents(manager->Context()).TrackDailyGoalProgress(nullptr, true, &rewards, &onlyWeight);
+  DailyGoalEvents(manager->Context()).TrackDailyGoalProgress(nullptr, {}, true, &rewards, &onlyWeight);
   EXPECT_EQ(
       Last("daily_goal.progress"),
       R"({"daily_goal":{"completed":true,"objective_amount":0,"objective_completed":0,"time_left":0,"id":")" +
