@@ -27,6 +27,14 @@
 
 namespace {
 
+// The figures the goal's events tell: those of the tracked player's goal in progress.
+DailyGoalFigures TrackedFigures(const TrackingManager& tracking) {
+  const auto& player = tracking.Context().Player();
+  const PlayerDailyGoalSection* daily = player ? PlayerDailyGoalSection::Find(*player) : nullptr;
+  const DailyGoalProgressModel* progress = daily ? daily->DailyGoalProgress().get() : nullptr;
+  return progress ? progress->Figures() : DailyGoalFigures{};
+}
+
 template <class T>
 void SetActive(const Engyn::Ref<T>& part, bool active) {
   if (part) part->GetSceneObject().SetActive(active);
@@ -95,13 +103,6 @@ std::string DailyGoalPopupController::Localize(const char* key) const {
   return Lanternfold::Locale::LocalizeTextKey(key).Localize(_iLocalizationManager);
 }
 
-DailyGoalFigures DailyGoalPopupController::Figures() const {
-  const auto& player = _trackingManager ? _trackingManager->Context().Player() : nullptr;
-  const PlayerDailyGoalSection* daily = player ? PlayerDailyGoalSection::Find(*player) : nullptr;
-  const DailyGoalProgressModel* progress = daily ? daily->DailyGoalProgress().get() : nullptr;
-  return progress ? progress->Figures() : DailyGoalFigures{};
-}
-
 void DailyGoalPopupController::Init(std::shared_ptr<DailyGoalProgressModel> dailyGoalProgressModel,
                                     std::function<void()> onCloseAction, ProgressState progressState,
                                     bool isAutoOpen) {
@@ -143,7 +144,8 @@ void DailyGoalPopupController::Init(std::shared_ptr<DailyGoalProgressModel> dail
     DailyGoalEvents(_trackingManager->Context())
         .TrackDailyGoalOpen(
             isAutoOpen ? DailyGoalOpenType::Automatic : DailyGoalOpenType::UserOpen,
-            _dailyGoalProgressModel ? _dailyGoalProgressModel->CurrentDailyGoal().get() : nullptr, Figures());
+            _dailyGoalProgressModel ? _dailyGoalProgressModel->CurrentDailyGoal().get() : nullptr,
+            TrackedFigures(*_trackingManager));
 }
 
 void DailyGoalPopupController::SetGoalTexts(const char* progressSuffix, const char* descriptionSuffix) {
@@ -393,8 +395,8 @@ void DailyGoalPopupController::OnClickButtonGotIt() {
   if (_trackingManager)
     DailyGoalEvents(_trackingManager->Context())
         .TrackDailyGoalProgress(
-            _dailyGoalProgressModel ? _dailyGoalProgressModel->CurrentDailyGoal().get() : nullptr, Figures(),
-            true, _baseRewards ? &*_baseRewards : nullptr, nullptr);
+            _dailyGoalProgressModel ? _dailyGoalProgressModel->CurrentDailyGoal().get() : nullptr,
+            TrackedFigures(*_trackingManager), true, _baseRewards ? &*_baseRewards : nullptr, nullptr);
 }
 
 bool DailyGoalPopupController::ShouldShowEnableWatchAdsBtn() const {
@@ -441,8 +443,9 @@ void DailyGoalPopupController::GiveReward() {
   if (_trackingManager)
     DailyGoalEvents(_trackingManager->Context())
         .TrackDailyGoalProgress(
-            _dailyGoalProgressModel ? _dailyGoalProgressModel->CurrentDailyGoal().get() : nullptr, Figures(),
-            true, _baseRewards ? &*_baseRewards : nullptr, _bonusRewards ? &*_bonusRewards : nullptr);
+            _dailyGoalProgressModel ? _dailyGoalProgressModel->CurrentDailyGoal().get() : nullptr,
+            TrackedFigures(*_trackingManager), true, _baseRewards ? &*_baseRewards : nullptr,
+            _bonusRewards ? &*_bonusRewards : nullptr);
   if (_videoAdsManager) _videoAdsManager->LoadRewardedVideo(AdsSource::DailyGoal);
   shouldShowBonusReward = true;
   if (_view._buttonGotIt) _view._buttonGotIt->SetInteractable(false);

@@ -9,7 +9,6 @@
 #include "framework/gui/UIViewController.hpp"
 #include "game/ads-notifications/AdsSource.hpp"
 #include "game/model/ResourcePool.hpp"
-#include "game/progression/DailyGoalEvents.hpp"
 #include "game/shell/ProgressState.hpp"
 #include "game/shell/ui/RewardsWidget.hpp"
 #include "platform/engyn/anim/Director.hpp"
@@ -163,8 +162,6 @@ class DailyGoalPopupController : public Lanternfold::GUIControl::UIViewControlle
   void Update() override;
 
  private:
-  // The figures the goal's events tell: those of the tracked player's goal in progress.
-  DailyGoalFigures Figures() const;
   void InitDependencies();
   void InitUnLock();
   void InitInprogress();
