@@ -55,14 +55,15 @@ DateTime DailyGoalManager::GetNextDailyGoalStartTime() const {
 
 bool DailyGoalManager::CanShowNewDailyGoalPopup() const {
   auto player = _playerModel.lock();
-  if (!IsUnlocked() || !player || !PlayerDailyGoalSection::Of(*player).DailyGoalInProgress()) return false;
-  return PlayerDailyGoalSection::Of(*player).DailyGoalProgress()->ShouldShowNewDailyGoalPopup();
+  if (!IsUnlocked() || !player) return false;
+  const PlayerDailyGoalSection& daily = PlayerDailyGoalSection::Of(*player);
+  return daily.DailyGoalInProgress() && daily.DailyGoalProgress()->ShouldShowNewDailyGoalPopup();
 }
 
 bool DailyGoalManager::ShouldShowUnlockPopup(PlayerModel& player) const {
-  return PlayerDailyGoalSection::Of(player).DailyGoalProgress() &&
-         PlayerDailyGoalSection::Of(player).ShouldShowDailyGoalUnlockPopup && IsUnlocked() &&
-         PlayerDailyGoalSection::Of(player).DailyGoalInProgress();
+  const PlayerDailyGoalSection& daily = PlayerDailyGoalSection::Of(player);
+  return daily.DailyGoalProgress() && daily.ShouldShowDailyGoalUnlockPopup && IsUnlocked() &&
+         daily.DailyGoalInProgress();
 }
 
 bool DailyGoalManager::ShowsLevelEndProgress(PlayerModel& player) const {

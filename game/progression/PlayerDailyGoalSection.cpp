@@ -29,7 +29,8 @@ void PlayerDailyGoalSection::Read(const AttrDic& document) {
   if (document.TryGet(kUnlockPopupKey, node) && node) read.unlockPopup = node->AsValue()->ToBool();
   if (document.TryGet(kKey, node) && node) {
     AttrPtr<AttrDic> goal = node->AsDic();
-    // Read while the save is parsed, before the player's services are given: asked of the root once.
+    // Read while the save is parsed, before the player's services are given: asked of the root once,
+    // since the section is made for players the container does not make too.
     read.progress = std::make_shared<DailyGoalProgressModel>(
         goal.get(), RootServices::TryResolve<DailyGoalManager>(), &_player);
   }
@@ -54,8 +55,8 @@ void PlayerDailyGoalSection::OnPlayerInit() {
 }
 
 void PlayerDailyGoalSection::OnServicesGiven() {
+  // The root's manager, taken when the player takes its other services: a restart's root brings a new one.
   _dailyGoalManager = RootServices::TryResolve<::DailyGoalManager>();
-  ListenToTheRescue();
   StartNewDailyGoal();
   if (std::exchange(_checkDue, false) && _dailyGoalProgress) _dailyGoalProgress->CheckNewDailyGoal();
 }
@@ -73,10 +74,9 @@ void PlayerDailyGoalSection::OnLevelCompleted() {
 }
 
 void PlayerDailyGoalSection::ListenToTheRescue() {
-  PlayerCollectionSection& rescue = PlayerCollectionSection::Of(_player);
-  if (_rescueHeard == &rescue) return;
-  _rescueHeard = &rescue;
-  _rescue = rescue.PiecesAdded.Subscribe([this](const LastSavingAnimalModel& last) { CountPieces(last); });
+  // The rescue registered now: the new subscription drops the one of an earlier Init.
+  _rescue = PlayerCollectionSection::Of(_player).PiecesAdded.Subscribe(
+      [this](const LastSavingAnimalModel& last) { CountPieces(last); });
 }
 
 void PlayerDailyGoalSection::CountPieces(const LastSavingAnimalModel& last) {
@@ -96,6 +96,7 @@ void PlayerDailyGoalSection::SetDailyGoalProgress(std::shared_ptr<::DailyGoalPro
 }
 
 std::shared_ptr<::DailyGoalManager> PlayerDailyGoalSection::ResolveDailyGoalManager() const {
+  // Before the services are given (a player set up without them): the root's.
   return _dailyGoalManager ? _dailyGoalManager : RootServices::TryResolve<::DailyGoalManager>();
 }
 

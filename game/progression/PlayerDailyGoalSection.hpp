@@ -12,7 +12,6 @@
 class DailyGoalManager;
 class DailyGoalProgressModel;
 class LastSavingAnimalModel;
-class PlayerCollectionSection;
 class PlayerModel;
 
 // The player's daily goal, three keys of the player document: the goal in progress
@@ -72,6 +71,5 @@ class PlayerDailyGoalSection : public Engyn::Object, public PlayerKeysSection, p
   std::shared_ptr<::DailyGoalManager> _dailyGoalManager;
   std::optional<ReadState> _read;
   bool _checkDue = false;
-  const PlayerCollectionSection* _rescueHeard = nullptr;
   Engyn::Subscription _rescue;
 };

@@ -209,8 +209,7 @@ Engyn::Routine BoardWordReveal::RevealWord(BaseBoardController* self, WordData w
   // The daily goal counts the word.
   const auto& player = self->Player();
   const auto progress = player ? PlayerDailyGoalSection::Of(*player).DailyGoalProgress() : nullptr;
-  if (player && progress && PlayerDailyGoalSection::Of(*player).DailyGoalInProgress() &&
-      progress->CurrentDailyGoal()) {
+  if (progress && progress->DailyGoalInProgress() && progress->CurrentDailyGoal()) {
     const auto goal = progress->CurrentDailyGoal();
     if (goal->CountsWord(wordData.Word, false)) {
       progress->IncreaseDailyGoalProgress(goal->Type, 1);
@@ -245,9 +244,7 @@ void BoardWordReveal::OnBonusWordFound(const std::string& word) {
   }
   const auto progress =
       _board.Player() ? PlayerDailyGoalSection::Of(*_board.Player()).DailyGoalProgress() : nullptr;
-  if (!_board.Player() || !progress || !PlayerDailyGoalSection::Of(*_board.Player()).DailyGoalInProgress() ||
-      !progress->CurrentDailyGoal())
-    return;
+  if (!progress || !progress->DailyGoalInProgress() || !progress->CurrentDailyGoal()) return;
   const auto goal = progress->CurrentDailyGoal();
   if (!goal->CountsWord(word, true)) return;
   progress->IncreaseDailyGoalProgress(goal->Type, 1);

@@ -72,8 +72,10 @@ Engyn::Vector3 Utils::WorldToUISpace(const Engyn::Canvas& parentCanvas, const En
 void Utils::PreloadCurrentAnimalImage() {
   // A static helper: asked once per call.
   auto player = RootServices::TryResolve<PlayerModel>();
-  if (!player || !PlayerCollectionSection::Of(*player).SavingAnimal()) return;
-  const std::string& animalId = PlayerCollectionSection::Of(*player).SavingAnimal()->AnimalId;
+  const SavingAnimalModel* rescue =
+      player ? PlayerCollectionSection::Of(*player).SavingAnimal().get() : nullptr;
+  if (!rescue) return;
+  const std::string& animalId = rescue->AnimalId;
   if (std::all_of(animalId.begin(), animalId.end(), [](unsigned char c) { return std::isspace(c); })) return;
   auto animals = RootServices::TryResolve<AnimalManager>();
   if (!animals) return;

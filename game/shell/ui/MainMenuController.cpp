@@ -267,8 +267,8 @@ void MainMenuController::Update() {
   if (minute == _lastDailyGoalCheckMinute) return;
   _lastDailyGoalCheckMinute = minute;
   const auto& player = _services.Player;
-  if (player && PlayerDailyGoalSection::Of(*player).DailyGoalProgress())
-    PlayerDailyGoalSection::Of(*player).DailyGoalProgress()->CheckNewDailyGoal();
+  const auto progress = player ? PlayerDailyGoalSection::Of(*player).DailyGoalProgress() : nullptr;
+  if (progress) progress->CheckNewDailyGoal();
 }
 
 void MainMenuController::UpdateLevelText() {
@@ -310,9 +310,11 @@ void MainMenuController::OnClickMoreGameBtn() {
 
 void MainMenuController::OnIntroFinished() {
   const auto& player = _services.Player;
-  if (!player || !PlayerDailyGoalSection::Of(*player).ShouldShowDailyGoalToastMsg) return;
+  if (!player) return;
+  PlayerDailyGoalSection& daily = PlayerDailyGoalSection::Of(*player);
+  if (!daily.ShouldShowDailyGoalToastMsg) return;
   if (!_services.DailyGoals || !_services.DailyGoals->IsUnlocked()) return;
-  PlayerDailyGoalSection::Of(*player).ShouldShowDailyGoalToastMsg = false;
+  daily.ShouldShowDailyGoalToastMsg = false;
   if (ButtonArea.DailyGoalButton) ButtonArea.DailyGoalButton->ShowToastMessage();
 }
 
@@ -320,8 +322,8 @@ Engyn::Ref<Lanternfold::GUIControl::UIViewController> MainMenuController::TrySho
   if (!ButtonArea.DailyGoalButton) return {};
   Engyn::Ref<UIViewController> popup = ButtonArea.DailyGoalButton->ShowDailyGoalPopup(true);
   const auto& player = _services.Player;
-  if (popup && player && PlayerDailyGoalSection::Of(*player).DailyGoalProgress())
-    PlayerDailyGoalSection::Of(*player).DailyGoalProgress()->OnViewedDailyGoal();
+  const auto progress = popup && player ? PlayerDailyGoalSection::Of(*player).DailyGoalProgress() : nullptr;
+  if (progress) progress->OnViewedDailyGoal();
   return popup;
 }
 
